@@ -2,13 +2,11 @@
 // guess a login name's password at the login stand-in (the name is locked after a few failures; a new
 // account's password has a minimum length), keep a device moved into another's account after its owner
 // unbinds (the unbinding releases it), collect the first-binding reward again (once per account), cut a
-// device id at a NUL (kept whole), and fill the disk with error reports or store sales (both bounded,
-// nothing open dropped).
+// device id at a NUL (kept whole), and fill the disk with store sales (bounded, nobody else's sale taken).
 #include <gtest/gtest.h>
 #include <sqlite3.h>
 #include <unistd.h>
 
-#include <fstream>
 #include <nlohmann/json.hpp>
 #include <memory>
 #include <string>
@@ -169,80 +167,74 @@ TEST_F(AccountAbuseTest, ADeviceIdWithANulIsKeptWhole) {
   EXPECT_EQ(Device("", whole).userId, first.userId) << "and takes nothing from the first";
 }
 
-TEST_F(AccountAbuseTest, ErrorReportsKeepTheNewestThousand) {
-  std::ifstream in(std::string(YELVO_SOURCE_DIR) + "/data/settings.json");
-  const std::string url = engine::json::GetString(Json::parse(in, nullptr, false), "error_report_url");
-  const size_t scheme = url.find("://");
-  const std::string clientKey = url.substr(scheme + 3, url.find('@') - scheme - 3);
-  // Spread over two projects: the bound is over every project together.
-  for (int i = 0; i < 1005; ++i)
-    ASSERT_EQ(Post(server_->Url(i % 2 ? "/errors/flood-a" : "/errors/flood-b"),
-                   Json{{"message", "report-" + std::to_string(i)}}.dump(), "X-Report-Key", clientKey),
-              200)
-        << i;
-  size_t kept = 0;
-  std::string messages;
-  for (const char* project : {"flood-a", "flood-b"}) {
-    auto r = engine::net::WebRequest::Get(server_->Url(std::string("/errors/") + project + "?key=" + server_->ReportReadKey()));
-    r->Send();
-    Until([&] { return r->IsDone(); });
-    const Json list = Json::parse(r->Text(), nullptr, false);
-    ASSERT_TRUE(list.is_array());
-    kept += list.size();
-    for (const Json& report : list) messages += report.value("message", "") + ";";
-  }
-  EXPECT_EQ(kept, 1000u);
-  EXPECT_EQ(messages.find("report-4;"), std::string::npos) << "the oldest went";
-  EXPECT_NE(messages.find("report-5;"), std::string::npos);
-  EXPECT_NE(messages.find("report-1004;"), std::string::npos) << "the newest stayed";
-}
-
-// A flood of sales can neither fill the disk nor stop other buyers: a buyer holds at most a hundred open
-// sales, and a store full of open sales refunds its oldest to make room for the next.
-TEST_F(AccountAbuseTest, OpenSalesAreBoundedPerBuyerAndAFullStoreRefundsItsOldest) {
+// A flood of sales can neither fill the disk nor take another buyer's sale: a buyer holds at most a hundred
+// open sales, a store full of open sales refuses new ones (it refunds nobody to make room), and a sale
+// left open three days is refunded, so that a store a flood filled empties again.
+TEST_F(AccountAbuseTest, AFloodOfSalesTakesNoOtherBuyersSaleAndAFullStoreRefusesNewOnes) {
   const auto saleOf = [](const std::string& buyer) {
     return Json{{"productId", "yelvo.shop.1"}, {"account", "1"}, {"buyer", buyer}};
   };
   const auto openOf = [](const std::string& buyer) {
     return testsupport::StoreCall(*server_, "orders", {{"buyer", buyer}});
   };
-  std::string firstOrder;
+  // The victim's sale, whose answer the game may have lost: the store's listing is what it has.
+  const std::string victim = Name("victim-buyer");
+  const Json bought = testsupport::StoreCall(*server_, "purchase", saleOf(victim));
+  ASSERT_TRUE(bought.is_object());
+  // Ten made-up buyers fill the store: each its hundred, the last sale of the thousandth refused.
   for (int b = 0; b < 10; ++b) {
     const std::string buyer = Name("flood-buyer-" + std::to_string(b));
     for (int i = 0; i < 100; ++i) {
-      const Json order = testsupport::StoreCall(*server_, "purchase", saleOf(buyer));
-      ASSERT_TRUE(order.is_object()) << b << " " << i;
-      if (b == 0 && i == 0) firstOrder = order.value("orderId", "");
+      const int status = Post(server_->StoreUrl("/store/purchase"), saleOf(buyer).dump());
+      ASSERT_EQ(status, b == 9 && i == 99 ? 507 : 200) << b << " " << i;
     }
     EXPECT_EQ(Post(server_->StoreUrl("/store/purchase"), saleOf(buyer).dump()), 507) << "a buyer's hundred open sales";
   }
-  ASSERT_EQ(openOf(Name("flood-buyer-0")).size(), 100u);
-  // The store holds a thousand open sales: an honest buyer still buys, and the oldest open sale goes.
+  // Then sales under new made-up buyers, one each: refused, and nobody's sale is refunded for them.
+  for (int b = 0; b < 100; ++b)
+    ASSERT_EQ(Post(server_->StoreUrl("/store/purchase"), saleOf(Name("one-sale-" + std::to_string(b))).dump()), 507) << b;
+  const Json listed = openOf(victim);
+  ASSERT_EQ(listed.size(), 1u) << "the victim's open sale stays";
+  EXPECT_EQ(listed[0].value("orderId", ""), bought.value("orderId", ""));
+  EXPECT_EQ(openOf(Name("flood-buyer-0")).size(), 100u);
+  EXPECT_NE(server_->Log().find("store: a sale is refused: the store holds 1000 open sales"), std::string::npos);
+  EXPECT_EQ(server_->Log().find("refunded"), std::string::npos);
+
+  // Three days on, the first flood buyer's sales were never acknowledged: they are refunded, and the
+  // store sells again.
+  const std::string storeDb = server_->ScratchDir() + "/store/store.sqlite";
+  sqlite3* db = nullptr;
+  ASSERT_EQ(sqlite3_open(storeDb.c_str(), &db), SQLITE_OK);
+  sqlite3_busy_timeout(db, 10000);
+  const std::string age = "UPDATE sales SET sold = sold - 3 * 86400 * 1000 - 1000 WHERE buyer = '" +
+                          Name("flood-buyer-0") + "'";
+  ASSERT_EQ(sqlite3_exec(db, age.c_str(), nullptr, nullptr, nullptr), SQLITE_OK);
+  sqlite3_close(db);
   const std::string honest = Name("honest-buyer");
   EXPECT_EQ(Post(server_->StoreUrl("/store/purchase"), saleOf(honest).dump()), 200);
-  EXPECT_EQ(openOf(honest).size(), 1u);
-  const Json first = openOf(Name("flood-buyer-0"));
-  ASSERT_EQ(first.size(), 99u) << "the oldest open sale refunded";
-  EXPECT_NE(first[0].value("orderId", ""), firstOrder);
-  EXPECT_NE(server_->Log().find("store: the oldest open sale was refunded unconsumed"), std::string::npos);
+  EXPECT_EQ(openOf(Name("flood-buyer-0")).size(), 0u);
+  EXPECT_EQ(openOf(victim).size(), 1u) << "the victim's sale is younger";
+  EXPECT_NE(server_->Log().find("store: 100 sale(s) left open three days were refunded unconsumed"), std::string::npos);
+
   // Delivered sales are not kept for ever: of the consumed ones the newest thousand stay.
   const auto consumeAll = [&](const std::string& buyer) {
     for (const Json& order : openOf(buyer))
       ASSERT_TRUE(testsupport::StoreCall(*server_, "consume", {{"buyer", buyer}, {"orderId", order["orderId"]}})
                       .value("consumed", false));
   };
-  for (int b = 0; b < 10; ++b) consumeAll(Name("flood-buyer-" + std::to_string(b)));
+  for (int b = 1; b < 10; ++b) consumeAll(Name("flood-buyer-" + std::to_string(b)));
+  consumeAll(victim);
   consumeAll(honest);
+  for (int i = 0; i < 100; ++i) {
+    ASSERT_EQ(Post(server_->StoreUrl("/store/purchase"), saleOf(honest).dump()), 200);
+    consumeAll(honest);
+  }
   ASSERT_EQ(Post(server_->StoreUrl("/store/purchase"), saleOf(honest).dump()), 200);
-  consumeAll(honest);
-  ASSERT_EQ(Post(server_->StoreUrl("/store/purchase"), saleOf(honest).dump()), 200);
-  sqlite3* db = nullptr;
-  ASSERT_EQ(sqlite3_open_v2((server_->ScratchDir() + "/store/store.sqlite").c_str(), &db, SQLITE_OPEN_READONLY, nullptr),
-            SQLITE_OK);
+  ASSERT_EQ(sqlite3_open_v2(storeDb.c_str(), &db, SQLITE_OPEN_READONLY, nullptr), SQLITE_OK);
   sqlite3_stmt* s = nullptr;
   sqlite3_prepare_v2(db, "SELECT SUM(consumed = 1), SUM(consumed = 0) FROM sales", -1, &s, nullptr);
   ASSERT_EQ(sqlite3_step(s), SQLITE_ROW);
-  EXPECT_EQ(sqlite3_column_int64(s, 0), 1000) << "1,001 consumed, the oldest dropped";
+  EXPECT_EQ(sqlite3_column_int64(s, 0), 1000) << "1,002 consumed, the oldest dropped";
   EXPECT_EQ(sqlite3_column_int64(s, 1), 1) << "the open sale stays";
   sqlite3_finalize(s);
   sqlite3_close(db);

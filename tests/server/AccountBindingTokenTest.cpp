@@ -22,6 +22,7 @@
 #include "engine/crypto/Base64.h"
 #include "engine/crypto/Md5.h"
 #include "server/LiveServerTest.h"
+#include "support/KeySpoils.h"
 
 namespace yelvo::test {
 namespace {
@@ -227,6 +228,30 @@ TEST_F(AccountBindingTokenTest, ADeviceMovedToAnotherAccountLeavesItsOwnAccountB
   ASSERT_EQ(back.code, 200);
   EXPECT_EQ(back.data.value("id", std::string()), second.userId);
   EXPECT_EQ(back.data.value("stage", 0), 7);
+}
+
+// The login public key is what makes a binding token prove an id: a file another user owns, or one others
+// may change, is not trusted (whoever can change it could sign tokens of their own): every binding is
+// answered 640 while it is so, the log says why, and nothing changes.
+TEST_F(AccountBindingTokenTest, ALoginPublicKeyAnotherUserMayChangeProvesNoBinding) {
+  const std::string key = testsupport::LoginPublicKey(*login_);
+  struct stat st {};
+  ASSERT_EQ(::stat(key.c_str(), &st), 0);
+  for (const testsupport::KeySpoil& c : testsupport::PublicKeySpoils()) {
+    SCOPED_TRACE(c.name);
+    if (!testsupport::CanSpoil(c)) continue;
+    const Wire owner = Device("untrusted-key");
+    const testsupport::ProvedLogin login = Prove("untrusted-key-" + owner.device, owner.device);
+    ASSERT_EQ(login.status, 200);
+    ASSERT_EQ(c.spoil(key.c_str()), 0);
+    const std::string before = Database();
+    EXPECT_EQ(Bind(owner, login.id, login.token).code, 640);
+    EXPECT_EQ(Database(), before);
+    EXPECT_NE(server_->Log().find("binding: the login public key " + key + c.refusal), std::string::npos) << server_->Log();
+    ASSERT_EQ(::chmod(key.c_str(), st.st_mode & 07777), 0);
+    ASSERT_EQ(::chown(key.c_str(), st.st_uid, st.st_gid), 0);
+    EXPECT_EQ(Bind(owner, login.id, login.token).code, 200) << "its owner's again, the key proves the token";
+  }
 }
 
 TEST(LoginStandIn, AKeyFileThatOthersCanReadIsRefusedAtStart) {

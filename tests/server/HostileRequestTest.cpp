@@ -2,14 +2,18 @@
 // nested deep or too long, members of the wrong type and a look-alike session cookie, on every route that
 // reads a body. Each is answered with its code and changes nothing in the database; the server lives on.
 // Also: a flood of slow requests does not keep the health check from answering (the connection-level
-// floods are HostileConnectionTest's), and the error reports the game's client key writes cannot be
-// read back with that key nor grow without end.
+// floods are HostileConnectionTest's); the error reports the game's client key writes cannot be read
+// back with that key, nor can one sender's push out another's; logins make accounts no faster than their
+// bound and leave one session per device; a decoded path writes no line of its own into a log; and a
+// write the database did not keep is answered as a server fault.
 #include <gtest/gtest.h>
 #include <sqlite3.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <chrono>
 #include <cstdint>
+#include <filesystem>
 #include <fstream>
 #include <memory>
 #include <nlohmann/json.hpp>
@@ -21,6 +25,7 @@
 #include "engine/net/WebRequest.h"
 #include "server/ServerWire.h"
 #include "support/GameServerProcess.h"
+#include "support/LoginStandIn.h"
 
 namespace {
 
@@ -78,6 +83,57 @@ struct Answer {
   std::string setCookie;
 };
 
+Answer SendRequest(const std::string& url, const std::string& body, const std::string& cookie = "",
+                   const std::string& header = "", const std::string& value = "", std::string* retryAfter = nullptr) {
+  auto r = WebRequest::Post(url, body, "text/plain");
+  if (!cookie.empty()) r->SetRequestHeader("Cookie", cookie);
+  if (!header.empty()) r->SetRequestHeader(header, value);
+  r->SetTimeout(60);
+  Answer a;
+  if (!RunToEnd(*r)) return a;
+  a.status = static_cast<int>(r->ResponseCode());
+  a.text = r->Text();
+  a.setCookie = r->GetResponseHeader("Set-Cookie");
+  if (retryAfter) *retryAfter = r->GetResponseHeader("Retry-After");
+  if (const auto plain = ServerWire::DecipherBase64(a.text)) {
+    const Json doc = Json::parse(*plain, nullptr, false);
+    if (doc.is_object() && doc.contains("code") && doc["code"].is_number_integer()) a.code = doc["code"].get<int>();
+  }
+  return a;
+}
+
+// A game API call to `server` with a plain JSON text as the body (enciphered as the game does).
+Answer GameCall(const testsupport::GameServerProcess& server, const std::string& path, const std::string& json,
+                const std::string& cookie = "", std::string* retryAfter = nullptr) {
+  return SendRequest(server.Url(path), json.empty() ? std::string() : ServerWire::Encipher(json), cookie, "", "",
+                     retryAfter);
+}
+
+std::string CookieOf(const Answer& a) { return a.setCookie.substr(0, a.setCookie.find(';')); }
+
+// The client key of the shipped "error_report_url" (its user part): what every copy of the game holds.
+std::string ReportClientKey() {
+  std::ifstream in(std::string(YELVO_SOURCE_DIR) + "/data/settings.json");
+  const Json settings = Json::parse(in, nullptr, false);
+  const std::string url = engine::json::GetString(settings, "error_report_url");
+  const size_t scheme = url.find("://");
+  return scheme == std::string::npos ? std::string() : url.substr(scheme + 3, url.find('@') - scheme - 3);
+}
+
+// One number a query of the database answers (-1 when it cannot be read).
+int64_t DatabaseCount(const std::string& path, const std::string& sql) {
+  sqlite3* db = nullptr;
+  int64_t n = -1;
+  if (sqlite3_open_v2(path.c_str(), &db, SQLITE_OPEN_READONLY, nullptr) == SQLITE_OK) {
+    sqlite3_stmt* s = nullptr;
+    if (sqlite3_prepare_v2(db, sql.c_str(), -1, &s, nullptr) == SQLITE_OK && sqlite3_step(s) == SQLITE_ROW)
+      n = sqlite3_column_int64(s, 0);
+    sqlite3_finalize(s);
+  }
+  sqlite3_close(db);
+  return n;
+}
+
 class HostileRequestTest : public ::testing::Test {
  protected:
   static void SetUpTestSuite() {
@@ -93,24 +149,10 @@ class HostileRequestTest : public ::testing::Test {
 
   static Answer Send(const std::string& url, const std::string& body, const std::string& cookie = "",
                      const std::string& header = "", const std::string& value = "") {
-    auto r = WebRequest::Post(url, body, "text/plain");
-    if (!cookie.empty()) r->SetRequestHeader("Cookie", cookie);
-    if (!header.empty()) r->SetRequestHeader(header, value);
-    r->SetTimeout(60);
-    Answer a;
-    if (!RunToEnd(*r)) return a;
-    a.status = static_cast<int>(r->ResponseCode());
-    a.text = r->Text();
-    a.setCookie = r->GetResponseHeader("Set-Cookie");
-    if (const auto plain = ServerWire::DecipherBase64(a.text)) {
-      const Json doc = Json::parse(*plain, nullptr, false);
-      if (doc.is_object() && doc.contains("code") && doc["code"].is_number_integer()) a.code = doc["code"].get<int>();
-    }
-    return a;
+    return SendRequest(url, body, cookie, header, value);
   }
-  // A game API call with a plain JSON text as the body (enciphered as the game does).
   static Answer Game(const std::string& path, const std::string& json, const std::string& cookie = "") {
-    return Send(server_->Url(path), json.empty() ? std::string() : ServerWire::Encipher(json), cookie);
+    return GameCall(*server_, path, json, cookie);
   }
   // A new account's session cookie ("session=<token>").
   static std::string Session(const std::string& device) {
@@ -118,14 +160,7 @@ class HostileRequestTest : public ::testing::Test {
     EXPECT_EQ(a.code, 200) << a.text;
     return a.setCookie.substr(0, a.setCookie.find(';'));
   }
-  // The client key of the shipped "error_report_url" (its user part): what every copy of the game holds.
-  static std::string ClientKey() {
-    std::ifstream in(std::string(YELVO_SOURCE_DIR) + "/data/settings.json");
-    const Json settings = Json::parse(in, nullptr, false);
-    const std::string url = engine::json::GetString(settings, "error_report_url");
-    const size_t scheme = url.find("://");
-    return scheme == std::string::npos ? std::string() : url.substr(scheme + 3, url.find('@') - scheme - 3);
-  }
+  static std::string ClientKey() { return ReportClientKey(); }
   static bool Healthy() {
     auto r = WebRequest::Get(server_->Url("/health"));
     r->SetTimeout(20);
@@ -179,6 +214,14 @@ TEST_F(HostileRequestTest, EachHostileBodyIsAnsweredWithItsCodeAndChangesNothing
       {"a login whose name is a number", "/api/user/login", R"({"device":"hostile-new-1","name":5})", "", 200, 602},
       {"a login whose avatar is a text", "/api/user/login", R"({"device":"hostile-new-2","avatar":"x"})", "", 200, 602},
       {"a login whose device is a number", "/api/user/login", R"({"device":7})", "", 200, 602},
+      // a device id and a name are kept with the account: their length is bounded
+      {"a login whose device is 129 bytes", "/api/user/login", Json{{"device", std::string(129, 'd')}}.dump(), "", 200, 602},
+      {"a login whose device is 600 KB", "/api/user/login", Json{{"device", std::string(600000, 'd')}}.dump(), "", 200, 602},
+      {"a login whose name is 65 characters", "/api/user/login",
+       Json{{"device", "hostile-new-3"}, {"name", std::string(65, 'n')}}.dump(), "", 200, 602},
+      {"a login whose name is 65 two-byte characters", "/api/user/login",
+       Json{{"device", "hostile-new-4"}, {"name", [] { std::string n; for (int i = 0; i < 65; ++i) n += "\xc3\xa9"; return n; }()}}.dump(),
+       "", 200, 602},
       {"an upload whose name is a number", "/api/user", R"([[9,5,0,{"name":5}]])", cookie, 200, 634},
       {"an upload count above the 64-bit range", "/api/user", R"([[9,1,0,{"items":{"1001":9223372036854775808}}]])",
        cookie, 200, 634},
@@ -331,24 +374,6 @@ TEST_F(HostileRequestTest, ReportsAreWrittenWithTheClientKeyAndReadOnlyWithTheSe
   EXPECT_EQ(server_->Log().find(readKey), std::string::npos) << "the key is never logged";
 }
 
-// The client key is in every copy of the game, so anybody can send reports without end: the server keeps
-// the newest 1000, and a listing holds no more.
-TEST_F(HostileRequestTest, OnlyTheNewestReportsAreKept) {
-  const std::string clientKey = ClientKey();
-  for (int i = 0; i < 1005; ++i)
-    ASSERT_EQ(Send(server_->Url("/errors/many"), Json{{"message", "report " + std::to_string(i)}}.dump(), "",
-                   "X-Report-Key", clientKey)
-                  .status,
-              200);
-  auto r = WebRequest::Get(server_->Url("/errors/many?key=" + server_->ReportReadKey()));
-  ASSERT_TRUE(RunToEnd(*r));
-  const Json list = Json::parse(r->Text(), nullptr, false);
-  ASSERT_TRUE(list.is_array());
-  ASSERT_EQ(list.size(), 1000u);
-  EXPECT_EQ(list.front().value("message", ""), "report 5") << "the oldest went";
-  EXPECT_EQ(list.back().value("message", ""), "report 1004");
-}
-
 // A server without its test hooks has no slow routes: a flood of them leaves the health check answering.
 // A game body parses into some twenty times its text (a megabyte of empty objects, twenty): bodies that
 // arrive together are read a few at a time, so a crowd of them cannot take the server's memory.
@@ -398,6 +423,184 @@ TEST(HostileFloodTest, AFloodOfSlowRequestsLeavesTheHealthCheckAnswering) {
   EXPECT_EQ(health->ResponseCode(), 200) << health->Error();
   for (auto& r : flood) r->Abort();
   engine::net::Net::Step();
+}
+
+// A login at the bounds of its device id and name is taken; however often a device logs in, it holds one
+// session (a login used to leave a row behind for good), and its older cookies are over.
+TEST_F(HostileRequestTest, ALoginAtItsBoundsIsTakenAndADeviceHoldsOneSession) {
+  std::string name;
+  for (int i = 0; i < 64; ++i) name += "\xc3\xa9";
+  const std::string device = std::string(120, 'b') + std::to_string(::getpid());
+  ASSERT_LE(device.size(), 128u);
+  std::vector<std::string> cookies;
+  for (int i = 0; i < 5; ++i) {
+    const Answer a = Game("/api/user/login", Json{{"device", device}, {"name", name}}.dump());
+    ASSERT_EQ(a.code, 200) << a.text;
+    cookies.push_back(CookieOf(a));
+  }
+  const std::string db = server_->ScratchDir() + "/server.sqlite";
+  const std::string account = "(SELECT user_id FROM accounts WHERE device_id = '" + device + "')";
+  EXPECT_EQ(DatabaseCount(db, "SELECT COUNT(*) FROM accounts WHERE device_id = '" + device + "'"), 1);
+  EXPECT_EQ(DatabaseCount(db, "SELECT COUNT(*) FROM sessions WHERE user_id = " + account), 1);
+  EXPECT_EQ(DatabaseCount(db, "SELECT COUNT(*) FROM session_devices WHERE device_id = '" + device + "'"), 1);
+  for (size_t i = 0; i + 1 < cookies.size(); ++i)
+    EXPECT_EQ(Game("/api/user", "[]", cookies[i]).code, 611) << "the older session " << i << " ended";
+  EXPECT_EQ(Game("/api/user", "[]", cookies.back()).code, 200);
+}
+
+// Every device never seen makes an account: one client makes them no faster than the bound (a burst of
+// 120, then one a second), a login beyond it is answered HTTP 429 with a Retry-After and makes nothing,
+// and a device already known logs in as ever.
+TEST(HostileFloodTest, NewAccountsComeNoFasterThanTheirBound) {
+  testsupport::GameServerProcess server;
+  ASSERT_TRUE(server.Start()) << server.LastError();
+  ASSERT_EQ(GameCall(server, "/api/user/login", R"({"device":"known-device"})").code, 200);
+  const auto begin = std::chrono::steady_clock::now();
+  int made = 0, refused = 0;
+  std::string retryAfter;
+  for (int i = 0; i < 200; ++i) {
+    std::string retry;
+    const Answer a = GameCall(server, "/api/user/login", Json{{"device", "flood-" + std::to_string(i)}}.dump(), "", &retry);
+    if (a.code == 200) ++made;
+    if (a.status == 429) {
+      ++refused;
+      retryAfter = retry;
+      EXPECT_EQ(GameCall(server, "/api/user/login", R"({"device":"known-device"})").code, 200)
+          << "a known device logs in while new ones wait";
+    }
+  }
+  const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - begin).count();
+  EXPECT_EQ(made + refused, 200);
+  EXPECT_GT(refused, 0);
+  EXPECT_LE(made, 119 + static_cast<int>(seconds) + 1) << "in " << seconds << " s";
+  EXPECT_GE(std::atoi(retryAfter.c_str()), 1);
+  EXPECT_EQ(DatabaseCount(server.ScratchDir() + "/server.sqlite", "SELECT COUNT(*) FROM accounts"), 1 + made)
+      << "a refused login makes no account";
+}
+
+// The client key is in every copy of the game: a sender (the report's "device") keeps its newest hundred,
+// posts no faster than its bound, brings no more new senders than theirs, and a full table makes room
+// from the sender holding the most, never from another sender's newest ten. So no flood, under one sender
+// or many made-up ones, pushes out the reports already kept of somebody else.
+TEST(HostileReportTest, NoSendersFloodPushesOutAnothersReports) {
+  testsupport::GameServerProcess server;
+  ASSERT_TRUE(server.Start()) << server.LastError();
+  const std::string key = ReportClientKey();
+  std::string retryAfter;
+  const auto post = [&](const std::string& sender, const std::string& message) {
+    return SendRequest(server.Url("/errors/1"), Json{{"device", sender}, {"message", message}}.dump(), "", "X-Report-Key",
+                       key, &retryAfter)
+        .status;
+  };
+  for (int i = 0; i < 3; ++i) ASSERT_EQ(post("real-a", "real-a " + std::to_string(i)), 200);
+  // One sender posts without end: it keeps its newest hundred and is slowed.
+  int refused = 0;
+  for (int i = 0; i < 1100; ++i) {
+    const int status = post("junk", "junk " + std::to_string(i));
+    ASSERT_TRUE(status == 200 || status == 429) << status;
+    refused += status == 429;
+  }
+  EXPECT_GT(refused, 0);
+  EXPECT_GE(std::atoi(retryAfter.c_str()), 1);
+  const std::string db = server.ScratchDir() + "/server.sqlite";
+  EXPECT_EQ(DatabaseCount(db, "SELECT COUNT(*) FROM error_reports WHERE device = 'junk'"), 100);
+  // Nine more senders of a hundred each fill the table: room comes from the largest, not from real-a.
+  for (int b = 2; b <= 10; ++b)
+    for (int i = 0; i < 100; ++i) ASSERT_EQ(post("junk-" + std::to_string(b), "junk"), 200) << b << " " << i;
+  EXPECT_EQ(DatabaseCount(db, "SELECT COUNT(*) FROM error_reports"), 1000);
+  // A new sender still reports into the full table.
+  EXPECT_EQ(post("real-b", "real-b 0"), 200);
+  // Senders made up one report each: a few come in, the rest are refused.
+  refused = 0;
+  for (int i = 0; i < 1100; ++i) refused += post("made-up-" + std::to_string(i), "made up") == 429;
+  EXPECT_GT(refused, 1000);
+  EXPECT_LE(DatabaseCount(db, "SELECT COUNT(*) FROM error_reports"), 1000);
+  auto r = WebRequest::Get(server.Url("/errors/1?key=" + server.ReportReadKey()));
+  ASSERT_TRUE(RunToEnd(*r));
+  const Json list = Json::parse(r->Text(), nullptr, false);
+  ASSERT_TRUE(list.is_array());
+  std::vector<std::string> real;
+  for (const Json& report : list)
+    if (report.value("device", "").rfind("real-", 0) == 0) real.push_back(report.value("message", ""));
+  EXPECT_EQ(real, (std::vector<std::string>{"real-a 0", "real-a 1", "real-a 2", "real-b 0"}));
+  // A device text longer than a device id is refused, and stores nothing.
+  EXPECT_EQ(post(std::string(129, 'd'), "long"), 400);
+}
+
+// The request path is logged decoded: a "%0A" in it would have written a line of its own ("stopping on
+// SIGTERM") into the log of any listener. Each listener writes it escaped.
+TEST_F(HostileRequestTest, RequestPathsAreLoggedWithTheirControlCharactersEscaped) {
+  testsupport::GameServerProcess login;
+  ASSERT_TRUE(testsupport::StartLoginStandIn(login)) << login.LastError();
+  struct Case {
+    const char* listener;
+    const testsupport::GameServerProcess* process;
+    std::string url;
+  };
+  const std::string forged = "/health%0Astopping%20on%20SIGTERM%0D%1B%5B2J%5C";
+  const Case cases[] = {
+      {"the game's", server_.get(), server_->Url(forged)},
+      {"the store's", server_.get(), server_->StoreUrl(forged)},
+      {"the login stand-in's", &login, login.Url(forged)},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.listener);
+    auto r = WebRequest::Get(c.url);
+    ASSERT_TRUE(RunToEnd(*r));
+    EXPECT_EQ(r->ResponseCode(), 404);
+    const std::string log = c.process->Log();
+    EXPECT_EQ(log.find("\nstopping on SIGTERM"), std::string::npos) << log.substr(log.size() > 2000 ? log.size() - 2000 : 0);
+    EXPECT_EQ(log.find('\x1b'), std::string::npos) << "no control sequence reaches the log";
+    EXPECT_NE(log.find("GET /health\\x0astopping on SIGTERM\\x0d\\x1b[2J\\x5c 404"), std::string::npos) << log;
+  }
+}
+
+// With the database's folder removed while the server runs, every write lands in a file nobody opens
+// again: the requests that wrote are answered as a server fault (HTTP 500: the game keeps what it sent),
+// not as kept, and the log says why.
+TEST(HostileDatabaseTest, WritesTheDatabaseDidNotKeepAreNotAnsweredAsKept) {
+  namespace fs = std::filesystem;
+  const fs::path folder = fs::temp_directory_path() / ("yelvo-db-gone-" + std::to_string(::getpid()));
+  fs::remove_all(folder);
+  testsupport::GameServerProcess server;
+  testsupport::GameServerProcess::Options o;
+  o.dbPath = (folder / "db" / "server.sqlite").string();
+  o.extraArgs = {"--test-hooks"};
+  ASSERT_TRUE(server.Start(o)) << server.LastError();
+  ASSERT_EQ(SendRequest(server.Url("/test/activities"), R"({"7990":{"type":1022,"beginTime":"now-60","endTime":"now+600"}})").status,
+            200);
+  const Answer first = GameCall(server, "/api/user/login", R"({"device":"kept-device"})");
+  ASSERT_EQ(first.code, 200);
+  const std::string cookie = CookieOf(first);
+  ASSERT_EQ(GameCall(server, "/api/user", R"([[1,6,0,{"stage":5}]])", cookie).code, 200);
+
+  fs::remove_all(folder / "db");
+  struct Case {
+    const char* name;
+    std::string path;
+    std::string json;
+    std::string cookie;
+  };
+  const Case cases[] = {
+      {"an upload", "/api/user", R"([[2,6,0,{"stage":9}]])", cookie},
+      {"a sign-in", "/api/user/signin", R"([[3,6,0,{"stage":9}]])", cookie},
+      {"a login of the known device", "/api/user/login", R"({"device":"kept-device"})", ""},
+      {"a login of a new device", "/api/user/login", R"({"device":"new-device"})", ""},
+      {"a close of an activity", "/api/activity/7990", R"({"closed":1})", cookie},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const Answer a = GameCall(server, c.path, c.json, c.cookie);
+    EXPECT_EQ(a.status, 500) << a.text;
+    EXPECT_TRUE(a.setCookie.empty()) << "no session is handed out";
+  }
+  EXPECT_EQ(SendRequest(server.Url("/errors/1"), R"({"device":"d","message":"m"})", "", "X-Report-Key", ReportClientKey()).status,
+            500)
+      << "nor is a report";
+  EXPECT_NE(server.Log().find("was removed or replaced while the server ran; restart the server"), std::string::npos)
+      << server.Log();
+  EXPECT_EQ(server.Stop(), 0);
+  fs::remove_all(folder);
 }
 
 }  // namespace

@@ -1,10 +1,12 @@
 // The login stand-in (tools/loginserver) as any program on the machine reaches it: hostile bodies (too
 // long, nested deep, wide, members of the wrong type) are each refused with their status and change no
 // account; passwords are kept salted and digested, never in clear on disk or in the log; first logins
-// of one name arriving together make one account.
+// of one name arriving together make one account. Wrong passwords are bounded per name, per device
+// and across names, so that guessing is slow while a stranger cannot keep the owner out.
 #include <gtest/gtest.h>
 #include <sqlite3.h>
 
+#include <algorithm>
 #include <chrono>
 #include <fstream>
 #include <memory>
@@ -12,6 +14,7 @@
 #include <set>
 #include <sstream>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "engine/net/Net.h"
@@ -27,6 +30,35 @@ std::string FileText(const std::string& path) {
   std::stringstream text;
   text << in.rdbuf();
   return text.str();
+}
+
+// Every request of `requests`, sent together and stepped until each has ended (at most a minute).
+void SendTogether(std::vector<std::shared_ptr<engine::net::WebRequest>>& requests) {
+  for (auto& r : requests) r->Send();
+  const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+  const auto allDone = [&] {
+    for (auto& r : requests)
+      if (!r->IsDone()) return false;
+    return true;
+  };
+  while (!allDone() && std::chrono::steady_clock::now() < until) {
+    engine::net::Net::WaitForActivity(10);
+    engine::net::Net::Step();
+  }
+}
+
+std::shared_ptr<engine::net::WebRequest> LoginRequest(const testsupport::GameServerProcess& login, const std::string& name,
+                                                      const std::string& password, const std::string& device) {
+  const Json body = {{"name", name}, {"password", password}, {"kind", "facebook"}, {"device", device}};
+  return engine::net::WebRequest::Post(login.Url("/login/token"), body.dump(), "application/json");
+}
+
+// The stand-in's clock moved on (its test hook): locks end and failures age as if the time had passed.
+bool AdvanceClock(const testsupport::GameServerProcess& login, int seconds) {
+  std::vector<std::shared_ptr<engine::net::WebRequest>> r = {
+      engine::net::WebRequest::Post(login.Url("/test/clock?advance=" + std::to_string(seconds)), "", "text/plain")};
+  SendTogether(r);
+  return r[0]->IsDone() && r[0]->ResponseCode() == 200;
 }
 
 class LoginStandInTest : public ::testing::Test {
@@ -139,20 +171,9 @@ TEST_F(LoginStandInTest, PasswordsAreKeptSaltedAndDigestedNeverInClear) {
 TEST_F(LoginStandInTest, FirstLoginsOfOneNameArrivingTogetherMakeOneAccount) {
   const Json body = Login("together", "pw-together");
   std::vector<std::shared_ptr<engine::net::WebRequest>> requests;
-  for (int i = 0; i < 8; ++i) {
+  for (int i = 0; i < 8; ++i)
     requests.push_back(engine::net::WebRequest::Post(login_->Url("/login/token"), body.dump(), "application/json"));
-    requests.back()->Send();
-  }
-  const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(60);
-  const auto allDone = [&] {
-    for (auto& r : requests)
-      if (!r->IsDone()) return false;
-    return true;
-  };
-  while (!allDone() && std::chrono::steady_clock::now() < until) {
-    engine::net::Net::WaitForActivity(10);
-    engine::net::Net::Step();
-  }
+  SendTogether(requests);
   std::set<std::string> ids;
   for (auto& r : requests) {
     EXPECT_EQ(r->ResponseCode(), 200);
@@ -163,6 +184,83 @@ TEST_F(LoginStandInTest, FirstLoginsOfOneNameArrivingTogetherMakeOneAccount) {
   int rows = 0;
   for (const auto& row : Accounts()) rows += row[0] == "together";
   EXPECT_EQ(rows, 1);
+}
+
+// Five wrong passwords lock a name, but a stranger cannot keep it locked: the device that proved the name
+// logs in through the lock, a lock is at most five minutes however often the stranger comes back as it
+// ends, and the failures age out after a quarter of an hour (they used to count for good: one more wrong
+// password each time a lock ended kept the name locked for ever).
+TEST(LoginLockTest, AStrangerCannotKeepANameLocked) {
+  testsupport::GameServerProcess login;
+  ASSERT_TRUE(testsupport::StartLoginStandIn(login, {"--test-hooks"})) << login.LastError();
+  const std::string owner = "owner-device", stranger = "stranger-device", fresh = "fresh-device";
+  ASSERT_EQ(testsupport::ProveLogin(login, "victim", "correct horse", owner).status, 200);
+  for (int i = 0; i < 5; ++i) EXPECT_EQ(testsupport::PostProof(login, "victim", "guess-" + std::to_string(i), stranger).status, 401);
+  testsupport::LoginAnswer locked = testsupport::PostProof(login, "victim", "guess-5", stranger);
+  ASSERT_EQ(locked.status, 429);
+  EXPECT_GE(locked.retryAfter, 1);
+  EXPECT_LE(locked.retryAfter, 30);
+  EXPECT_EQ(testsupport::PostProof(login, "victim", "correct horse", fresh).status, 429)
+      << "a device the name has not seen waits out the lock";
+  EXPECT_EQ(testsupport::ProveLogin(login, "victim", "correct horse", owner).status, 200)
+      << "the device that proved the name logs in through the lock";
+  // The stranger comes back each time the lock ends: the lock grows, up to five minutes.
+  int longest = locked.retryAfter;
+  for (int round = 0; round < 5; ++round) {
+    SCOPED_TRACE(round);
+    ASSERT_TRUE(AdvanceClock(login, locked.retryAfter));
+    EXPECT_EQ(testsupport::PostProof(login, "victim", "guess", stranger).status, 401);
+    locked = testsupport::PostProof(login, "victim", "guess", stranger);
+    ASSERT_EQ(locked.status, 429);
+    longest = std::max(longest, locked.retryAfter);
+    EXPECT_EQ(testsupport::ProveLogin(login, "victim", "correct horse", owner).status, 200) << "the owner's device";
+  }
+  EXPECT_EQ(longest, 300) << "a lock is at most five minutes";
+  // A quarter of an hour after the last failure, they are forgotten: four wrong passwords lock nothing.
+  ASSERT_TRUE(AdvanceClock(login, 15 * 60 + 1));
+  for (int i = 0; i < 4; ++i) EXPECT_EQ(testsupport::PostProof(login, "victim", "again", stranger).status, 401) << i;
+  EXPECT_EQ(testsupport::PostProof(login, "victim", "correct horse", fresh).status, 200);
+}
+
+// One password tried over many names: checks from devices a name has not seen take turns across every
+// name (a burst of 30, then two a second), so the guesses run no faster than that, while an owner's own
+// device logs in at once and an owner on another device waits a moment (the Retry-After) at most.
+TEST(LoginLockTest, OnePasswordTriedOverManyNamesIsSlowedAcrossThem) {
+  testsupport::GameServerProcess login;
+  ASSERT_TRUE(testsupport::StartLoginStandIn(login)) << login.LastError();
+  constexpr int kNames = 50;
+  const auto name = [](int i) { return "spread-" + std::to_string(i); };
+  const auto password = [](int i) { return "own password " + std::to_string(i); };
+  std::vector<std::shared_ptr<engine::net::WebRequest>> made;
+  for (int i = 0; i < kNames; ++i) made.push_back(LoginRequest(login, name(i), password(i), "owner-" + std::to_string(i)));
+  SendTogether(made);
+  for (auto& r : made) ASSERT_EQ(r->ResponseCode(), 200);
+  // Four guesses a name (one fewer than locks it), all at once.
+  std::vector<std::shared_ptr<engine::net::WebRequest>> guesses;
+  for (int round = 0; round < 4; ++round)
+    for (int i = 0; i < kNames; ++i) guesses.push_back(LoginRequest(login, name(i), "123456789", "guesser"));
+  const auto begin = std::chrono::steady_clock::now();
+  SendTogether(guesses);
+  const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - begin).count();
+  int checked = 0, refused = 0;
+  for (auto& g : guesses) {
+    checked += g->ResponseCode() == 401;
+    refused += g->ResponseCode() == 429;
+  }
+  EXPECT_EQ(checked + refused, 4 * kNames);
+  EXPECT_LE(checked, 30 + static_cast<int>(2 * seconds) + 2) << "in " << seconds << " s";
+  EXPECT_GT(refused, 0);
+  // The owner's own device is not held up; on another device the owner waits the Retry-After, no more.
+  EXPECT_EQ(testsupport::ProveLogin(login, name(1), password(1), "owner-1").status, 200);
+  int tries = 0;
+  for (testsupport::LoginAnswer a; tries < 3; ++tries) {
+    a = testsupport::PostProof(login, name(0), password(0), "owner-0-elsewhere");
+    if (a.status == 200) break;
+    ASSERT_EQ(a.status, 429);
+    ASSERT_LE(a.retryAfter, 1);
+    std::this_thread::sleep_for(std::chrono::seconds(a.retryAfter));
+  }
+  EXPECT_LT(tries, 3) << "the honest login came through";
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 // tokens as the desktop build's login asks it (an account proved by its name and password, for a login
 // kind and a game device). A game server checks the tokens with LoginPublicKey(login).
 #include <chrono>
+#include <cstdlib>
 #include <nlohmann/json.hpp>
 #include <string>
 #include <vector>
@@ -35,6 +36,7 @@ struct ProvedLogin {
 struct LoginAnswer {
   int status = 0;
   std::string text;
+  int retryAfter = 0;  // the Retry-After of a 429, in seconds
 };
 inline LoginAnswer PostLogin(const GameServerProcess& login, const std::string& body) {
   auto request = engine::net::WebRequest::Post(login.Url("/login/token"), body, "application/json");
@@ -48,14 +50,20 @@ inline LoginAnswer PostLogin(const GameServerProcess& login, const std::string& 
   if (!request->IsDone() || request->IsNetworkError()) return out;
   out.status = static_cast<int>(request->ResponseCode());
   out.text = request->Text();
+  out.retryAfter = std::atoi(request->GetResponseHeader("Retry-After").c_str());
   return out;
+}
+
+// The stand-in's answer to a login of the account `name`, as it stands.
+inline LoginAnswer PostProof(const GameServerProcess& login, const std::string& name, const std::string& password,
+                             const std::string& device, const std::string& kind = "facebook") {
+  return PostLogin(login, nlohmann::json{{"name", name}, {"password", password}, {"kind", kind}, {"device", device}}.dump());
 }
 
 // The stand-in's answer to a login of the account `name`.
 inline ProvedLogin ProveLogin(const GameServerProcess& login, const std::string& name, const std::string& password,
                               const std::string& device, const std::string& kind = "facebook") {
-  const nlohmann::json body = {{"name", name}, {"password", password}, {"kind", kind}, {"device", device}};
-  const LoginAnswer answer = PostLogin(login, body.dump());
+  const LoginAnswer answer = PostProof(login, name, password, device, kind);
   ProvedLogin out;
   out.status = answer.status;
   const nlohmann::json doc = nlohmann::json::parse(answer.text, nullptr, false);

@@ -38,6 +38,7 @@ bool ActivityExec(Database& db, const char* sql, std::initializer_list<std::stri
   for (const auto& t : texts) sqlite3_bind_text(s, i++, t.c_str(), static_cast<int>(t.size()), SQLITE_TRANSIENT);
   const bool ok = sqlite3_step(s) == SQLITE_DONE;
   sqlite3_finalize(s);
+  if (!ok) db.CountFailedWrite();
   return ok;
 }
 

@@ -72,9 +72,38 @@ bool Database::Exec(const std::string& sql, std::string& error) {
   if (sqlite3_exec(db_, sql.c_str(), nullptr, nullptr, &message) != SQLITE_OK) {
     error = message ? message : "unknown error";
     sqlite3_free(message);
+    CountFailedWrite();
     return false;
   }
   return true;
+}
+
+Database::Transaction::Transaction(Database& db) : db_(db), failedBefore_(db.FailedWrites()) {
+  std::string error;
+  open_ = db_.Exec("BEGIN IMMEDIATE", error);
+}
+
+Database::Transaction::~Transaction() {
+  std::string error;
+  if (open_) db_.Exec("ROLLBACK", error);
+}
+
+bool Database::Transaction::Commit() {
+  if (!open_) return false;
+  open_ = false;
+  std::string error;
+  if (db_.FailedWrites() == failedBefore_ && db_.Kept() && db_.Exec("COMMIT", error)) return true;
+  db_.Exec("ROLLBACK", error);
+  return false;
+}
+
+bool Database::Kept() {
+  if (!db_) return false;
+  // SQLite compares the open file with what the path names now (its inode): an unlinked or replaced file
+  // "has moved".
+  int moved = 0;
+  if (sqlite3_file_control(db_, "main", SQLITE_FCNTL_HAS_MOVED, &moved) != SQLITE_OK) return false;
+  return moved == 0;
 }
 
 }  // namespace gameserver

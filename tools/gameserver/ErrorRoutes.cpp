@@ -6,15 +6,26 @@
 //                            header or ?key=): the server's own, in its report key file (made at the first
 //                            start, owner-only); the game's client key, which every copy of the data
 //                            holds, can write reports but not read them (401)
-// Reports are kept in the table error_reports, the newest 1,000 of every project together (an older one
-// is dropped as a new one comes); neither key is ever logged.
+// Reports are kept in the table error_reports, filed by their sender: the report's "device" (the game
+// sends a digest of its device id; at most kMaxReportSenderBytes, else 400). The client key is in every
+// copy of the game, so what one sender posts must not push out everyone else's (Limits.h for the numbers):
+//   - a sender keeps its newest kReportsPerSender (its own oldest goes as a new one comes);
+//   - a sender posts kReportBurst at once, then kReportsPerSecond (429 with Retry-After beyond), and one
+//     client address brings kNewSenderBurst senders not yet kept at once, then kNewSendersPerSecond;
+//   - the table holds kMaxStoredReports of every project together; when it is full, the room is taken
+//     from the sender holding the most reports, only while that sender holds more than
+//     kProtectedReportsPerSender, else from the poster's own reports; a poster holding none is then
+//     answered 507. So a sender's newest kProtectedReportsPerSender are never pushed out by another.
+// A report the database did not keep is answered 500. Neither key is ever logged.
 #include <sqlite3.h>
 
 #include <nlohmann/json.hpp>
 
 #include "GameServer.h"
 #include "Limits.h"
+#include "RateBound.h"
 #include "SecretFile.h"
+#include "SqlStatement.h"
 #include "engine/json/Json.h"
 #include "engine/json/JsonBounds.h"
 
@@ -45,16 +56,39 @@ std::string Text(const engine::json::Value& v, const char* key) {
   if (it == v.end()) return "";
   return it->is_string() ? it->get<std::string>() : engine::json::Dump(*it);
 }
-// The newest kMaxStoredReports (Limits.h) are kept, over every project (a project is any name the
-// poster gives), so that what the pack's client key can write stays a bounded part of the database.
-void DropOldestReports(Database& db) {
-  sqlite3_stmt* st = nullptr;
-  sqlite3_prepare_v2(db.Handle(),
-                     "DELETE FROM error_reports WHERE id <= (SELECT id FROM error_reports ORDER BY id DESC LIMIT 1 OFFSET ?)",
-                     -1, &st, nullptr);
-  sqlite3_bind_int64(st, 1, kMaxStoredReports);
-  sqlite3_step(st);
-  sqlite3_finalize(st);
+void Answer(httplib::Response& res, int status, const char* message) {
+  res.status = status;
+  res.set_content(std::string("{\"message\":\"") + message + "\"}", "application/json");
+}
+
+int64_t ReportsOf(Database& db, const std::string& sender) {
+  SqlStatement s(db, "SELECT COUNT(*) FROM error_reports WHERE device = ?");
+  s.Bind(1, sender);
+  return s.Row() ? s.Int(0) : 0;
+}
+
+void DropOldestOf(Database& db, const std::string& sender) {
+  SqlStatement s(db, "DELETE FROM error_reports WHERE id = (SELECT MIN(id) FROM error_reports WHERE device = ?)");
+  s.Bind(1, sender).Run();
+}
+
+// Makes room for one more report of `sender` (who holds `held`): false when there is none to make
+// without pushing out another sender's protected reports. Under the database lock.
+bool RoomForReport(Database& db, const std::string& sender, int64_t held) {
+  if (held >= kReportsPerSender) {
+    DropOldestOf(db, sender);
+    return true;
+  }
+  SqlStatement total(db, "SELECT COUNT(*) FROM error_reports");
+  if (!total.Row() || total.Int(0) < kMaxStoredReports) return true;
+  SqlStatement largest(db, "SELECT device, COUNT(*) AS n FROM error_reports GROUP BY device ORDER BY n DESC, MIN(id) LIMIT 1");
+  if (largest.Row() && largest.Int(1) > kProtectedReportsPerSender) {
+    DropOldestOf(db, largest.Text(0));
+    return true;
+  }
+  if (held == 0) return false;
+  DropOldestOf(db, sender);
+  return true;
 }
 }  // namespace
 
@@ -68,23 +102,37 @@ bool RegisterErrorRoutes(GameServer& server, std::string& error) {
     server.Db().Exec(
         "CREATE TABLE IF NOT EXISTS error_reports (id INTEGER PRIMARY KEY AUTOINCREMENT, project TEXT NOT NULL,"
         " source TEXT, level TEXT, message TEXT, stack TEXT, release TEXT, device TEXT, debug INTEGER,"
-        " time INTEGER, received INTEGER DEFAULT (strftime('%s','now')));",
+        " time INTEGER, received INTEGER DEFAULT (strftime('%s','now')));"
+        "UPDATE error_reports SET device = '' WHERE device IS NULL;"
+        "CREATE INDEX IF NOT EXISTS error_reports_by_device ON error_reports (device);",
         error);
   }
+  static RateBound perSender(kReportBurst, kReportsPerSecond);
+  static RateBound newSenders(kNewSenderBurst, kNewSendersPerSecond);
   server.Http().Post(R"(/errors/([A-Za-z0-9_-]+))", [&server](const httplib::Request& req, httplib::Response& res) {
     if (!Authorized(ClientKey(server), req)) return Refuse(res);
-    if (req.body.size() > kMaxReportBytes) {
-      res.status = 413;
-      res.set_content("{\"message\":\"a report is at most 64 KiB\"}", "application/json");
-      return;
-    }
+    if (req.body.size() > kMaxReportBytes) return Answer(res, 413, "a report is at most 64 KiB");
     engine::json::Value report;
-    if (!engine::json::TryParseShallow(req.body, report, kMaxBodyDepth) || !report.is_object()) {
-      res.status = 400;
-      res.set_content("{\"message\":\"a report is a JSON object\"}", "application/json");
-      return;
-    }
+    if (!engine::json::TryParseShallow(req.body, report, kMaxBodyDepth) || !report.is_object())
+      return Answer(res, 400, "a report is a JSON object");
+    const std::string sender = Text(report, "device");
+    if (sender.size() > kMaxReportSenderBytes) return Answer(res, 400, "a report's device is at most 128 bytes");
+    const auto tooMany = [&res](RateBound& bound, const std::string& key) {
+      res.set_header("Retry-After", std::to_string(std::max(1, bound.SecondsToWait(key))));
+      Answer(res, 429, "too many reports: try again later");
+    };
     auto lock = server.Db().Lock();
+    const int64_t held = ReportsOf(server.Db(), sender);
+    if (!perSender.Take(sender)) return tooMany(perSender, sender);
+    if (held == 0 && !newSenders.Take(req.remote_addr)) {
+      perSender.Give(sender);
+      return tooMany(newSenders, req.remote_addr);
+    }
+    Database::Transaction transaction(server.Db());
+    if (!RoomForReport(server.Db(), sender, held)) {
+      server.LogLine("errors: the report store is full; a report of a new sender is refused");
+      return Answer(res, 507, "the report store is full");
+    }
     sqlite3_stmt* st = nullptr;
     sqlite3_prepare_v2(server.Db().Handle(),
                        "INSERT INTO error_reports (project, source, level, message, stack, release, device, debug, time)"
@@ -94,12 +142,15 @@ bool RegisterErrorRoutes(GameServer& server, std::string& error) {
     const std::string fields[] = {project,         Text(report, "source"),  Text(report, "level"),
                                   Text(report, "message"), Text(report, "stack"), Text(report, "release"),
                                   Text(report, "device")};
-    for (int i = 0; i < 7; ++i) sqlite3_bind_text(st, i + 1, fields[i].c_str(), -1, SQLITE_TRANSIENT);
+    for (int i = 0; i < 7; ++i)
+      sqlite3_bind_text(st, i + 1, fields[i].c_str(), static_cast<int>(fields[i].size()), SQLITE_TRANSIENT);
     sqlite3_bind_int(st, 8, engine::json::GetBool(report, "debug") ? 1 : 0);
     sqlite3_bind_int64(st, 9, engine::json::GetInt64(report, "time"));
-    const bool ok = sqlite3_step(st) == SQLITE_DONE;
+    const bool stepped = sqlite3_step(st) == SQLITE_DONE;
     sqlite3_finalize(st);
-    if (ok) DropOldestReports(server.Db());
+    if (!stepped) server.Db().CountFailedWrite();
+    const bool ok = transaction.Commit();
+    if (!ok) server.LogLine("errors: the database did not keep a report; answered 500");
     res.status = ok ? 200 : 500;
     res.set_content(ok ? "{\"stored\":true}" : "{\"stored\":false}", "application/json");
   });

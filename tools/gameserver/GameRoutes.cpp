@@ -19,12 +19,14 @@
 #include "Limits.h"
 #include "SecretFile.h"
 #include "PayOrders.h"
+#include "RateBound.h"
 #include "StoreReceipt.h"
 #include "core/XXTEA.h"
 #include "engine/app/Settings.h"
 #include "engine/crypto/Base64.h"
 #include "engine/json/Json.h"
 #include "engine/json/JsonBounds.h"
+#include "engine/text/Utf8.h"
 #include "server/ServerKey.h"
 #include "server/ServerWire.h"
 
@@ -67,7 +69,8 @@ class GameApi {
                 Upload(c, false);
                 if (c.code != 200) return;
                 auto lock = server_.Db().Lock();
-                if (auto account = SessionAccount(c)) store_.Unbind(account->userId);
+                if (auto account = SessionAccount(c); account && !store_.Unbind(account->userId))
+                  NotKept(c, "unbinding");
               }));
     http.Post("/api/user/signin", Wrap("/api/user/signin", [this](Ctx& c) { Upload(c, true); }));
     http.Post("/api/activity", Wrap("/api/activity", [this](Ctx& c) { ActivityList(c); }));
@@ -92,6 +95,11 @@ class GameApi {
     int code = 200;
     Json data;
     std::string setCookie;
+    // An HTTP status other than 200 answers the request without a reply of the wire (the game keeps what
+    // it sent and tries again later, as after any failed request): 500 when the database did not keep
+    // the request's writes, 429 with a Retry-After of `retryAfter` seconds.
+    int httpStatus = 200;
+    int retryAfter = 0;
   };
   using Handler = std::function<void(Ctx&)>;
 
@@ -136,6 +144,13 @@ class GameApi {
       if (c.code == 200) handler(c);
       // "lose": the request is handled, its answer never arrives.
       if (lose) return DropAnswer(res);
+      if (c.httpStatus != 200) {
+        res.status = c.httpStatus;
+        if (c.retryAfter > 0) res.set_header("Retry-After", std::to_string(c.retryAfter));
+        res.set_content(c.httpStatus == 500 ? "the server did not keep the request\n" : "too many requests\n",
+                        "text/plain");
+        return;
+      }
       Answer(res, c.code, c.data, c.setCookie);
     };
   }
@@ -182,6 +197,18 @@ class GameApi {
     return {};
   }
 
+  // The request's writes were not kept (a transaction that did not commit): answered HTTP 500, so that the
+  // game keeps what it sent (a wire code such as 602 would have it drop its upload queue), and logged with
+  // the reason. Under the database lock.
+  void NotKept(Ctx& c, const char* what) {
+    c.httpStatus = 500;
+    server_.LogLine(std::string(what) + ": the database did not keep it (" +
+                    (server_.Db().Kept() ? std::string("a write failed")
+                                         : "the file " + server_.Db().Path() +
+                                               " was removed or replaced while the server ran; restart the server") +
+                    "); answered 500");
+  }
+
   // The session's account, or none (answered 611).
   std::optional<Account> SessionAccount(Ctx& c) {
     auto user = store_.SessionUser(SessionToken(c.req));
@@ -217,17 +244,30 @@ class GameApi {
       c.data = "a login names its device (a text), and its name and avatar are a text and a number";
       return;
     }
-    auto lock = server_.Db().Lock();
     const std::string device = engine::json::GetString(c.body, "device");
+    const std::string name = engine::json::GetString(c.body, "name");
+    // Both are kept with the account (the device id once more with its session): a login of any length
+    // would have grown the database by twice its size.
+    if (device.size() > kMaxDeviceIdBytes || engine::Utf8::Length(name) > kMaxLoginNameCharacters ||
+        name.size() > 4 * kMaxLoginNameCharacters) {
+      c.code = 602;
+      c.data = "a device id is at most " + std::to_string(kMaxDeviceIdBytes) + " bytes and a name at most " +
+               std::to_string(kMaxLoginNameCharacters) + " characters";
+      return;
+    }
+    auto lock = server_.Db().Lock();
     GameStore::Transaction transaction(store_);
     auto account = store_.ByDevice(device);
-    if (!account)
-      account = store_.CreateAccount(device, engine::json::GetString(c.body, "name"),
-                                     engine::json::GetInt64(c.body, "avatar"));
     if (!account) {
-      c.code = 602;
-      c.data = "the account could not be made";
-      return;
+      // A device never seen makes an account: how fast one client may do so is bounded.
+      if (!newAccounts_.Take(c.req.remote_addr)) {
+        c.httpStatus = 429;
+        c.retryAfter = std::max(1, newAccounts_.SecondsToWait(c.req.remote_addr));
+        return;
+      }
+      account = store_.CreateAccount(device, name, engine::json::GetInt64(c.body, "avatar"));
+      // The device has no account, so only the database can have refused the row.
+      if (!account) return NotKept(c, "login");
     }
     if (account->onlineDay != Today()) {
       account->onlineDay = Today();
@@ -235,11 +275,7 @@ class GameApi {
       store_.SaveAccount(*account);
     }
     const std::string session = store_.NewSession(account->userId, device);
-    if (session.empty() || !transaction.Commit()) {
-      c.code = 602;
-      c.data = "the login could not be recorded";
-      return;
-    }
+    if (session.empty() || !transaction.Commit()) return NotKept(c, "login");
     c.setCookie = "session=" + session + "; Path=/; HttpOnly";
     c.data = store_.SaveDocument(*account);
     c.data["activities"] = activities_.List(account->userId);
@@ -281,7 +317,7 @@ class GameApi {
         }
       if (!ok) {
         store_.SaveAccount(*account);
-        transaction.Commit();
+        if (!transaction.Commit()) return NotKept(c, "upload");
         c.code = 634;
         c.data = Json{{"errorId", id}};
         return;
@@ -306,11 +342,7 @@ class GameApi {
       account->signinTime = static_cast<int64_t>(std::time(nullptr));
     }
     store_.SaveAccount(*account);
-    if (!transaction.Commit()) {
-      c.code = 602;
-      c.data = "the upload could not be recorded";
-      return;
-    }
+    if (!transaction.Commit()) return NotKept(c, "upload");
     c.data = store_.SaveDocument(*account);
   }
 
@@ -347,11 +379,12 @@ class GameApi {
       store_.SetSessionUser(session, *bound);
       account = store_.ById(*bound);
     }
-    if (!account || !transaction.Commit()) {
+    if (!account) {
       c.code = 602;
-      c.data = "the binding could not be recorded";
+      c.data = "the binding names no account";
       return;
     }
+    if (!transaction.Commit()) return NotKept(c, "binding");
     c.data = store_.SaveDocument(*account);
     c.data["firstBind"] = firstBind;
   }
@@ -362,6 +395,10 @@ class GameApi {
   bool LoginTokenProves(const std::string& token, const std::string& kind, const std::string& id,
                         const std::string& device) {
     const std::string& path = server_.Options().loginPublicKey;
+    if (const std::string untrusted = SecretFile::Untrusted(path, "the login public key"); !untrusted.empty()) {
+      server_.LogLine("binding: " + untrusted + "; the binding is refused");
+      return false;
+    }
     KeyPtr loginKey = StoreReceipt::ReadPublicPem(SecretFile::Read(path));
     if (!loginKey) {
       server_.LogLine("binding: no login public key at " + path + "; the binding is refused");
@@ -382,6 +419,7 @@ class GameApi {
     auto account = SessionAccount(c);
     if (!account) return;
     pay_.Verify(store_, *account, c.body, c.code, c.data);
+    if (c.code == PayOrders::kNotKept) NotKept(c, "order verification");
   }
 
   void Plain(Ctx& c) {
@@ -425,7 +463,10 @@ class GameApi {
       c.data = "活动不存在";
       return;
     }
-    c.data = Json{{"activities", Json{{id, activities_.Close(account->userId, id)}}}};
+    GameStore::Transaction transaction(store_);
+    Json closed = activities_.Close(account->userId, id);
+    if (!transaction.Commit()) return NotKept(c, "activity close");
+    c.data = Json{{"activities", Json{{id, std::move(closed)}}}};
   }
 
   bool PrepareMails(std::string& error) {
@@ -457,7 +498,9 @@ class GameApi {
       c.data = named ? "邮件不存在" : "a claim carries {\"mailClaim\":<id>} of its path";
       return;
     }
+    GameStore::Transaction transaction(store_);
     mails_.Claim(account->userId, id);
+    if (!transaction.Commit()) return NotKept(c, "mail claim");
     c.data = Json::object();
   }
 
@@ -587,6 +630,7 @@ class GameApi {
   }
 
   GameServer& server_;
+  RateBound newAccounts_{kNewAccountBurst, kNewAccountsPerSecond};
   GameStore store_;
   ActivityStore activities_;
   MailStore mails_;

@@ -1,6 +1,7 @@
 #include "GameServer.h"
 
 #include "Limits.h"
+#include "RequestLog.h"
 
 #include <sys/socket.h>
 
@@ -27,10 +28,9 @@ bool GameServer::Open(std::string& error) {
 
 void GameServer::Configure(httplib::Server& http) {
   // The workers, the bounds of a request and the port are the Listener's.
-  // Method, path and status only: query strings carry keys, bodies carry player data.
-  http.set_logger([this](const httplib::Request& req, const httplib::Response& res) {
-    LogLine(req.method + " " + req.path + " " + std::to_string(res.status));
-  });
+  // Method, path and status only: query strings carry keys, bodies carry player data. What the client
+  // sent is escaped (RequestLog).
+  http.set_logger([this](const httplib::Request& req, const httplib::Response& res) { LogLine(RequestLog::Line(req, res)); });
   http.set_exception_handler([this](const httplib::Request& req, httplib::Response& res, std::exception_ptr ep) {
     std::string what = "unknown exception";
     try {
@@ -39,7 +39,8 @@ void GameServer::Configure(httplib::Server& http) {
       what = ex.what();
     } catch (...) {
     }
-    LogLine("error in " + req.method + " " + req.path + ": " + what);
+    LogLine("error in " + RequestLog::Escaped(req.method) + " " + RequestLog::Escaped(req.path) + ": " +
+            RequestLog::Escaped(what));
     res.status = 500;
     res.set_content("internal error\n", "text/plain");
   });

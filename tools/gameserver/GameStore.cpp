@@ -2,44 +2,16 @@
 
 #include <sqlite3.h>
 
+#include "SqlStatement.h"
 #include "engine/crypto/SecureRandom.h"
 
 namespace gameserver {
 namespace {
 
-// One prepared statement, finalised on scope exit.
-class Stmt {
- public:
-  Stmt(sqlite3* db, const char* sql) { sqlite3_prepare_v2(db, sql, -1, &s_, nullptr); }
-  ~Stmt() { sqlite3_finalize(s_); }
-  Stmt(const Stmt&) = delete;
-  Stmt& operator=(const Stmt&) = delete;
-  Stmt& Bind(int i, int64_t v) {
-    sqlite3_bind_int64(s_, i, v);
-    return *this;
-  }
-  Stmt& Bind(int i, const std::string& v) {
-    sqlite3_bind_text(s_, i, v.c_str(), static_cast<int>(v.size()), SQLITE_TRANSIENT);
-    return *this;
-  }
-  bool Row() { return s_ && sqlite3_step(s_) == SQLITE_ROW; }
-  bool Run() { return s_ && sqlite3_step(s_) == SQLITE_DONE; }
-  int64_t Int(int c) { return sqlite3_column_int64(s_, c); }
-  double Double(int c) { return sqlite3_column_double(s_, c); }
-  // The whole text, by its length: a text may hold a NUL (a device id or a name as sent).
-  std::string Text(int c) {
-    const unsigned char* t = sqlite3_column_text(s_, c);
-    return t ? std::string(reinterpret_cast<const char*>(t), static_cast<size_t>(sqlite3_column_bytes(s_, c))) : "";
-  }
-
- private:
-  sqlite3_stmt* s_ = nullptr;
-};
-
 constexpr const char* kAccountColumns =
     "user_id, device_id, name, avatar, increment, commit_no, online, online_day, signin, signin_time, ad_free";
 
-Account ReadAccount(Stmt& s) {
+Account ReadAccount(SqlStatement& s) {
   Account a;
   a.userId = s.Int(0);
   a.deviceId = s.Text(1);
@@ -72,42 +44,38 @@ bool GameStore::Prepare(std::string& error) {
       "CREATE TABLE IF NOT EXISTS bound_accounts (user_id INTEGER PRIMARY KEY);"
       "INSERT OR IGNORE INTO bound_accounts (user_id) SELECT DISTINCT user_id FROM bindings;"
       "CREATE TABLE IF NOT EXISTS session_devices (token TEXT PRIMARY KEY, device_id TEXT NOT NULL);"
+      "CREATE INDEX IF NOT EXISTS session_devices_by_device ON session_devices (device_id);"
       "CREATE TABLE IF NOT EXISTS notice (id INTEGER PRIMARY KEY CHECK (id = 1), body TEXT NOT NULL);"
       "UPDATE meta SET value = '2' WHERE key = 'schema_version' AND CAST(value AS INTEGER) < 2;",
       error);
 }
 
-bool GameStore::Exec(const std::string& sql) {
-  std::string error;
-  return db_.Exec(sql, error);
-}
-
 std::optional<Account> GameStore::ByDevice(const std::string& deviceId) {
-  Stmt moved(db_.Handle(), "SELECT user_id FROM moved_devices WHERE device_id = ?");
+  SqlStatement moved(db_, "SELECT user_id FROM moved_devices WHERE device_id = ?");
   moved.Bind(1, deviceId);
   if (moved.Row())
     if (auto account = ById(moved.Int(0))) return account;
-  Stmt s(db_.Handle(), (std::string("SELECT ") + kAccountColumns + " FROM accounts WHERE device_id = ?").c_str());
+  SqlStatement s(db_, (std::string("SELECT ") + kAccountColumns + " FROM accounts WHERE device_id = ?").c_str());
   s.Bind(1, deviceId);
   if (!s.Row()) return std::nullopt;
   return ReadAccount(s);
 }
 
 std::optional<Account> GameStore::ById(int64_t userId) {
-  Stmt s(db_.Handle(), (std::string("SELECT ") + kAccountColumns + " FROM accounts WHERE user_id = ?").c_str());
+  SqlStatement s(db_, (std::string("SELECT ") + kAccountColumns + " FROM accounts WHERE user_id = ?").c_str());
   s.Bind(1, userId);
   if (!s.Row()) return std::nullopt;
   return ReadAccount(s);
 }
 
 std::optional<Account> GameStore::CreateAccount(const std::string& deviceId, const std::string& name, int64_t avatar) {
-  Stmt s(db_.Handle(), "INSERT INTO accounts (device_id, name, avatar) VALUES (?, ?, ?)");
+  SqlStatement s(db_, "INSERT INTO accounts (device_id, name, avatar) VALUES (?, ?, ?)");
   s.Bind(1, deviceId).Bind(2, name).Bind(3, avatar).Run();
   return ByDevice(deviceId);  // none when the database refused the row
 }
 
 void GameStore::SaveAccount(const Account& a) {
-  Stmt s(db_.Handle(),
+  SqlStatement s(db_,
          "UPDATE accounts SET device_id = ?, name = ?, avatar = ?, increment = ?, commit_no = ?, online = ?,"
          " online_day = ?, signin = ?, signin_time = ?, ad_free = ? WHERE user_id = ?");
   s.Bind(1, a.deviceId).Bind(2, a.name).Bind(3, a.avatar).Bind(4, a.increment).Bind(5, a.commit).Bind(6, a.online);
@@ -118,36 +86,42 @@ std::string GameStore::NewSession(int64_t userId, const std::string& deviceId) {
   // A session is as good as the account's device id: 128 bits from the system's secure generator.
   const std::string token = engine::SecureRandom::Hex(16);
   if (token.empty()) return {};
-  Stmt s(db_.Handle(), "INSERT INTO sessions (token, user_id, created) VALUES (?, ?, strftime('%s','now'))");
+  // A device holds one session: a new login ends its older ones, so that logins without end leave one
+  // row each behind, not one per login.
+  SqlStatement ended(db_, "DELETE FROM sessions WHERE token IN (SELECT token FROM session_devices WHERE device_id = ?)");
+  ended.Bind(1, deviceId).Run();
+  SqlStatement endedDevices(db_, "DELETE FROM session_devices WHERE device_id = ?");
+  endedDevices.Bind(1, deviceId).Run();
+  SqlStatement s(db_, "INSERT INTO sessions (token, user_id, created) VALUES (?, ?, strftime('%s','now'))");
   s.Bind(1, token).Bind(2, userId).Run();
-  Stmt d(db_.Handle(), "INSERT OR REPLACE INTO session_devices (token, device_id) VALUES (?, ?)");
+  SqlStatement d(db_, "INSERT OR REPLACE INTO session_devices (token, device_id) VALUES (?, ?)");
   d.Bind(1, token).Bind(2, deviceId).Run();
   return token;
 }
 
 std::string GameStore::SessionDevice(const std::string& token) {
-  Stmt s(db_.Handle(), "SELECT device_id FROM session_devices WHERE token = ?");
+  SqlStatement s(db_, "SELECT device_id FROM session_devices WHERE token = ?");
   s.Bind(1, token);
   return s.Row() ? s.Text(0) : std::string();
 }
 
 std::optional<int64_t> GameStore::SessionUser(const std::string& token) {
   if (token.empty()) return std::nullopt;
-  Stmt s(db_.Handle(), "SELECT user_id FROM sessions WHERE token = ?");
+  SqlStatement s(db_, "SELECT user_id FROM sessions WHERE token = ?");
   s.Bind(1, token);
   if (!s.Row()) return std::nullopt;
   return s.Int(0);
 }
 
 std::optional<std::string> GameStore::Value(int64_t userId, const std::string& key) {
-  Stmt s(db_.Handle(), "SELECT value FROM saves WHERE user_id = ? AND key = ?");
+  SqlStatement s(db_, "SELECT value FROM saves WHERE user_id = ? AND key = ?");
   s.Bind(1, userId).Bind(2, key);
   if (!s.Row()) return std::nullopt;
   return s.Text(0);
 }
 
 void GameStore::SetValue(int64_t userId, const std::string& key, const std::string& value) {
-  Stmt s(db_.Handle(), "INSERT INTO saves (user_id, key, value) VALUES (?, ?, ?)"
+  SqlStatement s(db_, "INSERT INTO saves (user_id, key, value) VALUES (?, ?, ?)"
                        " ON CONFLICT (user_id, key) DO UPDATE SET value = excluded.value");
   s.Bind(1, userId).Bind(2, key).Bind(3, value).Run();
 }
@@ -159,10 +133,10 @@ nlohmann::ordered_json GameStore::SaveDocument(const Account& a) {
            {"id", std::to_string(a.userId)}, {"adFree", a.adFree}, {"mails", Json::object()},
            {"amount", 0},              {"labels", Json::array()}};
   // What the account has paid for verified orders (the order verifier's table; none before its first order).
-  Stmt paid(db_.Handle(), "SELECT amount FROM pay_totals WHERE user_id = ?");
+  SqlStatement paid(db_, "SELECT amount FROM pay_totals WHERE user_id = ?");
   paid.Bind(1, a.userId);
   if (paid.Row()) doc["amount"] = paid.Double(0);
-  Stmt s(db_.Handle(), "SELECT key, value FROM saves WHERE user_id = ? ORDER BY rowid");
+  SqlStatement s(db_, "SELECT key, value FROM saves WHERE user_id = ? ORDER BY rowid");
   s.Bind(1, a.userId);
   while (s.Row()) {
     Json v = Json::parse(s.Text(1), nullptr, false);
@@ -172,53 +146,53 @@ nlohmann::ordered_json GameStore::SaveDocument(const Account& a) {
 }
 
 std::optional<int64_t> GameStore::BoundUser(const std::string& loginKey, const std::string& externalId) {
-  Stmt s(db_.Handle(), "SELECT user_id FROM bindings WHERE login_key = ? AND external_id = ?");
+  SqlStatement s(db_, "SELECT user_id FROM bindings WHERE login_key = ? AND external_id = ?");
   s.Bind(1, loginKey).Bind(2, externalId);
   if (!s.Row()) return std::nullopt;
   return s.Int(0);
 }
 
 void GameStore::Bind(const std::string& loginKey, const std::string& externalId, int64_t userId) {
-  Stmt s(db_.Handle(), "INSERT OR REPLACE INTO bindings (login_key, external_id, user_id) VALUES (?, ?, ?)");
+  SqlStatement s(db_, "INSERT OR REPLACE INTO bindings (login_key, external_id, user_id) VALUES (?, ?, ?)");
   s.Bind(1, loginKey).Bind(2, externalId).Bind(3, userId).Run();
 }
 
-void GameStore::Unbind(int64_t userId) {
+bool GameStore::Unbind(int64_t userId) {
   Transaction transaction(*this);
   // The devices a binding moved here, and their sessions on this account, leave with the ids.
-  Stmt sessions(db_.Handle(),
+  SqlStatement sessions(db_,
                 "DELETE FROM sessions WHERE user_id = ?1 AND token IN (SELECT token FROM session_devices WHERE device_id IN"
                 " (SELECT device_id FROM moved_devices WHERE user_id = ?1))");
   sessions.Bind(1, userId).Run();
-  Stmt moved(db_.Handle(), "DELETE FROM moved_devices WHERE user_id = ?");
+  SqlStatement moved(db_, "DELETE FROM moved_devices WHERE user_id = ?");
   moved.Bind(1, userId).Run();
-  Stmt s(db_.Handle(), "DELETE FROM bindings WHERE user_id = ?");
+  SqlStatement s(db_, "DELETE FROM bindings WHERE user_id = ?");
   s.Bind(1, userId).Run();
-  transaction.Commit();
+  return transaction.Commit();
 }
 
 bool GameStore::FirstBinding(int64_t userId) {
-  Stmt s(db_.Handle(), "INSERT OR IGNORE INTO bound_accounts (user_id) VALUES (?)");
+  SqlStatement s(db_, "INSERT OR IGNORE INTO bound_accounts (user_id) VALUES (?)");
   return s.Bind(1, userId).Run() && sqlite3_changes(db_.Handle()) == 1;
 }
 
 void GameStore::MoveDevice(const std::string& deviceId, int64_t toUser) {
-  Stmt s(db_.Handle(), "INSERT OR REPLACE INTO moved_devices (device_id, user_id) VALUES (?, ?)");
+  SqlStatement s(db_, "INSERT OR REPLACE INTO moved_devices (device_id, user_id) VALUES (?, ?)");
   s.Bind(1, deviceId).Bind(2, toUser).Run();
 }
 
 void GameStore::SetSessionUser(const std::string& token, int64_t userId) {
-  Stmt s(db_.Handle(), "UPDATE sessions SET user_id = ? WHERE token = ?");
+  SqlStatement s(db_, "UPDATE sessions SET user_id = ? WHERE token = ?");
   s.Bind(1, userId).Bind(2, token).Run();
 }
 
 void GameStore::SetNotice(const nlohmann::ordered_json& notice) {
-  Stmt s(db_.Handle(), "INSERT INTO notice (id, body) VALUES (1, ?) ON CONFLICT (id) DO UPDATE SET body = excluded.body");
+  SqlStatement s(db_, "INSERT INTO notice (id, body) VALUES (1, ?) ON CONFLICT (id) DO UPDATE SET body = excluded.body");
   s.Bind(1, notice.dump()).Run();
 }
 
 nlohmann::ordered_json GameStore::Notice() {
-  Stmt s(db_.Handle(), "SELECT body FROM notice WHERE id = 1");
+  SqlStatement s(db_, "SELECT body FROM notice WHERE id = 1");
   if (!s.Row()) return nlohmann::ordered_json::object();
   auto v = nlohmann::ordered_json::parse(s.Text(0), nullptr, false);
   return v.is_object() ? v : nlohmann::ordered_json::object();

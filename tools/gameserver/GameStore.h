@@ -37,7 +37,8 @@ class GameStore {
   std::optional<Account> ById(int64_t userId);
   std::optional<Account> CreateAccount(const std::string& deviceId, const std::string& name, int64_t avatar);
   void SaveAccount(const Account& account);
-  // A new session token for the account, opened by `deviceId`.
+  // A new session token for the account, opened by `deviceId`; the device's older sessions end. Empty
+  // when no token could be made.
   std::string NewSession(int64_t userId, const std::string& deviceId);
   std::optional<int64_t> SessionUser(const std::string& token);
   // The device a session was opened by; empty for none.
@@ -52,8 +53,8 @@ class GameStore {
   std::optional<int64_t> BoundUser(const std::string& loginKey, const std::string& externalId);
   void Bind(const std::string& loginKey, const std::string& externalId, int64_t userId);
   // Unties the account's ids and releases the devices a binding moved onto it (each logs in to its own
-  // account again; its sessions on this account end).
-  void Unbind(int64_t userId);
+  // account again; its sessions on this account end). False when the database did not keep it.
+  bool Unbind(int64_t userId);
   // True only the first time the account is ever bound (kept across unbindings): the first-binding reward.
   bool FirstBinding(int64_t userId);
   // The device logs in to `toUser` from now on. Every account keeps its save, its bindings and its own
@@ -65,32 +66,13 @@ class GameStore {
   void SetNotice(const nlohmann::ordered_json& notice);
   nlohmann::ordered_json Notice();
 
-  // One transaction: rolled back when it leaves scope uncommitted, whichever way it leaves (an early
-  // answer, a throw), so that nothing of a refused or failed request stays behind.
-  class Transaction {
+  // One transaction of the store's database (Database::Transaction).
+  class Transaction : public Database::Transaction {
    public:
-    explicit Transaction(GameStore& store) : store_(store), open_(store.Exec("BEGIN IMMEDIATE")) {}
-    ~Transaction() {
-      if (open_) store_.Exec("ROLLBACK");
-    }
-    Transaction(const Transaction&) = delete;
-    Transaction& operator=(const Transaction&) = delete;
-    // False when the transaction did not begin or its commit failed (it is rolled back then).
-    bool Commit() {
-      if (!open_) return false;
-      open_ = false;
-      if (store_.Exec("COMMIT")) return true;
-      store_.Exec("ROLLBACK");
-      return false;
-    }
-
-   private:
-    GameStore& store_;
-    bool open_;
+    explicit Transaction(GameStore& store) : Database::Transaction(store.db_) {}
   };
 
  private:
-  bool Exec(const std::string& sql);
   Database& db_;
 };
 

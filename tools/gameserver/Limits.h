@@ -21,9 +21,28 @@ inline constexpr int kParallelGameBodies = 4;
 // An error report, and a store call.
 inline constexpr size_t kMaxReportBytes = size_t{64} << 10;
 inline constexpr size_t kMaxStoreBodyBytes = size_t{16} << 10;
-// The error reports kept, of every project together: a new report beyond them drops the oldest (the
-// client key that writes them is in every copy of the game, so their number is anybody's to raise).
+// The error reports kept, of every project together, and how they are shared among their senders (the
+// client key that writes them is in every copy of the game, so their number is anybody's to raise; see
+// ErrorRoutes.cpp): a sender keeps its newest kReportsPerSender, of which the newest
+// kProtectedReportsPerSender no other sender's reports push out; it posts kReportBurst at once, then
+// kReportsPerSecond; a client address brings kNewSenderBurst new senders at once, then one a minute.
 inline constexpr int64_t kMaxStoredReports = 1000;
+inline constexpr int64_t kReportsPerSender = 100;
+inline constexpr int64_t kProtectedReportsPerSender = 10;
+inline constexpr double kReportBurst = 100;
+inline constexpr double kReportsPerSecond = 1;
+inline constexpr double kNewSenderBurst = 20;
+inline constexpr double kNewSendersPerSecond = 1.0 / 60;
+inline constexpr size_t kMaxReportSenderBytes = 128;
+// A login: the device id and the name it may carry (the login stand-in holds device ids to the same
+// bound; the game's own are 32 characters and its names 16), counted in bytes and in characters.
+inline constexpr size_t kMaxDeviceIdBytes = 128;
+inline constexpr size_t kMaxLoginNameCharacters = 64;
+// Accounts one client address makes: a device never seen makes one, so a client could make them without
+// end. After a burst of kNewAccountBurst, kNewAccountsPerSecond; a login beyond it is answered HTTP 429
+// (the game tries again later, as after any failed request), and devices already known log in as ever.
+inline constexpr double kNewAccountBurst = 120;
+inline constexpr double kNewAccountsPerSecond = 1;
 // An upload's values sit three levels down ([[id, type, time, {key: value}]]); a data value itself is
 // at most ServerKey::kMaxValueDepth deep.
 inline constexpr int kMaxBodyDepth = ServerKey::kMaxValueDepth + 4;

@@ -106,7 +106,7 @@ void MailStore::Claim(int64_t userId, int64_t id) {
   sqlite3_prepare_v2(db_.Handle(), "INSERT OR IGNORE INTO mail_claims (user_id, mail_id) VALUES (?, ?)", -1, &s, nullptr);
   sqlite3_bind_int64(s, 1, userId);
   sqlite3_bind_int64(s, 2, id);
-  if (s) sqlite3_step(s);
+  if (!s || sqlite3_step(s) != SQLITE_DONE) db_.CountFailedWrite();
   sqlite3_finalize(s);
 }
 

@@ -9,6 +9,8 @@
 #include <sstream>
 
 #include "GameServer.h"
+#include "SecretFile.h"
+#include "SqlStatement.h"
 #include "engine/json/Json.h"
 #include "engine/json/JsonBounds.h"
 #include "server/ServerKey.h"
@@ -64,33 +66,6 @@ Json PayRewardItems(const std::string& text) {
   return items;
 }
 
-class PayStmt {
- public:
-  PayStmt(sqlite3* db, const char* sql) { sqlite3_prepare_v2(db, sql, -1, &s_, nullptr); }
-  ~PayStmt() { sqlite3_finalize(s_); }
-  PayStmt(const PayStmt&) = delete;
-  PayStmt& operator=(const PayStmt&) = delete;
-  PayStmt& Bind(int i, int64_t v) {
-    sqlite3_bind_int64(s_, i, v);
-    return *this;
-  }
-  PayStmt& Bind(int i, const std::string& v) {
-    sqlite3_bind_text(s_, i, v.c_str(), static_cast<int>(v.size()), SQLITE_TRANSIENT);
-    return *this;
-  }
-  PayStmt& Bind(int i, double v) {
-    sqlite3_bind_double(s_, i, v);
-    return *this;
-  }
-  bool Row() { return s_ && sqlite3_step(s_) == SQLITE_ROW; }
-  bool Run() { return s_ && sqlite3_step(s_) == SQLITE_DONE; }
-  int64_t Int(int c) { return sqlite3_column_int64(s_, c); }
-  double Double(int c) { return sqlite3_column_double(s_, c); }
-
- private:
-  sqlite3_stmt* s_ = nullptr;
-};
-
 }  // namespace
 
 PayOrders::PayOrders(GameServer& server) : server_(server) {}
@@ -106,11 +81,13 @@ bool PayOrders::Prepare(std::string& error) {
   shop_ = ReadDataTable(server_.Options().dataDir, "shop", tableError);
   piggy_ = ReadDataTable(server_.Options().dataDir, "PiggyBank", tableError);
   if (!tableError.empty()) server_.LogLine("pay: " + tableError);
-  std::ifstream in(server_.Options().storePublicKey, std::ios::binary);
-  std::stringstream pem;
-  pem << in.rdbuf();
-  storeKey_ = StoreReceipt::ReadPublicPem(pem.str());
-  if (!storeKey_) server_.LogLine("pay: no store public key at " + server_.Options().storePublicKey + "; every order is refused");
+  const std::string& keyPath = server_.Options().storePublicKey;
+  if (const std::string untrusted = SecretFile::Untrusted(keyPath, "the store public key"); !untrusted.empty()) {
+    server_.LogLine("pay: " + untrusted + "; every order is refused");
+    return true;
+  }
+  storeKey_ = StoreReceipt::ReadPublicPem(SecretFile::Read(keyPath));
+  if (!storeKey_) server_.LogLine("pay: no store public key at " + keyPath + "; every order is refused");
   return true;
 }
 
@@ -162,9 +139,9 @@ void PayOrders::Verify(GameStore& store, Account& account, const Json& body, int
     data = "the order belongs to another account";
     return;
   }
-  sqlite3* db = server_.Db().Handle();
+  Database& db = server_.Db();
   {
-    PayStmt seen(db, "SELECT user_id FROM orders WHERE order_id = ?");
+    SqlStatement seen(db, "SELECT user_id FROM orders WHERE order_id = ?");
     seen.Bind(1, orderId);
     if (seen.Row()) {
       if (seen.Int(0) != account.userId) {
@@ -215,15 +192,15 @@ void PayOrders::Verify(GameStore& store, Account& account, const Json& body, int
 
   const std::string price = PayText(*row, "price");
   {
-    PayStmt add(db, "INSERT INTO pay_totals (user_id, amount) VALUES (?, ?) ON CONFLICT (user_id)"
+    SqlStatement add(db, "INSERT INTO pay_totals (user_id, amount) VALUES (?, ?) ON CONFLICT (user_id)"
                     " DO UPDATE SET amount = amount + excluded.amount");
     add.Bind(1, account.userId).Bind(2, std::strtod(price.c_str(), nullptr)).Run();
   }
-  PayStmt record(db, "INSERT INTO orders (order_id, user_id, gift_id, product_id, price, verified) VALUES (?, ?, ?, ?, ?, ?)");
+  SqlStatement record(db, "INSERT INTO orders (order_id, user_id, gift_id, product_id, price, verified) VALUES (?, ?, ?, ?, ?, ?)");
   record.Bind(1, orderId).Bind(2, account.userId).Bind(3, giftId).Bind(4, productId).Bind(5, price)
       .Bind(6, static_cast<int64_t>(std::time(nullptr)));
   if (!record.Run() || !transaction.Commit()) {
-    code = 602;
+    code = kNotKept;
     data = "the order could not be recorded";
     return;
   }
@@ -235,7 +212,7 @@ void PayOrders::Verify(GameStore& store, Account& account, const Json& body, int
 Json PayOrders::Totals(GameStore& store, const Account& account) {
   Json items = Json::parse(store.Value(account.userId, ServerKey::GoodsData).value_or("null"), nullptr, false);
   double amount = 0;
-  PayStmt total(server_.Db().Handle(), "SELECT amount FROM pay_totals WHERE user_id = ?");
+  SqlStatement total(server_.Db(), "SELECT amount FROM pay_totals WHERE user_id = ?");
   total.Bind(1, account.userId);
   if (total.Row()) amount = total.Double(0);
   Json data = Json::object();

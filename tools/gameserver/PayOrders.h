@@ -9,6 +9,8 @@
 // table remembers every verified order: the same order again answers 685 with nothing granted (and the
 // account's current totals, so that a game that lost the first answer still gets its counts).
 //
+// An order whose grant the database did not keep is answered kNotKept (the route answers HTTP 500; the
+// game keeps the order open and verifies it again later).
 // Refusals (nothing granted, nothing stored): 602 a body without the order's fields, 660 a token the
 // store did not sign or whose receipt is not this order's (forged, altered, another store's key), 661 a
 // "giftId" the shop table does not hold or a withdrawn product (type -1), 662 a product whose store id is
@@ -34,6 +36,8 @@ nlohmann::ordered_json ReadDataTable(const std::string& dataDir, const char* nam
 
 class PayOrders {
  public:
+  static constexpr int kNotKept = 500;
+
   explicit PayOrders(GameServer& server);
   // Creates the orders table, reads the shop tables and the store's public key; the caller holds
   // Database::Lock().

@@ -11,12 +11,14 @@
 //     "purchaseTime","purchaseState","developerPayload"}, its order id unique over every buyer, install and
 //     account, its package name the store's own for the app (a "packageName" in the body is not read).
 //     400 for a body without product or buyer, 404 for a product the store does not list, 410 for a
-//     withdrawn one, 507 while the buyer holds kMaxOpenSalesPerBuyer sales not yet consumed, 503 when the
-//     store has no key. When the store holds kMaxOpenSales open sales, its oldest open sale is refunded
-//     (dropped, logged) to make room, as a phone store refunds a purchase the app never acknowledged: a
-//     flood of sales under made-up buyers can neither fill the disk nor stop anyone else's sales (the
-//     refunded sale's receipt still verifies). Of the consumed sales the newest kKeptConsumedSales are kept
-//     (a consumed sale was delivered: the game server's order table holds its verification).
+//     withdrawn one, 507 while the buyer holds kMaxOpenSalesPerBuyer sales not yet consumed or while the
+//     store holds kMaxOpenSales open sales, 503 when the store has no key or the sale was not kept. A sale
+//     left open kOpenSaleSeconds is refunded (dropped, logged), as a phone store refunds a purchase the app
+//     never acknowledged (its receipt still verifies); no sale is ever refunded to make room for another
+//     buyer's, so a flood of sales under made-up buyers cannot fill the disk and takes nobody's sale (it
+//     can hold up new sales until its own are refunded). Of the consumed sales the newest
+//     kKeptConsumedSales are kept (a consumed sale was delivered: the game server's order table holds its
+//     verification).
 //   POST /store/orders {"buyer"}: the buyer's orders not yet consumed, oldest first (a JSON array).
 //   POST /store/consume {"buyer","orderId"}: finishes the order; {"consumed": true} when it was open.
 // Bodies are plain JSON. The request log has method, path and status only: neither receipts nor buyers.
@@ -131,6 +133,7 @@ class StoreSeller {
   static constexpr int64_t kMaxOpenSales = 1000;
   static constexpr int64_t kMaxOpenSalesPerBuyer = 100;
   static constexpr int64_t kKeptConsumedSales = 1000;
+  static constexpr int64_t kOpenSaleSeconds = 3 * 86400;
 
   int64_t Count(const char* sql, const std::string& bound = "") {
     sqlite3_stmt* s = nullptr;
@@ -141,21 +144,27 @@ class StoreSeller {
     return n;
   }
 
-  // Whether the buyer may buy one more; drops the consumed sales beyond the newest kKeptConsumedSales and,
-  // when the store is full of open sales, refunds its oldest. Under the database lock.
-  bool RoomForSale(const std::string& buyer) {
-    if (Count("SELECT COUNT(*) FROM sales WHERE consumed = 0 AND buyer = ?", buyer) >= kMaxOpenSalesPerBuyer) return false;
+  // Why the buyer may not buy one more now (empty when it may): it holds kMaxOpenSalesPerBuyer open
+  // sales, or the store holds kMaxOpenSales. Refunds the sales left open kOpenSaleSeconds and drops the
+  // consumed sales beyond the newest kKeptConsumedSales first; never another buyer's open sale to make
+  // room. `nowMs` is the sale's time. Under the database lock.
+  std::string NoRoomForSale(const std::string& buyer, int64_t nowMs) {
+    if (Count("SELECT COUNT(*) FROM sales WHERE consumed = 0 AND buyer = ?", buyer) >= kMaxOpenSalesPerBuyer)
+      return "the buyer holds too many open sales";
     std::string error;
     db_.Exec("DELETE FROM sales WHERE consumed = 1 AND rowid <= (SELECT rowid FROM sales WHERE consumed = 1"
              " ORDER BY rowid DESC LIMIT 1 OFFSET " + std::to_string(kKeptConsumedSales) + ")",
              error);
-    if (Count("SELECT COUNT(*) FROM sales WHERE consumed = 0") >= kMaxOpenSales) {
-      db_.Exec("DELETE FROM sales WHERE rowid = (SELECT rowid FROM sales WHERE consumed = 0 ORDER BY sold, rowid LIMIT 1)",
-               error);
-      server_.LogLine("store: the oldest open sale was refunded unconsumed (the store holds " +
-                      std::to_string(kMaxOpenSales) + " open sales)");
+    const std::string stale = std::to_string(nowMs - kOpenSaleSeconds * 1000);
+    if (const int64_t n = Count(("SELECT COUNT(*) FROM sales WHERE consumed = 0 AND sold < " + stale).c_str()); n > 0) {
+      db_.Exec("DELETE FROM sales WHERE consumed = 0 AND sold < " + stale, error);
+      server_.LogLine("store: " + std::to_string(n) + " sale(s) left open three days were refunded unconsumed");
     }
-    return true;
+    if (Count("SELECT COUNT(*) FROM sales WHERE consumed = 0") >= kMaxOpenSales) {
+      server_.LogLine("store: a sale is refused: the store holds " + std::to_string(kMaxOpenSales) + " open sales");
+      return "the store holds too many open sales";
+    }
+    return {};
   }
 
   static void Reply(httplib::Response& res, int status, const Json& body) {
@@ -177,7 +186,8 @@ class StoreSeller {
     Json order;
     {
       auto lock = db_.Lock();
-      if (!RoomForSale(buyer)) return Reply(res, 507, "the buyer holds too many open sales");
+      if (const std::string full = NoRoomForSale(buyer, now); !full.empty()) return Reply(res, 507, full);
+      Database::Transaction transaction(db_);
       for (int attempt = 0; attempt < 3 && order.is_null(); ++attempt) {
         const std::string random = engine::SecureRandom::Hex(16);
         if (random.empty()) break;
@@ -212,6 +222,11 @@ class StoreSeller {
         const bool stored = sqlite3_step(s) == SQLITE_DONE && sqlite3_changes(db_.Handle()) == 1;
         sqlite3_finalize(s);
         if (stored) order = std::move(made);
+      }
+      // A sale the store's database did not keep is not sold: its answer would claim an order no listing finds.
+      if (!order.is_null() && !transaction.Commit()) {
+        server_.LogLine("store: the database did not keep a sale; answered 503");
+        order = Json();
       }
     }
     if (order.is_null()) return Reply(res, 503, "the store could not record the sale");
@@ -248,8 +263,10 @@ class StoreSeller {
                        &s, nullptr);
     sqlite3_bind_text(s, 1, orderId.c_str(), -1, SQLITE_TRANSIENT);
     sqlite3_bind_text(s, 2, buyer.c_str(), -1, SQLITE_TRANSIENT);
+    Database::Transaction transaction(db_);
     const bool done = sqlite3_step(s) == SQLITE_DONE && sqlite3_changes(db_.Handle()) == 1;
     sqlite3_finalize(s);
+    if (!transaction.Commit()) return Reply(res, 500, "the store did not keep the consume");
     Reply(res, 200, Json{{"consumed", done}});
   }
 

@@ -47,6 +47,15 @@ bool SameText(const std::string& a, const std::string& b) {
   return a.size() == b.size() && CRYPTO_memcmp(a.data(), b.data(), a.size()) == 0;
 }
 
+// The SHA-256 of a text, as hexadecimal: the form a device id is remembered in (the game's device id holds
+// its guest account at the game server, so the login keeps no copy of it); empty when OpenSSL fails.
+std::string Sha256Hex(const std::string& text) {
+  unsigned char digest[EVP_MAX_MD_SIZE];
+  unsigned int n = 0;
+  if (EVP_Digest(text.data(), text.size(), digest, &n, EVP_sha256(), nullptr) != 1) return {};
+  return HexOf(digest, n);
+}
+
 // Characters of UTF-8 text: its bytes that do not continue a character.
 size_t Characters(const std::string& text) {
   size_t n = 0;
@@ -92,7 +101,9 @@ bool LoginAccounts::Open(const std::string& dirText, std::string& error) {
   ::chmod(dbPath.c_str(), 0600);
   auto lock = db_.Lock();
   return db_.Exec("CREATE TABLE IF NOT EXISTS accounts (name TEXT PRIMARY KEY, id TEXT UNIQUE NOT NULL,"
-                  " salt TEXT NOT NULL, iterations INTEGER NOT NULL, digest TEXT NOT NULL)",
+                  " salt TEXT NOT NULL, iterations INTEGER NOT NULL, digest TEXT NOT NULL);"
+                  "CREATE TABLE IF NOT EXISTS known_devices (name TEXT NOT NULL, device TEXT NOT NULL,"
+                  " proved INTEGER NOT NULL, PRIMARY KEY (name, device));",
                   error);
 }
 
@@ -119,17 +130,27 @@ LoginAccounts::Result LoginAccounts::Issue(const std::string& name, const std::s
       (kind != "facebook" && kind != "ios") || device.empty() || device.size() > 128)
     return Result::BadRequest;
   if (!key_) return Result::Failed;
-  if (LockedOut(name, now)) return Result::Locked;
-  // The digest takes tens of milliseconds on purpose: it is worked out with the database unlocked, so
-  // that one login (a wrong password too) never holds up the others.
+  const std::string deviceDigest = Sha256Hex(device);
+  if (deviceDigest.empty()) return Result::Failed;
+  // A device that proved the name before is counted on its own: the name's lock does not keep it out.
   std::optional<Stored> stored;
+  bool known = false;
   {
     auto lock = db_.Lock();
     stored = Find(name);
+    known = stored && KnownDevice(name, deviceDigest);
   }
+  const std::string key = known ? FailureKey(name, deviceDigest) : name;
+  if (const int64_t locked = LockedFor(key, now); locked > 0) {
+    out.retryAfter = locked;
+    return Result::Locked;
+  }
+  // The digest takes tens of milliseconds on purpose: it is worked out with the database unlocked, so
+  // that one login (a wrong password too) never holds up the others.
   std::string id;
+  std::string proofKey = key;
   if (stored) {
-    if (const Result proved = Check(name, password, *stored, now); proved != Result::Issued) return proved;
+    if (const Result proved = Check(key, !known, password, *stored, now, out); proved != Result::Issued) return proved;
     id = stored->id;
   } else {
     // The first login of a name makes the account and sets its password.
@@ -158,11 +179,16 @@ LoginAccounts::Result LoginAccounts::Issue(const std::string& name, const std::s
       stored = Find(name);
       lock.unlock();
       if (!stored) return Result::Failed;
-      if (const Result proved = Check(name, password, *stored, now); proved != Result::Issued) return proved;
+      if (const Result proved = Check(name, true, password, *stored, now, out); proved != Result::Issued) return proved;
       id = stored->id;
+      proofKey = name;
     }
   }
-  Proved(name);
+  Proved(proofKey);
+  {
+    auto lock = db_.Lock();
+    RememberDevice(name, deviceDigest, now);
+  }
   out.id = id;
   out.expires = now + tokenSeconds;
   const nlohmann::ordered_json claims = {{"id", id}, {"kind", kind}, {"device", device}, {"expires", out.expires}};
@@ -170,36 +196,86 @@ LoginAccounts::Result LoginAccounts::Issue(const std::string& name, const std::s
   return out.token.empty() ? Result::Failed : Result::Issued;
 }
 
-LoginAccounts::Result LoginAccounts::Check(const std::string& name, const std::string& password, const Stored& stored,
-                                           int64_t now) {
+bool LoginAccounts::KnownDevice(const std::string& name, const std::string& deviceDigest) {
+  sqlite3_stmt* s = nullptr;
+  sqlite3_prepare_v2(db_.Handle(), "SELECT 1 FROM known_devices WHERE name = ? AND device = ?", -1, &s, nullptr);
+  sqlite3_bind_text(s, 1, name.c_str(), static_cast<int>(name.size()), SQLITE_TRANSIENT);
+  sqlite3_bind_text(s, 2, deviceDigest.c_str(), -1, SQLITE_TRANSIENT);
+  const bool found = s && sqlite3_step(s) == SQLITE_ROW;
+  sqlite3_finalize(s);
+  return found;
+}
+
+void LoginAccounts::RememberDevice(const std::string& name, const std::string& deviceDigest, int64_t now) {
+  // The newest kKnownDevicesPerName of a name: a device that proved it long ago and many devices since
+  // is a stranger again.
+  for (const char* sql : {"INSERT INTO known_devices (name, device, proved) VALUES (?1, ?2, ?3)"
+                          " ON CONFLICT (name, device) DO UPDATE SET proved = excluded.proved",
+                          "DELETE FROM known_devices WHERE name = ?1 AND device NOT IN (SELECT device FROM known_devices"
+                          " WHERE name = ?1 ORDER BY proved DESC, rowid DESC LIMIT ?4)"}) {
+    sqlite3_stmt* s = nullptr;
+    sqlite3_prepare_v2(db_.Handle(), sql, -1, &s, nullptr);
+    sqlite3_bind_text(s, 1, name.c_str(), static_cast<int>(name.size()), SQLITE_TRANSIENT);
+    if (sqlite3_bind_parameter_index(s, "?2") > 0) sqlite3_bind_text(s, 2, deviceDigest.c_str(), -1, SQLITE_TRANSIENT);
+    if (sqlite3_bind_parameter_index(s, "?3") > 0) sqlite3_bind_int64(s, 3, now);
+    if (sqlite3_bind_parameter_index(s, "?4") > 0) sqlite3_bind_int(s, 4, kKnownDevicesPerName);
+    sqlite3_step(s);
+    sqlite3_finalize(s);
+  }
+}
+
+LoginAccounts::Result LoginAccounts::Check(const std::string& key, bool acrossNames, const std::string& password,
+                                           const Stored& stored, int64_t now, Issued& out) {
   // Counted before its digest is worked out, so that guesses sent together cannot all pass the lock
   // while the first ones are still being hashed.
-  if (!BeginAttempt(name, now)) return Result::Locked;
+  if (!BeginAttempt(key, now)) {
+    out.retryAfter = std::max<int64_t>(1, LockedFor(key, now));
+    return Result::Locked;
+  }
   struct Attempt {
     LoginAccounts* self;
-    const std::string& name;
-    ~Attempt() { self->EndAttempt(name); }
-  } const attempt{this, name};
-  if (SameText(PasswordDigest(password, stored.salt, stored.iterations), stored.digest)) return Result::Issued;
-  Failed(name, now);
+    const std::string& key;
+    ~Attempt() { self->EndAttempt(key); }
+  } const attempt{this, key};
+  if (acrossNames && !checks_.Take("")) {
+    out.retryAfter = std::max(1, checks_.SecondsToWait(""));
+    return Result::Locked;
+  }
+  if (SameText(PasswordDigest(password, stored.salt, stored.iterations), stored.digest)) {
+    // A proved login does not count against the others.
+    if (acrossNames) checks_.Give("");
+    return Result::Issued;
+  }
+  Failed(key, now);
   return Result::WrongPassword;
 }
 
-bool LoginAccounts::LockedOut(const std::string& name, int64_t now) {
-  std::lock_guard<std::mutex> lock(failuresMutex_);
-  auto it = failures_.find(name);
-  return it != failures_.end() && it->second.lockedUntil > now;
+std::string LoginAccounts::FailureKey(const std::string& name, const std::string& deviceDigest) {
+  // A name holds no NUL as the game sends it, and the digest is hexadecimal: the two cannot run together.
+  return name + std::string(1, '\0') + deviceDigest;
 }
 
-bool LoginAccounts::BeginAttempt(const std::string& name, int64_t now) {
+void LoginAccounts::Age(Failures& f, int64_t now) {
+  while (!f.times.empty() && f.times.front() <= now - kFailureSeconds) f.times.pop_front();
+}
+
+int64_t LoginAccounts::LockedFor(const std::string& key, int64_t now) {
+  std::lock_guard<std::mutex> lock(failuresMutex_);
+  auto it = failures_.find(key);
+  return it != failures_.end() && it->second.lockedUntil > now ? it->second.lockedUntil - now : 0;
+}
+
+bool LoginAccounts::BeginAttempt(const std::string& key, int64_t now) {
   std::unique_lock<std::mutex> lock(failuresMutex_);
   for (;;) {
-    Failures& f = failures_[name];
+    Failures& f = failures_[key];
     if (f.lockedUntil > now) return false;
+    Age(f, now);
     // Within the free failures, as many checks at once as failures are left; after a lock, one at a
     // time. A check beyond them waits for one in flight to end (and is then refused if that one locked
-    // the name), so honest logins arriving together still go through.
-    const int allowed = f.count < kFreeFailures ? kFreeFailures - f.count : 1;
+    // the key), so honest logins arriving together still go through.
+    const int count = static_cast<int>(f.times.size());
+    const int allowed = count < kFreeFailures ? kFreeFailures - count : 1;
     if (f.inFlight < allowed) {
       ++f.inFlight;
       return true;
@@ -208,31 +284,42 @@ bool LoginAccounts::BeginAttempt(const std::string& name, int64_t now) {
   }
 }
 
-void LoginAccounts::EndAttempt(const std::string& name) {
+void LoginAccounts::EndAttempt(const std::string& key) {
   {
     std::lock_guard<std::mutex> lock(failuresMutex_);
-    auto it = failures_.find(name);
+    auto it = failures_.find(key);
     if (it != failures_.end()) {
       if (it->second.inFlight > 0) --it->second.inFlight;
-      if (it->second.count == 0 && it->second.inFlight == 0) failures_.erase(it);
+      if (it->second.times.empty() && it->second.inFlight == 0) failures_.erase(it);
     }
   }
   attemptEnded_.notify_all();
 }
 
-void LoginAccounts::Failed(const std::string& name, int64_t now) {
+void LoginAccounts::Failed(const std::string& key, int64_t now) {
   std::lock_guard<std::mutex> lock(failuresMutex_);
-  Failures& f = failures_[name];
-  if (++f.count < kFreeFailures) return;
-  const int doublings = std::min(f.count - kFreeFailures, 20);
+  // Keys whose failures all aged out and that are not locked or checked go, so that the map holds only
+  // the keys failing lately.
+  for (auto it = failures_.begin(); it != failures_.end();) {
+    Age(it->second, now);
+    if (it->first != key && it->second.times.empty() && it->second.inFlight == 0 && it->second.lockedUntil <= now)
+      it = failures_.erase(it);
+    else
+      ++it;
+  }
+  Failures& f = failures_[key];
+  f.times.push_back(now);
+  const int count = static_cast<int>(f.times.size());
+  if (count < kFreeFailures) return;
+  const int doublings = std::min(count - kFreeFailures, 20);
   f.lockedUntil = now + std::min(kFirstLockSeconds << doublings, kMaxLockSeconds);
 }
 
-void LoginAccounts::Proved(const std::string& name) {
+void LoginAccounts::Proved(const std::string& key) {
   std::lock_guard<std::mutex> lock(failuresMutex_);
-  auto it = failures_.find(name);
+  auto it = failures_.find(key);
   if (it == failures_.end()) return;
-  it->second.count = 0;
+  it->second.times.clear();
   it->second.lockedUntil = 0;
 }
 

@@ -4,21 +4,35 @@
 //
 // An account is a name and a password: the first login of a name sets its password (kept as a salted
 // PBKDF2-HMAC-SHA256 digest, never in clear) and gives it an id nobody can work out; every later login
-// of the name must prove that password. A first password is at least kMinPassword characters. After
-// kFreeFailures wrong passwords in a row a name is locked (kFirstLockSeconds, doubling with each further
-// failure up to kMaxLockSeconds): while locked every login of it is refused before any digest is
-// worked out; a proved login clears its count. A proved login gets a token: "<Base64 of the claims>.<Base64 of
+// of the name must prove that password. A first password is at least kMinPassword characters.
+//
+// Wrong passwords are bounded three ways, so that guessing is slow and a stranger cannot keep the owner out:
+//   - per name: kFreeFailures wrong passwords within kFailureSeconds lock the name for kFirstLockSeconds,
+//     doubling with each further failure up to kMaxLockSeconds; a failure ages out after kFailureSeconds,
+//     a proved login clears the count. While locked every login of it is refused before any digest is
+//     worked out.
+//   - per device that proved the name before (kept as a digest, the newest kKnownDevicesPerName per
+//     name): its logins are counted on their own under the same rules, so that the name's lock, which
+//     anybody can bring about, never keeps that device out.
+//   - across names: checks from devices not known to the name take turns of one bucket of kCheckBurst,
+//     refilled at kChecksPerSecond (a proved login gives its turn back), so one password tried over many
+//     names runs no faster than that; an honest login meets it only under such a flood, and waits a
+//     fraction of a second for the next turn.
+//
+// A proved login gets a token: "<Base64 of the claims>.<Base64 of
 // their Ed25519 signature>", the claims being the compact JSON {"id","kind","device","expires"} (the
 // account's id, the login kind the game binds it under, the game device it was asked for, and the Unix
 // second it stops being good). The game server holds only the public half (kPublicKeyFile).
 #include <cstdint>
 #include <condition_variable>
+#include <deque>
 #include <map>
 #include <mutex>
 #include <optional>
 #include <string>
 
 #include "Database.h"
+#include "RateBound.h"
 #include "StoreReceipt.h"
 
 namespace loginserver {
@@ -30,8 +44,12 @@ class LoginAccounts {
   static constexpr int kDefaultTokenSeconds = 3600;
   static constexpr size_t kMinPassword = 8;
   static constexpr int kFreeFailures = 5;
+  static constexpr int64_t kFailureSeconds = 15 * 60;
   static constexpr int64_t kFirstLockSeconds = 30;
-  static constexpr int64_t kMaxLockSeconds = 3600;
+  static constexpr int64_t kMaxLockSeconds = 5 * 60;
+  static constexpr int kKnownDevicesPerName = 16;
+  static constexpr double kCheckBurst = 30;
+  static constexpr double kChecksPerSecond = 2;
 
   // Makes or reads the folder, the key and the account table; false with a message when the stand-in
   // cannot run (a key readable by others, an unreadable key, a folder it cannot use).
@@ -42,42 +60,54 @@ class LoginAccounts {
     std::string id;
     std::string token;
     int64_t expires = 0;
+    int64_t retryAfter = 0;  // Locked: the seconds until a check may come again
   };
   // A token for the account `name` proved by `password`, for `kind` ("facebook" or "ios") and `device`,
   // good for tokenSeconds from `now`. TooShort: a first login whose password is shorter than kMinPassword;
-  // Locked: the name is locked after failed logins (until a moment after `now`).
+  // Locked: the name (or this device's logins of it) is locked after failed logins, or checks across
+  // names are used up for now.
   Result Issue(const std::string& name, const std::string& password, const std::string& kind, const std::string& device,
                int64_t now, Issued& out);
 
   int tokenSeconds = kDefaultTokenSeconds;
 
  private:
-  // Failed logins per account name (names of existing accounts only: a name without an account cannot fail).
+  // Failed logins of one key: an account name, or a name with a device that proved it (FailureKey).
+  // Only names of existing accounts are counted: a name without an account cannot fail.
   struct Failures {
-    int count = 0;
+    std::deque<int64_t> times;  // the failures of the last kFailureSeconds, oldest first
     int64_t lockedUntil = 0;
-    int inFlight = 0;  // attempts of the name being worked out now
+    int inFlight = 0;  // checks of the key being worked out now
   };
-  bool LockedOut(const std::string& name, int64_t now);
-  // Counts a check of `name`'s password in before its digest is worked out, waiting while the checks in
-  // flight would pass its free failures; false (refused as locked) once the name is locked.
-  bool BeginAttempt(const std::string& name, int64_t now);
-  void EndAttempt(const std::string& name);
-  void Failed(const std::string& name, int64_t now);
-  void Proved(const std::string& name);
+  static std::string FailureKey(const std::string& name, const std::string& deviceDigest);
+  // Seconds the key is still locked at `now` (0 when it is not).
+  int64_t LockedFor(const std::string& key, int64_t now);
+  // Counts a check of the key in before its digest is worked out, waiting while the checks in flight
+  // would pass its free failures; false (refused as locked) once the key is locked.
+  bool BeginAttempt(const std::string& key, int64_t now);
+  void EndAttempt(const std::string& key);
+  void Failed(const std::string& key, int64_t now);
+  void Proved(const std::string& key);
+  // Drops the failures older than kFailureSeconds; the caller holds failuresMutex_.
+  static void Age(Failures& f, int64_t now);
   struct Stored {
     std::string id, salt;
     int iterations = 0;
     std::string digest;
   };
   std::optional<Stored> Find(const std::string& name);
-  // `password` against the stored account of `name`: Issued when it proves it, WrongPassword (counted as a
-  // failure) or Locked.
-  Result Check(const std::string& name, const std::string& password, const Stored& stored, int64_t now);
+  // Whether the device (its digest) proved the name before; the caller holds the database lock.
+  bool KnownDevice(const std::string& name, const std::string& deviceDigest);
+  void RememberDevice(const std::string& name, const std::string& deviceDigest, int64_t now);
+  // `password` against the stored account of `name`, counted under `key`: Issued when it proves it,
+  // WrongPassword (counted as a failure) or Locked. `acrossNames`: the check takes a turn of checks_.
+  Result Check(const std::string& key, bool acrossNames, const std::string& password, const Stored& stored,
+               int64_t now, Issued& out);
 
   std::mutex failuresMutex_;
   std::condition_variable attemptEnded_;
   std::map<std::string, Failures> failures_;
+  gameserver::RateBound checks_{kCheckBurst, kChecksPerSecond};
   gameserver::Database db_;
   gameserver::KeyPtr key_;
 };

@@ -3,9 +3,12 @@
 //   POST /login/token {"name","password","kind","device"}: proves the account (the first login of a
 //     name sets its password) and answers {"id","token","expires"}: the account's id and a token signed
 //     for that id, the login kind ("facebook" or "ios") and the game device. 400 for a body without
-//     them, 422 for a first password shorter than 8 characters, 401 for a wrong password, 429 while the
-//     name is locked after repeated wrong passwords, 503 when it cannot sign.
+//     them, 422 for a first password shorter than 8 characters, 401 for a wrong password, 429 (with
+//     Retry-After) while the name is locked after repeated wrong passwords or checks across names are
+//     used up for now, 503 when it cannot sign.
 //   GET /health: "ok".
+//   With --test-hooks (tests only): POST /test/clock?advance=N moves the stand-in's clock N seconds on
+//     (locks end and failures age as if that time had passed; tokens' times move with it).
 //
 // Its folder (--dir, default $XDG_DATA_HOME/yelvo-login) holds the key, its public half and the
 // accounts (LoginAccounts). Prints "listening on 127.0.0.1:<port>" (flushed) once it accepts
@@ -16,6 +19,7 @@
 #include <signal.h>
 #include <sys/stat.h>
 
+#include <algorithm>
 #include <atomic>
 #include <charconv>
 #include <chrono>
@@ -31,6 +35,7 @@
 
 #include "Listener.h"
 #include "LoginAccounts.h"
+#include "RequestLog.h"
 #include "engine/json/JsonBounds.h"
 
 namespace {
@@ -43,10 +48,11 @@ constexpr size_t kMaxBody = 4096;
 constexpr int kBodyDepth = 1;
 
 const char* Usage() {
-  return "usage: loginserver [--port N] [--dir DIR] [--token-seconds N]\n"
+  return "usage: loginserver [--port N] [--dir DIR] [--token-seconds N] [--test-hooks]\n"
          "  --port N           port on 127.0.0.1 (default 8644; 0 picks a free one)\n"
          "  --dir DIR          the login stand-in's folder: its key and accounts (default $XDG_DATA_HOME/yelvo-login)\n"
-         "  --token-seconds N  how long a token is good (default 3600)\n";
+         "  --token-seconds N  how long a token is good (default 3600)\n"
+         "  --test-hooks       tests only: POST /test/clock?advance=N moves the stand-in's clock on\n";
 }
 
 std::string DefaultDir() {
@@ -87,11 +93,16 @@ int main(int argc, char** argv) {
   int port = kDefaultPort;
   std::string dir;
   int tokenSeconds = loginserver::LoginAccounts::kDefaultTokenSeconds;
+  bool testHooks = false;
   for (int i = 1; i < argc; ++i) {
     const std::string_view arg = argv[i];
     if (arg == "--help" || arg == "-h") {
       std::fputs(Usage(), stdout);
       return 0;
+    }
+    if (arg == "--test-hooks") {
+      testHooks = true;
+      continue;
     }
     const bool known = arg == "--port" || arg == "--dir" || arg == "--token-seconds";
     if (!known || i + 1 >= argc) {
@@ -128,10 +139,21 @@ int main(int argc, char** argv) {
 
   // The game server's listener: its workers, request deadline, body bound and port checks.
   gameserver::Listener http(kMaxBody);
-  http.set_logger([](const httplib::Request& req, const httplib::Response& res) {
-    LogLine(req.method + " " + req.path + " " + std::to_string(res.status));
-  });
+  // What the client sent is escaped (RequestLog): a path cannot write lines of its own.
+  http.set_logger([](const httplib::Request& req, const httplib::Response& res) { LogLine(gameserver::RequestLog::Line(req, res)); });
   http.Get("/health", [](const httplib::Request&, httplib::Response& res) { res.set_content("ok\n", "text/plain"); });
+  // The stand-in's clock: the system's, moved on by the test hook.
+  static std::atomic<int64_t> clockOffset{0};
+  if (testHooks)
+    http.Post("/test/clock", [](const httplib::Request& req, httplib::Response& res) {
+      int seconds = 0;
+      if (!ParseInt(req.get_param_value("advance"), 0, 86400 * 365, seconds)) {
+        res.status = 400;
+        return;
+      }
+      clockOffset += seconds;
+      res.set_content("ok\n", "text/plain");
+    });
   http.Post("/login/token", [&accounts](const httplib::Request& req, httplib::Response& res) {
     // A login is one flat object: a body nested deeper is refused unparsed (400), as the game server
     // reads its bodies.
@@ -140,13 +162,15 @@ int main(int argc, char** argv) {
     loginserver::LoginAccounts::Issued issued;
     using Result = loginserver::LoginAccounts::Result;
     switch (accounts.Issue(Field(body, "name"), Field(body, "password"), Field(body, "kind"), Field(body, "device"),
-                           static_cast<int64_t>(std::time(nullptr)), issued)) {
+                           static_cast<int64_t>(std::time(nullptr)) + clockOffset, issued)) {
       case Result::Issued:
         return Reply(res, 200, Json{{"id", issued.id}, {"token", issued.token}, {"expires", issued.expires}});
       case Result::BadRequest: return Reply(res, 400, "a login names its account, password, kind and device");
       case Result::TooShort: return Reply(res, 422, "a password is at least " + std::to_string(loginserver::LoginAccounts::kMinPassword) + " characters");
       case Result::WrongPassword: return Reply(res, 401, "the name and the password do not match");
-      case Result::Locked: return Reply(res, 429, "too many wrong passwords: try again later");
+      case Result::Locked:
+        res.set_header("Retry-After", std::to_string(std::max<int64_t>(1, issued.retryAfter)));
+        return Reply(res, 429, "too many wrong passwords: try again later");
       case Result::Failed: return Reply(res, 503, "the login cannot sign");
     }
   });

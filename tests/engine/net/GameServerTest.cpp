@@ -11,6 +11,7 @@
 #include "engine/net/Net.h"
 #include "engine/net/WebRequest.h"
 #include "support/GameServerProcess.h"
+#include "support/KeySpoils.h"
 
 namespace {
 
@@ -184,6 +185,70 @@ TEST_F(GameServerTest, AStoreKeyOthersMayReadIsRefusedAtStart) {
   o.extraArgs = {"--no-store"};
   EXPECT_TRUE(server_.Start(o)) << "the game server runs without its store: " << server_.LastError();
   EXPECT_EQ(server_.StorePort(), 0);
+}
+
+// A key file another user owns is refused whatever its mode: that user can read it, or put a key of their
+// own in its place. Every key of the stand-ins: the store's, the report read key and the login's. Only
+// root can give a file away, so the test runs only as root.
+TEST_F(GameServerTest, AKeyFileAnotherUserOwnsIsRefusedAtStart) {
+  if (::geteuid() != 0) GTEST_SKIP() << "only root can give a key file to another user";
+  constexpr uid_t kStranger = 4242;
+  struct Case {
+    const char* name;
+    const char* program;
+    const char* file;  // in the program's scratch folder
+    const char* refusal;
+  };
+  const Case cases[] = {
+      {"the store key", "gameserver", "store/store_key.pem", "the store key "},
+      {"the report read key", "gameserver", "report_read.key", "the report read key "},
+      {"the login key", "loginserver", "login/login_key.pem", "the login key "},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    GameServerProcess server;
+    GameServerProcess::Options o;
+    o.program = c.program;
+    ASSERT_TRUE(server.Start(o)) << server.LastError();
+    EXPECT_EQ(server.Stop(), 0);
+    const std::string key = server.ScratchDir() + "/" + c.file;
+    ASSERT_EQ(::chown(key.c_str(), kStranger, kStranger), 0) << key;
+    ASSERT_EQ(::chmod(key.c_str(), 0600), 0);
+    EXPECT_FALSE(server.Start(o)) << "a key another user owns is refused";
+    EXPECT_EQ(server.ExitCode(), 1);
+    EXPECT_NE(server.LastError().find(std::string(c.refusal) + key + " is owned by another user (uid 4242"), std::string::npos)
+        << server.LastError();
+    ASSERT_EQ(::chown(key.c_str(), ::geteuid(), ::getegid()), 0);
+    EXPECT_TRUE(server.Start(o)) << "its own again, it is taken: " << server.LastError();
+  }
+}
+
+// The store's public key is what makes a receipt pay: a copy another user owns, or one others may change,
+// is not trusted (the log says why) and every order is refused.
+TEST_F(GameServerTest, AStorePublicKeyAnotherUserMayChangeIsNotTrusted) {
+  GameServerProcess store;
+  ASSERT_TRUE(store.Start()) << store.LastError();
+  const fs::path copy = root_ / "trusted" / "store_public.pem";
+  fs::create_directories(copy.parent_path());
+  fs::copy_file(store.ScratchDir() + "/store/store_public.pem", copy);
+  for (const testsupport::KeySpoil& c : testsupport::PublicKeySpoils()) {
+    SCOPED_TRACE(c.name);
+    if (!testsupport::CanSpoil(c)) continue;
+    ASSERT_EQ(c.spoil(copy.c_str()), 0);
+    GameServerProcess::Options o;
+    o.extraArgs = {"--no-store", "--store-public-key", copy.string()};
+    ASSERT_TRUE(server_.Start(o)) << server_.LastError();
+    EXPECT_NE(server_.Log().find("pay: the store public key " + copy.string() + c.refusal), std::string::npos)
+        << server_.Log();
+    EXPECT_NE(server_.Log().find("; every order is refused"), std::string::npos);
+    server_.Stop();
+    ASSERT_EQ(::chmod(copy.c_str(), 0644), 0);
+    ASSERT_EQ(::chown(copy.c_str(), ::geteuid(), ::getegid()), 0);
+  }
+  GameServerProcess::Options o;
+  o.extraArgs = {"--no-store", "--store-public-key", copy.string()};
+  ASSERT_TRUE(server_.Start(o)) << server_.LastError();
+  EXPECT_EQ(server_.Log().find("every order is refused"), std::string::npos) << "its owner's alone, it is trusted";
 }
 
 TEST_F(GameServerTest, TheEnginesTestRoutesAreServedOnlyWithTheTestHooks) {
