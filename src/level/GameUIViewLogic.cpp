@@ -649,7 +649,10 @@ void GameUIViewLogic::NudgeBooster() {
                                          items.GetItemNum(static_cast<int>(EItemID::Finger)),
                                          items.GetItemNum(static_cast<int>(EItemID::Hint)));
   engine::GameObject* btn = (choice == 0 ? Shandian : choice == 1 ? Shouzhi : Tishi).Get();
-  auto* anim = btn ? btn->GetComponent<engine::Animation>() : nullptr;
+  // A hidden button (a booster not yet unlocked, the finger while its view is open) is not nudged: its
+  // clip would not advance and would count as playing until the button shows, so every later nudge of
+  // it would be skipped.
+  auto* anim = btn && btn->activeInHierarchy() ? btn->GetComponent<engine::Animation>() : nullptr;
   if (!anim || anim->isPlaying()) return;
   anim->Play();
 }
