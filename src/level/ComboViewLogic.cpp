@@ -18,6 +18,7 @@
 #include "engine/text/NumberFormat.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Outline.h"
 #include "player/GameDataModel.h"
 #include "player/GameDataVO.h"
 #include "ui/AudioManager.h"
@@ -101,7 +102,17 @@ void ComboViewLogic::Awake() {
     const bool main = GameConst::GAME_TYPE == GameConstType::MAIN;
     if (auto* r = lab->rectTransform()) r->set_anchoredPosition(main ? engine::Vector2{0, -53} : engine::Vector2{295, -47});
     lab->fontSize = main ? 22 : 18;
-    if (main) lab->color = engine::Color{1, 1, 1, 1};
+    if (main) {
+      lab->color = engine::Color{1, 1, 1, 1};
+    } else {
+      // The word game's label sits on the bar in its own brown outline over the layout's shadow.
+      for (engine::Shadow* shadow : lab->gameObject().GetComponents<engine::Shadow>())
+        if (!dynamic_cast<engine::Outline*>(shadow)) shadow->set_enabled(true);
+      auto& outline = lab->gameObject().AddComponent<engine::Outline>();
+      outline.effectColor = engine::Color{122 / 255.0f, 59 / 255.0f, 56 / 255.0f, 1};
+      outline.effectDistance = {1, 1};
+      outline.set_enabled(true);
+    }
   }
 }
 

@@ -265,8 +265,9 @@ void GameUIViewLogic::Update() {
   if (Orv::PrimaryPressThisFrame()) PressIfInside(pos);
   if (LetterPanel.Get() && TouchStart && judgeScreenRange(pos)) {
     const engine::Vector2 d = Orv::PrimaryPointerDelta();
-    // A frame that moves along one axis only takes no letter.
-    if (d.x != 0 && d.y != 0) {
+    // Any movement takes the letter under the pointer: a mouse dragged straight along a row or down a
+    // column moves on one axis only, and requiring both lost the letter it came to rest on.
+    if (d.x != 0 || d.y != 0) {
       GetTouchLetter();
       engine::Camera* cam = GetLocalCamera();
       if (cam && engine::RectTransformUtility::ScreenPointToLocalPointInRectangle(*LetterPanel, pos, cam, Pointer))
@@ -465,6 +466,9 @@ void GameUIViewLogic::UnLockUI(int, const engine::EventData&) {
 }
 
 void GameUIViewLogic::BanOpertion(int, const engine::EventData& data) {
+  // A lift while no ban is in force ends nothing: the finger's pick view lifts its ban as it closes,
+  // after its guide has lifted it already, and that second lift used to cut the player's next swipe.
+  if (!data.AsBool() && !DisableDraw) return;
   TouchStart = false;
   DisableDraw = data.AsBool();
   // A swipe cut off by a pop-up is dropped: otherwise the first release after the ban sends it.
@@ -475,7 +479,7 @@ void GameUIViewLogic::DoRefreshEffect() {
   if (isDrawingLetter) return;
   Raise(Ev::AwakeDog);
   Raise(Ev::UnScheduleLastWord);
-  Play("sound_bonus_button_click_4");
+  Play("sound_special_button_click_4");
   std::vector<LetterObject*> rest(LetterObjects.begin(), LetterObjects.end());
   std::erase(rest, nullptr);
   while (rest.size() >= 2) {
@@ -645,7 +649,10 @@ void GameUIViewLogic::NudgeBooster() {
                                          items.GetItemNum(static_cast<int>(EItemID::Finger)),
                                          items.GetItemNum(static_cast<int>(EItemID::Hint)));
   engine::GameObject* btn = (choice == 0 ? Shandian : choice == 1 ? Shouzhi : Tishi).Get();
-  auto* anim = btn ? btn->GetComponent<engine::Animation>() : nullptr;
+  // A hidden button (a booster not yet unlocked, the finger while its view is open) is not nudged: its
+  // clip would not advance and would count as playing until the button shows, so every later nudge of
+  // it would be skipped.
+  auto* anim = btn && btn->activeInHierarchy() ? btn->GetComponent<engine::Animation>() : nullptr;
   if (!anim || anim->isPlaying()) return;
   anim->Play();
 }

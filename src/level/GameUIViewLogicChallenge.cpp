@@ -9,6 +9,7 @@
 #include "core/StaticDataManager.h"
 #include "core/TimeManager.h"
 #include "engine/base/Log.h"
+#include "engine/anim/Animation.h"
 #include "engine/anim/ParticleSystem.h"
 #include "engine/anim/skeletal/SkeletonAnimation.h"
 #include "engine/base/Random.h"
@@ -31,9 +32,26 @@ void Show(engine::GameObject* o, bool on) {
   if (o) o->SetActive(on);
 }
 
+// The counters' own clip: played (as their default clip) when the steps or the time run out.
+constexpr const char* kLimitOverClip = "GameUIView_LimitStepCount_over_ani";
+
 void PlayClip(engine::GameObject* o, const std::string& clip = {}) {
   if (!o) return;
   if (auto* anim = o->GetComponent<engine::Animation>()) clip.empty() ? anim->Play() : anim->Play(clip);
+}
+
+// Puts the clip's first pose back on the object and leaves it stopped: a counter that went out with the
+// clip shows again.
+void ResetClip(engine::GameObject* o, const std::string& clip) {
+  auto* anim = o ? o->GetComponent<engine::Animation>() : nullptr;
+  engine::AnimationState* state = anim ? anim->GetState(clip) : nullptr;
+  if (!state) return;
+  anim->Stop(clip);
+  state->enabled = true;
+  state->weight = 1;
+  state->time = 0;
+  anim->Sample();
+  anim->Stop(clip);
 }
 
 // A waiter's animation on track 0 of its skeleton; a waiter drawn without one plays its clip of that name.
@@ -355,7 +373,7 @@ void GameUIViewLogic::UpdateChallengeTime(float dt) {
   if (!canShowTime && canUpdateChallengeTime && rest >= 1) {
     // Time was added while the counter was over: it runs and shows again.
     canShowTime = true;
-    PlayClip(ui->TimeLimitObj.Get(), "GameUIView_LimitStepCount_over_ani");
+    ResetClip(ui->TimeLimitObj.Get(), kLimitOverClip);
   }
   // Only a guide script that is playing holds the clock: an unfinished guide elsewhere in the game
   // leaves the tutorial "open" for the whole session.
@@ -397,7 +415,7 @@ void GameUIViewLogic::UpdateChallengeStep(int, const engine::EventData&) {
     PlayClip(ui->StepLimitObj.Get());
   } else if (rest > 0 && isHideStep) {
     isHideStep = false;
-    PlayClip(ui->StepLimitObj.Get(), "GameUIView_LimitStepCount_over_ani");
+    ResetClip(ui->StepLimitObj.Get(), kLimitOverClip);
   }
 }
 

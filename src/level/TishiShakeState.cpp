@@ -12,7 +12,9 @@ void TishiShakeState::OnTimer() {
 void TishiShakeState::OnEnter() {
   MascotTimedState::OnEnter();
   engine::GameObject* holder = m_Machine->GetHolder<engine::GameObject>();
-  auto* anim = holder ? holder->GetComponent<engine::Animation>() : nullptr;
+  // A hidden button (the hint before its stage) does not shake: its clip would count as playing until
+  // the button shows, and the wrong-word nudge of the button would wait for it.
+  auto* anim = holder && holder->activeInHierarchy() ? holder->GetComponent<engine::Animation>() : nullptr;
   if (auto clip = anim ? anim->defaultClip() : nullptr) {
     lastAnimation = clip->name;
     anim->Play(clip->name);

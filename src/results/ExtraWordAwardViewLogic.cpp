@@ -259,9 +259,20 @@ void ExtraWordAwardViewLogic::ExitAnimation(engine::Action onComplete) { Fade(0,
 
 void ExtraWordAwardViewLogic::OnExit() {
   BaseViewLogic::OnExit();
+  // The object goes at the end of the frame: a click reaching the buttons before then claims nothing.
+  if (engine::Button* b = claimBlueButton.Get()) b->onClick.RemoveListener(engine::Bind(this, &ExtraWordAwardViewLogic::OnClickClaim));
+  if (engine::Button* b = claimGreenButton.Get()) b->onClick.RemoveListener(engine::Bind(this, &ExtraWordAwardViewLogic::OnClickDouble));
+  if (engine::Button* b = doubleButton.Get()) b->onClick.RemoveListener(engine::Bind(this, &ExtraWordAwardViewLogic::OnLookAd));
   Orv::EventManager::Instance().DispatchEvent(kBan, false);
   TopUIViewLogic::PopSub(&gameObject());
+  ClearUp();
   Orv::TimeManager::Instance().ClearSchedule(this);
+}
+
+void ExtraWordAwardViewLogic::ClearUp() {
+  engine::Destroy(awardIcon.Get());
+  engine::Destroy(awardText.Get());
+  engine::Destroy(doubleButton.Get());
 }
 
 void ExtraWordAwardViewLogic::After(float seconds, const char* key, std::function<void()> fn) {

@@ -60,6 +60,8 @@ class ExtraWordAwardViewLogic : public Orv::BaseViewLogic, public Orv::IBaseView
 
  private:
   void Claim(bool doubled);
+  // The reward's icon and amount and the double button go with the pop-up.
+  void ClearUp();
   void PlayEnterAnim();
   // The claim and double buttons fade in, each clickable when its fade ends; the double button pulses.
   void ShowButtons();

@@ -27,7 +27,7 @@ void ImageNumberLogic::setString(const std::string& numStr, engine::Color color,
   width = 0;
   ClearShown();
   const std::optional<float> laid = DigitObjects::LayOut(
-      numStr, {fontType, spaceX, spaceY, 0}, numRenderList, numberPool, kCharTemplate, transform(), "ImageNumberLogic",
+      numStr, {fontType, spaceX, spaceY, transform().localPosition().z}, numRenderList, numberPool, kCharTemplate, transform(), "ImageNumberLogic",
       [&](engine::GameObject& go, const std::string& sprite) -> engine::Image* {
         auto* img = go.GetComponent<engine::Image>();
         if (!img) {

@@ -39,9 +39,7 @@ void SwipeWordOnWheel(GameUIViewLogic& ui, const std::string& word, Frame frame,
     for (int i = 1; k > 0 && i < steps; ++i) {
       const engine::Vector2 from = at(path[k - 1]), to = at(path[k]);
       const float t = static_cast<float>(i) / static_cast<float>(steps);
-      // A finger never runs on a ruler: each point between is a pixel or two off the straight line, so
-      // that a swipe between two letters one above the other still moves on both axes (the wheel takes no
-      // letter on a frame that moves along one axis only).
+      // A finger never runs on a ruler: each point between is a pixel or two off the straight line.
       const engine::Vector2 wobble{i % 2 ? 1.5f : -1.5f, i % 2 ? -1.0f : 1.0f};
       engine::Input::QueueTouch(0, from + (to - from) * t + wobble, engine::TouchPhase::Moved);
       frame();

@@ -4,6 +4,8 @@
 #include "core/StaticDataManager.h"
 #include "level/LevelScreenTest.h"
 #include "level/TimeLimitPropItem.h"
+#include "engine/anim/Animation.h"
+#include "engine/base/Log.h"
 
 namespace yelvo::test {
 namespace {
@@ -47,6 +49,39 @@ TEST_F(BoosterWidgetsTest, TheCountDownTexts) {
     SCOPED_TRACE(c.left);
     EXPECT_EQ(TimeLimitPropItem::FormatLeft(c.left), c.text);
   }
+}
+
+// A time-limited hint in its last minute on the level screen's own button: the badge counts down and the
+// button rocks with its layout's clip, looping, with nothing logged as missing.
+TEST_F(BoosterWidgetsTest, ABoosterInItsLastMinuteRocksItsButton) {
+  std::vector<std::string> warnings;
+  const uint64_t listener = engine::Debug::AddListener([&](const std::string& m, const std::string&, engine::LogType t) {
+    if (t != engine::LogType::Log) warnings.push_back(m);
+  });
+  IItemVO row;
+  row.id = 2102;
+  row.name = "Hint for an hour";
+  row.type = 2;
+  row.lifetime = 1;
+  row.relatedID = 2002;
+  auto& items = StaticDataManager::GetInstance().ItemMap;
+  items.list.push_back(row);
+  items.InitMap();
+  Items().limitItemMap[2002] = {ItemVO(2102, 1, kNowSeconds - 3600 + 30)};  // 30 s left
+  view->RefreshTimeLimitedProps(0, 2002);
+  Step();
+  GameButtonLogic* w = view->BoosterWidget(EItemID::Hint);
+  ASSERT_NE(w, nullptr);
+  ASSERT_TRUE(w->TimePropItem->gameObject().activeSelf());
+  EXPECT_EQ(w->TimePropItem->TimeLab->text, "30s");
+  engine::Animation* anim = view->Tishi->GetComponent<engine::Animation>();
+  ASSERT_NE(anim, nullptr);
+  EXPECT_TRUE(anim->IsPlaying(w->TimePropItem->propShakeAnim));
+  EXPECT_EQ(anim->wrapMode, engine::WrapMode::Loop);
+  Step(60);
+  EXPECT_TRUE(anim->IsPlaying(w->TimePropItem->propShakeAnim)) << "it keeps rocking through the minute";
+  engine::Debug::RemoveListener(listener);
+  for (const std::string& m : warnings) EXPECT_EQ(m.find("could not be played"), std::string::npos) << m;
 }
 
 // A stack in the last minute makes the button shake; when it runs out the booster's badge is asked to

@@ -100,6 +100,39 @@ TEST_F(BoostersTest, APressDuringASwipeOrOnAWonBoardIsIgnored) {
   EXPECT_EQ(Items().GetItemNum(kHint), 3);
 }
 
+// Each press plays the sound named for it, whichever way it is paid; the hint, the combo recovery and
+// the shuffle share the level screen's special click sounds.
+TEST_F(BoostersTest, EachPressPlaysItsOwnSound) {
+  struct Case {
+    const char* name;
+    int id, stock;
+    bool advert;
+    void (GameUIViewLogic::*press)();
+    const char* sound;
+  } cases[] = {
+      {"lightning", kLightning, 1, false, &GameUIViewLogic::onClickLightning, "sound_button_lightning_2"},
+      {"hint from stock", kHint, 1, false, &GameUIViewLogic::onClickHint, "sound_special_button_click_3"},
+      {"hint for coins", kHint, 0, false, &GameUIViewLogic::onClickHint, "sound_special_button_click_3"},
+      {"hint by advert", kHint, 0, true, &GameUIViewLogic::onClickHint, "sound_special_button_click_3"},
+      {"finger", kFinger, 1, false, &GameUIViewLogic::onClickFinger, "sound_button_click"},
+      {"combo recovery", 2000, 1, false, &GameUIViewLogic::onClickCombo, "sound_special_button_click_3"},
+      {"shuffle", kHint, 0, false, &GameUIViewLogic::DoRefreshEffect, "sound_special_button_click_4"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    SetCount(kCoin, 500);
+    SetCount(c.id, c.stock);
+    SDKManager::Instance().rewardVideoReady = c.advert;
+    ObjectManager::GetInstance().userADDataModel->ChangeADItemStatus(c.advert ? ADItemStatus::Hint : ADItemStatus::None);
+    view->UpdateADItemView();
+    Wait();
+    sounds.clear();
+    (view->*c.press)();
+    if (c.advert) SDKManager::Instance().FinishRewardVideo(true);
+    EXPECT_NE(std::find(sounds.begin(), sounds.end(), c.sound), sounds.end()) << ::testing::PrintToString(sounds);
+  }
+}
+
 // The finger is paid at the pick, not at the press; a free finger is paid without coins changing.
 TEST_F(BoostersTest, TheFingerPaysAtThePick) {
   SetCount(kCoin, 300);

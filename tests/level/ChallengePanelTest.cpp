@@ -12,7 +12,9 @@
 #include "platform/ABTestManager.h"
 #include "story/tutorial/GuideManager.h"
 #include "wordpuzzle/CrossTools.h"
+#include "ui/ViewManager.h"
 #include "wordpuzzle/GameViewLogicData.h"
+#include "wordpuzzle/StageLogicData.h"
 
 namespace yelvo::test {
 namespace {
@@ -251,6 +253,43 @@ TEST_F(ChallengePanelTest, TheClockPausesOnlyWhileAGuidePlays) {
   EXPECT_FLOAT_EQ(rest, paused);
   guide.playCmd.reset();
   guide.mIsOpenGuide = false;
+  ABTestManager::SetChallengeABTestTag(0);
+}
+
+// Steps or time running out play the counter's clip, which takes the counter away; steps or time won
+// back put the clip back to its first frame, so the counter shows again and stays.
+TEST_F(ChallengePanelTest, ACounterThatRanOutShowsAgainWhenStepsOrTimeComeBack) {
+  for (const bool timed : {false, true}) {
+    SCOPED_TRACE(timed ? "time" : "steps");
+    ABTestManager::SetChallengeABTestTag(timed ? 2 : 1);
+    OpenChallenge();
+    GameUIViewLogic* ui = Screen();
+    ASSERT_NE(ui, nullptr);
+    ChallengeUI* panel = ui->m_challengeUI.Get();
+    ASSERT_NE(panel, nullptr);
+    engine::GameObject* counter = timed ? panel->TimeLimitObj.Get() : panel->StepLimitObj.Get();
+    ASSERT_NE(counter, nullptr);
+    engine::Animation* clip = counter->GetComponent<engine::Animation>();
+    ASSERT_NE(clip, nullptr);
+    StageLogicData& stage = *ui->m_stageData;
+    if (timed) stage.ChallengeRestTime = 0.5f;
+    else stage.SetChallengeRestStep(0);
+    Step(10);
+    EXPECT_TRUE(clip->IsPlaying("GameUIView_LimitStepCount_over_ani")) << "out: the counter goes";
+    Step(60);
+    EXPECT_NEAR(counter->transform().localScale().x, 0, 1e-4f);
+    if (timed) stage.ChallengeRestTime = 20;
+    else stage.SetChallengeRestStep(3);
+    Step(60);
+    EXPECT_FALSE(clip->isPlaying()) << "back: the clip is put back, not played";
+    EXPECT_FLOAT_EQ(counter->transform().localScale().x, 1);
+    EXPECT_FLOAT_EQ(counter->transform().localScale().y, 1);
+    if (!timed) {
+      EXPECT_EQ(panel->StepLimitText->text, "3");
+    }
+    Orv::ViewManager::Instance().CloseAllView();
+    Step(5);
+  }
   ABTestManager::SetChallengeABTestTag(0);
 }
 

@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
 #include "core/CustomEvent.h"
+#include "core/GameConst.h"
+#include "engine/scene/Layout.h"
+#include "engine/ui/Outline.h"
 #include "level/LevelScreenTest.h"
 #include "player/GameDataModel.h"
 #include "player/GameDataVO.h"
@@ -34,6 +37,40 @@ TEST_F(ComboBarTest, TheBarShowsTheCountLessOneUpToTheTarget) {
     Step(30);  // past the 0.5 s fill animation
     EXPECT_EQ(Label(), c.label);
     EXPECT_FLOAT_EQ(Fill(), c.fill);
+  }
+}
+
+// Each build dresses the bar's label its own way: the main build's white label stands plain, the word
+// game's smaller one beside the bar in a brown outline over its shadow.
+TEST_F(ComboBarTest, EachBuildDressesTheLabelItsOwnWay) {
+  struct Case {
+    GameConstType build;
+    engine::Vector2 at;
+    int fontSize;
+    bool outlined;
+  } cases[] = {{GameConstType::MAIN, {0, -53}, 22, false}, {GameConstType::SUB, {295, -47}, 18, true}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.build == GameConstType::MAIN ? "main" : "word game");
+    GameConst::GAME_TYPE = c.build;
+    engine::GameObject* bar = engine::Layout::Instantiate("Prefab/Game/Combo/ComboView", &view->transform());
+    ASSERT_NE(bar, nullptr);
+    engine::Text* lab = bar->GetComponent<ComboViewLogic>()->ComboBarLab.Get();
+    ASSERT_NE(lab, nullptr);
+    EXPECT_EQ(lab->rectTransform()->anchoredPosition(), c.at);
+    EXPECT_EQ(lab->fontSize, c.fontSize);
+    engine::Outline* outline = lab->gameObject().GetComponent<engine::Outline>();
+    engine::Shadow* shadow = nullptr;
+    for (engine::Shadow* s : lab->gameObject().GetComponents<engine::Shadow>())
+      if (!dynamic_cast<engine::Outline*>(s)) shadow = s;
+    ASSERT_NE(shadow, nullptr) << "the layout gives the label a shadow";
+    EXPECT_EQ(shadow->enabled(), c.outlined);
+    ASSERT_EQ(outline != nullptr, c.outlined);
+    if (outline) {
+      EXPECT_TRUE(outline->enabled());
+      EXPECT_EQ(outline->effectColor, (engine::Color{122 / 255.0f, 59 / 255.0f, 56 / 255.0f, 1}));
+      EXPECT_EQ(outline->effectDistance, (engine::Vector2{1, 1}));
+    }
+    engine::DestroyImmediate(bar);
   }
 }
 

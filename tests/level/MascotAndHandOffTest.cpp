@@ -5,6 +5,7 @@
 #include "core/CustomEvent.h"
 #include "core/EventManager.h"
 #include "core/ObjectManager.h"
+#include "engine/anim/Animation.h"
 #include "player/GameDataModel.h"
 #include "level/GameSettlementBase.h"
 #include "level/LevelTest.h"
@@ -76,6 +77,24 @@ TEST_F(MascotTest, TheHintButtonShakesAfterThirtyQuietSecondsAndAgainEveryThirty
   // ShakeTishiBtn shakes only a waiting button.
   Raise(Ev::ShakeTishiBtn);
   EXPECT_EQ(Hint(), StateType::TiShiShakeState);
+}
+
+// The hint button before its stage is hidden: its quiet-time shake plays nothing there, and once the
+// button shows the next shake plays its clip.
+TEST_F(MascotTest, AHiddenHintButtonDoesNotShake) {
+  Open(1);
+  engine::GameObject* hint = Screen()->Tishi.Get();
+  ASSERT_NE(hint, nullptr);
+  hint->SetActive(false);
+  engine::Animation* clip = hint->GetComponent<engine::Animation>();
+  ASSERT_NE(clip, nullptr);
+  Raise(Ev::AwakeDog);
+  Until([&] { return Hint() == StateType::TiShiShakeState; }, 40);
+  EXPECT_FALSE(clip->isPlaying()) << "nothing plays on the hidden button";
+  Until([&] { return Hint() == StateType::TiShiIdleState; }, 5);
+  hint->SetActive(true);
+  Until([&] { return Hint() == StateType::TiShiShakeState; }, 40);
+  EXPECT_TRUE(clip->isPlaying());
 }
 
 TEST_F(MascotTest, SadUntilALetterIsFilledAndShopHideAndShowByName) {

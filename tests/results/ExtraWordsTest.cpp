@@ -4,6 +4,7 @@
 #include "core/ObjectManager.h"
 #include "engine/input/Input.h"
 #include "engine/physics/PolygonCollider2D.h"
+#include "engine/scene/Runtime.h"
 #include "platform/SDKManager.h"
 #include "player/GameDataModel.h"
 #include "results/ExtraWordAwardViewLogic.h"
@@ -23,6 +24,14 @@ class ExtraWordsTest : public ResultsTest {
     for (auto& v : Orv::ViewManager::Instance().GetViewLogicList())
       if (auto* a = dynamic_cast<ExtraWordAwardViewLogic*>(v.Get())) return a;
     return nullptr;
+  }
+  // The first box of the example tiers, its count at its target: the pop-up opened on it.
+  ExtraWordAwardViewLogic* OpenFirstBox() {
+    SetConstant("ExtraWordReward", kTiers);
+    Main().extraWordRewardNum = 0;
+    Main().extraWordTargetNum = 5;
+    Main().extraWordCount = 5;
+    return ExtraWordAwardViewLogic::TryOpen(Main()) ? Award() : nullptr;
   }
 };
 
@@ -88,12 +97,7 @@ TEST_F(ExtraWordsTest, DoubledClaimPaysTwice) {
 // The box flies onto its spot in 0.7 s, the reward grows in over 0.8 s, and only then do the claim and
 // double buttons fade in (0.3 s) and take presses; the reward text idles after its pop-in.
 TEST_F(ExtraWordsTest, TheBoxLandsTheRewardShowsAndOnlyThenTheButtonsTakePresses) {
-  SetConstant("ExtraWordReward", kTiers);
-  Main().extraWordRewardNum = 0;
-  Main().extraWordTargetNum = 5;
-  Main().extraWordCount = 5;
-  ASSERT_TRUE(ExtraWordAwardViewLogic::TryOpen(Main()));
-  ExtraWordAwardViewLogic* view = Award();
+  ExtraWordAwardViewLogic* view = OpenFirstBox();
   ASSERT_NE(view, nullptr);
   ASSERT_NE(view->boxNode.Get(), nullptr);
   ASSERT_NE(view->TargetPos.Get(), nullptr);
@@ -115,6 +119,30 @@ TEST_F(ExtraWordsTest, TheBoxLandsTheRewardShowsAndOnlyThenTheButtonsTakePresses
   view->OnClickClaim();
   EXPECT_FALSE(view->claimBlueButton->interactable());
   EXPECT_TRUE(view->TextReward->IsPlaying(view->RewardOverClip));
+}
+
+// Closing the pop-up takes its buttons' listeners and its reward's icon, amount and double button with
+// it: a press that reaches a button in the frame the pop-up closes pays nothing.
+TEST_F(ExtraWordsTest, AClosedPopUpTakesNoPressAndClearsItsReward) {
+  ExtraWordAwardViewLogic* view = OpenFirstBox();
+  ASSERT_NE(view, nullptr);
+  StepSeconds(2.5f);
+  engine::Button* claim = view->claimBlueButton.Get();
+  engine::Button* twice = view->claimGreenButton.Get();
+  engine::Component* icon = view->awardIcon.Get();
+  engine::Component* amount = view->awardText.Get();
+  engine::Component* doubling = view->doubleButton.Get();
+  ASSERT_TRUE(claim && twice && icon && amount && doubling);
+  const int before = Coins();
+  view->CloseView(false);
+  EXPECT_EQ(claim->onClick.listenerCount(), 0);
+  EXPECT_EQ(twice->onClick.listenerCount(), 0);
+  claim->onClick.Invoke();
+  twice->onClick.Invoke();
+  EXPECT_EQ(Coins(), before) << "nothing claimed after the close";
+  EXPECT_EQ(Main().extraWordRewardNum, 0);
+  // The three components go at the frame's end, whatever becomes of their objects.
+  for (engine::Component* c : {icon, amount, doubling}) EXPECT_TRUE(engine::Runtime::Get().IsQueuedForDestroy(*c));
 }
 
 TEST_F(ExtraWordsTest, ListShowsTheWordsAndTheProgress) {

@@ -95,6 +95,7 @@ TEST_F(NumberWidgetsTest, FadeOutSkipsTheVineBranch) {
 
 TEST_F(NumberWidgetsTest, ImageDigitsAlignOnTheOrigin) {
   engine::GameObject& go = engine::GameObject::Create("Score", &vm().normal->transform(), true);
+  go.transform().set_localPosition({0, 0, -3});
   auto& w = go.AddComponent<Orv::ImageNumberLogic>();
   w.spaceY = 2;
   struct Case {
@@ -109,6 +110,7 @@ TEST_F(NumberWidgetsTest, ImageDigitsAlignOnTheOrigin) {
     const engine::Vector3 first = w.getNumRenderList()[0]->transform().localPosition();
     EXPECT_NEAR(first.x - 20, c.firstLeftEdge, 1e-4f);
     EXPECT_FLOAT_EQ(w.getNumRenderList()[2]->transform().localPosition().y, 4.0f) << "spaceY per index";
+    for (const auto& h : w.getNumRenderList()) EXPECT_FLOAT_EQ(h->transform().localPosition().z, -3.0f) << "the widget's own z";
   }
 }
 

@@ -109,13 +109,51 @@ TEST_F(WheelTest, TwoLetterAndIdleReleasesSendNothingButEndTheSwipe) {
   EXPECT_TRUE(words.empty());
 }
 
-TEST_F(WheelTest, AMoveAlongOneAxisOnlyTakesNoLetter) {
-  StartBoard("abcdefgh");  // letters 0 (top) and 4 (bottom) share x, 2 and 6 share y
-  Touch(LetterScreen(0), engine::TouchPhase::Began);
-  Step();
-  Touch(LetterScreen(4), engine::TouchPhase::Moved);
-  Step();
-  EXPECT_EQ(view->LetterList, (std::vector<int>{0}));
+// A mouse dragged straight along a row or down a column moves on one axis only; it must still take the
+// letter it reaches, in either direction, by a touch or by the mouse as the desktop window reports it
+// (button, pointer and touch 0 together).
+TEST_F(WheelTest, AStraightDragAlongEitherAxisTakesTheLetterItReaches) {
+  struct Case {
+    const char* name;
+    int from, to;
+    bool alongX;  // the drag keeps y (a row) or x (a column) exactly
+    bool mouse;
+  };
+  // Eight letters: 2 (right) and 6 (left) share a row, 0 (top) and 4 (bottom) a column.
+  const Case cases[] = {
+      {"row, right to left", 2, 6, true, false},    {"row, left to right", 6, 2, true, false},
+      {"column, downwards", 0, 4, false, false},    {"column, upwards", 4, 0, false, false},
+      {"mouse, row, right to left", 2, 6, true, true}, {"mouse, column, downwards", 0, 4, false, true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    StartBoard("abcdefgh");
+    const engine::Vector2 start = LetterScreen(c.from), target = LetterScreen(c.to);
+    const auto at = [&](float t) {
+      const engine::Vector2 p = start + (target - start) * t;
+      return c.alongX ? engine::Vector2{p.x, start.y} : engine::Vector2{start.x, p.y};
+    };
+    const auto queue = [&](engine::Vector2 p, engine::TouchPhase phase) {
+      if (c.mouse) {
+        if (phase != engine::TouchPhase::Moved) engine::Input::QueueMouseButton(0, phase == engine::TouchPhase::Began, p);
+        engine::Input::QueueMouseMove(p);
+      }
+      Touch(p, phase);
+    };
+    queue(at(0), engine::TouchPhase::Began);
+    Step();
+    for (float t : {0.5f, 1.0f}) {  // over the wheel's middle, then onto the far letter
+      queue(at(t), engine::TouchPhase::Moved);
+      Step();
+    }
+    EXPECT_EQ(view->LetterList, (std::vector<int>{c.from, c.to}));
+    // Resting on the letter changes nothing; the swipe ends as usual.
+    Step(3);
+    EXPECT_EQ(view->LetterList, (std::vector<int>{c.from, c.to}));
+    queue(at(1), engine::TouchPhase::Ended);
+    Step();
+    EXPECT_TRUE(view->LetterList.empty());
+  }
 }
 
 TEST_F(WheelTest, PressesOutsideTheWheelStartNoSwipe) {
@@ -142,6 +180,34 @@ TEST_F(WheelTest, ABanDropsTheSwipeInProgress) {
   EXPECT_TRUE(words.empty()) << "the cut-off swipe is not sent after the ban";
   Swipe({0, 1, 2});
   EXPECT_EQ(words, (std::vector<std::string>{"abc"}));
+}
+
+// A lift that ends no ban (a pop-up closing after its guide already lifted the ban, as the finger's
+// pick view does) leaves the swipe in progress alone; after a real ban the first lift still ends it.
+TEST_F(WheelTest, ALiftWithoutABanLeavesTheSwipeInProgress) {
+  struct Case {
+    const char* name;
+    std::vector<bool> before;  // ban events raised before the lift, mid-swipe
+    bool sent;
+  };
+  const Case cases[] = {
+      {"a lift alone", {}, true},
+      {"a second lift", {false}, true},
+      {"a ban, then its lift", {true}, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    StartBoard("abcde");
+    words.clear();
+    Swipe({0, 1}, false);
+    for (bool ban : c.before) Raise(Ev::BAN_OPERTION, ban);
+    Raise(Ev::BAN_OPERTION, false);
+    Touch(LetterScreen(2) + engine::Vector2{2, 2}, engine::TouchPhase::Moved);
+    Step();
+    Touch(LetterScreen(2), engine::TouchPhase::Ended);
+    Step();
+    EXPECT_EQ(words, c.sent ? std::vector<std::string>{"abc"} : std::vector<std::string>{});
+  }
 }
 
 TEST_F(WheelTest, TheLockIgnoresPressesDragsAndReleases) {

@@ -181,6 +181,8 @@ TEST_F(WordFeedbackTest, WrongWordsFromTheConstantOnNudgeTheLargestBoosterStacks
   for (EItemID id : {EItemID::Lightning, EItemID::Finger, EItemID::Hint})
     ASSERT_EQ(items.GetItemNum(static_cast<int>(id)), 0);
   engine::Random::Inject([] { return 1u; });
+  // The buttons as a player who has unlocked the three boosters sees them (a hidden one is not nudged).
+  for (engine::GameObject* b : {view->Shandian.Get(), view->Shouzhi.Get(), view->Tishi.Get()}) b->SetActive(true);
   struct Case {
     const char* constant;  // nullptr: absent
     int count;
@@ -202,6 +204,27 @@ TEST_F(WordFeedbackTest, WrongWordsFromTheConstantOnNudgeTheLargestBoosterStacks
     EXPECT_EQ(Plane::PropContinueErrorTimes, c.nudged ? 0 : 7) << "a nudge starts the count again";
     Step(40, kDt);
   }
+  engine::Random::Inject({});
+}
+
+// A nudge that falls on a hidden button (the finger while its pick view is open) is dropped, so the
+// button is nudged again once it shows.
+TEST_F(WordFeedbackTest, AHiddenBoosterButtonIsNotNudgedAndTheNextNudgeReachesItOnceShown) {
+  StaticDataManager::GetInstance().userConfigModel->userConstantConfig.erase("GamePropErrorNum");
+  engine::Random::Inject([] { return 1u; });  // no stacks: the draw picks the finger's button
+  engine::GameObject* finger = view->Shouzhi.Get();
+  ASSERT_NE(finger, nullptr);
+  engine::Animation* nudge = finger->GetComponent<engine::Animation>();
+  ASSERT_NE(nudge, nullptr);
+  finger->SetActive(false);
+  Orv::EventManager::Instance().DispatchEvent(Ev::PlayErrorWordAni, 1);
+  EXPECT_FALSE(nudge->isPlaying()) << "nothing plays on a hidden button";
+  Step(40, kDt);
+  finger->SetActive(true);
+  Orv::EventManager::Instance().DispatchEvent(Ev::PlayErrorWordAni, 1);
+  EXPECT_TRUE(nudge->isPlaying()) << "the shown button is nudged";
+  Step(100, kDt);
+  EXPECT_FALSE(nudge->isPlaying()) << "a nudge plays once";
   engine::Random::Inject({});
 }
 

@@ -1,0 +1,133 @@
+// Where a board stands on the level screen: inside the clear middle of its window (within the rim,
+// below the valance, between the curtains), and under no badge of the level screen or the top bar.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "engine/scene/RectTransform.h"
+#include "engine/ui/RectTransformUtility.h"
+#include "level/ComboViewLogic.h"
+#include "level/LevelTest.h"
+#include "ui/ViewManager.h"
+#include "wordpuzzle/GeneralLetter.h"
+#include "wordpuzzle/Plane.h"
+
+namespace yelvo::test {
+namespace {
+
+struct Box {
+  float left, bottom, right, top;  // screen pixels from the bottom-left
+  bool Overlaps(const Box& o) const { return left < o.right && o.left < right && bottom < o.top && o.bottom < top; }
+  std::string Text() const {
+    return "(" + std::to_string(static_cast<int>(left)) + ", " + std::to_string(static_cast<int>(bottom)) + ")-(" +
+           std::to_string(static_cast<int>(right)) + ", " + std::to_string(static_cast<int>(top)) + ")";
+  }
+};
+
+constexpr float kFrameRim = 14;  // the window picture's rim (tools/boardart/make_window_art.py)
+
+class BoardFrameTest : public LevelTest {
+ protected:
+  Box ScreenBox(const engine::Transform& t) const {
+    const auto* r = dynamic_cast<const engine::RectTransform*>(&t);
+    engine::Vector3 corners[4];
+    r->GetWorldCorners(corners);
+    Box b{1e9f, 1e9f, -1e9f, -1e9f};
+    for (const engine::Vector3& c : corners) {
+      const engine::Vector2 p = engine::RectTransformUtility::WorldToScreenPoint(uiCamera, c);
+      b = {std::min(b.left, p.x), std::min(b.bottom, p.y), std::max(b.right, p.x), std::max(b.top, p.y)};
+    }
+    return b;
+  }
+  // The open board's cells, once its entry has brought them into place.
+  std::vector<std::pair<std::string, Box>> Cells() const {
+    std::vector<std::pair<std::string, Box>> out;
+    Plane* board = Board() ? Board()->GetNowPlane() : nullptr;
+    if (board)
+      for (const auto& h : board->GridObject)
+        if (GeneralLetter* c = h.Get()) out.emplace_back(c->gameObject().name(), ScreenBox(c->transform()));
+    return out;
+  }
+  void OpenStage(int stage) {
+    Open(stage);
+    ASSERT_EQ(LevelState(), StateType::DrawingWords) << "stage " << stage;
+    Step(100);  // the board's entry
+  }
+};
+
+// Boards of every width from three to eight cells, short and tall: every cell stands where the window
+// shows it whole (the rim, the valance and the side curtains cover its edges).
+TEST_F(BoardFrameTest, EveryBoardStandsInsideTheClearMiddleOfItsWindow) {
+  for (const int stage : {1, 4, 10, 12, 24, 60, 96}) {
+    SCOPED_TRACE("stage " + std::to_string(stage));
+    OpenStage(stage);
+    GameUIViewLogic* ui = Screen();
+    ASSERT_NE(ui, nullptr);
+    const Box frame = ScreenBox(ui->WindowImage->transform());
+    const Box valance = ScreenBox(ui->WindowImg->transform());
+    const Box left = ScreenBox(ui->WindowLeft->transform()), right = ScreenBox(ui->WindowRight->transform());
+    const Box clear{std::max(frame.left + kFrameRim, left.right), frame.bottom + kFrameRim,
+                    std::min(frame.right - kFrameRim, right.left), std::min(frame.top - kFrameRim, valance.bottom)};
+    const auto cells = Cells();
+    ASSERT_FALSE(cells.empty());
+    for (const auto& [name, box] : cells) {
+      EXPECT_GE(box.left, clear.left - 0.5f) << name << " " << box.Text() << " in " << clear.Text();
+      EXPECT_LE(box.right, clear.right + 0.5f) << name << " " << box.Text() << " in " << clear.Text();
+      EXPECT_GE(box.bottom, clear.bottom - 0.5f) << name << " " << box.Text() << " in " << clear.Text();
+      EXPECT_LE(box.top, clear.top + 0.5f) << name << " " << box.Text() << " in " << clear.Text();
+    }
+    Orv::ViewManager::Instance().CloseAllView();
+    Step(5);
+  }
+}
+
+// Every badge that a level can show (the goals basket and dish, the exchange panel, the dining-car and
+// lucky-wheel buttons, the combo recovery button and full-combo preview, the combo box on the bar, the
+// fan and cube maps, the free buttons, the top bar) is shown at once over boards that fill their window:
+// none covers a cell.
+TEST_F(BoardFrameTest, NoBadgeCoversACell) {
+  for (const int stage : {4, 5, 6, 10, 24, 96}) {
+    SCOPED_TRACE("stage " + std::to_string(stage));
+    OpenStage(stage);
+    GameUIViewLogic* ui = Screen();
+    ASSERT_NE(ui, nullptr);
+    std::vector<engine::GameObject*> badges = {
+        ui->goalsUi.Basket.Get(),       ui->goalsUi.CookBook.Get(),
+        ui->goalsUi.ExchangeItemPanelAnim.Get() ? &ui->goalsUi.ExchangeItemPanelAnim->gameObject() : nullptr,
+        ui->goalsUi.CreamBtn.Get() ? &ui->goalsUi.CreamBtn->gameObject() : nullptr,
+        ui->boosterUi.WheelBtn.Get(),   ui->boosterUi.ADBtn.Get(),      ui->boosterUi.Shuaxin.Get(),
+        ui->boosterUi.Xingxing.Get(),   ui->comboUi.ComboBtn.Get(),     ui->comboUi.ComboFullCoin.Get(),
+        ui->FanMap.Get() ? &ui->FanMap->gameObject() : nullptr,
+        ui->CubeMap.Get() ? &ui->CubeMap->gameObject() : nullptr,
+        ui->Dog.Get(),
+    };
+    if (ComboViewLogic* bar = ui->ComboView()) {
+      if (bar->ComboBox.Get()) badges.push_back(bar->ComboBox.Get());
+      if (engine::Transform* markers = bar->CollectItemParent.Get())
+        for (size_t i = 0; i < markers->childCount(); ++i) badges.push_back(&markers->GetChild(i)->gameObject());
+    }
+    for (const auto& h : Orv::ViewManager::Instance().GetViewLogicList())
+      if (Orv::BaseViewLogic* v = h.Get(); v && v->gameObject().name().starts_with("TopUIView"))
+        for (engine::Transform* node : v->gameObject().GetComponentsInChildren<engine::Transform>())
+          if (node->gameObject().activeInHierarchy() && node->gameObject().name().ends_with("Node"))
+            badges.push_back(&node->gameObject());
+    for (engine::GameObject* b : badges)
+      if (b)
+        for (engine::Transform* t = &b->transform(); t; t = t->parent()) t->gameObject().SetActive(true);
+    const auto cells = Cells();
+    ASSERT_FALSE(cells.empty());
+    for (engine::GameObject* b : badges) {
+      if (!b || !b->rectTransform()) continue;
+      const Box box = ScreenBox(b->transform());
+      for (const auto& [name, cell] : cells)
+        EXPECT_FALSE(box.Overlaps(cell)) << b->Path() << " " << box.Text() << " covers " << name << " " << cell.Text();
+    }
+    Orv::ViewManager::Instance().CloseAllView();
+    Step(5);
+  }
+}
+
+}  // namespace
+}  // namespace yelvo::test
