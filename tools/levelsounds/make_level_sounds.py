@@ -116,8 +116,6 @@ def cues():
     c["sound_button_lightning_2"] = noise_burst(0.3, 15, 4000, 800)
     c["sound_button_rocket _2"] = sweep(300, 1400, 0.3)
     c["sound_button_rocket_3"] = noise_burst(0.35, 16, 3000, 400)
-    c["sound_special_button_click_3"] = chime([1046.5, 1567.98], 0.04, 6.0, 0.08)
-    c["sound_special_button_click_4"] = chime([1174.66, 1760.0], 0.04, 6.0, 0.08)
     return c
 
 
