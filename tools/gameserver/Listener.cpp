@@ -414,6 +414,11 @@ class Listener::Loop final : public httplib::TaskQueue {
     }
     Wake();
     thread_.join();
+    // No request is queued after the listener's thread has ended.
+    {
+      std::lock_guard<std::mutex> lock(mutex_);
+      workersStopping_ = true;
+    }
     ready_.notify_all();
     for (auto& t : workers_) t.join();
   }
@@ -694,8 +699,8 @@ class Listener::Loop final : public httplib::TaskQueue {
       Job job;
       {
         std::unique_lock<std::mutex> lock(mutex_);
-        ready_.wait(lock, [this] { return !jobs_.empty() || stopping_; });
-        if (stopping_) {
+        ready_.wait(lock, [this] { return !jobs_.empty() || workersStopping_; });
+        if (workersStopping_) {
           // The requests still queued are not run: their connections close.
           for (const Job& j : jobs_) CloseSocket(j.sock);
           jobs_.clear();
@@ -739,7 +744,8 @@ class Listener::Loop final : public httplib::TaskQueue {
   // Shared, under mutex_.
   std::mutex mutex_;
   std::condition_variable ready_;
-  bool stopping_ = false;
+  bool stopping_ = false;         // the listener's thread ends
+  bool workersStopping_ = false;  // then the workers
   bool loopDone_ = false;
   std::vector<std::pair<int, Clock::time_point>> accepted_;
   std::deque<Job> jobs_;
