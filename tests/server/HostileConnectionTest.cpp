@@ -352,8 +352,8 @@ TEST_F(HostileConnectionTest, AThousandIdleConnectionsHoldNoWorker) {
 // A save as large as uploads make it, then 70 clients asking for it (a login answers it) and reading
 // 64 bytes every 3 s: the save stops at its bound, and a slow reader holds no worker and no answer in
 // memory, so the health check answers at once, the server's memory stays near where it was and comes
-// back when the readers go. (An 8 MB save read this way kept the health check 7.8 s and took the server
-// from 150 to 790 MB, kept after.)
+// back when the readers go. (Before, the save grew past 6 MB, and its readers kept the health check 11 s
+// and took the server 690 MB higher, 500 MB of it kept after they went.)
 TEST_F(HostileConnectionTest, SlowReadersOfALargeSaveHoldNoWorkerAndNoMemory) {
 #if defined(__SANITIZE_ADDRESS__)
   GTEST_SKIP() << "the sanitizer's allocator keeps what is freed a while and pads what is held";

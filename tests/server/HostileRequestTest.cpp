@@ -346,7 +346,7 @@ TEST_F(HostileRequestTest, AnEntryIdAtTheEndOfTheRangeIsRefused) {
 }
 
 // A batch of many small entries against a large stored value: the value is read, merged and written once
-// for the batch (each entry's merge read, merged and wrote the whole value: 27.9 s and 52.2 s for these,
+// for the batch (each entry's merge read, merged and wrote the whole value: 25 s and 45 s for these,
 // the database locked throughout), so the batch costs what it carries and another player's login,
 // sent while the batch is applied, answers at once. The value is what merging entry by entry gives.
 TEST_F(HostileRequestTest, ABatchCostsWhatItCarriesWhileAnotherPlayerLogsIn) {
