@@ -1,6 +1,7 @@
 // Server sync: queuing one change while a full queue waits (the queue, the mirror and the record are
-// saved with it, in the in-memory and the file store), building the upload body of a full queue, and the
-// merge of an item count object of N members into another (the server runs it under its database lock).
+// saved with it, in the in-memory and the file store), building the upload body of a full queue, the
+// merge of an item count object of N members into another, and a batch of one-photo entries merged into
+// a full photo list (the server runs both under its database lock).
 #include <benchmark/benchmark.h>
 #include <unistd.h>
 
@@ -11,6 +12,7 @@
 #include "engine/store/PlayerPrefs.h"
 #include "platform/NativeManager.h"
 #include "platform/SDKManager.h"
+#include "server/MergedValue.h"
 #include "server/ServerKey.h"
 #include "server/ServerManager.h"
 
@@ -79,6 +81,38 @@ void BM_MergeWideItems(benchmark::State& state) {
   for (auto _ : state) benchmark::DoNotOptimize(ServerKey::MergeValue(ServerKey::GoodsData, older, newer));
 }
 BENCHMARK(BM_MergeWideItems)->Arg(64)->Arg(4096)->Unit(benchmark::kMicrosecond);
+
+// An upload batch of N one-photo entries against a full photo list (4,096 ids), merged the way the server
+// applies a batch: the value read once and each entry folded into it (MergedValue), against each entry
+// merged into the text the one before left (ServerKey::MergeValue, what the server did per entry).
+std::string FullPhotoList() {
+  std::string list = "[";
+  for (size_t i = 0; i < ServerKey::kMaxListLength; ++i) list += (i ? "," : "") + std::to_string(i);
+  return list + "]";
+}
+
+void BM_MergeBatchRunning(benchmark::State& state) {
+  const std::string full = FullPhotoList();
+  for (auto _ : state) {
+    MergedValue value(ServerKey::PhotoData, full);
+    for (int64_t i = 0; i < state.range(0); ++i) value.Merge("[" + std::to_string(i % 100) + "]");
+    benchmark::DoNotOptimize(value.Text());
+  }
+  state.SetItemsProcessed(state.iterations() * state.range(0));
+}
+BENCHMARK(BM_MergeBatchRunning)->Arg(1000)->Arg(30000)->Unit(benchmark::kMillisecond);
+
+void BM_MergeBatchEntryByEntry(benchmark::State& state) {
+  const std::string full = FullPhotoList();
+  for (auto _ : state) {
+    std::string value = full;
+    for (int64_t i = 0; i < state.range(0); ++i)
+      value = ServerKey::MergeValue(ServerKey::PhotoData, value, "[" + std::to_string(i % 100) + "]");
+    benchmark::DoNotOptimize(value);
+  }
+  state.SetItemsProcessed(state.iterations() * state.range(0));
+}
+BENCHMARK(BM_MergeBatchEntryByEntry)->Arg(1000)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

@@ -65,7 +65,8 @@ int GetChangeType(std::string_view key);
 std::string GetIncrementalData(std::string_view key, const std::string& older, const std::string& newer,
                                bool* clipped = nullptr);
 // The value a key takes when `newer` arrives on top of `older`: the accumulate rule for accumulate
-// keys, `newer` for the others.
+// keys, `newer` for the others. (Both are one step of MergedValue, which folds many newer values into a
+// value read once.)
 std::string MergeValue(std::string_view key, const std::string& older, const std::string& newer,
                        bool* clipped = nullptr);
 

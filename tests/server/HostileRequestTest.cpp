@@ -14,7 +14,9 @@
 #include <chrono>
 #include <cstdint>
 #include <filesystem>
+#include <algorithm>
 #include <fstream>
+#include <functional>
 #include <memory>
 #include <nlohmann/json.hpp>
 #include <string>
@@ -79,9 +81,24 @@ std::string DatabaseText(const std::string& path) {
 struct Answer {
   int status = 0;  // HTTP
   int code = 0;    // the game API's code inside the answer; 0 for other answers
+  Json data;       // its data
   std::string text;
   std::string setCookie;
 };
+
+// The answer of a finished request.
+Answer Read(const WebRequest& r) {
+  Answer a;
+  a.status = static_cast<int>(r.ResponseCode());
+  a.text = r.Text();
+  a.setCookie = r.GetResponseHeader("Set-Cookie");
+  if (const auto plain = ServerWire::DecipherBase64(a.text)) {
+    const Json doc = Json::parse(*plain, nullptr, false);
+    if (doc.is_object() && doc.contains("code") && doc["code"].is_number_integer()) a.code = doc["code"].get<int>();
+    if (doc.is_object() && doc.contains("data")) a.data = doc["data"];
+  }
+  return a;
+}
 
 Answer SendRequest(const std::string& url, const std::string& body, const std::string& cookie = "",
                    const std::string& header = "", const std::string& value = "", std::string* retryAfter = nullptr) {
@@ -89,17 +106,9 @@ Answer SendRequest(const std::string& url, const std::string& body, const std::s
   if (!cookie.empty()) r->SetRequestHeader("Cookie", cookie);
   if (!header.empty()) r->SetRequestHeader(header, value);
   r->SetTimeout(60);
-  Answer a;
-  if (!RunToEnd(*r)) return a;
-  a.status = static_cast<int>(r->ResponseCode());
-  a.text = r->Text();
-  a.setCookie = r->GetResponseHeader("Set-Cookie");
+  if (!RunToEnd(*r)) return {};
   if (retryAfter) *retryAfter = r->GetResponseHeader("Retry-After");
-  if (const auto plain = ServerWire::DecipherBase64(a.text)) {
-    const Json doc = Json::parse(*plain, nullptr, false);
-    if (doc.is_object() && doc.contains("code") && doc["code"].is_number_integer()) a.code = doc["code"].get<int>();
-  }
-  return a;
+  return Read(*r);
 }
 
 // A game API call to `server` with a plain JSON text as the body (enciphered as the game does).
@@ -134,6 +143,13 @@ int64_t DatabaseCount(const std::string& path, const std::string& sql) {
   return n;
 }
 
+// "[e0,e1,…]" of `count` entries made by `entry`.
+std::string Batch(int count, const std::function<std::string(int)>& entry) {
+  std::string out = "[";
+  for (int i = 0; i < count; ++i) out += (i ? "," : "") + entry(i);
+  return out + "]";
+}
+
 class HostileRequestTest : public ::testing::Test {
  protected:
   static void SetUpTestSuite() {
@@ -161,6 +177,14 @@ class HostileRequestTest : public ::testing::Test {
     return a.setCookie.substr(0, a.setCookie.find(';'));
   }
   static std::string ClientKey() { return ReportClientKey(); }
+  // The save document of a device's account (the test hook's), without its account id.
+  static Json Save(const std::string& device) {
+    auto r = WebRequest::Get(server_->Url("/test/save?device=" + device));
+    if (!RunToEnd(*r)) return {};
+    Json save = Json::parse(r->Text(), nullptr, false);
+    if (save.is_object()) save.erase("id");
+    return save;
+  }
   static bool Healthy() {
     auto r = WebRequest::Get(server_->Url("/health"));
     r->SetTimeout(20);
@@ -281,7 +305,10 @@ TEST_F(HostileRequestTest, EachHostileBodyIsAnsweredWithItsCodeAndChangesNothing
       {"an upload of a slot that is a number", "/api/user", R"([[9,2,0,{"slots":{"1":5}}]])", cookie, 200, 634},
       {"an upload of prefs that are numbers", "/api/user", R"([[9,7,0,{"prefs":{"a":1}}]])", cookie, 200, 634},
       // ids at and beyond the ends of their range
-      {"an upload id of 2^63", "/api/user", R"([[9223372036854775808,6,0,{"stage":5}]])", cookie, 200, 200},
+      // 2^63 was read as -2^63 (and skipped as an old entry); 2^63-1 left the account no later id.
+      {"an upload id of 2^63", "/api/user", R"([[9223372036854775808,6,0,{"stage":5}]])", cookie, 200, 634},
+      {"an upload id of 2^63-1", "/api/user", R"([[9223372036854775807,6,0,{"stage":5}]])", cookie, 200, 634},
+      {"an upload id above 2^53", "/api/user", R"([[9007199254740993,6,0,{"stage":5}]])", cookie, 200, 634},
       {"an upload id of -1", "/api/user", R"([[-1,6,0,{"stage":5}]])", cookie, 200, 200},
       {"a claim of mail -1", "/api/mail/-1", R"({"mailClaim":-1})", cookie, 200, 602},
       {"a claim of mail 2^63", "/api/mail/9223372036854775808", R"({"mailClaim":9223372036854775808})", cookie, 200,
@@ -346,6 +373,165 @@ TEST_F(HostileRequestTest, ItemCountsStopAtTheEndOfTheirRange) {
   EXPECT_EQ(save["items"].value("1001", int64_t{0}), INT64_MAX) << "held, not wrapped";
   EXPECT_EQ(save["items"].value("1002", int64_t{0}), INT64_MIN);
   EXPECT_NE(server_->Log().find("\"items\" reached its limit"), std::string::npos) << "and logged";
+}
+
+// An id at the end of the 64-bit range would leave the account no later id (every later upload skipped
+// while answered 200): it is refused, and the account's uploads go on.
+TEST_F(HostileRequestTest, AnEntryIdAtTheEndOfTheRangeIsRefused) {
+  const std::string cookie = Session("hostile-device-top-id");
+  const Answer top = Game("/api/user", R"([[9223372036854775807,6,0,{"stage":5}]])", cookie);
+  EXPECT_EQ(top.code, 634);
+  EXPECT_EQ(top.data.value("errorId", int64_t{0}), INT64_MAX) << top.data.dump();
+  const Answer next = Game("/api/user", R"([[1,6,0,{"stage":6}]])", cookie);
+  ASSERT_EQ(next.code, 200);
+  EXPECT_EQ(next.data.value("increment", int64_t{0}), 1);
+  EXPECT_EQ(next.data.value("stage", 0), 6) << "the later upload is applied";
+}
+
+// A batch of many small entries against a large stored value: the value is read, merged and written once
+// for the batch (each entry's merge read, merged and wrote the whole value: 25 s and 45 s for these,
+// the database locked throughout), so the batch costs what it carries and another player's login,
+// sent while the batch is applied, answers at once. The value is what merging entry by entry gives.
+TEST_F(HostileRequestTest, ABatchCostsWhatItCarriesWhileAnotherPlayerLogsIn) {
+  std::string bigSlot;
+  for (int i = 0; bigSlot.size() < 800000; ++i) bigSlot += (i ? ",s" : "s") + std::to_string(i);
+  std::string added;
+  for (int i = 0; i < 1000; ++i) added += ",n" + std::to_string(i);
+  Json fullList = Json::array();
+  for (int i = 0; i < 4096; ++i) fullList.push_back(i);
+  struct Case {
+    const char* name;
+    std::string seed;  // the stored value's upload, entry 1
+    int entries;       // entries 2.., each made by `entry`
+    std::function<std::string(int)> entry;
+    const char* key;
+    Json expected;  // the key's value afterwards
+  };
+  const Case cases[] = {
+      {"30,000 one-photo entries against a full photo list", Json::array({Json::array({1, 3, 0, {{"photos", fullList}}})}).dump(),
+       30000, [](int i) { return "[" + std::to_string(i + 2) + ",3,0,{\"photos\":[" + std::to_string(i % 100) + "]}]"; },
+       "photos", fullList},
+      {"1,000 slot entries against a 0.8 MB slot value",
+       Json::array({Json::array({1, 2, 0, {{"slots", {{"1", bigSlot}}}}})}).dump(), 1000,
+       [](int i) { return "[" + std::to_string(i + 2) + ",2,0,{\"slots\":{\"1\":\"n" + std::to_string(i) + "\"}}]"; },
+       "slots", Json{{"1", bigSlot + added}}},
+  };
+  int player = 0;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const std::string device = "hostile-batch-" + std::to_string(++player);
+    const std::string cookie = Session(device);
+    ASSERT_EQ(Game("/api/user", c.seed, cookie).code, 200);
+    const std::string body = ServerWire::Encipher(Batch(c.entries, c.entry));
+    ASSERT_LE(body.size(), size_t{1} << 20) << "a game body";
+
+    using Clock = std::chrono::steady_clock;
+    auto upload = WebRequest::Post(server_->Url("/api/user"), body, "text/plain");
+    upload->SetRequestHeader("Cookie", cookie);
+    upload->SetTimeout(120);
+    const auto start = Clock::now();
+    upload->Send();
+    while (!upload->IsDone() && upload->UploadProgress() < 1.0f) {
+      engine::net::Net::WaitForActivity(10);
+      engine::net::Net::Step();
+    }
+    // Once the batch is all sent, another player logs in again and again until the batch is applied (the
+    // first login may come before the batch takes the database).
+    std::shared_ptr<WebRequest> login;
+    Clock::time_point loginStart;
+    double uploadSeconds = -1, loginSeconds = 0;
+    int logins = 0;
+    while (uploadSeconds < 0 || login) {
+      if (!login && uploadSeconds < 0) {
+        login = WebRequest::Post(server_->Url("/api/user/login"),
+                                 ServerWire::Encipher(Json{{"device", device + "-other"}}.dump()), "text/plain");
+        login->SetTimeout(120);
+        loginStart = Clock::now();
+        login->Send();
+      }
+      engine::net::Net::WaitForActivity(10);
+      engine::net::Net::Step();
+      if (upload->IsDone() && uploadSeconds < 0)
+        uploadSeconds = std::chrono::duration<double>(Clock::now() - start).count();
+      if (login && login->IsDone()) {
+        loginSeconds = std::max(loginSeconds, std::chrono::duration<double>(Clock::now() - loginStart).count());
+        EXPECT_EQ(Read(*login).code, 200);
+        login.reset();
+        ++logins;
+      }
+    }
+    const Answer applied = Read(*upload);
+    ASSERT_EQ(applied.code, 200) << applied.text.substr(0, 200);
+    EXPECT_EQ(applied.data.value("increment", int64_t{0}), c.entries + 1);
+    RecordProperty(std::string(c.key) + "_logins", logins);
+    RecordProperty(std::string(c.key) + "_batch_ms", static_cast<int>(uploadSeconds * 1000));
+    RecordProperty(std::string(c.key) + "_login_ms", static_cast<int>(loginSeconds * 1000));
+    // Bounds for a loaded machine: the faults took tens of seconds.
+    EXPECT_LT(uploadSeconds, 10.0) << "the batch";
+    EXPECT_LT(loginSeconds, 2.0) << "the slowest of another player's logins while the batch was applied";
+    EXPECT_EQ(Save(device)[c.key], c.expected);
+  }
+}
+
+// The entries of a batch leave the save that the same entries sent one upload each leave: counts at the
+// ends of their range, slot texts with repeats, list repeats, names and portraits, a skipped repeat of an
+// id, a gap, an empty pair and the entries arriving out of order.
+TEST_F(HostileRequestTest, ABatchLeavesTheSaveItsEntriesLeaveOneByOne) {
+  const std::vector<std::string> entries = {
+      R"([1,1,0,{"items":{"1001":9223372036854775800,"1002":3}}])",
+      R"([2,2,0,{"slots":{"4":"a,,a,b"},"skins":{"4":10}}])",
+      R"([3,3,0,{"photos":[5,5,6],"characters":[1]}])",
+      R"([4,1,0,{"items":{"1001":100,"1003":-4}}])",
+      R"([4,6,0,{"stage":99}])",
+      R"([6,2,0,{"slots":{"4":"b,c","5":"x,,x"},"skins":{"4":11,"6":1}}])",
+      R"([7,5,0,{"name":"Ann","avatar":3}])",
+      R"([8,6,0,{"":null}])",
+      R"([9,3,0,{"photos":[6,7,5],"guides":[2,2]}])",
+      R"([10,6,0,{"stage":4,"tasks":{"t":1}}])",
+      R"([11,2,0,{"slots":{"5":"y","4":"a,d"}}])",
+      R"([12,1,0,{"items":{"1002":-3}}])",
+  };
+  const std::string batchCookie = Session("hostile-batch-whole");
+  // Out of order (the two entries of id 4 in theirs: the first of an id is the one applied).
+  std::vector<std::string> shuffled(entries.begin() + 5, entries.end());
+  shuffled.insert(shuffled.end(), entries.begin(), entries.begin() + 5);
+  ASSERT_EQ(Game("/api/user", Batch(static_cast<int>(shuffled.size()), [&](int i) { return shuffled[i]; }), batchCookie).code,
+            200);
+  const std::string singleCookie = Session("hostile-batch-single");
+  for (const std::string& entry : entries) ASSERT_EQ(Game("/api/user", "[" + entry + "]", singleCookie).code, 200) << entry;
+  const Json batch = Save("hostile-batch-whole");
+  ASSERT_EQ(batch.value("increment", 0), 12);
+  EXPECT_EQ(batch, Save("hostile-batch-single"));
+  EXPECT_EQ(batch["items"].value("1001", int64_t{0}), INT64_MAX) << batch.dump();
+  EXPECT_EQ(batch["slots"], Json::parse(R"({"4":"a,a,b,c,d","5":"x,x,y"})"));
+  EXPECT_EQ(batch.value("stage", 0), 4) << "the repeat of id 4 was skipped";
+}
+
+// A save holds kMaxSaveBytes at most (its keys and values): an entry that could take it past them is
+// refused with 634 (the entries before it stay), so that no save document grows without end.
+TEST_F(HostileRequestTest, ASaveStopsAtItsBound) {
+  const std::string cookie = Session("hostile-device-large-save");
+  const std::string text(900000, 'a');
+  const auto entry = [&text](int id, const char* key) {
+    return "[" + std::to_string(id) + ",6,0,{\"" + key + "\":{\"x\":\"" + text + "\"}}]";
+  };
+  ASSERT_EQ(Game("/api/user", "[" + entry(1, "tasks") + "]", cookie).code, 200);
+  ASSERT_EQ(Game("/api/user", "[" + entry(2, "menu") + "]", cookie).code, 200);
+  const std::string db = server_->ScratchDir() + "/server.sqlite";
+  const std::string before = DatabaseText(db);
+  const Answer third = Game("/api/user", "[" + entry(3, "openarea") + "]", cookie);
+  EXPECT_EQ(third.code, 634);
+  EXPECT_EQ(third.data.value("errorId", 0), 3);
+  EXPECT_EQ(DatabaseText(db), before) << "the refused entry changed nothing";
+  // In a batch, the entries before the one refused are applied.
+  const Answer batch = Game("/api/user", "[[3,6,0,{\"stage\":7}]," + entry(4, "openarea") + "]", cookie);
+  EXPECT_EQ(batch.code, 634);
+  EXPECT_EQ(batch.data.value("errorId", 0), 4);
+  const Json save = Save("hostile-device-large-save");
+  EXPECT_EQ(save.value("stage", 0), 7);
+  EXPECT_EQ(save.value("increment", 0), 3);
+  EXPECT_FALSE(save.contains("openarea"));
+  EXPECT_NE(server_->Log().find("would take the save past its"), std::string::npos);
 }
 
 TEST_F(HostileRequestTest, ReportsAreWrittenWithTheClientKeyAndReadOnlyWithTheServersKey) {

@@ -11,6 +11,7 @@
 #include <nlohmann/json.hpp>
 #include <semaphore>
 #include <thread>
+#include <unordered_map>
 
 #include "ActivityStore.h"
 #include "MailStore.h"
@@ -27,6 +28,7 @@
 #include "engine/json/Json.h"
 #include "engine/json/JsonBounds.h"
 #include "engine/text/Utf8.h"
+#include "server/MergedValue.h"
 #include "server/ServerKey.h"
 #include "server/ServerWire.h"
 
@@ -94,6 +96,8 @@ class GameApi {
     Json body;  // null for no body
     int code = 200;
     Json data;
+    // A save document answered as the data (when set and the code is 200).
+    std::optional<GameStore::Document> doc;
     std::string setCookie;
     // An HTTP status other than 200 answers the request without a reply of the wire (the game keeps what
     // it sent and tries again later, as after any failed request): 500 when the database did not keep
@@ -108,19 +112,20 @@ class GameApi {
       const std::optional<Scripted> scripted = NextScripted(path);
       const bool lose = scripted && scripted->action == "lose";
       if (scripted && !lose && PlayScripted(*scripted, res)) return;
-      Ctx c{req, nullptr, 200, Json::object(), {}};
+      Ctx c{req, nullptr, 200, Json::object(), std::nullopt, {}};
       // A body too long, nested too deep or with an object of too many members is refused before anything
       // reads it (602: the game drops what it sent and fetches the save again); one that does not decipher
       // or parse is HTTP 400.
       std::optional<std::string> text;
-      // A body is read and held (until its answer) by one of kParallelGameBodies turns.
+      // A body is read and its answer made by one of kParallelGameBodies turns (a call without a body
+      // too: its answer may be a large save document).
       static std::counting_semaphore<kParallelGameBodies> turns(kParallelGameBodies);
       struct Turn {
         Turn() { turns.acquire(); }
         ~Turn() { turns.release(); }
       };
       std::optional<Turn> turn;
-      if (!req.body.empty() && req.body.size() <= kMaxGameBodyBytes) turn.emplace();
+      if (req.body.size() <= kMaxGameBodyBytes) turn.emplace();
       if (req.body.size() > kMaxGameBodyBytes) {
         c.code = 602;
         c.data = "the body is too long";
@@ -151,12 +156,19 @@ class GameApi {
                         "text/plain");
         return;
       }
-      Answer(res, c.code, c.data, c.setCookie);
+      if (c.code == 200 && c.doc)
+        AnswerText(res, "{\"code\":200,\"data\":" + c.doc->Text() + "}", c.setCookie);
+      else
+        Answer(res, c.code, c.data, c.setCookie);
     };
   }
 
   void Answer(httplib::Response& res, int code, const Json& data, const std::string& cookie) {
-    const std::string text = Json{{"code", code}, {"data", data}}.dump();
+    AnswerText(res, Json{{"code", code}, {"data", data}}.dump(), cookie);
+  }
+
+  // `text` is the answer's {"code","data"} as JSON.
+  void AnswerText(httplib::Response& res, const std::string& text, const std::string& cookie) {
     res.set_header("Date", ServerWire::FormatHttpDate(static_cast<int64_t>(std::time(nullptr))));
     if (!cookie.empty()) res.set_header("Set-Cookie", cookie);
     res.set_content(engine::Base64::Encode(Orv::XXTEA::Encrypt(text, key_)), "text/plain");
@@ -277,14 +289,18 @@ class GameApi {
     const std::string session = store_.NewSession(account->userId, device);
     if (session.empty() || !transaction.Commit()) return NotKept(c, "login");
     c.setCookie = "session=" + session + "; Path=/; HttpOnly";
-    c.data = store_.SaveDocument(*account);
-    c.data["activities"] = activities_.List(account->userId);
-    c.data["mails"] = mails_.List(account->userId);
+    c.doc = store_.SaveDocument(*account);
+    c.doc->Set("activities", activities_.List(account->userId).dump());
+    c.doc->Set("mails", mails_.List(account->userId).dump());
   }
 
   // The upload array in id order: an id not above the increment is skipped (a batch sent again is
-  // harmless), an entry with a key outside the catalogue or a value without its key's form stops the
-  // batch there with 634 {"errorId"}; the empty pair {"": null} only advances the increment.
+  // harmless), an entry with a key outside the catalogue, a value without its key's form, an id above
+  // kMaxEntryId or values that would take the save past kMaxSaveBytes stops the batch there with 634
+  // {"errorId"} (the entries before it stay applied); the empty pair {"": null} only advances the
+  // increment. Each key the batch names is read once, merged entry by entry in memory (MergedValue: the
+  // same value as merging each entry into the stored one) and written once, so a batch costs what it
+  // carries, not its entries times the value held.
   void Upload(Ctx& c, bool signin) {
     auto lock = server_.Db().Lock();
     auto account = SessionAccount(c);
@@ -297,45 +313,88 @@ class GameApi {
     std::vector<const Json*> entries;
     if (c.body.is_array())
       for (const auto& e : c.body) entries.push_back(&e);
-    // By id; an entry without one sorts after every numbered entry (a strict order, whatever arrives).
-    const auto order = [](const Json* e) {
-      return e->is_array() && !e->empty() && (*e)[0].is_number_integer()
-                 ? std::make_pair(0, (*e)[0].get<int64_t>())
-                 : std::make_pair(1, int64_t{0});
+    // An id a 64-bit count holds; an entry without one sorts after every numbered entry (a strict order,
+    // whatever arrives).
+    const auto idOf = [](const Json* e) -> std::optional<int64_t> {
+      if (!e->is_array() || e->empty() || !(*e)[0].is_number_integer()) return std::nullopt;
+      if ((*e)[0].is_number_unsigned() && (*e)[0].get<uint64_t>() > static_cast<uint64_t>(INT64_MAX)) return std::nullopt;
+      return (*e)[0].get<int64_t>();
+    };
+    const auto order = [&](const Json* e) {
+      const auto id = idOf(e);
+      return id ? std::make_pair(0, *id) : std::make_pair(1, int64_t{0});
     };
     std::stable_sort(entries.begin(), entries.end(), [&](const Json* a, const Json* b) { return order(a) < order(b); });
+
+    struct Touched {
+      std::string key;
+      MergedValue value;
+      size_t counted;  // the bytes `saveBytes` counts for the key
+      bool clipped = false;
+    };
+    std::vector<Touched> touched;
+    std::unordered_map<std::string, size_t> places;
+    size_t saveBytes = store_.SaveBytes(account->userId);
+    std::optional<int64_t> refused;
     GameStore::Transaction transaction(store_);
     for (const Json* e : entries) {
-      const bool shaped = e->is_array() && e->size() == 4 && (*e)[0].is_number_integer() && (*e)[3].is_object();
-      const int64_t id = shaped ? (*e)[0].get<int64_t>() : -1;
-      if (shaped && id <= account->increment) continue;
-      bool ok = shaped;
+      const auto id = idOf(e);
+      const bool shaped = id && e->size() == 4 && (*e)[3].is_object();
+      if (shaped && *id <= account->increment) continue;
+      // Every value of the entry is checked before any is merged.
+      std::vector<std::pair<Json::const_iterator, std::string>> values;
+      bool ok = shaped && *id <= kMaxEntryId;
+      size_t bytes = 0;
       if (ok)
         for (auto it = (*e)[3].begin(); it != (*e)[3].end() && ok; ++it) {
           if (it.key().empty() && it.value().is_null()) continue;
-          ok = ServerKey::GetServerType(it.key()) != -1 && ServerKey::HasKeyForm(it.key(), it.value().dump());
+          std::string text = it.value().dump();
+          ok = ServerKey::GetServerType(it.key()) != -1 && ServerKey::HasKeyForm(it.key(), text);
+          bytes += it.key().size() + text.size();
+          values.emplace_back(it, std::move(text));
         }
-      if (!ok) {
-        store_.SaveAccount(*account);
-        if (!transaction.Commit()) return NotKept(c, "upload");
-        c.code = 634;
-        c.data = Json{{"errorId", id}};
-        return;
+      // A merge grows a value by at most the newer value's text.
+      if (ok && bytes > 0 && saveBytes + bytes > kMaxSaveBytes) {
+        server_.LogLine("upload: account " + std::to_string(account->userId) + ": entry " + std::to_string(*id) +
+                        " would take the save past its " + std::to_string(kMaxSaveBytes) + " bytes; refused");
+        ok = false;
       }
-      for (auto it = (*e)[3].begin(); it != (*e)[3].end(); ++it) {
-        if (it.key().empty()) continue;
-        const std::string old = store_.Value(account->userId, it.key()).value_or("null");
-        bool clipped = false;
-        store_.SetValue(account->userId, it.key(), ServerKey::MergeValue(it.key(), old, it.value().dump(), &clipped));
-        if (clipped)
-          server_.LogLine("upload: account " + std::to_string(account->userId) + ": \"" + it.key() +
-                          "\" reached its limit (a count at the end of its range, or a full list); the rest is dropped");
+      if (!ok) {
+        refused = shaped ? *id : -1;
+        break;
+      }
+      for (auto& [it, text] : values) {
+        auto place = places.find(it.key());
+        if (place == places.end()) {
+          const auto stored = store_.Value(account->userId, it.key());
+          const size_t counted = stored ? it.key().size() + stored->size() : 0;
+          touched.push_back({it.key(), MergedValue(it.key(), stored.value_or("null")), counted});
+          place = places.emplace(it.key(), touched.size() - 1).first;
+        }
+        Touched& t = touched[place->second];
+        t.value.Merge(text, &t.clipped);
+        saveBytes = saveBytes - t.counted + t.key.size() + t.value.Size();
+        t.counted = t.key.size() + t.value.Size();
         if (it.key() == ServerKey::NickName && it.value().is_string()) account->name = it.value().get<std::string>();
         if (it.key() == ServerKey::HeadIconID && it.value().is_number_integer())
           account->avatar = it.value().get<int64_t>();
       }
-      account->increment = id;
+      account->increment = *id;
       ++account->commit;
+    }
+    // In the order the batch first named them (a new key's place in the save).
+    for (const Touched& t : touched) {
+      store_.SetValue(account->userId, t.key, t.value.Text());
+      if (t.clipped)
+        server_.LogLine("upload: account " + std::to_string(account->userId) + ": \"" + t.key +
+                        "\" reached its limit (a count at the end of its range, or a full list); the rest is dropped");
+    }
+    if (refused) {
+      store_.SaveAccount(*account);
+      if (!transaction.Commit()) return NotKept(c, "upload");
+      c.code = 634;
+      c.data = Json{{"errorId", *refused}};
+      return;
     }
     if (signin && account->signinTime / 86400 != static_cast<int64_t>(std::time(nullptr)) / 86400) {
       ++account->signin;
@@ -343,7 +402,7 @@ class GameApi {
     }
     store_.SaveAccount(*account);
     if (!transaction.Commit()) return NotKept(c, "upload");
-    c.data = store_.SaveDocument(*account);
+    c.doc = store_.SaveDocument(*account);
   }
 
   // Ties an external id to the session's account when the body carries a token of the login stand-in
@@ -385,8 +444,8 @@ class GameApi {
       return;
     }
     if (!transaction.Commit()) return NotKept(c, "binding");
-    c.data = store_.SaveDocument(*account);
-    c.data["firstBind"] = firstBind;
+    c.doc = store_.SaveDocument(*account);
+    c.doc->Set("firstBind", firstBind ? "true" : "false");
   }
 
   // A binding token proves an id when the login stand-in's key signed it (its public half, read at each
@@ -442,7 +501,7 @@ class GameApi {
     Upload(c, false);
     if (c.code != 200) return;
     auto lock = server_.Db().Lock();
-    if (auto account = SessionAccount(c)) c.data["activities"] = activities_.List(account->userId);
+    if (auto account = SessionAccount(c)) c.doc->Set("activities", activities_.List(account->userId).dump());
   }
 
   // {"closed":1} closes the account's copy of a listed record; the answer carries the record as closed.
@@ -625,7 +684,7 @@ class GameApi {
         res.status = 404;
         return;
       }
-      res.set_content(store_.SaveDocument(*account).dump(), "application/json");
+      res.set_content(store_.SaveDocument(*account).Text(), "application/json");
     });
   }
 

@@ -126,21 +126,55 @@ void GameStore::SetValue(int64_t userId, const std::string& key, const std::stri
   s.Bind(1, userId).Bind(2, key).Bind(3, value).Run();
 }
 
-nlohmann::ordered_json GameStore::SaveDocument(const Account& a) {
+size_t GameStore::SaveBytes(int64_t userId) {
+  SqlStatement s(db_, "SELECT COALESCE(SUM(length(CAST(key AS BLOB)) + length(CAST(value AS BLOB))), 0)"
+                      " FROM saves WHERE user_id = ?");
+  s.Bind(1, userId);
+  return s.Row() ? static_cast<size_t>(s.Int(0)) : 0;
+}
+
+void GameStore::Document::Set(const std::string& name, std::string json) {
+  for (auto& member : members_)
+    if (member.first == name) {
+      member.second = std::move(json);
+      return;
+    }
+  members_.emplace_back(name, std::move(json));
+}
+
+std::string GameStore::Document::Text() const {
+  size_t size = 2;
+  for (const auto& [name, json] : members_) size += name.size() + json.size() + 4;
+  std::string out;
+  out.reserve(size);
+  out += '{';
+  for (const auto& [name, json] : members_) {
+    if (out.size() > 1) out += ',';
+    (out += nlohmann::ordered_json(name).dump()) += ':';
+    out += json;
+  }
+  return out += '}';
+}
+
+GameStore::Document GameStore::SaveDocument(const Account& a) {
   using Json = nlohmann::ordered_json;
-  Json doc{{"increment", a.increment}, {"commit", a.commit},      {"online", a.online},
-           {"signin", a.signin},       {"signinTime", a.signinTime}, {"chapter", 0},
-           {"id", std::to_string(a.userId)}, {"adFree", a.adFree}, {"mails", Json::object()},
-           {"amount", 0},              {"labels", Json::array()}};
+  Document doc;
+  const std::pair<const char*, Json> counters[] = {
+      {"increment", a.increment}, {"commit", a.commit},     {"online", a.online},
+      {"signin", a.signin},       {"signinTime", a.signinTime}, {"chapter", 0},
+      {"id", std::to_string(a.userId)}, {"adFree", a.adFree}, {"mails", Json::object()},
+      {"amount", 0},              {"labels", Json::array()}};
+  for (const auto& [name, value] : counters) doc.Set(name, value.dump());
   // What the account has paid for verified orders (the order verifier's table; none before its first order).
   SqlStatement paid(db_, "SELECT amount FROM pay_totals WHERE user_id = ?");
   paid.Bind(1, a.userId);
-  if (paid.Row()) doc["amount"] = paid.Double(0);
+  if (paid.Row()) doc.Set("amount", Json(paid.Double(0)).dump());
   SqlStatement s(db_, "SELECT key, value FROM saves WHERE user_id = ? ORDER BY rowid");
   s.Bind(1, a.userId);
   while (s.Row()) {
-    Json v = Json::parse(s.Text(1), nullptr, false);
-    if (!v.is_discarded()) doc[s.Text(0)] = v;
+    std::string value = s.Text(1);
+    // Checked without building it (the check keeps no tree and walks no recursion, however deep).
+    if (Json::accept(value)) doc.Set(s.Text(0), std::move(value));
   }
   return doc;
 }

@@ -7,6 +7,8 @@
 #include <nlohmann/json.hpp>
 #include <optional>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "Database.h"
 
@@ -46,8 +48,24 @@ class GameStore {
 
   std::optional<std::string> Value(int64_t userId, const std::string& key);
   void SetValue(int64_t userId, const std::string& key, const std::string& value);
-  // The save document of an account: the counters, then every data key held.
-  nlohmann::ordered_json SaveDocument(const Account& account);
+  // What the account's save holds: the bytes of its data keys and their values together.
+  size_t SaveBytes(int64_t userId);
+
+  // A save document as the JSON texts of its members, in order. The stored values go out as the texts
+  // they are held as, never parsed into a tree: a value built of many small objects takes some twenty
+  // times its text as a tree, and every read of a large save held one.
+  class Document {
+   public:
+    // A member's JSON text: in its place when the document has the member, else at the end.
+    void Set(const std::string& name, std::string json);
+    std::string Text() const;
+
+   private:
+    std::vector<std::pair<std::string, std::string>> members_;
+  };
+  // The save document of an account: the counters, then every data key held (a stored value that is not
+  // JSON is left out).
+  Document SaveDocument(const Account& account);
 
   // The account an external id is tied to under its login key, or none.
   std::optional<int64_t> BoundUser(const std::string& loginKey, const std::string& externalId);

@@ -18,6 +18,14 @@ inline constexpr size_t kMaxGameBodyBytes = size_t{1} << 20;
 // of empty objects, twenty), and the routes take turns at the database anyway, so the others wait their
 // turn before reading theirs.
 inline constexpr int kParallelGameBodies = 4;
+// An account's save, its data keys and their values together: an upload entry that could take it past
+// this is refused (634). The game's own saves stay below some hundred kilobytes; a save document is read
+// and sent whole at every login and upload.
+inline constexpr size_t kMaxSaveBytes = size_t{2} << 20;
+// The highest upload entry id taken (2^53: the game numbers its changes one by one from the account's
+// increment, and never comes near). An id at the end of the 64-bit range would leave the account no
+// later id, so that every later upload of it was skipped.
+inline constexpr int64_t kMaxEntryId = int64_t{1} << 53;
 // An error report, and a store call.
 inline constexpr size_t kMaxReportBytes = size_t{64} << 10;
 inline constexpr size_t kMaxStoreBodyBytes = size_t{16} << 10;

@@ -38,6 +38,10 @@ int main(int argc, char** argv) {
   // The workers share a few allocation arenas: with one arena each, every worker kept the peak of the
   // largest body it ever read.
   mallopt(M_ARENA_MAX, gameserver::kParallelGameBodies);
+  // Large blocks (a save document's text, its enciphered and Base64 copies) are mapped on their own and
+  // given back when freed; the library's default raises this bound after the first such block is freed,
+  // and the blocks then came from the arenas, which kept them.
+  mallopt(M_MMAP_THRESHOLD, 256 << 10);
   gameserver::ServerOptions options;
   std::string error;
   if (!gameserver::ServerOptions::Parse(argc, argv, options, error)) {
