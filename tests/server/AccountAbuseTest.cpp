@@ -9,10 +9,12 @@
 #include <netinet/in.h>
 #include <sqlite3.h>
 #include <sys/socket.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <cstdio>
+#include <ctime>
 
 #include <nlohmann/json.hpp>
 #include <memory>
@@ -291,6 +293,43 @@ TEST_F(AccountAbuseTest, AFloodOfSalesTakesNoOtherBuyersSaleAndAFullStoreRefuses
   ASSERT_EQ(sqlite3_step(s), SQLITE_ROW);
   EXPECT_EQ(sqlite3_column_int64(s, 0), 1000) << "1,001 consumed, the oldest dropped";
   EXPECT_EQ(sqlite3_column_int64(s, 1), 1) << "the open sale stays";
+  sqlite3_finalize(s);
+  sqlite3_close(db);
+}
+
+// A store database from before sales recorded their client address: its sales stay, it gains the
+// column, and the store sells again.
+TEST_F(AccountAbuseTest, AStoreDatabaseWithoutClientAddressesKeepsItsSalesAndSellsAgain) {
+  const std::string dir = server_->ScratchDir() + "/old-store";
+  ASSERT_EQ(::mkdir(dir.c_str(), 0700), 0);
+  sqlite3* db = nullptr;
+  ASSERT_EQ(sqlite3_open((dir + "/store.sqlite").c_str(), &db), SQLITE_OK);
+  const std::string old = Name("old-buyer");
+  const std::string rows =
+      "CREATE TABLE sales (order_id TEXT PRIMARY KEY, buyer TEXT NOT NULL, account TEXT NOT NULL,"
+      " product_id TEXT NOT NULL, sold INTEGER NOT NULL, consumed INTEGER NOT NULL DEFAULT 0, order_json TEXT NOT NULL);"
+      "INSERT INTO sales VALUES ('YS.old', '" + old + "', '1', 'yelvo.shop.1', " +
+      std::to_string(static_cast<long long>(::time(nullptr)) * 1000) + ", 0, '{\"orderId\":\"YS.old\"}')";
+  ASSERT_EQ(sqlite3_exec(db, rows.c_str(), nullptr, nullptr, nullptr), SQLITE_OK);
+  sqlite3_close(db);
+
+  testsupport::GameServerProcess store;
+  testsupport::GameServerProcess::Options options;
+  options.storeDir = dir;
+  ASSERT_TRUE(store.Start(options)) << store.Log();
+  const Json listed = testsupport::StoreCall(store, "orders", {{"buyer", old}});
+  ASSERT_EQ(listed.size(), 1u) << store.Log();
+  EXPECT_EQ(listed[0].value("orderId", ""), "YS.old");
+  const Json sold = testsupport::StoreCall(store, "purchase", {{"productId", "yelvo.shop.1"}, {"account", "1"}, {"buyer", old}});
+  EXPECT_TRUE(sold.is_object() && sold.contains("orderId")) << store.Log();
+  EXPECT_EQ(testsupport::StoreCall(store, "orders", {{"buyer", old}}).size(), 2u);
+  store.Stop();
+  ASSERT_EQ(sqlite3_open_v2((dir + "/store.sqlite").c_str(), &db, SQLITE_OPEN_READONLY, nullptr), SQLITE_OK);
+  sqlite3_stmt* s = nullptr;
+  sqlite3_prepare_v2(db, "SELECT COUNT(*) FROM sales WHERE client = '127.0.0.1'", -1, &s, nullptr);
+  ASSERT_NE(s, nullptr) << "the client column was added";
+  ASSERT_EQ(sqlite3_step(s), SQLITE_ROW);
+  EXPECT_EQ(sqlite3_column_int64(s, 0), 1) << "the new sale records its client";
   sqlite3_finalize(s);
   sqlite3_close(db);
 }
