@@ -2,10 +2,19 @@
 // guess a login name's password at the login stand-in (the name is locked after a few failures; a new
 // account's password has a minimum length), keep a device moved into another's account after its owner
 // unbinds (the unbinding releases it), collect the first-binding reward again (once per account), cut a
-// device id at a NUL (kept whole), and fill the disk with store sales (bounded, nobody else's sale taken).
+// device id at a NUL (kept whole), and fill the disk with store sales or hold up everyone's purchases with
+// them (bounded per client address, nobody else's sale taken).
+#include <arpa/inet.h>
 #include <gtest/gtest.h>
+#include <netinet/in.h>
 #include <sqlite3.h>
+#include <sys/socket.h>
+#include <sys/stat.h>
 #include <unistd.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <ctime>
 
 #include <nlohmann/json.hpp>
 #include <memory>
@@ -56,6 +65,36 @@ class AccountAbuseTest : public LiveServerTest {
     Until([&] { return r->IsDone(); });
     return static_cast<int>(r->ResponseCode());
   }
+  // A sale sent to the store from the loopback address `from` (all of 127/8 is loopback, so each is a
+  // client address of its own to the store); the HTTP status, 0 when no answer came.
+  static int SaleFrom(const std::string& from, const Json& sale) {
+    const int fd = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    sockaddr_in local{}, store{};
+    local.sin_family = store.sin_family = AF_INET;
+    ::inet_pton(AF_INET, from.c_str(), &local.sin_addr);
+    ::inet_pton(AF_INET, "127.0.0.1", &store.sin_addr);
+    store.sin_port = htons(static_cast<uint16_t>(server_->StorePort()));
+    const timeval wait{30, 0};
+    ::setsockopt(fd, SOL_SOCKET, SO_RCVTIMEO, &wait, sizeof(wait));
+    std::string answer;
+    if (::bind(fd, reinterpret_cast<sockaddr*>(&local), sizeof(local)) == 0 &&
+        ::connect(fd, reinterpret_cast<sockaddr*>(&store), sizeof(store)) == 0) {
+      const std::string body = sale.dump();
+      const std::string request = "POST /store/purchase HTTP/1.1\r\nHost: 127.0.0.1\r\nConnection: close\r\n"
+                                  "Content-Type: application/json\r\nContent-Length: " +
+                                  std::to_string(body.size()) + "\r\n\r\n" + body;
+      if (::send(fd, request.data(), request.size(), MSG_NOSIGNAL) == static_cast<ssize_t>(request.size())) {
+        char buf[512];
+        for (ssize_t n; answer.find("\r\n") == std::string::npos && (n = ::recv(fd, buf, sizeof(buf), 0)) > 0;)
+          answer.append(buf, static_cast<size_t>(n));
+      }
+    }
+    ::close(fd);
+    int status = 0;
+    return std::sscanf(answer.c_str(), "HTTP/1.%*d %d", &status) == 1 ? status : 0;
+  }
+  // The loopback address of flooding client `n` (1 upwards; 127.0.0.1 is the honest players').
+  static std::string FloodClient(int n) { return "127.0.0." + std::to_string(1 + n); }
 };
 
 TEST_F(AccountAbuseTest, AGuessedNameIsLockedAfterAFewWrongPasswordsAndAProvedLoginClearsTheCount) {
@@ -181,21 +220,37 @@ TEST_F(AccountAbuseTest, AFloodOfSalesTakesNoOtherBuyersSaleAndAFullStoreRefuses
   const std::string victim = Name("victim-buyer");
   const Json bought = testsupport::StoreCall(*server_, "purchase", saleOf(victim));
   ASSERT_TRUE(bought.is_object());
-  // Ten made-up buyers fill the store: each its hundred, the last sale of the thousandth refused.
+  // One client floods sales under made-up buyers, one each and no login: its hundredth is its last, and
+  // the players' purchases (another address) go on.
+  for (int b = 0; b < 100; ++b)
+    ASSERT_EQ(SaleFrom(FloodClient(1), saleOf(Name("one-sale-" + std::to_string(b)))), 200) << b;
+  for (int b = 100; b < 300; ++b)
+    ASSERT_EQ(SaleFrom(FloodClient(1), saleOf(Name("one-sale-" + std::to_string(b)))), 507) << b;
+  const std::string other = Name("other-buyer");
+  EXPECT_EQ(Post(server_->StoreUrl("/store/purchase"), saleOf(other).dump()), 200) << "another client still buys";
+  EXPECT_EQ(openOf(other).size(), 1u);
+  ASSERT_EQ(openOf(victim).size(), 1u) << "the victim's open sale stays";
+  EXPECT_EQ(openOf(Name("one-sale-99")).size(), 1u);
+  EXPECT_EQ(openOf(Name("one-sale-100")).size(), 0u);
+  EXPECT_EQ(server_->Log().find("store: a sale is refused"), std::string::npos) << "one client does not fill the store";
+
+  // Many clients together fill the store (102 sales are open): each buyer its hundred from an address of
+  // its own, refused once the thousandth is sold.
+  int open = 102;
   for (int b = 0; b < 10; ++b) {
     const std::string buyer = Name("flood-buyer-" + std::to_string(b));
-    for (int i = 0; i < 100; ++i) {
-      const int status = Post(server_->StoreUrl("/store/purchase"), saleOf(buyer).dump());
-      ASSERT_EQ(status, b == 9 && i == 99 ? 507 : 200) << b << " " << i;
-    }
-    EXPECT_EQ(Post(server_->StoreUrl("/store/purchase"), saleOf(buyer).dump()), 507) << "a buyer's hundred open sales";
+    for (int i = 0; i < 100; ++i, open = std::min(open + 1, 1000))
+      ASSERT_EQ(SaleFrom(FloodClient(10 + b), saleOf(buyer)), open < 1000 ? 200 : 507) << b << " " << i;
+    EXPECT_EQ(SaleFrom(FloodClient(10 + b), saleOf(buyer)), 507) << "a buyer's hundred open sales, or a full store";
   }
-  // Then sales under new made-up buyers, one each: refused, and nobody's sale is refunded for them.
+  // Then sales under new made-up buyers from new clients, one each: refused, and nobody's sale is
+  // refunded for them.
   for (int b = 0; b < 100; ++b)
-    ASSERT_EQ(Post(server_->StoreUrl("/store/purchase"), saleOf(Name("one-sale-" + std::to_string(b))).dump()), 507) << b;
+    ASSERT_EQ(SaleFrom(FloodClient(30 + b), saleOf(Name("late-sale-" + std::to_string(b)))), 507) << b;
   const Json listed = openOf(victim);
   ASSERT_EQ(listed.size(), 1u) << "the victim's open sale stays";
   EXPECT_EQ(listed[0].value("orderId", ""), bought.value("orderId", ""));
+  EXPECT_EQ(openOf(other).size(), 1u);
   EXPECT_EQ(openOf(Name("flood-buyer-0")).size(), 100u);
   EXPECT_NE(server_->Log().find("store: a sale is refused: the store holds 1000 open sales"), std::string::npos);
   EXPECT_EQ(server_->Log().find("refunded"), std::string::npos);
@@ -223,6 +278,8 @@ TEST_F(AccountAbuseTest, AFloodOfSalesTakesNoOtherBuyersSaleAndAFullStoreRefuses
                       .value("consumed", false));
   };
   for (int b = 1; b < 10; ++b) consumeAll(Name("flood-buyer-" + std::to_string(b)));
+  for (int b = 0; b < 100; ++b) consumeAll(Name("one-sale-" + std::to_string(b)));
+  consumeAll(other);
   consumeAll(victim);
   consumeAll(honest);
   for (int i = 0; i < 100; ++i) {
@@ -234,8 +291,45 @@ TEST_F(AccountAbuseTest, AFloodOfSalesTakesNoOtherBuyersSaleAndAFullStoreRefuses
   sqlite3_stmt* s = nullptr;
   sqlite3_prepare_v2(db, "SELECT SUM(consumed = 1), SUM(consumed = 0) FROM sales", -1, &s, nullptr);
   ASSERT_EQ(sqlite3_step(s), SQLITE_ROW);
-  EXPECT_EQ(sqlite3_column_int64(s, 0), 1000) << "1,002 consumed, the oldest dropped";
+  EXPECT_EQ(sqlite3_column_int64(s, 0), 1000) << "1,001 consumed, the oldest dropped";
   EXPECT_EQ(sqlite3_column_int64(s, 1), 1) << "the open sale stays";
+  sqlite3_finalize(s);
+  sqlite3_close(db);
+}
+
+// A store database from before sales recorded their client address: its sales stay, it gains the
+// column, and the store sells again.
+TEST_F(AccountAbuseTest, AStoreDatabaseWithoutClientAddressesKeepsItsSalesAndSellsAgain) {
+  const std::string dir = server_->ScratchDir() + "/old-store";
+  ASSERT_EQ(::mkdir(dir.c_str(), 0700), 0);
+  sqlite3* db = nullptr;
+  ASSERT_EQ(sqlite3_open((dir + "/store.sqlite").c_str(), &db), SQLITE_OK);
+  const std::string old = Name("old-buyer");
+  const std::string rows =
+      "CREATE TABLE sales (order_id TEXT PRIMARY KEY, buyer TEXT NOT NULL, account TEXT NOT NULL,"
+      " product_id TEXT NOT NULL, sold INTEGER NOT NULL, consumed INTEGER NOT NULL DEFAULT 0, order_json TEXT NOT NULL);"
+      "INSERT INTO sales VALUES ('YS.old', '" + old + "', '1', 'yelvo.shop.1', " +
+      std::to_string(static_cast<long long>(::time(nullptr)) * 1000) + ", 0, '{\"orderId\":\"YS.old\"}')";
+  ASSERT_EQ(sqlite3_exec(db, rows.c_str(), nullptr, nullptr, nullptr), SQLITE_OK);
+  sqlite3_close(db);
+
+  testsupport::GameServerProcess store;
+  testsupport::GameServerProcess::Options options;
+  options.storeDir = dir;
+  ASSERT_TRUE(store.Start(options)) << store.Log();
+  const Json listed = testsupport::StoreCall(store, "orders", {{"buyer", old}});
+  ASSERT_EQ(listed.size(), 1u) << store.Log();
+  EXPECT_EQ(listed[0].value("orderId", ""), "YS.old");
+  const Json sold = testsupport::StoreCall(store, "purchase", {{"productId", "yelvo.shop.1"}, {"account", "1"}, {"buyer", old}});
+  EXPECT_TRUE(sold.is_object() && sold.contains("orderId")) << store.Log();
+  EXPECT_EQ(testsupport::StoreCall(store, "orders", {{"buyer", old}}).size(), 2u);
+  store.Stop();
+  ASSERT_EQ(sqlite3_open_v2((dir + "/store.sqlite").c_str(), &db, SQLITE_OPEN_READONLY, nullptr), SQLITE_OK);
+  sqlite3_stmt* s = nullptr;
+  sqlite3_prepare_v2(db, "SELECT COUNT(*) FROM sales WHERE client = '127.0.0.1'", -1, &s, nullptr);
+  ASSERT_NE(s, nullptr) << "the client column was added";
+  ASSERT_EQ(sqlite3_step(s), SQLITE_ROW);
+  EXPECT_EQ(sqlite3_column_int64(s, 0), 1) << "the new sale records its client";
   sqlite3_finalize(s);
   sqlite3_close(db);
 }

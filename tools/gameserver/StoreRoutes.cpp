@@ -11,12 +11,14 @@
 //     "purchaseTime","purchaseState","developerPayload"}, its order id unique over every buyer, install and
 //     account, its package name the store's own for the app (a "packageName" in the body is not read).
 //     400 for a body without product or buyer, 404 for a product the store does not list, 410 for a
-//     withdrawn one, 507 while the buyer holds kMaxOpenSalesPerBuyer sales not yet consumed or while the
-//     store holds kMaxOpenSales open sales, 503 when the store has no key or the sale was not kept. A sale
+//     withdrawn one, 507 while the buyer holds kMaxOpenSalesPerBuyer sales not yet consumed, while the
+//     client address the request came from holds kMaxOpenSalesPerClient or while the store holds
+//     kMaxOpenSales open sales, 503 when the store has no key or the sale was not kept. A sale
 //     left open kOpenSaleSeconds is refunded (dropped, logged), as a phone store refunds a purchase the app
 //     never acknowledged (its receipt still verifies); no sale is ever refunded to make room for another
-//     buyer's, so a flood of sales under made-up buyers cannot fill the disk and takes nobody's sale (it
-//     can hold up new sales until its own are refunded). Of the consumed sales the newest
+//     buyer's, so a flood of sales under made-up buyers cannot fill the disk and takes nobody's sale; the
+//     bound per client address stops one client's flood long before the store is full, so it holds up
+//     nobody else's purchases. Of the consumed sales the newest
 //     kKeptConsumedSales are kept (a consumed sale was delivered: the game server's order table holds its
 //     verification).
 //   POST /store/orders {"buyer"}: the buyer's orders not yet consumed, oldest first (a JSON array).
@@ -102,6 +104,11 @@ class StoreSeller {
                   " order_json TEXT NOT NULL)",
                   error))
       return false;
+    // A database from before sales recorded their client address: the column is added, its old sales
+    // count for no client (they are refunded or consumed in their time).
+    if (Count("SELECT COUNT(*) FROM pragma_table_info('sales') WHERE name = 'client'") == 0 &&
+        !db_.Exec("ALTER TABLE sales ADD COLUMN client TEXT NOT NULL DEFAULT ''", error))
+      return false;
     std::string tableError;
     // A product is on sale while one of its rows is not withdrawn (type -1).
     for (const auto& row : ReadDataTable(server_.Options().dataDir, "shop", tableError)) {
@@ -132,6 +139,9 @@ class StoreSeller {
  private:
   static constexpr int64_t kMaxOpenSales = 1000;
   static constexpr int64_t kMaxOpenSalesPerBuyer = 100;
+  // A buyer is a name the client makes up, so the bound that holds against a flood is the client's
+  // address (as the bound on new accounts): far below kMaxOpenSales, so no one client fills the store.
+  static constexpr int64_t kMaxOpenSalesPerClient = 100;
   static constexpr int64_t kKeptConsumedSales = 1000;
   static constexpr int64_t kOpenSaleSeconds = 3 * 86400;
 
@@ -145,10 +155,10 @@ class StoreSeller {
   }
 
   // Why the buyer may not buy one more now (empty when it may): it holds kMaxOpenSalesPerBuyer open
-  // sales, or the store holds kMaxOpenSales. Refunds the sales left open kOpenSaleSeconds and drops the
+  // sales, the client address `client` holds kMaxOpenSalesPerClient, or the store holds kMaxOpenSales. Refunds the sales left open kOpenSaleSeconds and drops the
   // consumed sales beyond the newest kKeptConsumedSales first; never another buyer's open sale to make
   // room. `nowMs` is the sale's time. Under the database lock.
-  std::string NoRoomForSale(const std::string& buyer, int64_t nowMs) {
+  std::string NoRoomForSale(const std::string& buyer, const std::string& client, int64_t nowMs) {
     if (Count("SELECT COUNT(*) FROM sales WHERE consumed = 0 AND buyer = ?", buyer) >= kMaxOpenSalesPerBuyer)
       return "the buyer holds too many open sales";
     std::string error;
@@ -160,6 +170,10 @@ class StoreSeller {
       db_.Exec("DELETE FROM sales WHERE consumed = 0 AND sold < " + stale, error);
       server_.LogLine("store: " + std::to_string(n) + " sale(s) left open three days were refunded unconsumed");
     }
+    // After the refund, so a client's own stale sales make room for it again.
+    if (Count("SELECT COUNT(*) FROM sales WHERE consumed = 0 AND client = ?", client) >= kMaxOpenSalesPerClient)
+      return "this client address holds too many open sales (" + std::to_string(kMaxOpenSalesPerClient) +
+             "); buy again once some are consumed";
     if (Count("SELECT COUNT(*) FROM sales WHERE consumed = 0") >= kMaxOpenSales) {
       server_.LogLine("store: a sale is refused: the store holds " + std::to_string(kMaxOpenSales) + " open sales");
       return "the store holds too many open sales";
@@ -186,7 +200,7 @@ class StoreSeller {
     Json order;
     {
       auto lock = db_.Lock();
-      if (const std::string full = NoRoomForSale(buyer, now); !full.empty()) return Reply(res, 507, full);
+      if (const std::string full = NoRoomForSale(buyer, req.remote_addr, now); !full.empty()) return Reply(res, 507, full);
       Database::Transaction transaction(db_);
       for (int attempt = 0; attempt < 3 && order.is_null(); ++attempt) {
         const std::string random = engine::SecureRandom::Hex(16);
@@ -209,8 +223,8 @@ class StoreSeller {
                      {"developerPayload", StoreField(body, "developerPayload")}};
         sqlite3_stmt* s = nullptr;
         sqlite3_prepare_v2(db_.Handle(),
-                           "INSERT OR IGNORE INTO sales (order_id, buyer, account, product_id, sold, order_json)"
-                           " VALUES (?, ?, ?, ?, ?, ?)",
+                           "INSERT OR IGNORE INTO sales (order_id, buyer, account, product_id, sold, order_json, client)"
+                           " VALUES (?, ?, ?, ?, ?, ?, ?)",
                            -1, &s, nullptr);
         const std::string account = receipt["account"].get<std::string>(), text = made.dump();
         sqlite3_bind_text(s, 1, orderId.c_str(), -1, SQLITE_TRANSIENT);
@@ -219,6 +233,7 @@ class StoreSeller {
         sqlite3_bind_text(s, 4, productId.c_str(), -1, SQLITE_TRANSIENT);
         sqlite3_bind_int64(s, 5, now);
         sqlite3_bind_text(s, 6, text.c_str(), -1, SQLITE_TRANSIENT);
+        sqlite3_bind_text(s, 7, req.remote_addr.c_str(), -1, SQLITE_TRANSIENT);
         const bool stored = sqlite3_step(s) == SQLITE_DONE && sqlite3_changes(db_.Handle()) == 1;
         sqlite3_finalize(s);
         if (stored) order = std::move(made);
