@@ -430,7 +430,12 @@ void SuccessViewLogic::UpdateView() {
   engine::GameObject* content = Content.Get();
   const auto& rewards = Data->rewardList;
   if (rewards.empty() || !content) return;
-  const std::string cloth = ObjectManager::GetInstance().roleClothModel->PassLevelUnlockCloth(true);
+  RoleClothModel& clothes = *ObjectManager::GetInstance().roleClothModel;
+  const ClothConfigVO* reached = clothes.PassLevelPickCloth(true);
+  // The tile stands among what was won, so it shows only a cloth the win made the player's: one the win
+  // only put on sale waits in the dress-up screen with its "new" mark and the button's red point.
+  const std::string cloth =
+      reached && clothes.IsUnlockOfCloth(reached->characterID, reached->id) ? reached->iconName : std::string();
   const Grid grid = LayoutGrid(rewards, !cloth.empty() && rewards.size() > 1);
   content->transform().set_localPosition({0, grid.contentY, 0});
   if (grid.moveButton)

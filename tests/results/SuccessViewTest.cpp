@@ -578,34 +578,51 @@ TEST_F(SuccessViewTest, CollectGoesOnWhenTheTopBarNeverAnswers) {
 }
 
 
-TEST_F(SuccessViewTest, AWonStageThatPassesALevelClothShowsItsIconAndLightsTheDressUpDot) {
-  ClothConfigVO cloth;
-  cloth.characterID = 89;
-  cloth.id = 2002;
-  cloth.clothType = 2;
-  cloth.sourceType = 2;
-  cloth.sourceCondition = 3;
-  cloth.iconName = "ui_tex_chgCloth_cloth_2002";
-  StaticDataManager::GetInstance().ClothConfigMap.list = {cloth};
-  RoleClothModel& clothes = *ObjectManager::GetInstance().roleClothModel;
-  clothes.m_roleClothVO = RoleClothVO();
-  clothes.UpdateAllCloth();
-  if (!Progress().gameDataVO) Progress().gameDataVO = std::make_shared<Orv::GameDataVO>();
-  Progress().GetGameDataVO(GameCSVType::MainLine)->stage = 4;  // stage 3 just won
-  EXPECT_FALSE(clothes.JudgeHasNewLevelCloth());
-  SuccessViewLogic* view = Open({ItemVO(1001, 10), ItemVO(1004, 1)});
-  ASSERT_NE(view, nullptr);
-  engine::GameObject* icon = view->gameObject().FindDeep("clothIcon");
-  ASSERT_NE(icon, nullptr) << "the outfit tile";
-  EXPECT_EQ(icon->GetComponent<engine::Image>()->sprite.name(), "ui_tex_chgCloth_cloth_2002");
-  // The tile's card and its "new" tag are pictures of the pack (a missing one draws a blank white block).
-  for (const auto& [node, picture] : {std::pair{"clothBg", "ui_tex_chgCloth_itemBg1"}, {"tagBg", "ui_CC_cloth_newBg"}}) {
-    engine::GameObject* part = view->gameObject().FindDeep(node);
-    ASSERT_NE(part, nullptr) << node;
-    EXPECT_EQ(part->GetComponent<engine::Image>()->sprite.name(), picture) << node;
+// The outfit tile stands among the rewards won, so it shows a cloth exactly when the win made it the
+// player's: a level cloth passed is unlocked and shown; a cloth the won stage only put on sale is neither
+// (it waits in the dress-up screen, marked new, behind the button's red point).
+TEST_F(SuccessViewTest, TheOutfitTileShowsAClothOnlyWhenTheWinMadeItThePlayers) {
+  struct Case {
+    const char* name;
+    int source;  // the cloth's source type
+    bool owned;  // after the win, and so shown
+  } cases[] = {{"a level cloth passed", 2, true}, {"a cloth for sale from the won stage", 4, false}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    ClothConfigVO cloth;
+    cloth.characterID = 89;
+    cloth.id = 2002;
+    cloth.clothType = 2;
+    cloth.sourceType = c.source;
+    cloth.sourceCondition = 3;
+    cloth.price = "1001|300";
+    cloth.iconName = "ui_tex_chgCloth_cloth_2002";
+    StaticDataManager::GetInstance().ClothConfigMap.list = {cloth};
+    RoleClothModel& clothes = *ObjectManager::GetInstance().roleClothModel;
+    clothes.m_roleClothVO = RoleClothVO();
+    clothes.UpdateAllCloth();
+    if (!Progress().gameDataVO) Progress().gameDataVO = std::make_shared<Orv::GameDataVO>();
+    Progress().GetGameDataVO(GameCSVType::MainLine)->stage = 4;  // stage 3 just won
+    if (c.owned) EXPECT_FALSE(clothes.JudgeHasNewLevelCloth()) << "a level cloth is new once unlocked";
+    SuccessViewLogic* view = Open({ItemVO(1001, 10), ItemVO(1004, 1)});
+    ASSERT_NE(view, nullptr);
+    EXPECT_EQ(clothes.IsUnlockOfCloth(89, 2002), c.owned);
+    engine::GameObject* icon = view->gameObject().FindDeep("clothIcon");
+    EXPECT_EQ(icon != nullptr, c.owned) << "the outfit tile";
+    EXPECT_EQ(view->collectDic.size(), 2u) << "one cell per reward, whatever the tile";
+    if (icon) {
+      EXPECT_EQ(icon->GetComponent<engine::Image>()->sprite.name(), "ui_tex_chgCloth_cloth_2002");
+      // The tile's card and its "new" tag are pictures of the pack (a missing one draws a blank white block).
+      for (const auto& [node, picture] : {std::pair{"clothBg", "ui_tex_chgCloth_itemBg1"}, {"tagBg", "ui_CC_cloth_newBg"}}) {
+        engine::GameObject* part = view->gameObject().FindDeep(node);
+        ASSERT_NE(part, nullptr) << node;
+        EXPECT_EQ(part->GetComponent<engine::Image>()->sprite.name(), picture) << node;
+      }
+    }
+    EXPECT_TRUE(clothes.JudgeHasNewLevelCloth()) << "the dress-up button's red point, either way";
+    view->CloseView();
+    Step(2);
   }
-  EXPECT_TRUE(clothes.IsUnlockOfCloth(89, 2002));
-  EXPECT_TRUE(clothes.JudgeHasNewLevelCloth()) << "the dress-up button's red point";
 }
 
 }  // namespace
