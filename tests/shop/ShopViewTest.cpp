@@ -119,6 +119,7 @@ TEST_F(ShopViewTest, EachRowTakesItsBackgroundAndTheCellsEnterOneAfterAnother) {
 // quality, the count-down that rebuilds the shop once the offer has run out, the split discount and the
 // rewards.
 TEST_F(ShopViewTest, TheBannerPageDrawsTheLimitedTimeAndDailyPackBackgrounds) {
+  LocalizedLang::InitLocalizationLang();  // the pack's texts
   OpenIceGift();
   ShopViewLogic* shop = OpenShop();
   ASSERT_NE(shop, nullptr);
@@ -200,7 +201,9 @@ TEST_F(ShopViewTest, TheBannerPageDrawsTheLimitedTimeAndDailyPackBackgrounds) {
   EXPECT_FALSE(daily->bgNodeList[0]->activeSelf());
   EXPECT_TRUE(daily->bgNodeList[1]->activeSelf());
   EXPECT_EQ(daily->EveryDayPackTitleText->text, LocalizedLang::GetUIValueByKey(std::string("Shop_DailyPack")));
-  EXPECT_EQ(daily->OnlyBuyOneText->text, LocalizedLang::GetUIValueByKey(std::string("Shop_DailyPack_Limit"), {"1"}));
+  // The note is the key's text as it stands: it carries no number to fill.
+  EXPECT_EQ(daily->OnlyBuyOneText->text, LocalizedLang::GetUIValueByKey(std::string("Shop_DailyPack_Limit")));
+  EXPECT_EQ(daily->OnlyBuyOneText->text.find("{#"), std::string::npos);
   EXPECT_EQ(text(daily, "discountText"), "60%");
   EXPECT_EQ(text(daily, "discountText2"), off);
   EXPECT_EQ(text(daily, "btnText"), "$0.99");
@@ -252,10 +255,13 @@ TEST_F(ShopViewTest, TheFullPageOnceAndTheRemoveAdsDuration) {
 }
 
 TEST_F(ShopViewTest, PurchasesThatRemoveAProductRebuildTheList) {
+  LocalizedLang::InitLocalizationLang();  // the pack's texts
   ShopViewLogic* shop = OpenShop();
   ASSERT_NE(shop, nullptr);
   Step(20);
   ASSERT_NE(CellOf(*shop, 9), nullptr) << "the daily pack";
+  EXPECT_EQ(CellOf(*shop, 9)->OnlyBuyOneText->text, LocalizedLang::GetUIValueByKey(std::string("Shop_DailyPack_Limit")))
+      << "the list's daily pack reads the note as the banner's does";
   shop->SetCurShowStatus(true);
   shop->UpdateScrollViewList(ShopViewItemAniStatus::NORMAL);
   Step(2);
@@ -304,12 +310,15 @@ TEST_F(ShopViewTest, LeavingOffersACoinVideoOrASceneEventOrShowsTheFromView) {
     bool purchased;
     bool alert;
     int closeValue;  // what closeViewParamsCallback got, -1 none
+    OpenSource source = OpenSource::NONE;
   };
   const Case cases[] = {
       {"player's own visit, video ready", EnterShopViewWay::Initiative_Enter, true, false, false, true, 1},
       {"coins lacking, no video", EnterShopViewWay::CoinNotEnough, false, false, false, false, 0},
       {"after a purchase: no offer", EnterShopViewWay::CoinNotEnough, true, false, true, false, -1},
       {"gems lacking before condition 22 holds: the coin offer", EnterShopViewWay::MoneyNotEnough, true, true, false, true, 1},
+      {"gems lacking on the task line: the from-view again, no offer", EnterShopViewWay::MoneyNotEnough, true, false, false,
+       false, -1, OpenSource::Task},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -318,6 +327,7 @@ TEST_F(ShopViewTest, LeavingOffersACoinVideoOrASceneEventOrShowsTheFromView) {
     Models().sceneEventModel->userSceneEventVO.CurSceneEventRestID = c.sceneEventRuns ? 3 : 0;
     auto data = std::make_shared<ShopViewData>();
     data->enterWay = c.way;
+    data->OpenSource = c.source;
     int closed = -1;
     data->closeViewParamsCallback = [&closed](int v) { closed = v; };
     ShopViewLogic* shop = OpenShop(data);
