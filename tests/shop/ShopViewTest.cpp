@@ -2,11 +2,17 @@
 // the rebuilds after purchases, the banner's paging, second presses and the offers on leaving.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <set>
+
 #include "activities/IceBreakerGiftModel.h"
+#include "core/IItemVO.h"
+#include "core/StaticDataManager.h"
 #include "core/UserEventType.h"
 #include "engine/base/Time.h"
 #include "engine/scene/Layout.h"
 #include "engine/scene/RectTransform.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "player/LocalizedLang.h"
 #include "sceneevents/SceneEventModel.h"
@@ -215,6 +221,62 @@ TEST_F(ShopViewTest, TheBannerPageDrawsTheLimitedTimeAndDailyPackBackgrounds) {
   daily->UpdateView();
   EXPECT_FALSE(daily->curBgNode->FindDeep("discountSignBg")->activeSelf()) << "no discount, no sign";
   engine::DestroyImmediate(&daily->gameObject());
+}
+
+// A card shows exactly what its product pays: a reward node for each item of the product, showing the
+// item's own icon (its table icon) and its count, and no other node; in the list and on a banner page.
+TEST_F(ShopViewTest, EveryCardShowsExactlyTheItemsItsProductPaysEachWithItsOwnIcon) {
+  // "icon count" per shown node, and per reward of the product.
+  auto shown = [](engine::GameObject* parent) {
+    std::vector<std::string> out;
+    for (int id : {1001, 1004, 2001, 2002, 2003}) {
+      engine::GameObject* n = ShopItemLogic::GetRewardItemNodeByItemId(parent, id);
+      if (!n || !n->activeSelf()) continue;
+      engine::GameObject* icon = n->FindDeep("icon");
+      const engine::Image* image = icon ? icon->GetComponent<engine::Image>() : nullptr;
+      out.push_back((image ? image->sprite.name() : "?") + " " + n->FindDeep("rewardNumText")->GetComponent<engine::Text>()->text);
+    }
+    std::sort(out.begin(), out.end());
+    return out;
+  };
+  auto paid = [](ShopVO product) {
+    std::vector<std::string> out;
+    for (const ItemVO& r : product.getRewardList()) {
+      const IItemVO* row = StaticDataManager::GetInstance().GetIItemVOByItemId(r.id);
+      out.push_back((row ? row->icon : "?") + " " + (r.id < 2000 ? "" : "x") + std::to_string(r.num));
+    }
+    std::sort(out.begin(), out.end());
+    return out;
+  };
+  std::set<int> cards;
+  for (bool ice : {false, true}) {  // the daily pack, then the ice gift that hides it
+    if (ice) OpenIceGift();
+    ShopViewLogic* shop = OpenShop();
+    ASSERT_NE(shop, nullptr);
+    Step(20);
+    for (ShopItemLogic* cell : shop->Cells()) {
+      const ShopVO& p = cell->data();
+      if (!p.staticString.empty() || p.type == static_cast<int>(ProductType::REMOVEAD)) continue;
+      SCOPED_TRACE("list card of " + std::to_string(p.id));
+      EXPECT_EQ(shown(cell->curBgNode.Get()), paid(p));
+      cards.insert(p.id);
+    }
+    shop->shopCloseView();
+    Step(60);
+  }
+  ShopViewLogic* shop = OpenShop();
+  ASSERT_NE(shop, nullptr);
+  for (int id : {14, 9}) {
+    SCOPED_TRACE("banner page of " + std::to_string(id));
+    engine::GameObject* obj = engine::Layout::Instantiate("Prefab/Shop/MonthCardShopItem");
+    auto* page = obj->GetComponent<MonthCardShopItemLogic>();
+    page->set_data(*Shop().GetShopVOById(id));
+    page->set_parentLogic(engine::Handle<Orv::BaseViewLogic>(shop));
+    page->Init();
+    EXPECT_EQ(shown(page->rewardItemParentNode.Get()), paid(*Shop().GetShopVOById(id)));
+    engine::DestroyImmediate(obj);
+  }
+  for (int id : {14, 9, 1, 4, 7}) EXPECT_TRUE(cards.count(id)) << "a card for product " << id;
 }
 
 // The shop is a counted view: while it is open the home's pop-ups and the weekend icon wait, and its close
