@@ -51,3 +51,33 @@ def in_rounded(x, y, x0, y0, w, h, r):
 
 def in_circle(x, y, cx, cy, r):
     return (x - cx) ** 2 + (y - cy) ** 2 <= r * r
+
+
+def cut_gem(size):
+    """The gem's one picture (item 1004 wherever it shows): a cut green gem, a light crown over a darker
+    point, each half lit from the left. shade(x, y) for a size x size picture, y from the top; the
+    proportions are those of the 160-pixel drawing."""
+    s = size / 160.0
+    cx, top, mid, bottom, half = 80 * s, 22 * s, 64 * s, 142 * s, 62 * s
+
+    def shade(x, y):
+        if top <= y <= mid:
+            w = half * (0.55 + 0.45 * (y - top) / (mid - top))
+        elif mid < y <= bottom:
+            w = half * (bottom - y) / (bottom - mid)
+        else:
+            return (0, 0, 0, 0)
+        if abs(x - cx) > w:
+            return (0, 0, 0, 0)
+        if y <= mid:
+            return (150, 240, 170, 255) if x < cx else (90, 210, 130, 255)
+        return (40, 170, 90, 255) if x < cx else (20, 130, 70, 255)
+    return shade
+
+
+def cut_gem_rgba(size):
+    """The cut gem as plain RGBA bytes, top row first (no filter bytes), 4 x 4 samples a pixel, for tools
+    that compose pictures with PIL (Image.frombytes("RGBA", (size, size), ...))."""
+    raw = supersampled(size, size, cut_gem(size), 4)
+    row = 1 + 4 * size
+    return b"".join(bytes(raw[y * row + 1:(y + 1) * row]) for y in range(size))

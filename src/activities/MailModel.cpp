@@ -65,7 +65,7 @@ void MailModel::InitModel() {
     engine::Debug::LogError("MailModel: the save under USER_MAIL holds " + std::to_string(count) +
                             " activity mails, more than " + std::to_string(kMaxActivityMails) + "; the newest are kept");
     TrimActivityMails(kMaxActivityMails);
-    SaveUserMail();
+    SaveUserData();
   }
 }
 
@@ -102,7 +102,7 @@ std::vector<IMailVO>& MailModel::getIMailVOList(bool updateList) {
 void MailModel::recordClaimMailID(int64_t id) {
   if (isCompletedMail(id)) return;
   userMailVO.completeMail_mailIdArray.push_back(id);
-  SaveUserMail();
+  SaveUserData();
 }
 
 bool MailModel::IsMailIdUsed(int64_t id) const {
@@ -122,7 +122,7 @@ void MailModel::AddMailVOToSqlite_activity(IMailVO mail) {
   mail.resetRewardData();
   Orv::CallTrace::Record("MailModel.AddMailVOToSqlite_activity(" + std::to_string(mail.MailID) + "," + mail.RewardObtain + ")");
   saved.push_back(std::move(mail));
-  SaveUserMail();
+  SaveUserData();
 }
 
 void MailModel::TrimActivityMails(size_t keep) {
@@ -144,7 +144,7 @@ void MailModel::removeMailVOFromSqlite_activity(const IMailVO& mail) {
   const auto it = std::find_if(saved.begin(), saved.end(), [&](const IMailVO& m) { return m.MailID == mail.MailID; });
   if (it == saved.end()) return;
   saved.erase(it);
-  SaveUserMail();
+  SaveUserData();
 }
 
 void MailModel::addMailGMList(const std::string& dataJson) {
@@ -202,7 +202,7 @@ void MailModel::ReInstallRecordMailID() {
         userMailVO.completeMail_mailIdArray.push_back(mail.MailID);
         recorded = true;
       }
-  if (recorded) SaveUserMail();
+  if (recorded) SaveUserData();
 }
 
 void MailModel::addMailVoReward_Test() {
@@ -234,7 +234,7 @@ void MailModel::ClaimServerMail(int64_t id) {
   auto& pending = userMailVO.pendingServerClaims;
   if (std::find(pending.begin(), pending.end(), id) == pending.end()) {
     pending.push_back(id);
-    SaveUserMail();
+    SaveUserData();
   }
   ServerManager::Instance().SendMailClaim(id);
 }
@@ -244,7 +244,7 @@ void MailModel::OnServerClaimAnswered(int64_t id) {
   const auto it = std::find(pending.begin(), pending.end(), id);
   if (it == pending.end()) return;
   pending.erase(it);
-  SaveUserMail();
+  SaveUserData();
 }
 
 void MailModel::ResendPendingClaims() {
@@ -252,4 +252,4 @@ void MailModel::ResendPendingClaims() {
   for (int64_t id : pending) ServerManager::Instance().SendMailClaim(id);
 }
 
-void MailModel::SaveUserMail() { SaveItem(userMailKey, userMailVO.ToJson()); }
+void MailModel::SaveUserData() { SaveItem(userMailKey, userMailVO.ToJson()); }

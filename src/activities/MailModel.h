@@ -40,6 +40,8 @@ class MailModel : public Orv::BaseModel {
   bool isCompletedMail(int64_t id) const;
   // Records the id once and saves.
   void recordClaimMailID(int64_t id);
+  // Writes "USER_MAIL".
+  void SaveUserData();
   // Saves a mail another feature made. An id already used by a listed or claimed mail moves to the next
   // unused one; past 10 saved mails a claimed one leaves first, the oldest only when none is claimed.
   void AddMailVOToSqlite_activity(IMailVO mail);
@@ -64,7 +66,6 @@ class MailModel : public Orv::BaseModel {
   static std::string MailDotParams(const IMailVO& mail);
 
  private:
-  void SaveUserMail();
   // Drops saved activity mails until at most `keep` are left: claimed ones first, then the oldest.
   void TrimActivityMails(size_t keep);
   bool IsMailIdUsed(int64_t id) const;

@@ -29,6 +29,7 @@
 #include "player/LangTypeKey.h"
 #include "player/LocalizedLang.h"
 #include "shop/OfferViewSupport.h"
+#include "shop/ShopViewLogic.h"
 #include "ui/TipViewLogic.h"
 #include "skins/CosplayDataModel.h"
 #include "ui/AudioManager.h"
@@ -58,6 +59,8 @@ void MailViewLogic::ShowTimeoutToast() {
       std::make_shared<Orv::TipViewData>(LocalizedLang::GetUIValueByKey(std::string("Tip_MailTimeout")), 2.0f),
       Orv::ViewManager::ViewLayer::POP);
 }
+
+const std::vector<TopUIInfoType> MailViewLogic::TopSub = {TopUIInfoType::COIN, TopUIInfoType::MONEY, TopUIInfoType::STAR};
 
 const char* MailViewLogic::ItemIconName(int itemId) {
   switch (itemId) {
@@ -114,10 +117,11 @@ void MailViewLogic::OnEnter() {
   OfferViewSupport::After(*this, 1.2f, "MailView.OpenMask", [] { MailTouchMask(false); });
   BuildRewardCells();
   MainUIViewLogic::PushSub(MainUIViewSubCell(&gameObject(), MainUIInfoType::EMPTY));
-  TopUIViewLogic::PushSub(TopViewSubCell(&gameObject(), {TopUIInfoType::COIN, TopUIInfoType::MONEY, TopUIInfoType::STAR}), true);
+  TopUIViewLogic::PushSub(TopViewSubCell(&gameObject(), TopSub), true);
+  // The add buttons follow the shop's shared data: coins and gems.
   engine::EventData::List added;
-  for (TopUIInfoType t : {TopUIInfoType::COIN, TopUIInfoType::MONEY, TopUIInfoType::STAR})
-    added.push_back(engine::EventData::List{static_cast<int>(t), 0});
+  for (const auto& [type, state] : ShopViewLogic::topUIInfoTypeData)
+    added.push_back(engine::EventData::List{static_cast<int>(type), state});
   Orv::EventManager::Instance().DispatchEvent(UserEventType::TOP_ADD_SUB_UPDATE, added);
   AddEventListener(UserEventType::UPDATE_TIMER, engine::Bind(this, &MailViewLogic::OnUpdateTimer));
   listening_ = true;

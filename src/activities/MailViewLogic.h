@@ -11,6 +11,7 @@
 #include "activities/IMailVO.h"
 #include "activities/MailViewLogicData.h"
 #include "engine/ui/Text.h"
+#include "home/TopViewSubCell.h"
 #include "platform/InfoReportSource.h"
 #include "ui/BaseViewLogic.h"
 #include "ui/HyperlinkText.h"
@@ -24,6 +25,8 @@ class MailViewLogic : public Orv::BaseViewLogic, public Orv::IBaseViewCounter {
 
  public:
   static constexpr const char* kOverClip = "MailView_over_ani";
+  // The top-bar items shown while a mail is open.
+  static const std::vector<TopUIInfoType> TopSub;
 
   engine::Handle<engine::Text> lbTitle, lbFrom, lbClaim, lbTime;
   engine::Handle<Orv::HyperlinkText> lbContent;

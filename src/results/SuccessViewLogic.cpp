@@ -7,6 +7,7 @@
 #include "boot/res/SpriteSearch.h"
 #include "challenge/ChallengeLevelModel.h"
 #include "challenge/ChallengeUISuccess.h"
+#include "characters/ICharacterItem.h"
 #include "core/CallTrace.h"
 #include "core/ConditionCtrl.h"
 #include "core/EventManager.h"
@@ -15,6 +16,7 @@
 #include "engine/anim/AnimationClip.h"
 #include "core/ObjectManager.h"
 #include "core/StaticDataManager.h"
+#include "core/StoryDataManager.h"
 #include "core/TimeManager.h"
 #include "core/UserEventType.h"
 #include "debug/robot/RobotPassLevelController.h"
@@ -330,6 +332,34 @@ void SuccessViewLogic::PlaceCharacter() {
   copy.transform().set_localRotation(engine::Quaternion::identity());
   copy.transform().set_localScale(engine::Vector3::one());
   copy.SetActive(true);
+  DressBust(copy);
+}
+
+void SuccessViewLogic::DressBust(engine::GameObject& bust) {
+  RoleClothModel* clothes = ObjectManager::GetInstance().roleClothModel.get();
+  const ICharacterItem* heroine = StoryDataManager::Instance().GetCharacterById(kHeroineId);
+  if (!clothes || !heroine) return;
+  const RoleClothMap worn = clothes->GetRoleCurWearCloth(heroine);
+  const struct {
+    const char* layer;
+    std::initializer_list<EClothType> types;
+  } layers[] = {{"Top", {EClothType::Suit, EClothType::Top}}, {"Necklace", {EClothType::Necklace}},
+                {"EarRing", {EClothType::EarRing}},        {"Glasses", {EClothType::Glasses}},
+                {"Hair", {EClothType::Hair}}};
+  for (const auto& l : layers) {
+    engine::Transform* t = bust.transform().Find(l.layer);
+    engine::Image* image = t ? t->gameObject().GetComponent<engine::Image>() : nullptr;
+    if (!image) continue;
+    std::string picture;
+    for (EClothType type : l.types)
+      if (auto it = worn.find(type); it != worn.end()) {
+        picture = "results_bust_" + std::to_string(kHeroineId) + "_" + std::to_string(it->second);
+        break;
+      }
+    const auto holder = picture.empty() ? std::nullopt : SpriteSearch::GetSpriteDepend(picture);
+    if (holder) SetImageSprite(image, picture, *holder);
+    t->gameObject().SetActive(holder.has_value());
+  }
 }
 
 void SuccessViewLogic::PlaceTitle() {
@@ -430,7 +460,12 @@ void SuccessViewLogic::UpdateView() {
   engine::GameObject* content = Content.Get();
   const auto& rewards = Data->rewardList;
   if (rewards.empty() || !content) return;
-  const std::string cloth = ObjectManager::GetInstance().roleClothModel->PassLevelUnlockCloth(true);
+  RoleClothModel& clothes = *ObjectManager::GetInstance().roleClothModel;
+  const ClothConfigVO* reached = clothes.PassLevelPickCloth(true);
+  // The tile stands among what was won, so it shows only a cloth the win made the player's: one the win
+  // only put on sale waits in the dress-up screen with its "new" mark and the button's red point.
+  const std::string cloth =
+      reached && clothes.IsUnlockOfCloth(reached->characterID, reached->id) ? reached->iconName : std::string();
   const Grid grid = LayoutGrid(rewards, !cloth.empty() && rewards.size() > 1);
   content->transform().set_localPosition({0, grid.contentY, 0});
   if (grid.moveButton)

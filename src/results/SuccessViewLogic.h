@@ -52,6 +52,7 @@ class SuccessViewLogic : public Orv::BaseViewLogic {
   engine::Handle<engine::Text> titleText, levelText, homeTxt;
   // The character that cheers on a main-line result, placed under Main_p.
   static constexpr const char* kMainCharacter = "SuccessView_Woman";
+  static constexpr int32_t kHeroineId = 89;  // the character of that bust
   // The challenge figure: cheering with at least one medal won, else the other one.
   static constexpr const char* kChallengeWinCharacter = "challenge_success_alice";
   static constexpr const char* kChallengeLoseCharacter = "challenge_shibai_alice";
@@ -132,6 +133,10 @@ class SuccessViewLogic : public Orv::BaseViewLogic {
 
  private:
   void PlaceCharacter();
+  // Dresses the heroine's bust in what she wears: each layer of the bust layout shows the bust picture
+  // ("results_bust_<character>_<cloth>") of the worn cloth of its types (a suit before a top), and a
+  // layer whose cloth has no such picture, or that she does not wear, is hidden.
+  void DressBust(engine::GameObject& bust);
   // The language's title "MainLb_<language>" under the title area, named "MainLb" at (-5, 387); its
   // idle clip follows once the default clip has played.
   void PlaceTitle();

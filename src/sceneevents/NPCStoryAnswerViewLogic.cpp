@@ -13,6 +13,9 @@
 #include "sceneevents/NPCStoryModel.h"
 #include "sceneevents/NPCStoryViewLogic.h"
 
+// A sub-view keeps the pop-up's bar: its list is the pop-up's and is never pushed.
+const std::vector<TopUIInfoType>& NPCStoryAnswerViewLogic::TopSub = NPCStoryViewLogic::TopSub;
+
 namespace {
 void NpcQuizShow(const engine::Handle<engine::GameObject>& h, bool on) {
   if (engine::GameObject* o = h.Get()) o->SetActive(on);

@@ -1,13 +1,15 @@
 #pragma once
 // The quiz sub-view of the NPC story pop-up: one question (the pending one, else a drawn one), saved as
 // pending the moment it shows; an answer counts for the day at once and shows the result panel, whose
-// button claims. A right answer is paid exactly once, at the claim or at whichever close comes first,
-// and "g_quiz_result" is sent once per answered question, never for one left unanswered.
+// button claims. A right answer is paid by the claim, or by the pop-up's close when that comes first;
+// the quiz's own close pays nothing. The claim and the pop-up's close also send "g_quiz_result", once,
+// an unanswered question counting as wrong; the quiz's own close sends none.
 #include <memory>
 #include <vector>
 
 #include "engine/scene/Callback.h"
 #include "engine/ui/Text.h"
+#include "home/TopViewSubCell.h"
 #include "sceneevents/INPCStoryAnswerVO.h"
 #include "ui/BaseViewLogic.h"
 #include "ui/ViewData.h"
@@ -23,6 +25,8 @@ class NPCStoryAnswerViewLogicData : public Orv::ViewData {
 
 class NPCStoryAnswerViewLogic : public Orv::BaseViewLogic {
  public:
+  // The pop-up's top-bar items; not pushed by the sub-view.
+  static const std::vector<TopUIInfoType>& TopSub;
   enum class QuestionState : int { State_Answer = 0, State_Result = 1 };
 
   INPCStoryAnswerVO npcAnswerVO;

@@ -15,6 +15,9 @@
 #include "sceneevents/NPCStoryModel.h"
 #include "sceneevents/NPCStoryViewLogic.h"
 
+// A sub-view keeps the pop-up's bar: its list is the pop-up's and is never pushed.
+const std::vector<TopUIInfoType>& NPCStoryDialogueViewLogic::TopSub = NPCStoryViewLogic::TopSub;
+
 void NPCStoryDialogueViewLogic::OnEnter() {
   Orv::BaseViewLogic::OnEnter();
   InitData();

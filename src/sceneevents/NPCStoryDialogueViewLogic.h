@@ -7,6 +7,7 @@
 #include "engine/scene/Callback.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "home/TopViewSubCell.h"
 #include "sceneevents/INPCStoryDialogueVO.h"
 #include "ui/BaseViewLogic.h"
 #include "ui/ViewData.h"
@@ -23,6 +24,8 @@ class NPCStoryDialogueViewLogicData : public Orv::ViewData {
 
 class NPCStoryDialogueViewLogic : public Orv::BaseViewLogic {
  public:
+  // The pop-up's top-bar items; not pushed by the sub-view.
+  static const std::vector<TopUIInfoType>& TopSub;
   std::shared_ptr<NPCStoryDialogueViewLogicData> Data;
   std::vector<INPCStoryDialogueVO> singDialogList;
   int singDialogIndex = 0;

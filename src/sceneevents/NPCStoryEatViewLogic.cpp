@@ -21,6 +21,9 @@
 #include "ui/StarFlyData.h"
 #include "ui/ViewManager.h"
 
+// A sub-view keeps the pop-up's bar: its list is the pop-up's and is never pushed.
+const std::vector<TopUIInfoType>& NPCStoryEatViewLogic::TopSub = NPCStoryViewLogic::TopSub;
+
 namespace {
 constexpr int kNpcEatEnergy = 1012;
 

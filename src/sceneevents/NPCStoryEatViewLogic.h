@@ -8,6 +8,7 @@
 
 #include "engine/scene/Callback.h"
 #include "engine/ui/Text.h"
+#include "home/TopViewSubCell.h"
 #include "ui/BaseViewLogic.h"
 #include "ui/ViewData.h"
 
@@ -25,6 +26,8 @@ class NPCStoryEatViewLogicData : public Orv::ViewData {
 
 class NPCStoryEatViewLogic : public Orv::BaseViewLogic {
  public:
+  // The pop-up's top-bar items; not pushed by the sub-view.
+  static const std::vector<TopUIInfoType>& TopSub;
   std::shared_ptr<NPCStoryEatViewLogicData> Data;
   engine::Handle<engine::GameObject> scrollContent;
   engine::Handle<engine::Text> lbBtnBack;

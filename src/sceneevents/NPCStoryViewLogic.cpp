@@ -29,9 +29,11 @@
 #include "ui/TipViewLogic.h"
 #include "ui/ViewManager.h"
 
-namespace {
-const std::vector<TopUIInfoType> kNpcStoryTopSub = {TopUIInfoType::COIN, TopUIInfoType::MONEY};
+const std::vector<TopUIInfoType> NPCStoryViewLogic::TopSub = {TopUIInfoType::COIN, TopUIInfoType::MONEY};
+const std::vector<std::pair<TopUIInfoType, int>> NPCStoryViewLogic::TopSubAddArr = {{TopUIInfoType::COIN, 0},
+                                                                                     {TopUIInfoType::MONEY, 0}};
 
+namespace {
 NPCStoryModel* NpcStoryModelOf() { return ObjectManager::GetInstance().npcStoryModel.get(); }
 
 void NpcStoryShow(const engine::Handle<engine::GameObject>& h, bool on) {
@@ -55,9 +57,9 @@ void NPCStoryViewLogic::SendNpcStoryEvent(const std::string& event) {
 void NPCStoryViewLogic::OnEnter() {
   Orv::BaseViewLogic::OnEnter();
   MainUIViewLogic::PushSub(MainUIViewSubCell(&gameObject(), MainUIInfoType::EMPTY));
-  TopUIViewLogic::PushSub(TopViewSubCell(&gameObject(), kNpcStoryTopSub), false);
+  TopUIViewLogic::PushSub(TopViewSubCell(&gameObject(), TopSub), false);
   engine::EventData::List added;
-  for (TopUIInfoType type : kNpcStoryTopSub) added.push_back(engine::EventData::List{static_cast<int>(type), 0});
+  for (const auto& [type, state] : TopSubAddArr) added.push_back(engine::EventData::List{static_cast<int>(type), state});
   Orv::EventManager::Instance().DispatchEvent(UserEventType::TOP_ADD_SUB_UPDATE, added);
   InitData();
   InitView();

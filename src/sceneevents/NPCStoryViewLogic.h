@@ -9,6 +9,7 @@
 
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "home/TopViewSubCell.h"
 #include "restaurant/NpcManager.h"  // NpcBubbleType
 #include "sceneevents/INPCStoryDialogueVO.h"
 #include "sceneevents/NPCStoryViewLogicData.h"
@@ -28,6 +29,10 @@ struct NpcBubbleData {
 class NPCStoryViewLogic : public Orv::BaseViewLogic, public Orv::IBaseViewAnimation, public Orv::IBaseViewCounter {
  public:
   YELVO_PREFAB_PATH("Prefab/NPCStory/NPCStoryView")
+
+  // The top-bar items while the pop-up is open, and the add-button states sent with them.
+  static const std::vector<TopUIInfoType> TopSub;
+  static const std::vector<std::pair<TopUIInfoType, int>> TopSubAddArr;
 
   enum class NpcStoryState : int {
     StoryState_Choose = 0,

@@ -97,9 +97,7 @@ void MonthCardShopItemLogic::UpdateView() {
   MonthCardFaceText(LimitedTimePackTitleText, MonthCardFaceUi("Shop_Pack_1"));
   if (p.type == static_cast<int>(ProductType::EVERYDAY)) {
     MonthCardFaceText(EveryDayPackTitleText, MonthCardFaceUi("Shop_DailyPack"));
-    // The text holds the number of packs a day.
-    if (engine::Text* t = OnlyBuyOneText.Get())
-      t->text = LocalizedLang::GetUIValueByKey(std::string("Shop_DailyPack_Limit"), std::vector<std::string>{"1"});
+    MonthCardFaceText(OnlyBuyOneText, MonthCardFaceUi("Shop_DailyPack_Limit"));
   }
   UpdateRewards();
 }

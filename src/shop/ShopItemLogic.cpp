@@ -285,8 +285,7 @@ void ShopItemLogic::SetLocalization() {
   set(RemoveAdTitle.Get(), "Remove_ads");
   if (data().type == static_cast<int>(ProductType::EVERYDAY)) {
     set(EveryDayPackTitleText.Get(), "Shop_DailyPack");
-    if (engine::Text* t = OnlyBuyOneText.Get())
-      t->text = LocalizedLang::GetUIValueByKey(std::string("Shop_DailyPack_Limit"), std::vector<std::string>{"1"});
+    set(OnlyBuyOneText.Get(), "Shop_DailyPack_Limit");
   }
 }
 

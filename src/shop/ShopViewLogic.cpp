@@ -280,7 +280,7 @@ void ShopViewLogic::exitShowPopLogic() {
       adCoinLogic();
       return;
     case EnterShopViewWay::MoneyNotEnough: {
-      if (Data->OpenSource == ShopOpenSource::Task) {
+      if (Data->OpenSource == ::OpenSource::Task) {
         _showFromViewLogic();
         return;
       }

@@ -24,7 +24,8 @@
 #include "ui/ViewData.h"
 
 enum class EnterShopViewWay : int { Initiative_Enter = 1, MoneyNotEnough = 2, CoinNotEnough = 3 };
-enum class ShopOpenSource : int { NONE = 1, Task = 2 };
+// Where a shop opening comes from; `Task` marks the task line (no caller sets it yet).
+enum class OpenSource : int { NONE = 1, Task = 2 };
 enum class ShopViewItemAniStatus : int { NORMAL = 0, ENTER = 1, EXIT = 2 };
 
 class ShopViewData : public Orv::ViewData {
@@ -34,7 +35,7 @@ class ShopViewData : public Orv::ViewData {
   engine::Action closeFormViewCallback;
   std::function<void(int)> closeViewParamsCallback;
   engine::Action closeUnifyCallback;
-  ShopOpenSource OpenSource = ShopOpenSource::NONE;
+  ::OpenSource OpenSource = ::OpenSource::NONE;
 };
 
 class ShopItemLogic;

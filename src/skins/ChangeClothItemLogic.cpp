@@ -25,6 +25,11 @@ engine::GameObject* ChangeClothItemBadgeOf(engine::Text* label) {
 
 std::string ChangeClothItemNumber(int32_t n) { return std::to_string(n); }
 
+// A price badge shows the picture of the item the price is paid in: a coin price is never drawn as gems.
+std::string ChangeClothPriceIcon(const ItemVO& price) {
+  return price.id == static_cast<int>(EItemID::Coin) ? "common_gold_small_new" : "ui_commo_small_diamond";
+}
+
 }  // namespace
 
 void ChangeClothItemLogic::SetSprite(Orv::BaseViewLogic& loader, engine::Image* image, const std::string& name) {
@@ -50,7 +55,7 @@ void ChangeClothItemLogic::RefreshItem(const ClothConfigVO& c, ChangeClothViewLo
   const bool locked = !ordinary && (c.sourceType == 2 || (c.sourceType == 4 && !ChangeClothViewLogic::StageReached(c)));
   const bool priced = !ordinary && !locked;
   const bool video = c.sourceType == 3;
-  const std::string badgeIcon = video ? "common_videoBig" : "ui_commo_small_diamond";
+  const std::string badgeIcon = video ? "common_videoBig" : ChangeClothPriceIcon(c.GetPrice());
   const std::string badgeText = video ? LocalizedLang::GetUIValueByKey("CC_Item_Free") : ChangeClothItemNumber(c.GetPrice().num);
   ChangeClothItemShow(priceBg.Get(), priced && !isTryOnCloth);
   ChangeClothItemShow(ChangeClothItemBadgeOf(lbPrice2.Get()), priced && isTryOnCloth);
@@ -94,8 +99,7 @@ void ChangeClothItemLogic::ShowSaveTipsViewItem(Orv::BaseViewLogic& loader, cons
     if (engine::Text* label = lbPrice.Get()) label->set_text(LocalizedLang::GetUIValueByKey("CC_Item_Free"));
   } else if (type == 3) {
     const ItemVO& price = c.GetPrice();
-    SetSprite(loader, priceIcon.Get(),
-              price.id == static_cast<int>(EItemID::Coin) ? "common_gold_small_new" : "ui_commo_small_diamond");
+    SetSprite(loader, priceIcon.Get(), ChangeClothPriceIcon(price));
     if (engine::Text* label = lbPrice.Get()) label->set_text(ChangeClothItemNumber(price.num));
   }
 }

@@ -17,9 +17,9 @@
 #include "skins/CosplayChooseDiamondModel.h"
 #include "ui/GlimmerixUITools.h"
 
-namespace {
-const std::vector<TopUIInfoType> kDiamondGiftTopSub = {TopUIInfoType::COIN, TopUIInfoType::MONEY};
-}  // namespace
+const std::vector<TopUIInfoType> CosplayChoseDiamondViewLogic::TopSub = {TopUIInfoType::COIN, TopUIInfoType::MONEY};
+const std::vector<std::pair<TopUIInfoType, int>> CosplayChoseDiamondViewLogic::topUIInfoTypeData = {{TopUIInfoType::COIN, 0},
+                                                                                                    {TopUIInfoType::MONEY, 0}};
 
 void CosplayChoseDiamondViewLogic::OnEnter() {
   Data = GetViewData<CosplayChoseDiamondViewData>();
@@ -50,9 +50,9 @@ void CosplayChoseDiamondViewLogic::OnEnter() {
   AddEventListener(UserEventType::UPDATE_TIMER, engine::Bind(this, &CosplayChoseDiamondViewLogic::OnUpdateTime));
   AddEventListener(UserEventType::OPEN_RECEIVE_REWARD, engine::Bind(this, &CosplayChoseDiamondViewLogic::OnPurchaseComplete));
   UpdateCountTimeShow();
-  TopUIViewLogic::PushSub(TopViewSubCell(&gameObject(), kDiamondGiftTopSub), false);
+  TopUIViewLogic::PushSub(TopViewSubCell(&gameObject(), TopSub), false);
   engine::EventData::List added;
-  for (TopUIInfoType type : kDiamondGiftTopSub) added.push_back(engine::EventData::List{static_cast<int>(type), 0});
+  for (const auto& [type, state] : topUIInfoTypeData) added.push_back(engine::EventData::List{static_cast<int>(type), state});
   Orv::EventManager::Instance().DispatchEvent(UserEventType::TOP_ADD_SUB_UPDATE, added);
   MainUIViewLogic::PushSub(MainUIViewSubCell(&gameObject(), MainUIInfoType::EMPTY));
   entered_ = true;

@@ -7,6 +7,7 @@
 
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "home/TopViewSubCell.h"
 #include "shop/ShopVO.h"
 #include "ui/BaseViewLogic.h"
 #include "ui/IBaseViewAnimation.h"
@@ -24,6 +25,10 @@ class CosplayChoseDiamondViewLogic : public Orv::BaseViewLogic, public Orv::IBas
                                      public Orv::IBaseViewCounter {
  public:
   YELVO_PREFAB_PATH("Prefab/Skins/CosplayChoseDiamondView")
+
+  // The top-bar items while the gift is open, and the add-button states sent with them.
+  static const std::vector<TopUIInfoType> TopSub;
+  static const std::vector<std::pair<TopUIInfoType, int>> topUIInfoTypeData;
 
   engine::Handle<engine::Image> GrayBg;
   engine::Handle<engine::Transform> ContentBg;

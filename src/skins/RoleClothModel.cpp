@@ -68,14 +68,22 @@ const std::vector<ClothConfigVO>& RoleClothModel::AllCloth() {
   return m_allClothList;
 }
 
-RoleClothMap RoleClothModel::GetRoleClothData(int32_t characterID) const {
+RoleClothMap& RoleClothModel::GetRoleClothData(int32_t characterID) {
   auto it = m_roleClothVO.RoleClothDataDic.find(characterID);
-  return it == m_roleClothVO.RoleClothDataDic.end() ? RoleClothMap{} : it->second;
+  if (it != m_roleClothVO.RoleClothDataDic.end()) return it->second;
+  m_unstoredWorn.clear();
+  return m_unstoredWorn;
+}
+
+const RoleClothMap& RoleClothModel::GetRoleClothData(int32_t characterID) const {
+  static const RoleClothMap kNone;
+  auto it = m_roleClothVO.RoleClothDataDic.find(characterID);
+  return it == m_roleClothVO.RoleClothDataDic.end() ? kNone : it->second;
 }
 
 RoleClothMap RoleClothModel::GetRoleCurWearCloth(const ICharacterItem* characterItem) const {
   if (!characterItem) return {};
-  RoleClothMap worn = GetRoleClothData(characterItem->id);
+  const RoleClothMap& worn = GetRoleClothData(characterItem->id);
   return worn.empty() ? characterItem->GetClothData() : worn;
 }
 
@@ -197,9 +205,14 @@ bool RoleClothModel::IsClicked(const std::string& key) const {
 }
 
 std::string RoleClothModel::PassLevelUnlockCloth(bool isSuccessView) {
+  const ClothConfigVO* picked = PassLevelPickCloth(isSuccessView);
+  return picked ? picked->iconName : std::string();
+}
+
+const ClothConfigVO* RoleClothModel::PassLevelPickCloth(bool isSuccessView) {
   Orv::CallTrace::Record(std::string("RoleClothModel.PassLevelUnlockCloth(") + (isSuccessView ? "True" : "False") + ")");
   const int32_t stage = MainLineStage();
-  if (stage == 0) return {};
+  if (stage == 0) return nullptr;
   const int32_t passed = stage - 1;
   const ClothConfigVO* lastUnlocked = nullptr;
   const ClothConfigVO* lastAnnounced = nullptr;
@@ -218,12 +231,12 @@ std::string RoleClothModel::PassLevelUnlockCloth(bool isSuccessView) {
     }
   }
   const ClothConfigVO* picked = lastUnlocked ? lastUnlocked : lastAnnounced;
-  if (!picked) return {};
+  if (!picked) return nullptr;
   if (!GuideDone()) {
     m_roleClothVO.guideID = {picked->characterID, picked->id};
     SaveClothData();
   }
-  return picked->iconName;
+  return picked;
 }
 
 void RoleClothModel::ChangeClothGuide() {

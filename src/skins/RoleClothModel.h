@@ -36,8 +36,10 @@ class RoleClothModel : public Orv::BaseModel {
   // The indexed rows in table order (duplicates left out).
   const std::vector<ClothConfigVO>& AllCloth();
 
-  // A copy of the character's stored worn clothes; empty when none are stored.
-  RoleClothMap GetRoleClothData(int32_t characterID) const;
+  // The character's stored worn clothes themselves: a change made to them changes the record. A character
+  // without stored clothes gets an empty map that is not stored (emptied again by the next such call).
+  RoleClothMap& GetRoleClothData(int32_t characterID);
+  const RoleClothMap& GetRoleClothData(int32_t characterID) const;
   // The stored worn clothes when they hold anything, else the character's default clothes.
   RoleClothMap GetRoleCurWearCloth(const ICharacterItem* characterItem) const;
   // Puts one cloth on with the suit rule (a suit takes off top and bottom; a top or bottom takes off
@@ -67,6 +69,9 @@ class RoleClothModel : public Orv::BaseModel {
   // announces a bought cloth that the won stage made buyable; the icon of the cloth to show ("" for
   // none), the later in table order winning and an unlock before an announcement.
   std::string PassLevelUnlockCloth(bool isSuccessView);
+  // The same step, giving the picked cloth itself (null for none): the results screen tells an unlocked
+  // cloth from one only put on sale by it.
+  const ClothConfigVO* PassLevelPickCloth(bool isSuccessView);
   // Raises the dress-up tutorial while it is pending and a cloth is picked for it.
   void ChangeClothGuide();
   // The dress-up button's red point: an unlocked level cloth or a reached bought cloth not yet tapped.
@@ -89,6 +94,7 @@ class RoleClothModel : public Orv::BaseModel {
   bool IsClicked(const std::string& key) const;
   static bool GuideDone();
 
+  RoleClothMap m_unstoredWorn;
   std::vector<ClothConfigVO> m_allClothList;
   std::unordered_map<std::string, size_t> m_allClothDic;
   bool clothIndexed_ = false;

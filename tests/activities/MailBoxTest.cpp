@@ -262,6 +262,10 @@ TEST_F(MailBoxTest, TheSaveAsStoredAndReadBackWithRewardsEmptied) {
             R"("Content":"Facebook_Mail_Content","Content_from":"Facebook_Mail_From","RewardObtain":"1;1001;100",)"
             R"("rewardSource":37,"cosplayCanUnlockSlot":false,"isReplacementOrder":false,"isServer":false,"rewardList":[]}],)"
             R"("pendingServerClaims":[]})");
+  Mails().userMailVO.completeMail_mailIdArray.push_back(45);
+  Mails().SaveUserData();
+  EXPECT_NE(engine::PlayerPrefs::GetString("USER_MAIL").find(R"("completeMail_mailIdArray":[44,45])"), std::string::npos)
+      << "a save on request writes the record as it stands";
 
   // A record of an older build (no pending member) with a parsed reward list still reads; the list is
   // parsed again from the text.

@@ -18,6 +18,7 @@
 #include "home/CommonReceiveRewardsViewLogic.h"
 #include "player/LocalizedLang.h"
 #include "shop/ShopTest.h"
+#include "home/TopViewSubCell.h"
 #include "ui/TipViewLogic.h"
 
 namespace yelvo::test {
@@ -110,6 +111,25 @@ TEST_F(MailViewTest, OpeningDelayAndCellsPerRewardKind) {
     v->CloseView();
     Step(5);
   }
+}
+
+// The bar shows coins, gems and stars; the add buttons follow the shop's shared data, coins and gems only.
+TEST_F(MailViewTest, TheTopBarShowsCoinsGemsAndStarsWithTheShopsAddStates) {
+  std::vector<engine::EventData> pushed, adds;
+  auto keep = [this](UserEventType id, std::vector<engine::EventData>& into) {
+    Orv::EventManager::Instance().AddEventListener(
+        id, Orv::EventListener::Owned(this, "keep", [&into](int, const engine::EventData& d) { into.push_back(d); }));
+  };
+  keep(UserEventType::TOP_PUSH_SUB_LIST_IMMEDIATELY, pushed);
+  keep(UserEventType::TOP_ADD_SUB_UPDATE, adds);
+  MailViewLogic* v = Open(Mail(5, "1;1001;200"));
+  ASSERT_NE(v, nullptr);
+  EXPECT_EQ(MailViewLogic::TopSub, (std::vector<TopUIInfoType>{TopUIInfoType::COIN, TopUIInfoType::MONEY, TopUIInfoType::STAR}));
+  ASSERT_EQ(pushed.size(), 1u);
+  EXPECT_EQ(TopViewSubCell::FromEventData(pushed[0]).uiList, MailViewLogic::TopSub);
+  ASSERT_EQ(adds.size(), 1u);
+  EXPECT_EQ(adds[0], engine::EventData(engine::EventData::List{engine::EventData::List{static_cast<int>(TopUIInfoType::COIN), 0},
+                                                               engine::EventData::List{static_cast<int>(TopUIInfoType::MONEY), 0}}));
 }
 
 TEST_F(MailViewTest, TheBodyIsCleanedAndOnlyWebLinksOpen) {

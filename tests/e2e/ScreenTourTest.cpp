@@ -1441,6 +1441,24 @@ TEST_F(ScreenTourTest, TheMailBox) {
   ASSERT_NE(rewards, nullptr) << "the claim opens the reward screen";
   Frames(60);
   Visit("mail-claimed-rewards");
+  ASSERT_TRUE(TapNamed(rewards->gameObject(), "btnClam", 90));
+  // The next mail, for a player past level 3: a kiosk look and a booster, both on the claim panel.
+  ObjectManager::GetInstance().gameDataModel->gameDataVO->stage = 4;
+  home->CheckRightTopPopShow(true);
+  Frames(60);
+  icon = home->gameObject().GetComponentInChildren<MailIconLogic>();
+  ASSERT_NE(icon, nullptr) << "the mail icon, for the next mail";
+  Tap(icon->gameObject(), 1);
+  MailViewLogic* second = WaitFor<MailViewLogic>();
+  ASSERT_NE(second, nullptr) << "the icon opens the next mail";
+  ASSERT_EQ(second->mailVO.MailID, 1002);
+  Frames(90);
+  Visit("mail-look-and-booster");
+  ASSERT_TRUE(TapNamed(second->gameObject(), "btnCliam", 90));
+  auto* both = WaitFor<CommonReceiveRewardsViewLogic>();
+  ASSERT_NE(both, nullptr);
+  Frames(60);
+  Visit("mail-look-and-booster-rewards");
 }
 
 // The pizza delivery on a prepared home with a running period: the home icon with its count-down and red

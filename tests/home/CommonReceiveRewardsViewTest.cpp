@@ -2,12 +2,16 @@
 // its closing events, the gem doubling, and the skin flow that holds the pop-up queue.
 #include "home/CommonReceiveRewardsViewLogic.h"
 
+#include <algorithm>
+#include <map>
+
 #include "core/CallTrace.h"
 #include "core/StoryDataManager.h"
 #include "town/ITownMapArea.h"
 #include "town/ITownSlotItem.h"
 #include "home/CommonRewardViewLogic.h"
 #include "home/MainPopEventData.h"
+#include "home/RewardVO.h"
 #include "home/RewardViewsTest.h"
 #include "platform/SDKManager.h"
 #include "skins/CosplayChoseViewLogic.h"
@@ -242,6 +246,59 @@ TEST_F(CommonReceiveRewardsViewTest, TheFourArrangementsPlaceTheirCells) {
     EXPECT_FLOAT_EQ(v->ScrollViewContent->sizeDelta().y, 360);
     const float w = 110 - 5;
     EXPECT_EQ(Targets(), (std::vector<engine::Vector2>{{300, -90}, {(600 - 2 * w) / 2 + w / 2, -270}, {(600 - 2 * w) / 2 + 1.5f * w, -270}}));
+    v->CloseView();
+    Step(1);
+  }
+}
+
+// A panel shows everything it pays: once the cells have jumped into place, each lies inside the scroll
+// area's visible window, and the cells are exactly the skins and the items the inventory gained.
+TEST_F(CommonReceiveRewardsViewTest, EveryCellOfAMixedPanelIsInSightAndIsWhatThePanelPays) {
+  struct Case {
+    const char* name;
+    std::vector<ItemRewardVO> skins;
+    std::vector<ItemVO> items;
+  } cases[] = {
+      {"a look and a booster", {SkinOf(40, 1)}, {ItemVO(2001, 1)}},
+      {"two looks and three items", {SkinOf(40, 1), SkinOf(12, 2)}, {ItemVO(1001, 50), ItemVO(1004, 5), ItemVO(2003, 2)}},
+      {"a look and five items: three rows", {SkinOf(40, 1)},
+       {ItemVO(1001, 5), ItemVO(1004, 2), ItemVO(2001, 1), ItemVO(2002, 3), ItemVO(2003, 1)}},
+  };
+  Step(2);  // the canvas is placed in the world, as it is long before any reward
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    std::map<int, int> before;
+    for (const ItemVO& i : c.items) before[i.id] = Count(i.id);
+    auto d = std::make_shared<Data>();
+    d->itemRewardList = c.skins;
+    d->rewardList = c.items;
+    d->isAddExtendReward = false;  // the skins' slots are not in this town
+    View* v = OpenScreen(d);
+    ASSERT_NE(v, nullptr);
+    StepSeconds(1.5f);
+    engine::Vector3 window[4];
+    v->ScrollViewport->GetWorldCorners(window);
+    std::vector<std::string> shown, paid;
+    for (const auto& [cell, target] : View::awardList) {
+      engine::Vector3 corners[4];
+      cell->rectTransform()->GetWorldCorners(corners);
+      const float eps = 1e-3f;
+      EXPECT_TRUE(corners[0].x >= window[0].x - eps && corners[0].y >= window[0].y - eps && corners[2].x <= window[2].x + eps &&
+                  corners[2].y <= window[2].y + eps)
+          << "a cell outside the visible window: " << cell->textNum->text;
+      if (cell->skinNode->activeSelf())
+        shown.push_back("look");
+      else
+        shown.push_back(cell->imgIcon->sprite.name() + " " + cell->textNum->text);
+    }
+    for (size_t i = 0; i < c.skins.size(); ++i) paid.push_back("look");
+    for (const ItemVO& i : c.items) {
+      EXPECT_EQ(Count(i.id), before[i.id] + i.num) << i.id;
+      paid.push_back(RewardVO::getFileBigName(i.id).value_or("?") + " x" + std::to_string(i.num));
+    }
+    std::sort(shown.begin(), shown.end());
+    std::sort(paid.begin(), paid.end());
+    EXPECT_EQ(shown, paid);
     v->CloseView();
     Step(1);
   }

@@ -1,6 +1,18 @@
 // The reward records: the icon lookups by item id, filling an entry from a more-reward row, and the
 // sprite a chest cell chooses.
+#include <cmath>
+#include <filesystem>
+#include <map>
+#include <set>
+#include <string>
+#include <vector>
+
 #include "activities/AMoreRewardData.h"
+#include "core/IItemVO.h"
+#include "core/StaticDataManager.h"
+#include "engine/render/Texture2D.h"
+#include "engine/scene/Layout.h"
+#include "engine/ui/Image.h"
 #include "home/AwardItemLogic.h"
 #include "home/ItemRewardVO.h"
 #include "home/RewardVO.h"
@@ -28,6 +40,68 @@ TEST_F(RewardRecordsTest, IconLookupsKnowTheirItemsOnly) {
     EXPECT_EQ(RewardVO::getFileName(c.id), c.small);
     EXPECT_EQ(RewardVO::getFileBigName(c.id), c.big);
   }
+}
+
+// An item has one picture wherever it shows: its table icon (the top bar's counters, the shop's cards),
+// its small flying icon, its large icon (the reward screen, the mail) and the top bar's counter are alike
+// in colour, and each item's pictures are unlike every other item's in colour or in shape (how much of
+// the square they fill). A gem drawn as a blue ball beside a green gem, or a booster drawn like a gem,
+// fails here.
+TEST_F(RewardRecordsTest, EachItemLooksTheSameEverywhereAndUnlikeTheOthers) {
+  struct Look {
+    std::string name;
+    float r = 0, g = 0, b = 0, fill = 0;  // mean colour of the opaque pixels; opaque share of the picture, 0 to 255
+  };
+  auto look = [](const std::string& name) {
+    Look l{name};
+    std::string path;
+    for (const auto& dir : std::filesystem::directory_iterator(std::filesystem::path(YELVO_SOURCE_DIR) / "data" / "Atlas"))
+      if (std::filesystem::exists(dir.path() / (name + ".png"))) path = "Atlas/" + dir.path().filename().string() + "/" + name;
+    auto t = path.empty() ? nullptr : engine::Texture2D::Load(path);
+    if (!t) {
+      ADD_FAILURE() << "no picture " << name;
+      return l;
+    }
+    int opaque = 0;
+    for (int y = 0; y < t->height; ++y)
+      for (int x = 0; x < t->width; ++x)
+        if (const engine::Color32 c = t->GetPixel32(x, y); c.a > 128) {
+          ++opaque;
+          l.r += c.r, l.g += c.g, l.b += c.b;
+        }
+    if (opaque) l.r /= opaque, l.g /= opaque, l.b /= opaque;
+    l.fill = 255.0f * static_cast<float>(opaque) / static_cast<float>(t->width * t->height);
+    return l;
+  };
+  const auto colourApart = [](const Look& a, const Look& b) { return std::hypot(a.r - b.r, a.g - b.g, a.b - b.b); };
+  const auto apart = [&](const Look& a, const Look& b) { return std::hypot(colourApart(a, b), a.fill - b.fill); };
+  const engine::GameObject* bar = engine::Layout::Load("Prefab/Home/TopUIView");
+  ASSERT_NE(bar, nullptr);
+  auto counter = [bar](const char* path) {
+    const engine::Transform* t = bar->transform().Find(path);
+    const engine::Image* image = t ? t->gameObject().GetComponent<engine::Image>() : nullptr;
+    return image ? image->sprite.name() : std::string("?");
+  };
+  const std::map<int, std::string> counters = {{1001, counter("Bar/GoldNodePos/GoldNode/GoldIcon")},
+                                               {1004, counter("Bar/MoneyNodePos/MoneyNode/MoneyIcon")}};
+  std::map<int, std::vector<Look>> looks;
+  for (int id : {1001, 1004, 2001, 2002, 2003}) {
+    SCOPED_TRACE(id);
+    const IItemVO* row = StaticDataManager::GetInstance().GetIItemVOByItemId(id);
+    ASSERT_NE(row, nullptr);
+    std::set<std::string> names = {row->icon, RewardVO::getFileName(id).value_or(row->icon),
+                                   RewardVO::getFileBigName(id).value_or(row->icon)};
+    if (counters.count(id)) names.insert(counters.at(id));
+    for (const std::string& name : names) looks[id].push_back(look(name));
+    for (const Look& a : looks[id])
+      for (const Look& b : looks[id]) EXPECT_LT(colourApart(a, b), 30) << a.name << " and " << b.name << " are one item's";
+  }
+  for (const auto& [i, mine] : looks)
+    for (const auto& [j, theirs] : looks) {
+      if (i >= j) continue;
+      for (const Look& a : mine)
+        for (const Look& b : theirs) EXPECT_GT(apart(a, b), 60) << a.name << " (" << i << ") looks like " << b.name << " (" << j << ")";
+    }
 }
 
 TEST_F(RewardRecordsTest, AMoreRewardRowFillsTheEntryByItsType) {

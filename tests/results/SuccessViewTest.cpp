@@ -5,6 +5,7 @@
 #include "engine/anim/Animation.h"
 
 #include <functional>
+#include <map>
 
 #include "challenge/ChallengeUISuccess.h"
 #include "core/CallTrace.h"
@@ -33,8 +34,10 @@
 #include "engine/ui/Image.h"
 #include "results/ResultsTest.h"
 #include "skins/ClothConfigVO.h"
+#include "skins/EClothType.h"
 #include "skins/RoleClothModel.h"
 #include "results/SettlementElementLogic.h"
+#include "results/SuccessOpenBoxViewLogic.h"
 #include "results/SuccessViewLogic.h"
 #include "ui/ViewManager.h"
 #include "wordpuzzle/GameCsvData.h"
@@ -186,6 +189,30 @@ TEST_F(SuccessViewTest, BoxFillsOneWinAtATimeOpensOnTheLastAndKeepsTheLastRow) {
   }
 }
 
+// The open box shows what it pays: the coins' picture (the coin cell's) beside "X" and the count, and the
+// claim pays exactly that many coins.
+TEST_F(SuccessViewTest, TheOpenBoxShowsTheCoinsItPaysBesideItsCount) {
+  SetBoxes(R"({"id":1001,"Count":1,"reward":"1001|60"})");
+  const int before = Coins();
+  SuccessViewLogic* view = Open({});
+  ASSERT_NE(view, nullptr);
+  StepSeconds(1.7f);
+  SuccessOpenBoxViewLogic* box = view->m_OpenBoxViewLogic.Get();
+  ASSERT_NE(box, nullptr);
+  EXPECT_EQ(box->BoxRewardCount->text, "X60");
+  const engine::Image* coin = nullptr;
+  for (const engine::Image* image : box->BoxRewardNode->GetComponentsInChildren<engine::Image>())
+    if (image->gameObject().activeInHierarchy() && image->sprite.name() == "common_gold_big_new") coin = image;
+  ASSERT_NE(coin, nullptr) << "the coins' picture beside the count";
+  engine::Vector3 c[4], t[4];
+  coin->rectTransform()->GetWorldCorners(c);
+  box->BoxRewardCount->rectTransform()->GetWorldCorners(t);
+  EXPECT_LE(c[2].x, t[0].x + 1e-4f) << "the picture stands left of the count";
+  EXPECT_EQ(box->BoxRewardCount->alignment, engine::TextAnchor::MiddleLeft) << "the count starts beside it";
+  view->OnClickConfirmReward();
+  EXPECT_EQ(Coins(), before + 60);
+}
+
 TEST_F(SuccessViewTest, DoubledClaimPaysTwiceTheBoxOnce) {
   SetBoxes(R"({"id":1001,"Count":1,"reward":"1001|50"})");
   SDKManager::Instance().rewardVideoReady = true;
@@ -335,7 +362,11 @@ TEST_F(SuccessViewTest, AMainLineWinShowsItsTitleLevelStarsAndCharacterOverCentr
   EXPECT_TRUE(view->StarEffectParent->activeInHierarchy());
   EXPECT_GT(view->StarEffectParent->transform().childCount(), 0u) << "stars beside the banner";
   ASSERT_EQ(view->Main_p->transform().childCount(), 1u) << "the character under its parent";
-  EXPECT_NE(view->Main_p->transform().GetChild(0)->gameObject().GetComponent<engine::Image>(), nullptr);
+  // The heroine's bust stands between the level's name and the star bar, touching neither.
+  const Box bust = WorldBox(view->Main_p->transform().GetChild(0)->gameObject());
+  const Box bar = WorldBox(*view->BoxProgressNode);
+  EXPECT_GE(bust.b, bar.t) << "the bust stands above the star bar";
+  EXPECT_LE(bust.t, WorldBox(view->levelText->gameObject()).b) << "and below the level's name";
 
   // Both buttons shown, each centred on the screen, one above the other with a gap between them.
   engine::GameObject& next = view->CommonButton->gameObject();
@@ -366,6 +397,54 @@ TEST_F(SuccessViewTest, AMainLineWinShowsItsTitleLevelStarsAndCharacterOverCentr
   auto* anim = title->gameObject().GetComponent<engine::Animation>();
   ASSERT_NE(anim, nullptr);
   EXPECT_TRUE(anim->IsPlaying("MainLb_en_idle_ani"));
+}
+
+// The bust wears what the heroine wears: her saved clothes, else her default ones; a suit takes the top's
+// layer, and what she does not wear is not drawn.
+TEST_F(SuccessViewTest, TheHeroinesBustWearsHerSavedClothes) {
+  using T = EClothType;
+  LevelGuard guard;
+  SetBoxes(R"({"id":1001,"Count":100,"reward":"1001|50"})");
+  auto& level = GameViewLogicData::m_Instance().m_stageData;
+  if (!level) level = std::make_shared<StageLogicData>();
+  level->m_mainStage = std::make_shared<GameCsvData>();
+  level->m_mainStage->stage = 7;
+  struct Case {
+    const char* name;
+    std::map<T, int> saved;  // empty: nothing saved
+    std::map<std::string, std::string> layers;  // layer -> picture; a missing layer is hidden
+  } cases[] = {
+      {"nothing saved: her default clothes", {},
+       {{"Top", "results_bust_89_2001"}, {"Hair", "results_bust_89_1001"}, {"Glasses", "results_bust_89_10101"},
+        {"EarRing", "results_bust_89_10201"}, {"Necklace", "results_bust_89_10301"}}},
+      {"a saved top and bow", {{T::Hair, 1002}, {T::Top, 2003}, {T::Bottom, 3001}},
+       {{"Top", "results_bust_89_2003"}, {"Hair", "results_bust_89_1002"}}},
+      {"a saved suit with jade earrings", {{T::Suit, 4002}, {T::EarRing, 10202}, {T::Glasses, 10102}},
+       {{"Top", "results_bust_89_4002"}, {"EarRing", "results_bust_89_10202"}, {"Glasses", "results_bust_89_10102"}}},
+  };
+  RoleClothModel& clothes = *ObjectManager::GetInstance().roleClothModel;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    clothes.m_roleClothVO = RoleClothVO();
+    if (!c.saved.empty()) clothes.m_roleClothVO.RoleClothDataDic[89] = c.saved;
+    SuccessViewLogic* view = Open({ItemVO(kCoin, 10)});
+    ASSERT_NE(view, nullptr);
+    ASSERT_EQ(view->Main_p->transform().childCount(), 1u);
+    engine::Transform& bust = *view->Main_p->transform().GetChild(0);
+    ASSERT_NE(bust.Find("Body"), nullptr) << "the bust is in layers";
+    EXPECT_TRUE(bust.Find("Body")->gameObject().activeSelf()) << "her head";
+    for (const char* layer : {"Top", "Hair", "Glasses", "EarRing", "Necklace"}) {
+      engine::Transform* t = bust.Find(layer);
+      ASSERT_NE(t, nullptr) << layer;
+      const auto want = c.layers.find(layer);
+      EXPECT_EQ(t->gameObject().activeSelf(), want != c.layers.end()) << layer;
+      if (want != c.layers.end()) {
+        EXPECT_EQ(t->gameObject().GetComponent<engine::Image>()->sprite.name(), want->second) << layer;
+      }
+    }
+    view->CloseView(false);
+    Step(2);
+  }
 }
 
 TEST_F(SuccessViewTest, AChallengeResultNamesNoLevelAndHidesTheStars) {
@@ -578,34 +657,53 @@ TEST_F(SuccessViewTest, CollectGoesOnWhenTheTopBarNeverAnswers) {
 }
 
 
-TEST_F(SuccessViewTest, AWonStageThatPassesALevelClothShowsItsIconAndLightsTheDressUpDot) {
-  ClothConfigVO cloth;
-  cloth.characterID = 89;
-  cloth.id = 2002;
-  cloth.clothType = 2;
-  cloth.sourceType = 2;
-  cloth.sourceCondition = 3;
-  cloth.iconName = "ui_tex_chgCloth_cloth_2002";
-  StaticDataManager::GetInstance().ClothConfigMap.list = {cloth};
-  RoleClothModel& clothes = *ObjectManager::GetInstance().roleClothModel;
-  clothes.m_roleClothVO = RoleClothVO();
-  clothes.UpdateAllCloth();
-  if (!Progress().gameDataVO) Progress().gameDataVO = std::make_shared<Orv::GameDataVO>();
-  Progress().GetGameDataVO(GameCSVType::MainLine)->stage = 4;  // stage 3 just won
-  EXPECT_FALSE(clothes.JudgeHasNewLevelCloth());
-  SuccessViewLogic* view = Open({ItemVO(1001, 10), ItemVO(1004, 1)});
-  ASSERT_NE(view, nullptr);
-  engine::GameObject* icon = view->gameObject().FindDeep("clothIcon");
-  ASSERT_NE(icon, nullptr) << "the outfit tile";
-  EXPECT_EQ(icon->GetComponent<engine::Image>()->sprite.name(), "ui_tex_chgCloth_cloth_2002");
-  // The tile's card and its "new" tag are pictures of the pack (a missing one draws a blank white block).
-  for (const auto& [node, picture] : {std::pair{"clothBg", "ui_tex_chgCloth_itemBg1"}, {"tagBg", "ui_CC_cloth_newBg"}}) {
-    engine::GameObject* part = view->gameObject().FindDeep(node);
-    ASSERT_NE(part, nullptr) << node;
-    EXPECT_EQ(part->GetComponent<engine::Image>()->sprite.name(), picture) << node;
+// The outfit tile stands among the rewards won, so it shows a cloth exactly when the win made it the
+// player's: a level cloth passed is unlocked and shown; a cloth the won stage only put on sale is neither
+// (it waits in the dress-up screen, marked new, behind the button's red point).
+TEST_F(SuccessViewTest, TheOutfitTileShowsAClothOnlyWhenTheWinMadeItThePlayers) {
+  struct Case {
+    const char* name;
+    int source;  // the cloth's source type
+    bool owned;  // after the win, and so shown
+  } cases[] = {{"a level cloth passed", 2, true}, {"a cloth for sale from the won stage", 4, false}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    ClothConfigVO cloth;
+    cloth.characterID = 89;
+    cloth.id = 2002;
+    cloth.clothType = 2;
+    cloth.sourceType = c.source;
+    cloth.sourceCondition = 3;
+    cloth.price = "1001|300";
+    cloth.iconName = "ui_tex_chgCloth_cloth_2002";
+    StaticDataManager::GetInstance().ClothConfigMap.list = {cloth};
+    RoleClothModel& clothes = *ObjectManager::GetInstance().roleClothModel;
+    clothes.m_roleClothVO = RoleClothVO();
+    clothes.UpdateAllCloth();
+    if (!Progress().gameDataVO) Progress().gameDataVO = std::make_shared<Orv::GameDataVO>();
+    Progress().GetGameDataVO(GameCSVType::MainLine)->stage = 4;  // stage 3 just won
+    if (c.owned) {
+      EXPECT_FALSE(clothes.JudgeHasNewLevelCloth()) << "a level cloth is new once unlocked";
+    }
+    SuccessViewLogic* view = Open({ItemVO(1001, 10), ItemVO(1004, 1)});
+    ASSERT_NE(view, nullptr);
+    EXPECT_EQ(clothes.IsUnlockOfCloth(89, 2002), c.owned);
+    engine::GameObject* icon = view->gameObject().FindDeep("clothIcon");
+    EXPECT_EQ(icon != nullptr, c.owned) << "the outfit tile";
+    EXPECT_EQ(view->collectDic.size(), 2u) << "one cell per reward, whatever the tile";
+    if (icon) {
+      EXPECT_EQ(icon->GetComponent<engine::Image>()->sprite.name(), "ui_tex_chgCloth_cloth_2002");
+      // The tile's card and its "new" tag are pictures of the pack (a missing one draws a blank white block).
+      for (const auto& [node, picture] : {std::pair{"clothBg", "ui_tex_chgCloth_itemBg1"}, {"tagBg", "ui_CC_cloth_newBg"}}) {
+        engine::GameObject* part = view->gameObject().FindDeep(node);
+        ASSERT_NE(part, nullptr) << node;
+        EXPECT_EQ(part->GetComponent<engine::Image>()->sprite.name(), picture) << node;
+      }
+    }
+    EXPECT_TRUE(clothes.JudgeHasNewLevelCloth()) << "the dress-up button's red point, either way";
+    view->CloseView();
+    Step(2);
   }
-  EXPECT_TRUE(clothes.IsUnlockOfCloth(89, 2002));
-  EXPECT_TRUE(clothes.JudgeHasNewLevelCloth()) << "the dress-up button's red point";
 }
 
 }  // namespace

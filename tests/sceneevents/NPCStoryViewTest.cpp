@@ -1,7 +1,8 @@
 // The NPC story pop-up on its layout: its buttons per switch and NPC, the sub-view states and their
 // returns, the bubble sent at close; the dialogue's lines, stage reward and record; feeding with enough
 // and too little energy, the click lock, the cost label and the coins; the quiz's answers, claims and
-// closes (a right answer paid exactly once, "g_quiz_result" once per answered question).
+// closes (a right answer paid by the claim or the pop-up's close, never by the quiz's own close;
+// "g_quiz_result" once, from the claim or the pop-up's close, an unanswered question reported wrong).
 #include <gtest/gtest.h>
 
 #include "EventCounter.h"

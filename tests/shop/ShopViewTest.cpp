@@ -2,11 +2,17 @@
 // the rebuilds after purchases, the banner's paging, second presses and the offers on leaving.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <set>
+
 #include "activities/IceBreakerGiftModel.h"
+#include "core/IItemVO.h"
+#include "core/StaticDataManager.h"
 #include "core/UserEventType.h"
 #include "engine/base/Time.h"
 #include "engine/scene/Layout.h"
 #include "engine/scene/RectTransform.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "player/LocalizedLang.h"
 #include "sceneevents/SceneEventModel.h"
@@ -119,6 +125,7 @@ TEST_F(ShopViewTest, EachRowTakesItsBackgroundAndTheCellsEnterOneAfterAnother) {
 // quality, the count-down that rebuilds the shop once the offer has run out, the split discount and the
 // rewards.
 TEST_F(ShopViewTest, TheBannerPageDrawsTheLimitedTimeAndDailyPackBackgrounds) {
+  LocalizedLang::InitLocalizationLang();  // the pack's texts
   OpenIceGift();
   ShopViewLogic* shop = OpenShop();
   ASSERT_NE(shop, nullptr);
@@ -200,7 +207,9 @@ TEST_F(ShopViewTest, TheBannerPageDrawsTheLimitedTimeAndDailyPackBackgrounds) {
   EXPECT_FALSE(daily->bgNodeList[0]->activeSelf());
   EXPECT_TRUE(daily->bgNodeList[1]->activeSelf());
   EXPECT_EQ(daily->EveryDayPackTitleText->text, LocalizedLang::GetUIValueByKey(std::string("Shop_DailyPack")));
-  EXPECT_EQ(daily->OnlyBuyOneText->text, LocalizedLang::GetUIValueByKey(std::string("Shop_DailyPack_Limit"), {"1"}));
+  // The note is the key's text as it stands: it carries no number to fill.
+  EXPECT_EQ(daily->OnlyBuyOneText->text, LocalizedLang::GetUIValueByKey(std::string("Shop_DailyPack_Limit")));
+  EXPECT_EQ(daily->OnlyBuyOneText->text.find("{#"), std::string::npos);
   EXPECT_EQ(text(daily, "discountText"), "60%");
   EXPECT_EQ(text(daily, "discountText2"), off);
   EXPECT_EQ(text(daily, "btnText"), "$0.99");
@@ -212,6 +221,62 @@ TEST_F(ShopViewTest, TheBannerPageDrawsTheLimitedTimeAndDailyPackBackgrounds) {
   daily->UpdateView();
   EXPECT_FALSE(daily->curBgNode->FindDeep("discountSignBg")->activeSelf()) << "no discount, no sign";
   engine::DestroyImmediate(&daily->gameObject());
+}
+
+// A card shows exactly what its product pays: a reward node for each item of the product, showing the
+// item's own icon (its table icon) and its count, and no other node; in the list and on a banner page.
+TEST_F(ShopViewTest, EveryCardShowsExactlyTheItemsItsProductPaysEachWithItsOwnIcon) {
+  // "icon count" per shown node, and per reward of the product.
+  auto shown = [](engine::GameObject* parent) {
+    std::vector<std::string> out;
+    for (int id : {1001, 1004, 2001, 2002, 2003}) {
+      engine::GameObject* n = ShopItemLogic::GetRewardItemNodeByItemId(parent, id);
+      if (!n || !n->activeSelf()) continue;
+      engine::GameObject* icon = n->FindDeep("icon");
+      const engine::Image* image = icon ? icon->GetComponent<engine::Image>() : nullptr;
+      out.push_back((image ? image->sprite.name() : "?") + " " + n->FindDeep("rewardNumText")->GetComponent<engine::Text>()->text);
+    }
+    std::sort(out.begin(), out.end());
+    return out;
+  };
+  auto paid = [](ShopVO product) {
+    std::vector<std::string> out;
+    for (const ItemVO& r : product.getRewardList()) {
+      const IItemVO* row = StaticDataManager::GetInstance().GetIItemVOByItemId(r.id);
+      out.push_back((row ? row->icon : "?") + " " + (r.id < 2000 ? "" : "x") + std::to_string(r.num));
+    }
+    std::sort(out.begin(), out.end());
+    return out;
+  };
+  std::set<int> cards;
+  for (bool ice : {false, true}) {  // the daily pack, then the ice gift that hides it
+    if (ice) OpenIceGift();
+    ShopViewLogic* shop = OpenShop();
+    ASSERT_NE(shop, nullptr);
+    Step(20);
+    for (ShopItemLogic* cell : shop->Cells()) {
+      const ShopVO& p = cell->data();
+      if (!p.staticString.empty() || p.type == static_cast<int>(ProductType::REMOVEAD)) continue;
+      SCOPED_TRACE("list card of " + std::to_string(p.id));
+      EXPECT_EQ(shown(cell->curBgNode.Get()), paid(p));
+      cards.insert(p.id);
+    }
+    shop->shopCloseView();
+    Step(60);
+  }
+  ShopViewLogic* shop = OpenShop();
+  ASSERT_NE(shop, nullptr);
+  for (int id : {14, 9}) {
+    SCOPED_TRACE("banner page of " + std::to_string(id));
+    engine::GameObject* obj = engine::Layout::Instantiate("Prefab/Shop/MonthCardShopItem");
+    auto* page = obj->GetComponent<MonthCardShopItemLogic>();
+    page->set_data(*Shop().GetShopVOById(id));
+    page->set_parentLogic(engine::Handle<Orv::BaseViewLogic>(shop));
+    page->Init();
+    EXPECT_EQ(shown(page->rewardItemParentNode.Get()), paid(*Shop().GetShopVOById(id)));
+    engine::DestroyImmediate(obj);
+  }
+  for (int id : {14, 9, 1, 4, 7}) EXPECT_TRUE(cards.count(id)) << "a card for product " << id;
 }
 
 // The shop is a counted view: while it is open the home's pop-ups and the weekend icon wait, and its close
@@ -252,10 +317,13 @@ TEST_F(ShopViewTest, TheFullPageOnceAndTheRemoveAdsDuration) {
 }
 
 TEST_F(ShopViewTest, PurchasesThatRemoveAProductRebuildTheList) {
+  LocalizedLang::InitLocalizationLang();  // the pack's texts
   ShopViewLogic* shop = OpenShop();
   ASSERT_NE(shop, nullptr);
   Step(20);
   ASSERT_NE(CellOf(*shop, 9), nullptr) << "the daily pack";
+  EXPECT_EQ(CellOf(*shop, 9)->OnlyBuyOneText->text, LocalizedLang::GetUIValueByKey(std::string("Shop_DailyPack_Limit")))
+      << "the list's daily pack reads the note as the banner's does";
   shop->SetCurShowStatus(true);
   shop->UpdateScrollViewList(ShopViewItemAniStatus::NORMAL);
   Step(2);
@@ -304,12 +372,15 @@ TEST_F(ShopViewTest, LeavingOffersACoinVideoOrASceneEventOrShowsTheFromView) {
     bool purchased;
     bool alert;
     int closeValue;  // what closeViewParamsCallback got, -1 none
+    OpenSource source = OpenSource::NONE;
   };
   const Case cases[] = {
       {"player's own visit, video ready", EnterShopViewWay::Initiative_Enter, true, false, false, true, 1},
       {"coins lacking, no video", EnterShopViewWay::CoinNotEnough, false, false, false, false, 0},
       {"after a purchase: no offer", EnterShopViewWay::CoinNotEnough, true, false, true, false, -1},
       {"gems lacking before condition 22 holds: the coin offer", EnterShopViewWay::MoneyNotEnough, true, true, false, true, 1},
+      {"gems lacking on the task line: the from-view again, no offer", EnterShopViewWay::MoneyNotEnough, true, false, false,
+       false, -1, OpenSource::Task},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -318,6 +389,7 @@ TEST_F(ShopViewTest, LeavingOffersACoinVideoOrASceneEventOrShowsTheFromView) {
     Models().sceneEventModel->userSceneEventVO.CurSceneEventRestID = c.sceneEventRuns ? 3 : 0;
     auto data = std::make_shared<ShopViewData>();
     data->enterWay = c.way;
+    data->OpenSource = c.source;
     int closed = -1;
     data->closeViewParamsCallback = [&closed](int v) { closed = v; };
     ShopViewLogic* shop = OpenShop(data);

@@ -238,6 +238,38 @@ TEST_F(DressupScreenTest, TheBuyControlChargesOnlyALockedPricedClothInItsOwnItem
   EXPECT_FALSE(Clothes().IsUnlockOfCloth(89, 1002));
 }
 
+// A price badge shows what the price is paid in: the coins' picture for a coin price, the gems' for a gem
+// price, whichever source the cloth has; and buying pays that item.
+TEST_F(DressupScreenTest, APriceBadgeShowsTheItemThePriceIsPaidIn) {
+  MainLineAt(6);  // stage 5 passed: the plum blouse is for sale
+  ChangeClothViewLogic& v = OpenScreen();
+  const struct Case {
+    const char* name;
+    T tab;
+    int id;
+    const char* icon;
+    const char* price;
+  } cases[] = {
+      {"gems: the mint bow", T::Hair, 1002, "ui_commo_small_diamond", "30"},
+      {"coins, once its stage is passed: the plum blouse", T::Top, 2003, "common_gold_small_new", "300"},
+      {"coins: the sky sundress", T::Suit, 4002, "common_gold_small_new", "200"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    v.OnClickClothType(static_cast<int>(c.tab));
+    ChangeClothItemLogic* entry = Entry(v, c.id);
+    ASSERT_NE(entry, nullptr);
+    ASSERT_TRUE(entry->priceBg->activeSelf()) << "priced";
+    EXPECT_EQ(entry->priceIcon->sprite.name(), c.icon);
+    EXPECT_EQ(entry->lbPrice->text, c.price);
+  }
+  SetCount(kGem, 0);
+  SetCount(kCoin, 300);
+  v.OnClickBuyCloth(Cloth(2003));
+  EXPECT_TRUE(Clothes().IsUnlockOfCloth(89, 2003));
+  EXPECT_EQ(Count(kCoin), 0) << "paid in coins, as its badge says";
+}
+
 // The price is a floor met exactly: as many diamonds as the price buy; one fewer opens the shop and keeps
 // them. A save of several clothes to buy weighs their sum, not each price alone.
 TEST_F(DressupScreenTest, ExactlyThePriceBuysAndASaveWeighsTheSumOfItsPrices) {

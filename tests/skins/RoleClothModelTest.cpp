@@ -166,6 +166,21 @@ TEST_F(RoleClothModelTest, SwitchingFollowsTheSuitRuleAndRefusesAHalfWithoutItsD
   }
 }
 
+
+TEST_F(RoleClothModelTest, TheWornMapHandedOutIsTheStoredOneAndAMissingOneIsNotStored) {
+  Table({});
+  Model().m_roleClothVO.RoleClothDataDic[89] = {{T::Hair, 1}};
+  Model().GetRoleClothData(89)[T::Top] = 7;
+  Model().SaveClothData();
+  RoleClothVO saved;
+  ASSERT_TRUE(saved.FromJson(engine::PlayerPrefs::GetString("USER_ROLE_CLOTH_DATA_KEY")));
+  EXPECT_EQ(saved.RoleClothDataDic[89], (std::map<T, int>{{T::Hair, 1}, {T::Top, 7}})) << "the change reached the record";
+
+  Model().GetRoleClothData(86)[T::Suit] = 14;
+  EXPECT_FALSE(Model().m_roleClothVO.RoleClothDataDic.count(86)) << "a character without clothes stays without";
+  EXPECT_TRUE(Model().GetRoleClothData(86).empty()) << "the next look starts empty again";
+  EXPECT_EQ(Model().GetRoleCurWearCloth(Cha(86)), Cha(86)->GetClothData());
+}
 TEST_F(RoleClothModelTest, UnlocksAreListedOnceAndTheMilestoneCountsOnlyClothesThatAreNotFree) {
   Table({Row(89, 1, 1, 0), Row(89, 5, 1, 1, 1, "1004|5"), Row(86, 6, 1, 3), Row(89, 7, 1, 2)});
   Model().UnlockRothCloth(89, 1);  // free: listed, not counted

@@ -3,7 +3,7 @@
 only to change them):
 
   data/Atlas/ui_common/ui_common_BigGoldMore.png  a pile of three gold coins (the item alert's coin icon)
-  data/Atlas/ui_common/ui_common_BigGemMore.png   a cut green gem (the item alert's gem icon)
+  data/Atlas/ui_common/ui_common_BigGemMore.png   the cut green gem (tools/pngfile.py), the item alert's gem icon
   data/Atlas/ui_common/ui_common_close.png        a round red close button with a white cross
   data/Atlas/ui_common/ui_common_video.png        a play sign on a film frame (the video offer)
   data/Atlas/ui_common/ui_common_tick.png         a green round tick (the chosen language)
@@ -84,21 +84,6 @@ def coins(x, y):
     return colour
 
 
-def gem(x, y):
-    cx, top, mid, bottom, half = 80, 22, 64, 142, 62
-    if top <= y <= mid:
-        w = half * (0.55 + 0.45 * (y - top) / (mid - top))
-    elif mid < y <= bottom:
-        w = half * (bottom - y) / (bottom - mid)
-    else:
-        return CLEAR
-    if abs(x - cx) > w:
-        return CLEAR
-    if y <= mid:
-        return (150, 240, 170, 255) if x < cx else (90, 210, 130, 255)
-    return (40, 170, 90, 255) if x < cx else (20, 130, 70, 255)
-
-
 def close(x, y):
     if not in_circle(x, y, 38, 38, 36):
         return CLEAR
@@ -135,7 +120,7 @@ def lang_item(x, y):
 
 
 write_png("ui_common_BigGoldMore", 160, 160, coins)
-write_png("ui_common_BigGemMore", 160, 160, gem)
+write_png("ui_common_BigGemMore", 160, 160, pngfile.cut_gem(160))
 write_png("ui_common_close", 76, 76, close)
 write_png("ui_common_video", 64, 64, video)
 write_png("ui_common_tick", 64, 64, tick)

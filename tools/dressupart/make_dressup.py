@@ -16,6 +16,12 @@ tools/characterart, whose cloth rows it completes):
   data/Prefab/Skins/ChangeClothView.json the screen; ChangeClothSaveTipsView.json, ChangeClothExitView.json
                                          the two dialogs; ChangeClothSpace.json the 3D stage
   data/Config/Lang/Lang_UI_en.json       the screen's texts (added when missing)
+  data/Prefab/Results/SuccessView_Woman.json  the heroine's bust on the results screen, in layers:
+                                         her top (or suit), her head, then necklace, earrings, glasses
+                                         and hair bow; the results screen dresses each layer with the
+                                         bust picture of the cloth she wears (results_bust_89_<cloth>)
+  data/Atlas/ui_chgCloth/results_bust_89_*.png  those pictures, one per top, suit and adornment of hers,
+                                         and her head (body); all the same size, laid over each other
 
 Drawn with PIL; nothing random, so a run reproduces the committed files.
 """
@@ -460,8 +466,91 @@ def stage():
     prefabnodes.write(PREFAB, "ChangeClothSpace", root)
 
 
+# The bust's layers, bottom to top: layout child name and the clothing types it shows (the first worn).
+BUST_SLOTS = [("Top", (4, 2)), ("Body", ()), ("Necklace", (103,)), ("EarRing", (102,)), ("Glasses", (101,)),
+              ("Hair", (1,))]
+BUST_SKIN, BUST_HAIR = (255, 222, 196, 255), (222, 120, 60, 255)
+BUST_SS = 4
+
+
+def bust_layer(draw):
+    """One layer of the heroine's results bust, 360 x 480, drawn four times larger and reduced."""
+    w, h = 360, 480
+    img = Image.new("RGBA", (w * BUST_SS, h * BUST_SS), (0, 0, 0, 0))
+    d = ImageDraw.Draw(img)
+    draw(d, lambda *v: [x * BUST_SS for x in v])
+    return img.resize((w, h), Image.LANCZOS)
+
+
+def bust_cloth(kind, colour):
+    c = colour + (255,)
+    dark = tuple(int(v * 0.8) for v in colour) + (255,)
+
+    def draw(d, s):
+        if kind == 2:  # a blouse: round shoulders, a V neck
+            d.rounded_rectangle(s(40, 330, 320, 520), radius=90 * BUST_SS, fill=c)
+            d.polygon(s(150, 330, 210, 330, 180, 380), fill=BUST_SKIN)
+        elif kind == 4:  # a sundress: a square neck on thin straps, a band under the chest
+            d.rounded_rectangle(s(40, 330, 320, 520), radius=90 * BUST_SS, fill=c)
+            d.rectangle(s(110, 330, 250, 372), fill=BUST_SKIN)
+            d.rectangle(s(110, 330, 128, 372), fill=c)
+            d.rectangle(s(232, 330, 250, 372), fill=c)
+            d.rectangle(s(60, 440, 300, 452), fill=dark)
+        elif kind == 103:  # a necklace with its pendant
+            d.arc(s(138, 290, 222, 372), 20, 160, fill=c, width=5 * BUST_SS)
+            d.ellipse(s(171, 358, 189, 376), fill=c)
+        elif kind == 102:  # an earring under each ear
+            for x in (96, 264):
+                d.ellipse(s(x - 9, 230, x + 9, 248), fill=c)
+        elif kind == 101:  # round glasses over the eyes
+            for x in (145, 215):
+                d.ellipse(s(x - 28, 168, x + 28, 212), outline=c, width=5 * BUST_SS)
+            d.line(s(173, 188, 187, 188), fill=c, width=5 * BUST_SS)
+        elif kind == 1:  # a bow on the hair
+            d.polygon(s(232, 96, 270, 74, 270, 118), fill=c)
+            d.polygon(s(232, 96, 194, 74, 194, 118), fill=c)
+            d.ellipse(s(222, 86, 242, 106), fill=dark)
+    return bust_layer(draw)
+
+
+def bust_head():
+    def draw(d, s):
+        d.rectangle(s(155, 270, 205, 340), fill=BUST_SKIN)
+        d.ellipse(s(70, 60, 290, 330), fill=BUST_HAIR)
+        d.ellipse(s(95, 90, 265, 300), fill=BUST_SKIN)
+        d.chord(s(85, 70, 275, 230), 180, 360, fill=BUST_HAIR)
+        d.pieslice(s(80, 80, 190, 200), 180, 270, fill=BUST_HAIR)
+        for ex in (145, 215):
+            d.arc(s(ex - 16, 180, ex + 16, 204), 200, 340, fill=(40, 30, 30, 255), width=5 * BUST_SS)
+        blush = tuple((a * 3 + b * 2) // 5 for a, b in zip((250, 150, 150), BUST_SKIN[:3])) + (255,)
+        d.ellipse(s(112, 222, 140, 240), fill=blush)
+        d.ellipse(s(220, 222, 248, 240), fill=blush)
+        d.chord(s(155, 225, 205, 262), 0, 180, fill=(190, 60, 70, 255))
+    return bust_layer(draw)
+
+
+def results_bust():
+    """The heroine's results bust: a picture per cloth of hers that a bust shows, and the layered layout."""
+    shown = {t for _, types in BUST_SLOTS for t in types}
+    clothes = [(cid, t, BASE_COLOURS[CHA][t]) for cid, t in ((1001, 1), (2001, 2), (4001, 4), (10101, 101), (10201, 102),
+                                                              (10301, 103))]
+    clothes += [(row[0], row[1], row[4]) for row in NEW_CLOTHES if row[1] in shown]
+    for cid, kind, colour in clothes:
+        save(bust_cloth(kind, colour), "results_bust_%d_%d" % (CHA, cid))
+    save(bust_head(), "results_bust_%d_body" % CHA)
+    # The default outfit until the screen dresses the bust.
+    default = {1: 1001, 2: 2001, 101: 10101, 102: 10201, 103: 10301}
+    children = []
+    for name, types in BUST_SLOTS:
+        sprite = "results_bust_%d_body" % CHA if not types else "results_bust_%d_%d" % (CHA, default[types[-1]])
+        children.append(node(name, None, [image(sprite)]))
+    prefabnodes.write(os.path.join(DATA, "Prefab", "Results"), "SuccessView_Woman",
+                      {"name": "SuccessView_Woman", "layer": "UI", "components": [], "children": children})
+
+
 def main():
     make_art()
+    results_bust()
     cloth_rows()
     add_texts()
     change_cloth_view()

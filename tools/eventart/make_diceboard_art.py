@@ -33,6 +33,7 @@ from make_pass_art import clip, curve, scale  # noqa: E402
 from make_shop_art import node, rect  # noqa: E402
 sys.path.insert(0, os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
 from prefabnodes import fit_screen  # noqa: E402
+import pngfile  # noqa: E402
 
 ROOT = os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
 DATA = os.path.join(ROOT, "data")
@@ -101,14 +102,8 @@ def coin_heap(size):
 
 
 def gem(size):
-    img = canvas(size, size)
-    d = ImageDraw.Draw(img)
-    pts = [(size * 0.5, size * 0.95), (size * 0.05, size * 0.38), (size * 0.25, size * 0.08), (size * 0.75, size * 0.08),
-           (size * 0.95, size * 0.38)]
-    d.polygon(pts, fill=(80, 200, 255), outline=(30, 110, 200))
-    d.polygon([(size * 0.25, size * 0.08), (size * 0.5, size * 0.38), (size * 0.75, size * 0.08)], fill=(170, 235, 255))
-    d.line([(size * 0.05, size * 0.38), (size * 0.95, size * 0.38)], fill=(30, 110, 200), width=3)
-    return img
+    # The gem's one picture, as every view shows it.
+    return Image.frombytes("RGBA", (size, size), pngfile.cut_gem_rgba(size))
 
 
 def box(size, body, band):

@@ -41,6 +41,7 @@ from PIL import Image, ImageDraw
 
 sys.path.insert(0, os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
 from prefabnodes import add_ui_texts, button, fit_screen, image, node, rect, ref, text, write  # noqa: E402
+import pngfile  # noqa: E402
 
 ROOT = os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
 DATA = os.path.join(ROOT, "data")
@@ -129,11 +130,8 @@ def icons():
     d.ellipse([5 * SS, 5 * SS, 43 * SS, 43 * SS], fill=(255, 214, 90, 255))
     d.rectangle([21 * SS, 14 * SS, 27 * SS, 34 * SS], fill=(214, 150, 40, 255))
     save(img, "ui_hire_coin", 48, 48)
-    img, d = canvas(48, 48)
-    d.polygon([(8 * SS, 16 * SS), (16 * SS, 6 * SS), (32 * SS, 6 * SS), (40 * SS, 16 * SS), (24 * SS, 44 * SS)],
-              fill=(60, 170, 230, 255), outline=(30, 90, 150, 255))
-    d.line([(8 * SS, 16 * SS), (40 * SS, 16 * SS)], fill=(200, 240, 255, 255), width=2 * SS)
-    save(img, "ui_hire_diamond", 48, 48)
+    # The gem's one picture, as every view shows it.
+    Image.frombytes("RGBA", (48, 48), pngfile.cut_gem_rgba(48)).save(os.path.join(ATLAS, "ui_hire_diamond.png"), optimize=True)
     img, d = canvas(72, 72)
     d.ellipse([0, 0, 72 * SS - 1, 72 * SS - 1], fill=(60, 170, 80, 255))
     d.line([(18 * SS, 38 * SS), (31 * SS, 51 * SS), (55 * SS, 24 * SS)], fill=(255, 255, 255, 255), width=8 * SS)

@@ -9,16 +9,22 @@ change them):
 
 Icons are flat discs with a rim and a light spot, coloured by kind, at the size the views expect; the
 item-table icons that share a colour carry an emblem (a star, a die, a pizza slice ...) so that each
-reads as its item; the permission pop-ups' pictures (a bell, a shield) are drawn the same way. The rating pop-up's stars (filled and empty) and the star item's own pictures are star shapes. Uses the writers of tools/uiart/make_ui_art.py.
+reads as its item. An item has one picture wherever it shows: the gem's small and large icons are the
+cut green gem of tools/pngfile.py, and the boosters' small icons are the discs of their large pictures
+(tools/giftart/make_mail_art.py): lightning a blue disc with a bolt, hint a green disc with a bulb,
+finger a pink disc with a rocket; the permission pop-ups' pictures (a bell, a shield) are drawn the same way. The rating pop-up's stars (filled and empty) and the star item's own pictures are star shapes. Uses the writers of tools/uiart/make_ui_art.py.
 """
 import importlib.util
 import math
 import os
+import sys
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 spec = importlib.util.spec_from_file_location("uiart", os.path.join(HERE, "..", "uiart", "make_ui_art.py"))
 uiart = importlib.util.module_from_spec(spec)
 spec.loader.exec_module(uiart)
+sys.path.insert(0, os.path.join(HERE, ".."))
+import pngfile  # noqa: E402
 
 GOLD, GEM, STAR, GREEN, BLUE, RED, CREAM = (
     (246, 190, 40), (70, 170, 240), (250, 215, 60), (110, 200, 90), (90, 140, 235), (235, 90, 60), (255, 243, 214))
@@ -26,14 +32,13 @@ GOLD, GEM, STAR, GREEN, BLUE, RED, CREAM = (
 # name: (size, colour)
 ICONS = {
     "common_gold_big_new": (100, GOLD), "common_gold_small_new": (48, GOLD),
-    "ui_commo_small_diamond": (48, GEM), "ui_commo_big_diamond": (100, GEM),
     "uimain_prosperityicon1": (48, GREEN),
-    "dengpao": (60, STAR), "shouzhi": (60, BLUE), "ui_fire": (60, RED),
     "common_giftPaoCircle2": (90, CREAM),
-    "icon_coin": (90, GOLD), "icon_gem": (90, GEM), "icon_hint": (90, STAR),
-    "icon_prosperity": (90, GREEN), "icon_energy": (90, BLUE), "icon_lightning": (90, RED),
-    "icon_finger": (90, BLUE),
+    "icon_coin": (90, GOLD),
+    "icon_prosperity": (90, GREEN), "icon_energy": (90, BLUE),
 }
+# The gem's pictures: name -> size.
+GEMS = {"icon_gem": 90, "ui_commo_small_diamond": 48, "ui_commo_big_diamond": 100}
 
 WHITE, INK, PEPPER, CRUST, SUN = (255, 255, 255), (70, 50, 40), (200, 50, 40), (236, 170, 70), (255, 236, 120)
 PURPLE, TEAL, PINK, ORANGE, GOLD_DIE = (160, 100, 220), (40, 180, 170), (240, 130, 180), (245, 140, 40), (255, 214, 90)
@@ -74,6 +79,16 @@ def die(face, pips):
 
 STAR = polygon(star_points(0.5, 0.52, 0.32, 0.13))
 STAR_GOLD = (250, 205, 50)
+
+# The boosters' small pictures, drawn as their large ones are: name -> (size, disc colour, emblem shapes).
+BOLT = polygon([(0.56, 0.16), (0.3, 0.54), (0.48, 0.54), (0.4, 0.86), (0.7, 0.44), (0.52, 0.44)])
+LIGHTNING = ((90, 120, 220), [(BOLT, (255, 225, 70))])
+HINT = ((80, 170, 120), [(ellipse(0.5, 0.4, 0.2, 0.2), (255, 246, 170)), (box(0.42, 0.58, 0.58, 0.74), (200, 200, 210))])
+ROCKET = ((200, 80, 110), [(polygon([(0.5, 0.16), (0.64, 0.5), (0.6, 0.74), (0.4, 0.74), (0.36, 0.5)]), (240, 240, 250)),
+                           (polygon([(0.42, 0.74), (0.5, 0.9), (0.58, 0.74)]), (255, 150, 60))])
+BOOSTERS = {"icon_lightning": (90,) + LIGHTNING, "ui_fire": (60,) + LIGHTNING,
+            "icon_hint": (90,) + HINT, "dengpao": (60,) + HINT,
+            "icon_finger": (90,) + ROCKET, "shouzhi": (60,) + ROCKET}
 
 # item-table icon: (disc colour, [(shape, colour), ...] drawn in order over the disc)
 EMBLEMS = {
@@ -178,6 +193,11 @@ def main():
         uiart.write_png(os.path.join(atlas, name + ".png"), size, size, star_picture(size, STAR_GOLD, (200, 130, 20)))
     for name, (colour, shapes) in EMBLEMS.items():
         uiart.write_png(os.path.join(atlas, name + ".png"), 90, 90, emblem_disc(90, colour, shapes))
+    for name, (size, colour, shapes) in BOOSTERS.items():
+        uiart.write_png(os.path.join(atlas, name + ".png"), size, size, emblem_disc(size, colour, shapes))
+    for name, size in GEMS.items():
+        pngfile.save_rgba(os.path.join(atlas, name + ".png"), size, size,
+                          pngfile.supersampled(size, size, pngfile.cut_gem(size), 4))
     audio = os.path.join(uiart.ROOT, "data", "Audio")
     uiart.write_wav(os.path.join(audio, "sound_main_renwu_baoxiangkaiqi.wav"), 0.45,
                     lambda t, p: math.sin(2 * math.pi * (300 + 500 * p) * t) * (1 - p))

@@ -25,6 +25,8 @@ sys.path.insert(0, HERE)
 import make_offer_art as offer  # noqa: E402
 import make_shop_art as shop  # noqa: E402
 import shop_data  # noqa: E402
+sys.path.insert(0, os.path.dirname(HERE))
+import pngfile  # noqa: E402
 
 ROOT = shop.ROOT
 ATLAS = os.path.join(ROOT, "data", "Atlas", "ui_gift")
@@ -36,15 +38,8 @@ ICE, ICE_DARK, ROSE, ROSE_DARK = (200, 232, 250), (90, 150, 200), (255, 214, 226
 # ---- pictures
 
 def gem(size):
-    img = Image.new("RGBA", (size * 2, size * 2), (0, 0, 0, 0))
-    d = ImageDraw.Draw(img)
-    s = size * 2
-    d.polygon([(s * .5, s * .92), (s * .06, s * .38), (s * .26, s * .1), (s * .74, s * .1), (s * .94, s * .38)],
-              fill=(40, 120, 200, 255))
-    d.polygon([(s * .5, s * .84), (s * .14, s * .38), (s * .3, s * .16), (s * .7, s * .16), (s * .86, s * .38)],
-              fill=(90, 190, 250, 255))
-    d.polygon([(s * .3, s * .16), (s * .5, s * .38), (s * .7, s * .16)], fill=(190, 235, 255, 255))
-    return img.resize((size, size), Image.LANCZOS)
+    # The gem's one picture, as every view shows it.
+    return Image.frombytes("RGBA", (size, size), pngfile.cut_gem_rgba(size))
 
 
 def round_badge(size, colour, inner):

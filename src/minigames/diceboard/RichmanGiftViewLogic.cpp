@@ -54,13 +54,14 @@ int RichmanGiftDiceIn(const ShopVO* product) {
 
 }  // namespace
 
+const std::vector<TopUIInfoType> RichmanGiftViewLogic::TopSub = {};
 const std::vector<std::pair<TopUIInfoType, int>> RichmanGiftViewLogic::TopSubAddArr = {{TopUIInfoType::COIN, 0},
                                                                                        {TopUIInfoType::MONEY, 0}};
 
 // ---------------------------------------------------------------- the pop-up
 
 void RichmanGiftViewLogic::OnEnter() {
-  TopUIViewLogic::PushSub(TopViewSubCell(&gameObject(), {}), true);
+  TopUIViewLogic::PushSub(TopViewSubCell(&gameObject(), TopSub), true);
   engine::EventData::List added;
   for (const auto& [type, amount] : TopSubAddArr) added.push_back(engine::EventData::List{static_cast<int>(type), amount});
   DispatchEvent(UserEventType::TOP_ADD_SUB_UPDATE, added);

@@ -61,6 +61,8 @@ class RichmanGiftViewLogic : public Orv::BaseViewLogic, public Orv::IBaseViewAni
   YELVO_PREFAB_PATH("Prefab/Richman/RichmanGiftView")
 
  public:
+  // No top-bar item while the gift is open; the add buttons of coins and gems are switched off.
+  static const std::vector<TopUIInfoType> TopSub;
   static const std::vector<std::pair<TopUIInfoType, int>> TopSubAddArr;
 
   engine::Handle<engine::Transform> GrayBg, ContentBg;
