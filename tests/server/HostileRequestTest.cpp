@@ -20,6 +20,7 @@
 #include <memory>
 #include <nlohmann/json.hpp>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "engine/json/Json.h"
@@ -734,10 +735,16 @@ TEST_F(HostileRequestTest, RequestPathsAreLoggedWithTheirControlCharactersEscape
     auto r = WebRequest::Get(c.url);
     ASSERT_TRUE(RunToEnd(*r));
     EXPECT_EQ(r->ResponseCode(), 404);
-    const std::string log = c.process->Log();
+    // The request's line is written once its answer has gone: wait for it rather than read too early.
+    const std::string line = "GET /health\\x0astopping on SIGTERM\\x0d\\x1b[2J\\x5c 404";
+    std::string log = c.process->Log();
+    for (int i = 0; i < 200 && log.find(line) == std::string::npos; ++i) {
+      std::this_thread::sleep_for(std::chrono::milliseconds(25));
+      log = c.process->Log();
+    }
     EXPECT_EQ(log.find("\nstopping on SIGTERM"), std::string::npos) << log.substr(log.size() > 2000 ? log.size() - 2000 : 0);
     EXPECT_EQ(log.find('\x1b'), std::string::npos) << "no control sequence reaches the log";
-    EXPECT_NE(log.find("GET /health\\x0astopping on SIGTERM\\x0d\\x1b[2J\\x5c 404"), std::string::npos) << log;
+    EXPECT_NE(log.find(line), std::string::npos) << log;
   }
 }
 
