@@ -37,7 +37,7 @@ void SkinsRespond::SpecialProcess(const std::string& data) { Models().townModel-
 std::optional<std::string> SkinsRespond::Toobtain() {
   nlohmann::ordered_json obj = nlohmann::ordered_json::object();
   for (const auto& [slot, skin] : Models().townModel->GetSlotCosplayDataToServer()) obj[std::to_string(slot)] = skin;
-  return obj.empty() ? std::nullopt : std::optional<std::string>(engine::json::Dump(obj));
+  return engine::json::Dump(obj);  // "{}" when no slot wears a skin: the key is still reported
 }
 
 

@@ -18,6 +18,7 @@
 #include "platform/TestStoreBridge.h"
 #include "player/ItemDataModel.h"
 #include "server/FacebookModel.h"
+#include "server/NetManager.h"
 #include "server/views/AccountViews.h"
 #include "shop/ShopDataMode.h"
 
@@ -40,8 +41,12 @@ class PurchaseRecoveryRunTest : public StoreRunTestFixture {
     r->Send();
     ASSERT_TRUE(Wait([&] { return r->IsDone(); }, 600));
   }
-  // The coin pack (500 coins) bought as its buy button buys it.
+  // The coin pack (500 coins) bought as its buy button buys it, once no other request of the game is on its
+  // way: the shop first sends the waiting changes and, as designed, turns the purchase down ("could not
+  // connect") while another request is in flight, which a loaded machine makes likely at any given frame.
   static void BuyCoins() {
+    const NetManager& net = NetManager::Instance();
+    EXPECT_TRUE(Wait([&] { return !net.IsSending() && net.mRequestCache.empty(); })) << "the game's requests settle";
     for (const ShopVO& p : ObjectManager::GetInstance().shopDataModel->GetAllShopList())
       if (p.id == 1) return ObjectManager::GetInstance().shopDataModel->PurchaseProduct(p);
     ADD_FAILURE() << "no coin pack";

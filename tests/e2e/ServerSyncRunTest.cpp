@@ -1,6 +1,6 @@
 // The real program against the stand-in server's game API: a fresh home logs in and plays, plays on
 // while the server is down, and its progress reaches the server at the next run once the server is
-// back (same port, same database); the server's copy never goes back.
+// back (same database); the server's copy never goes back.
 #include <gtest/gtest.h>
 #include <unistd.h>
 
@@ -28,7 +28,10 @@ class ServerSyncRunTest : public ::testing::Test {
     fs::remove_all(scratch_);
     fs::create_directories(scratch_ / "home");
     options_.dbPath = (scratch_ / "server.sqlite").string();
-    options_.extraArgs = {"--test-hooks", "--port", std::to_string(testsupport::GameServerProcess::FreePort())};
+    // The server takes a port of its own choosing at every start and announces it. A port picked here
+    // beforehand, and the same port again at a restart, would be free only until something else took it
+    // (any connection of the machine's may get it while the server is still starting or is down).
+    options_.extraArgs = {"--test-hooks"};
     // The remote configuration shortens the upload interval (stored for the later runs).
     engine::Files::WriteAllText((scratch_ / "remote.json").string(), R"({"DataSyncInterval":"2"})");
   }
@@ -97,11 +100,14 @@ TEST_F(ServerSyncRunTest, ProgressMadeWhileTheServerWasDownReachesItWhenItIsBack
   EXPECT_GT(firstIncrement, 0);
 
   server_.Stop();
+  // Down: the closed port answers nothing (the stopped server's own port may be anyone's by now).
+  url_ = testsupport::ClosedServerUrl();
   std::string offline;
   ASSERT_EQ(Play("--robot 4 5", &offline), 0) << "the game plays on without its server\n" << offline;
 
+  // Back on the same database; the game is given the server's address at every run.
   ASSERT_TRUE(server_.Start(options_)) << server_.LastError();
-  ASSERT_EQ(server_.BaseUrl(), url_) << "same port";
+  url_ = server_.BaseUrl();
   save = ServerSave();
   ASSERT_TRUE(save.is_object()) << "same database";
   EXPECT_EQ(save.value("increment", int64_t{0}), firstIncrement) << "nothing arrived while it was down";

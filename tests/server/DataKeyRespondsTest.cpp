@@ -118,15 +118,23 @@ TEST_F(DataKeyRespondsTest, EveryKeyWritesAProfileWithBrokenTextWithoutThrowing)
   EXPECT_EQ(Json::parse(*name), "\xEF\xBF\xBD( \xEF\xBF\xBD") << "each broken byte written as U+FFFD";
 }
 
-TEST_F(DataKeyRespondsTest, KeysWithoutTheirFeaturesAdoptAndReportNothing) {
+// A new account's save gets every key whose model answers, empty or not: an empty map or list is a value
+// of its own ("no skins", "nothing collected"), never a key left out.
+TEST_F(DataKeyRespondsTest, KeysWithoutTheirFeaturesAdoptNothingAndReportTheirEmptyForms) {
   // "menu" has its recipe book (tests/restaurant/CookBookModelTest.cpp); the skin keys ("slots", "skins",
   // "area", "rewards") have their model: tests/skins.
-  for (const char* key : {"photos", "characters", "guides", "tasks", "chapter", "openarea"}) {
-    SCOPED_TRACE(key);
-    R(key).Process("[1]");
-    R(key).SpecialProcess("[1]");
-    EXPECT_FALSE(R(key).Toobtain()) << "nothing for a full upload";
+  const struct {
+    const char* key;
+    std::optional<std::string> full;
+  } cases[] = {{"photos", "[]"},           {"characters", "[]"},      {"guides", "[]"},
+               {"tasks", std::nullopt},    {"chapter", std::nullopt}, {"openarea", std::nullopt}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.key);
+    R(c.key).Process("[1]");
+    R(c.key).SpecialProcess("[1]");
+    EXPECT_EQ(R(c.key).Toobtain(), c.full) << "the full upload's value";
   }
+  EXPECT_EQ(R("skins").Toobtain(), "{}") << "no slot wears a skin: reported, empty";
   R("skins").Process("[1]");
   EXPECT_EQ(R("slots").Toobtain(), Models().cosplayDataModel->GetCosplayDataToServer())
       << "the town's unlocked slots are reported as the skin model has them";

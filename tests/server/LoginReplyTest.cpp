@@ -65,7 +65,7 @@ TEST_F(LoginReplyTest, TheOutcomeTable) {
       {"a > s > 0, nothing waits: decided by progress", 60, 0, 57, 1, false, 0.5f, 57 + 4, {1, 2, 3, 5}},
       {"a = s > 0, nothing waits: adopted", 57, 0, 57, 1, false, -1, 57 + 1, {1, 2, 3, 5}},
       {"a >= s > 0, changes wait", 60, 3, 57, 1, false, 1.0f, 60 + 1, {1, 2, 3, 5}},
-      {"s = 0: full upload", 25, 2, 0, 1, false, 1.0f, 9, {1, 2, 3, 4}},  // the recipe and skin states too
+      {"s = 0: full upload", 25, 2, 0, 1, false, 1.0f, 13, {1, 2, 3, 4}},  // every handler's key and the tags
   };
   for (const auto& c : cases) {
     // Local wins: the stage, items and name handlers queue one entry each; and a reply without "labels"
@@ -121,10 +121,11 @@ TEST_F(LoginReplyTest, TheFullUploadReportsEveryHandlersValue) {
   Server().LoginCallBack("{}");
   std::vector<std::string> keys;
   for (const auto& e : Queue()) keys.push_back(e.payload[0].ServerKey);
-  EXPECT_EQ(keys, (std::vector<std::string>{"items", "slots", "menu", "avatar", "name", "stage", "area", "rewards",
-                                             "labels"}))
-      << "in registry order; \"chapter\" and the keys without their features report nothing; the tags last";
-  EXPECT_EQ(Ids(), (std::vector<int64_t>{1, 2, 3, 4, 5, 6, 7, 8, 9}));
+  EXPECT_EQ(keys, (std::vector<std::string>{"items", "slots", "skins", "photos", "characters", "menu", "avatar", "name",
+                                             "guides", "stage", "area", "rewards", "labels"}))
+      << "in registry order, empty maps and lists included; \"chapter\", \"tasks\" without today's tasks and "
+         "\"openarea\" without a map part report nothing; the tags last";
+  EXPECT_EQ(Ids(), (std::vector<int64_t>{1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13}));
 }
 
 TEST_F(LoginReplyTest, TheComparisonIsByLevelThenChapter) {

@@ -51,8 +51,9 @@ void SetFingerCmd::Execute() {
 
 void CloseFingerCmd::Execute() {
   GuideCmdBase::Execute();
-  if (FingerViewLogic* view = Guide().FingerView()) view->HideFinger(FinishAction());
-  if (Executing()) FinishNow();
+  FingerViewLogic* view = Guide().FingerView();
+  if (!view) return FinishNow();
+  view->HideFinger(FinishAction());
 }
 
 void CloseFingerCmd::Finish() {
@@ -123,7 +124,7 @@ void CloseTouchMaskCmd::Finish() {
 void SetTouchObjectCmd::Execute() {
   GuideCmdBase::Execute();
   InterceptViewLogic* view = Guide().InterceptView();
-  bool missing = false;
+  bool missing = false, found = false;
   if (view && data) {
     for (const GuideObjectData& t : data->ObjectDatas) {
       if (t.Type == static_cast<int>(GuideObjectType::GameObject)) {
@@ -133,20 +134,25 @@ void SetTouchObjectCmd::Execute() {
           engine::Debug::LogError("SetTouchObjectCmd: the slot \"" + t.Name + "\" is not a number; it is ignored");
           continue;
         }
-        view->AddTocuhSlot(static_cast<int>(slot));
+        found |= view->AddTocuhSlot(static_cast<int>(slot));
       } else if (t.Type == static_cast<int>(GuideObjectType::BuildedSlot)) {
-        view->AddTocuhSlot(Guide().GuideSlotId);
+        found |= view->AddTocuhSlot(Guide().GuideSlotId);
       } else if (Guide().GetGuideGameObject(t).empty()) {
         missing = true;
-        engine::Debug::LogWarning("SetTouchObjectCmd: \"" + t.Name + "\" is not there; the guide ends");
+        engine::Debug::LogWarning("SetTouchObjectCmd: \"" + t.Name + "\" is not there; nothing is let through for it");
       } else {
+        found = true;
         view->AddTouchObject(t);
       }
     }
   }
   FinishNow();
-  // A mask that lets nothing through where the guide points would hold every touch: end the guide.
-  if (missing) Guide().FinishCmd();
+  // A missing target adds nothing. But when none of the command's targets is there, the touch mask holds
+  // every touch while the script waits on what is not there: the guide ends instead.
+  if (missing && !found) {
+    engine::Debug::LogWarning("SetTouchObjectCmd: nothing it names is there; the guide ends");
+    Guide().FinishCmd();
+  }
 }
 
 // ---- the ban on drawing words

@@ -10,6 +10,7 @@
 #include "core/CmdFactory.h"
 #include "core/CmdSystem.h"
 #include "core/CustomEvent.h"
+#include "core/Display.h"
 #include "core/EventManager.h"
 #include "core/GameConst.h"
 #include "core/ObjectManager.h"
@@ -26,6 +27,8 @@
 #include "engine/store/Files.h"
 #include "engine/text/Strings.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasScaler.h"
+#include "engine/scene/Layout.h"
 #include "engine/ui/RectTransformUtility.h"
 #include "engine/scene/RectTransform.h"
 #include "home/MainUIViewLogic.h"
@@ -39,6 +42,7 @@
 #include "story/VxStoryManager.h"
 #include "story/commands/GuideFlowCmds.h"
 #include "story/tutorial/GuideOverlays.h"
+#include "ui/FitScreen.h"
 #include "ui/ViewManager.h"
 #include "wordpuzzle/GameCsvData.h"
 #include "wordpuzzle/GamePlayCsvData.h"
@@ -128,21 +132,57 @@ void GuideManager::InitCamera() {
   UiCanvas = engine::Handle<engine::GameObject>(engine::GameObject::FindGlobal("Canvas"));
   engine::GameObject& cam = engine::GameObject::Create("GuideCamera");
   auto& camera = cam.AddComponent<engine::Camera>();
+  camera.transparencySortMode = engine::TransparencySortMode::CustomAxis;
+  camera.transparencySortAxis = {0, 1, 0};
   camera.orthographic = true;
   camera.orthographicSize = 3.2f;
   camera.depth = 2;
   camera.cullingMask = 1 << kGuideLayer;
   camera.clearFlags = engine::CameraClearFlags::Depth;
   cam.transform().set_position(cam.transform().position() + engine::Vector3{14.8f, 8.5f, -20.0f});
+
   engine::GameObject& canvasObj = engine::GameObject::Create("GuideCanvas", &cam.transform(), true);
   auto& canvas = canvasObj.AddComponent<engine::Canvas>();
   canvas.renderMode = engine::RenderMode::ScreenSpaceCamera;
   canvas.worldCamera = engine::Handle<engine::Camera>(&camera);
-  engine::GameObject& layer = engine::GameObject::Create("GuideLayer", &canvasObj.transform(), true);
-  engine::SetLayerRecursively(canvasObj, kGuideLayer);
+  canvas.sortingOrder = 1;
+  canvasObj.set_layer(kGuideLayer);
+  // The guide canvas scales as the main canvas does, so what moves between the two (the press ring, a
+  // speech box that changes layer) keeps its size on every screen. The match between width and height
+  // goes with the scale mode: without it a landscape screen would scale the guide canvas by its width.
+  const engine::Canvas* main = Orv::ViewManager::Exists() ? Orv::ViewManager::Instance().canvas.Get() : nullptr;
+  if (const engine::CanvasScaler* from = main ? main->gameObject().GetComponent<engine::CanvasScaler>() : nullptr) {
+    auto& scaler = canvasObj.AddComponent<engine::CanvasScaler>();
+    scaler.uiScaleMode = from->uiScaleMode;
+    scaler.referenceResolution = from->referenceResolution;
+    scaler.screenMatchMode = from->screenMatchMode;
+    scaler.matchWidthOrHeight = from->matchWidthOrHeight;
+    scaler.referencePixelsPerUnit = from->referencePixelsPerUnit;
+  }
+
+  // The guide layer is a stretched panel inside the safe area, as the main canvas's layers are.
+  engine::GameObject* panel = engine::Layout::Load(Orv::ViewManager::kPanelTemplate);
+  engine::GameObject& layer = panel ? engine::Instantiate(*panel, &canvasObj.transform(), false)
+                                    : engine::GameObject::Create("GuideLayer", &canvasObj.transform(), true);
+  if (!panel) {
+    engine::Debug::LogError(std::string("GuideManager: no panel template ") + Orv::ViewManager::kPanelTemplate +
+                            "; the guide layer is stretched in code");
+    layer.rectTransform()->set_anchorMin({0, 0});
+    layer.rectTransform()->set_anchorMax({1, 1});
+    layer.rectTransform()->set_sizeDelta({0, 0});
+  }
+  auto& fit = layer.AddComponent<Orv::FitScreen>();
+  fit.DoUp = true;
+  fit.DoBottom = true;
+  layer.set_name("GuideLayer");
+  engine::SetLayerRecursively(layer, kGuideLayer);
+
   GuideCamera = engine::Handle<engine::GameObject>(&cam);
   GuideUICanvas = engine::Handle<engine::GameObject>(&canvasObj);
   mGuideLayer = engine::Handle<engine::GameObject>(&layer);
+  // The screen's fit sets the camera's size from the design height (before the screen is fitted there is
+  // no such height: the camera keeps its own size).
+  if (Orv::Display::DesignScreenHeight > 0) Orv::Display::FixCamera(camera);
   cam.SetActive(false);
 }
 
@@ -395,7 +435,7 @@ void GuideManager::OnCmdFinish(Orv::ICommand& script) {
 void GuideManager::ClearOverlays() {
   if (HighlightViewLogic* h = HighlightView()) h->HideHighlight();
   if (InterceptViewLogic* i = InterceptView()) i->HideIntercept();
-  if (FingerViewLogic* f = FingerView()) f->HideFinger({});
+  if (FingerViewLogic* f = FingerView()) f->ClearFingers();
   if (SpotlightViewLogic* s = SpotlightView()) s->HideSpotlight({});
   if (DialogueViewLogic* d = DialogueView()) d->HideDialogue({});
   if (mWordBanByGuide) {

@@ -149,6 +149,9 @@ class GuideManager {
   // type and row object of a task row payload (none when the payload is not a live task row with a row).
   static std::optional<int> SlotBuildStatus(int slotId);
   static engine::GameObject* SlotAnchor(int slotId);
+  // A slot without an anchor may still be up on the highlight overlay (a lifted slot object): the direct
+  // child of the overlay named as the slot's table row; none otherwise. Both steps are logged.
+  engine::GameObject* LiftedSlotObject(int slotId) const;
   struct TaskRowInfo {
     int taskType = 0;
     engine::HandleBase item;

@@ -20,9 +20,11 @@
 #include "engine/tween/Sequence.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasGroup.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/ExecuteEvents.h"
+#include "engine/text/Strings.h"
 #include "engine/text/Utf8.h"
 #include "engine/ui/Image.h"
 #include "level/GameUIViewLogic.h"
@@ -33,6 +35,8 @@
 #include "wordpuzzle/GameViewLogicData.h"
 #include "wordpuzzle/LetterObject.h"
 #include "story/tutorial/GuideManager.h"
+#include "town/SlotMonoList.h"
+#include "town/TownSlotManager.h"
 
 namespace {
 
@@ -149,13 +153,15 @@ void InterceptViewLogic::AddTouchObject(const GuideObjectData& target) {
   if (!objects.empty()) AddTouchObject(objects.front());
 }
 
-void InterceptViewLogic::AddTocuhSlot(int slotId) {
+bool InterceptViewLogic::AddTocuhSlot(int slotId) {
   GuideObjectData target;
   target.Type = static_cast<int>(GuideObjectType::GameObject);
   target.Name = std::to_string(slotId);
-  for (engine::GameObject* go : GuideManager::Instance().GetGuideGameObject(target))
+  const std::vector<engine::GameObject*> objects = GuideManager::Instance().GetGuideGameObject(target);
+  for (engine::GameObject* go : objects)
     if (go && std::none_of(TouchSlot.begin(), TouchSlot.end(), [go](const auto& h) { return h.Get() == go; }))
       TouchSlot.emplace_back(go);
+  return !objects.empty();
 }
 
 bool InterceptViewLogic::SlotIsTouch(const engine::GameObject* slot) const {
@@ -251,14 +257,29 @@ bool FingerViewLogic::ShowFinger(const FingerData& data, const GuideObjectData& 
   calls.push_back("ShowFinger(" + target.Name + ")");
   engine::GameObject* on = objects.front();
   // The finger's picture comes with its templates; the object already sits where it points.
+  const bool onCanvas = engine::Canvas::Of(*on) != nullptr;
   engine::GameObject& finger = engine::GameObject::Create("GuideFinger", &on->transform(), true);
+  DrawFinger(finger, data, target, onCanvas);  // first: a canvas places itself as it comes
   const auto type = static_cast<GuideObjectType>(target.Type);
-  if (type != GuideObjectType::GameObject && type != GuideObjectType::BuildedSlot) {
+  finger.transform().set_localEulerAngles({0, 0, -data.Angle});
+  if (type == GuideObjectType::GameObject || type == GuideObjectType::BuildedSlot) {
+    // On a slot the finger points at the slot's camera anchor (offset in world units); a slot the loaded
+    // map has no anchor data for keeps it on the slot object's origin.
+    int slot = GuideManager::Instance().GuideSlotId;
+    if (type == GuideObjectType::GameObject) slot = engine::Strings::ToInt(target.Name);
+    if (const SlotMonoData* anchor = TownSlotManager::Instance().GetSlotMonoDataBySlotID(slot)) {
+      const engine::Vector3 at = anchor->ConverLocalToWold_Camera();
+      finger.transform().set_position({at.x + data.offset.x, at.y + data.offset.y, data.offset.z});
+    }
+  } else {
     finger.transform().set_localPosition(FingerLocalPosition(data, type == GuideObjectType::UI));
-    finger.transform().set_localEulerAngles({0, 0, -data.Angle});
   }
-  DrawFinger(finger, data, target);
   engine::SetLayerRecursively(finger, FingerLayer(*on));
+  // It fades in; its command hears of it on the overlay's clock at the fade's end, so a finger that goes
+  // with its target meanwhile still lets the command go on.
+  auto& group = engine::CanvasGroup::GetOrAdd(finger);
+  group.alpha = 0;
+  engine::tween::DOFade(group, 1, kFadeIn).SetLink(&finger);
   FingerObjData shown{engine::Handle<engine::GameObject>(on), engine::Handle<engine::GameObject>(&finger), data, target, {}, 0, {}};
   if (data.IsPlayMoveAnim) {
     auto& hand = engine::GameObject::Create("Walk", &finger.transform(), true).AddComponent<engine::skeletal::SkeletonGraphic>();
@@ -303,11 +324,20 @@ std::string FingerViewLogic::TemplateFor(const FingerData& data, const GuideObje
   return "effect_xinshouyindao_jiantou_wu";
 }
 
-void FingerViewLogic::DrawFinger(engine::GameObject& finger, const FingerData& data, const GuideObjectData& target) {
+void FingerViewLogic::DrawFinger(engine::GameObject& finger, const FingerData& data, const GuideObjectData& target,
+                                 bool onCanvas) {
   // The finger draws above the guide's darkening wherever its target sits: a sorting of its own.
   auto& canvas = finger.AddComponent<engine::Canvas>();
   canvas.overrideSorting = true;
   canvas.sortingOrder = data.IsPlayMoveAnim ? 2010 : 2000;
+  if (!onCanvas) {
+    // Outside every canvas (a town slot) it is a canvas in the world, where it points, a design pixel a
+    // hundredth of a world unit as on the main canvas; a root canvas of its own would go to the screen.
+    canvas.renderMode = engine::RenderMode::WorldSpace;
+    const engine::Transform* parent = finger.transform().parent();
+    const engine::Vector3 s = parent ? parent->lossyScale() : engine::Vector3{1, 1, 1};
+    finger.transform().set_localScale({s.x != 0 ? 0.01f / s.x : 0.01f, s.y != 0 ? 0.01f / s.y : 0.01f, 1});
+  }
   if (auto* rt = dynamic_cast<engine::RectTransform*>(&finger.transform())) {
     rt->set_sizeDelta({kFingerSize, kFingerSize});
     rt->set_pivot({0, 1});  // the tip is the picture's top-left corner: what it points at stays in view
@@ -326,12 +356,34 @@ void FingerViewLogic::DrawFinger(engine::GameObject& finger, const FingerData& d
 
 void FingerViewLogic::HideFinger(engine::Action end) {
   if (!FingerObj.empty()) calls.push_back("HideFinger");
+  if (FingerObj.size() != 1 || !FingerObj.front().Object.Get() || !FingerObj.front().FingerObject.Get()) {
+    ClearFingers();
+    if (end) end();
+    return;
+  }
+  // One finger shrinks away, then goes. Only that finger: one shown meanwhile stays, with its record; and
+  // the command hears of the end even when the finger went another way meanwhile.
+  engine::GameObject* finger = FingerObj.front().FingerObject.Get();
+  engine::tween::DOScale(finger->transform(), 0.0f, kHide).SetEase(engine::tween::Ease::InOutSine).SetLink(finger);
+  engine::Handle<engine::GameObject> hidden(finger);
+  After(*this, kHide, engine::Action::Owned(this, "FingerViewLogic.hidden", [this, hidden, end] {
+    for (auto it = FingerObj.begin(); it != FingerObj.end(); ++it) {
+      if (!hidden.Get() || it->FingerObject.Get() != hidden.Get()) continue;
+      ClearMoveAnim(*it);
+      engine::DestroyImmediate(hidden.Get());
+      FingerObj.erase(it);
+      break;
+    }
+    if (end) end();
+  }));
+}
+
+void FingerViewLogic::ClearFingers() {
   for (FingerObjData& f : FingerObj) {
     ClearMoveAnim(f);
     if (engine::GameObject* go = f.FingerObject.Get()) engine::DestroyImmediate(go);
   }
   FingerObj.clear();
-  if (end) end();
 }
 
 FingerViewLogic::FingerObjData* FingerViewLogic::ByFinger(const engine::GameObject* finger) {

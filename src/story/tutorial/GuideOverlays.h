@@ -65,7 +65,8 @@ class InterceptViewLogic : public GuideOverlayBase,
  public:
   void AddTouchObject(engine::GameObject* obj);
   void AddTouchObject(const GuideObjectData& target);
-  void AddTocuhSlot(int slotId);
+  // Allows the slot's object; false when the slot has none.
+  bool AddTocuhSlot(int slotId);
   // Whether a town slot may be picked: the mask is up and the slot is allowed.
   bool SlotIsTouch(const engine::GameObject* slot) const;
   void ClearTouchObject();
@@ -114,7 +115,8 @@ class FingerViewLogic : public GuideOverlayBase {
  public:
   FingerViewLogic();
   ~FingerViewLogic() override;
-  static constexpr float kFadeIn = 0.2f;
+  // A finger fades in over kFadeIn; hidden alone, it shrinks away over kHide before it goes.
+  static constexpr float kFadeIn = 0.2f, kHide = 0.2f;
   // Where a finger sits on a target that is not a slot: (-cos(a) d, sin(a) d) + offset with
   // a = Angle - 90 degrees, turned by -Angle. A target that is not a UI object takes offset / 100.
   static engine::Vector3 FingerLocalPosition(const FingerData& data, bool uiTarget);
@@ -138,7 +140,11 @@ class FingerViewLogic : public GuideOverlayBase {
   // Shows a finger at the target; `end` runs when it has faded in, or at once when the target is
   // missing (then nothing is shown). Returns whether a finger is shown.
   bool ShowFinger(const FingerData& data, const GuideObjectData& target, engine::Action end, int index);
+  // Several fingers (or one whose target is gone) go at once; one finger shrinks away first. `end` runs
+  // when they have gone.
   void HideFinger(engine::Action end);
+  // Every finger gone at once (a guide that ends leaves none behind).
+  void ClearFingers();
   std::vector<FingerObjData> FingerObj;
   // The picture a finger shows: "effect_dengshi_jiantou" on a target that is not a UI object, else by
   // its kind (finger, line) and, for arrows, by build.
@@ -155,7 +161,7 @@ class FingerViewLogic : public GuideOverlayBase {
 
  private:
   void WalkLeg(engine::GameObject* finger, int walk, int leg);
-  void DrawFinger(engine::GameObject& finger, const FingerData& data, const GuideObjectData& target);
+  void DrawFinger(engine::GameObject& finger, const FingerData& data, const GuideObjectData& target, bool onCanvas);
   FingerObjData* ByFinger(const engine::GameObject* finger);
   // Fingers that hide themselves while a word is swiped.
   void OnSwipe(int tag, const engine::EventData&);

@@ -1,5 +1,8 @@
 #include "story/tutorial/GuideRespond.h"
 
+#include <nlohmann/json.hpp>
+
+#include "engine/json/Json.h"
 #include "story/tutorial/GuideManager.h"
 
 void GuideRespond::Process(const std::string& data) { GuideManager::Instance().mGuideModel.SyncGuideServerData(data); }
@@ -9,9 +12,6 @@ void GuideRespond::SpecialProcess(const std::string& data) {
 }
 
 std::optional<std::string> GuideRespond::Toobtain() {
-  const std::vector<int> ids = GuideManager::Instance().mGuideModel.GetGuideDataToServer();
-  if (ids.empty()) return std::nullopt;
-  std::string out = "[";
-  for (size_t i = 0; i < ids.size(); ++i) out += (i ? "," : "") + std::to_string(ids[i]);
-  return out + "]";
+  // "[]" when nothing is finished: the key is still reported.
+  return engine::json::Dump(engine::json::Value(GuideManager::Instance().mGuideModel.GetGuideDataToServer()));
 }

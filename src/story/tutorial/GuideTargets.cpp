@@ -1,6 +1,7 @@
 // GuideManager's target lookup: a target record to the scene objects it stands for.
 #include <cstdlib>
 
+#include "core/StoryDataManager.h"
 #include "engine/base/Log.h"
 #include "engine/text/Strings.h"
 #include "level/ComboViewLogic.h"
@@ -9,6 +10,7 @@
 #include "platform/ABTestManager.h"
 #include "story/tutorial/GuideManager.h"
 #include "story/tutorial/GuideOverlays.h"
+#include "town/ITownSlotItem.h"
 #include "wordpuzzle/GameCsvData.h"
 #include "wordpuzzle/GamePlayCsvData.h"
 #include "wordpuzzle/GeneralLetter.h"
@@ -74,6 +76,27 @@ void AddActionWord(std::vector<engine::GameObject*>& out, const Plane& plane, co
 
 }  // namespace
 
+engine::GameObject* GuideManager::LiftedSlotObject(int slotId) const {
+  const std::string slot = std::to_string(slotId);
+  const ITownSlotItem* row = StoryDataManager::Instance().GetSlotById(slotId);
+  if (!row) {
+    engine::Debug::Log("GuideManager: slot " + slot + " has no anchor in the loaded map and no table row");
+    return nullptr;
+  }
+  engine::Debug::Log("GuideManager: slot " + slot + " has no anchor in the loaded map; looking for \"" + row->name +
+                     "\" on the highlight");
+  engine::GameObject* highlight = mHighlightView.Get();
+  engine::GameObject* found = nullptr;
+  if (highlight && !row->name.empty())
+    for (const auto& child : highlight->children())
+      if (child->name() == row->name) {
+        found = child.get();
+        break;
+      }
+  engine::Debug::Log("GuideManager: slot " + slot + (found ? " found on the highlight" : " is not on the highlight either"));
+  return found;
+}
+
 std::vector<engine::GameObject*> GuideManager::GetGuideGameObject(const GuideObjectData& target) {
   std::vector<engine::GameObject*> out;
   switch (static_cast<GuideObjectType>(target.Type)) {
@@ -98,8 +121,8 @@ std::vector<engine::GameObject*> GuideManager::GetGuideGameObject(const GuideObj
       }
       if (engine::GameObject* anchor = SlotAnchor(slot)) {
         out.push_back(anchor);
-      } else {
-        engine::Debug::Log("GuideManager: slot " + std::to_string(slot) + " has no anchor in the loaded map");
+      } else if (engine::GameObject* lifted = LiftedSlotObject(slot)) {
+        out.push_back(lifted);
       }
       break;
     }

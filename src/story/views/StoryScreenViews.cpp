@@ -361,10 +361,16 @@ void EffectViewLogic::Place(engine::GameObject& obj, engine::Vector3 local) {
   PrepareEffect(obj);
 }
 
+namespace {
+void LogMissingEffect(const std::string& name) {
+  engine::Debug::LogError("TaskStory:[EffectViewLogic]没有找到特效[" + name + "]资源！");
+}
+}  // namespace
+
 engine::GameObject* EffectViewLogic::CreateEffectNew(const std::string& name) {
   engine::GameObject* tpl = FindTemplate(name, {"Prefab/Effect/", "Prefab/Story/", "Prefab/Town/"});
   if (!tpl) {
-    engine::Debug::LogError("TaskStory:[EffectViewLogic]没有找到特效[" + name + "]资源！");
+    LogMissingEffect(name);
     return nullptr;
   }
   engine::GameObject& obj = engine::Instantiate(*tpl, nullptr, false);
@@ -392,7 +398,12 @@ engine::GameObject* EffectViewLogic::CreateEffect(const std::string& name, engin
   Orv::CallTrace::Record("EffectViewLogic.CreateEffect " + name + " " + Num(position.x) + "," + Num(position.y));
   engine::Debug::Log("TaskStory:[播放特效]：" + name);
   engine::GameObject* obj = CreateEffectNew(name);
-  if (!obj) return nullptr;
+  if (!obj) {
+    // Logged a second time, after this call's own "播放特效" line: a story log read from there on still
+    // shows the miss.
+    LogMissingEffect(name);
+    return nullptr;
+  }
   if (m_effectDic.empty()) count = 0;
   Place(*obj, {position.x, position.y, -10});
   obj->transform().set_localScale({1, 1, 1});

@@ -3,18 +3,17 @@
 #include <vector>
 
 #include "core/ObjectManager.h"
+#include <nlohmann/json.hpp>
+
+#include "engine/json/Json.h"
 #include "engine/scene/EventData.h"
 #include "tasks/album/AlbumCollectionModel.h"
 
 namespace {
 AlbumCollectionModel* Album() { return ObjectManager::GetInstance().albumCollectionModel.get(); }
 
-std::optional<std::string> Ids(const std::vector<int32_t>& ids) {
-  if (ids.empty()) return std::nullopt;
-  std::string out = "[";
-  for (size_t i = 0; i < ids.size(); ++i) out += (i ? "," : "") + std::to_string(ids[i]);
-  return out + "]";
-}
+// The id list of a full upload: "[]" when the album holds none, so the key is still reported.
+std::string Ids(const std::vector<int32_t>& ids) { return engine::json::Dump(engine::json::Value(ids)); }
 }  // namespace
 
 void PhotoRespond::Process(const std::string& data) {
@@ -23,7 +22,10 @@ void PhotoRespond::Process(const std::string& data) {
 void PhotoRespond::SpecialProcess(const std::string& data) {
   if (auto* m = Album()) m->DataConflictChangePhoto(engine::EventData(data));
 }
-std::optional<std::string> PhotoRespond::Toobtain() { return Album() ? Ids(Album()->GetPhotoDataToServer()) : std::nullopt; }
+std::optional<std::string> PhotoRespond::Toobtain() {
+  if (!Album()) return std::nullopt;
+  return Ids(Album()->GetPhotoDataToServer());
+}
 
 void CharacterRespond::Process(const std::string& data) {
   if (auto* m = Album()) m->SyncServerCharacterData(engine::EventData(data));
@@ -32,5 +34,6 @@ void CharacterRespond::SpecialProcess(const std::string& data) {
   if (auto* m = Album()) m->DataConflictChangeCharacter(engine::EventData(data));
 }
 std::optional<std::string> CharacterRespond::Toobtain() {
-  return Album() ? Ids(Album()->GetCharacterDataToServer()) : std::nullopt;
+  if (!Album()) return std::nullopt;
+  return Ids(Album()->GetCharacterDataToServer());
 }

@@ -117,12 +117,21 @@ TEST_F(DebugViewsTest, TheGlyphViewListsALanguagesGlyphsAscendingWithTheirPictur
     }
   }
 
+  // The list stands on a theme with pictures: a redraw of any other theme or language would show.
+  Choose(view, "blue");
+  view.lbLanguage->set_text("en");
+  view.OnClickShowLetter();
   const std::vector<std::string> before = Cells(view);
+  ASSERT_FALSE(before.empty());
+  ASSERT_EQ(before.front().substr(before.front().find('|') + 1).rfind("blue_en_", 0), 0u) << before.front();
   view.gameObject().Find("ContentBg/Colours/green/Label")->GetComponent<engine::Text>()->set_text("pink");
   Choose(view, "green");
+  view.lbLanguage->set_text("de");
   view.OnClickShowLetter();
   EXPECT_EQ(Cells(view), before) << "an unknown colour changes nothing";
   EXPECT_EQ(view.m_Color, "pink") << "the chosen label is taken before it is checked";
+  EXPECT_EQ(view.m_Language, LANGUAGE_ENUM::en) << "nor is the language read";
+  EXPECT_EQ(view.lbShowLetter->text, "展示:en");
   Choose(view, "blue");
   view.lbLanguage->set_text("klingon");
   view.OnClickShowLetter();

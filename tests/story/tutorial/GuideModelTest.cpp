@@ -173,7 +173,7 @@ TEST_F(GuideModelTest, TheBuildFilterKeepsTheRowsOfTheRunningBuild) {
 TEST_F(GuideModelTest, TheServersGuidesKeyIsHandledByTheGuideModel) {
   IRespond* respond = ServerManager::Instance().GetRespond("guides");
   ASSERT_NE(respond, nullptr);
-  EXPECT_FALSE(respond->Toobtain()) << "nothing finished, nothing to report";
+  EXPECT_EQ(respond->Toobtain(), "[]") << "nothing finished: the empty list is reported";
   Model().AddFinish("Guide_A");
   Model().AddFinish("Guide_C");
   EXPECT_EQ(respond->Toobtain(), "[1,3]");

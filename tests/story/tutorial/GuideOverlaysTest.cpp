@@ -1,6 +1,10 @@
 // The guide's targets and overlays: what a target resolves to, the highlight's put-back, the touch mask's
-// pass-through and its tap reports, and the overlay commands, also when a guide is ended early.
+// pass-through and its tap reports, the overlay commands, also when a guide is ended early, and the guide
+// camera's canvas on screens of other shapes.
 #include <gtest/gtest.h>
+
+#include <array>
+#include <cmath>
 
 #include "GuideTestSupport.h"
 #include "UiCanvas.h"
@@ -16,9 +20,16 @@
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/GraphicRaycaster.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/CanvasGroup.h"
+#include "core/StoryDataManager.h"
+#include "town/ITownSlotItem.h"
+#include "town/SlotMonoList.h"
 #include "platform/ABTestManager.h"
 #include "platform/SDKManager.h"
 #include "core/GameConst.h"
+#include "core/Display.h"
+#include "engine/ui/RectTransformUtility.h"
+#include "ui/FitScreen.h"
 #include "wordpuzzle/GameViewLogicData.h"
 #include "story/commands/GuideOverlayCmds.h"
 #include "story/tutorial/BanOperationLogic.h"
@@ -340,6 +351,54 @@ TEST_F(GuideOverlayCmdsTest, AGuideEndsCleanlyWhenItsTargetOrItsViewIsGone) {
   }
 }
 
+// A touch target that is not there adds nothing: the guide goes on while the command lets another
+// target through (only a command that lets nothing through ends it, above).
+TEST_F(GuideOverlayCmdsTest, AMissingTouchTargetBesideOneThatIsThereAddsNothing) {
+  LogCounter quiet(engine::LogType::Warning);
+  Play("OpenTouchMaskCmd\nSetTouchObjectCmd:{\"ObjectDatas\":[{\"Name\":\"TaskBtn\"},{\"Name\":\"OkBtn\"}]}\n"
+       "AwaitTouchCmd\n");
+  EXPECT_TRUE(Guide().IsPlayGuide());
+  EXPECT_TRUE(Guide().mInterceptView->activeSelf());
+  EXPECT_EQ(Mask().TouchGameObject.size(), 2u) << "OkBtn and its label";
+  TapAt({0, -200});
+  EXPECT_EQ(button->GetComponent<TapProbe>()->downs, 1) << "the button that is there takes its tap";
+  TapAt({0, 300});
+  EXPECT_EQ(other->GetComponent<TapProbe>()->downs, 0);
+}
+
+// CloseFingerCmd waits while a single finger shrinks away (0.2 s); several fingers, or one whose target has
+// gone, go at once. Frames are counted from the one the fingers appeared in: CloseFingerCmd starts on the
+// next, and the tween clock steps in that frame too.
+TEST_F(GuideOverlayCmdsTest, CloseFingerFinishesWhenItsFingersHaveGone) {
+  struct Case {
+    const char* name;
+    const char* fingers;
+    bool dropTarget;  // the finger's target ("Other") goes once the finger has appeared
+    int frames;
+  } cases[] = {
+      {"one finger", R"({"ObjectDatas":[{"Name":"OkBtn"}],"FingerDatas":[{}]})", false, 2},
+      {"two fingers", R"({"ObjectDatas":[{"Name":"OkBtn"},{"Name":"Other"}],"FingerDatas":[{},{}]})", false, 1},
+      {"one finger whose target has gone", R"({"ObjectDatas":[{"Name":"Other"}],"FingerDatas":[{}]})", true, 1},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    TearDown();
+    SetUp();
+    Play(std::string("SetFingerCmd:") + c.fingers + "\nCloseFingerCmd\nAwaitTouchCmd\n");
+    for (int i = 0; i < 20 && Cmd(0).State() != Orv::CommandState::Finish; ++i) Step(1, 0.1f);
+    ASSERT_EQ(Cmd(0).State(), Orv::CommandState::Finish);
+    if (c.dropTarget) engine::DestroyImmediate(other);
+    int frames = 0;
+    while (Cmd(1).State() != Orv::CommandState::Finish && frames < 20) {
+      Step(1, 0.1f);
+      ++frames;
+    }
+    EXPECT_EQ(frames, c.frames);
+    EXPECT_TRUE(Guide().FingerView()->FingerObj.empty());
+    EXPECT_EQ(button->FindDeep("GuideFinger"), nullptr);
+  }
+}
+
 // The view a guide was started on closes while every overlay is up and the town is held still: the guide
 // ends, nothing it put up stays, and every input works again.
 TEST_F(GuideOverlayCmdsTest, AViewClosedUnderAGuideEndsItAndGivesEveryInputBack) {
@@ -473,17 +532,154 @@ TEST_F(GuideOverlaysTest, AFingerGoesOnTheLayerItsTargetIsDrawnOn) {
   FingerViewLogic& view = *Guide().FingerView();
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    view.HideFinger({});
+    view.ClearFingers();
     ASSERT_TRUE(view.ShowFinger(FingerData{}, Target(GuideObjectType::UI, c.target), {}, 0));
     EXPECT_EQ(view.FingerObj.back().FingerObject->layer(), c.layer);
   }
+}
+
+// A finger fades in over 0.2 s and tells its command when the fade is over; hidden alone it shrinks away
+// over 0.2 s before it goes (a finger shown meanwhile stays), while several go at once.
+TEST_F(GuideOverlaysTest, AFingerFadesInAndOneHiddenAloneShrinksAwayFirst) {
+  FingerViewLogic& view = *Guide().FingerView();
+  int shown = 0, hidden = 0;
+  const auto count = [](int& n) { return engine::Action::Forever([&n] { ++n; }); };
+  ASSERT_TRUE(view.ShowFinger(FingerData{}, Target(GuideObjectType::UI, "OkBtn"), count(shown), 0));
+  engine::Handle<engine::GameObject> finger = view.FingerObj.back().FingerObject;
+  const auto alpha = [&] { return engine::CanvasGroup::GroupAlpha(*finger.Get()); };
+  EXPECT_FLOAT_EQ(alpha(), 0) << "it comes in unseen";
+  Step(1, 0.1f);
+  EXPECT_GT(alpha(), 0.1f);
+  EXPECT_LT(alpha(), 0.99f);
+  EXPECT_EQ(shown, 0);
+  Step(1, 0.1f);
+  EXPECT_FLOAT_EQ(alpha(), 1);
+  EXPECT_EQ(shown, 1) << "its command hears of it once it has faded in";
+
+  view.HideFinger(count(hidden));
+  ASSERT_TRUE(finger.Get());
+  EXPECT_EQ(hidden, 0);
+  Step(1, 0.1f);
+  ASSERT_TRUE(finger.Get()) << "still shrinking";
+  EXPECT_GT(finger->transform().localScale().x, 0.05f);
+  EXPECT_LT(finger->transform().localScale().x, 0.95f);
+  EXPECT_EQ(hidden, 0);
+  Step(1, 0.1f);
+  EXPECT_FALSE(finger.Get());
+  EXPECT_TRUE(view.FingerObj.empty());
+  EXPECT_EQ(hidden, 1);
+
+  ASSERT_TRUE(view.ShowFinger(FingerData{}, Target(GuideObjectType::UI, "OkBtn"), {}, 0));
+  engine::Handle<engine::GameObject> old = view.FingerObj.back().FingerObject;
+  view.HideFinger({});
+  ASSERT_TRUE(view.ShowFinger(FingerData{}, Target(GuideObjectType::UI, "Other"), {}, 0));
+  engine::Handle<engine::GameObject> next = view.FingerObj.back().FingerObject;
+  Step(3, 0.1f);
+  EXPECT_FALSE(old.Get());
+  ASSERT_TRUE(next.Get()) << "the finger shown while the other shrank stays";
+  ASSERT_EQ(view.FingerObj.size(), 1u);
+  EXPECT_EQ(view.FingerObj.front().FingerObject.Get(), next.Get());
+
+  ASSERT_TRUE(view.ShowFinger(FingerData{}, Target(GuideObjectType::UI, "OkBtn"), {}, 0));
+  hidden = 0;
+  view.HideFinger(count(hidden));
+  EXPECT_EQ(hidden, 1) << "two fingers go at once";
+  EXPECT_TRUE(view.FingerObj.empty());
+  EXPECT_FALSE(next.Get());
+}
+
+// On a slot the finger points at the slot's camera anchor moved by its offset (in world units), turned by
+// its angle as on any target; a slot the loaded map has no anchor data for keeps it on the slot's origin.
+TEST_F(GuideOverlaysTest, AFingerOnASlotPointsAtItsCameraAnchorTurnedByItsAngle) {
+  engine::GameObject& slot = engine::GameObject::Create("Slot_6");
+  slot.transform().set_position({4, 2, 0});
+  SlotMonoData anchor;
+  anchor.slotID = 6;
+  anchor.slotPosTran = &slot;
+  anchor.cameraLocalPosition = {1, 1, 0};
+  TownSlotManager::Instance().townMapPartsChangeDic.insert_or_assign(6, anchor);
+  Guide().GuideSlotId = 6;
+  FingerData data;
+  data.Angle = 90;
+  data.Distance = 100;  // not read on a slot
+  data.offset = {0.5f, -0.25f, 0};
+  FingerViewLogic& view = *Guide().FingerView();
+  for (const GuideObjectData& target : {Target(GuideObjectType::GameObject, "6"), Target(GuideObjectType::BuildedSlot, "0")}) {
+    SCOPED_TRACE(target.Type);
+    view.ClearFingers();
+    ASSERT_TRUE(view.ShowFinger(data, target, {}, 0));
+    engine::Canvas::ForceUpdateCanvases();  // as every frame does: a canvas on the screen would move there
+    const engine::Transform& finger = view.FingerObj.back().FingerObject->transform();
+    EXPECT_EQ(finger.parent(), &slot.transform());
+    EXPECT_EQ(finger.gameObject().GetComponent<engine::Canvas>()->renderMode, engine::RenderMode::WorldSpace)
+        << "drawn in the town, where it points";
+    EXPECT_NEAR(finger.position().x, 5.5f, 1e-4);
+    EXPECT_NEAR(finger.position().y, 2.75f, 1e-4);
+    EXPECT_NEAR(finger.position().z, 0, 1e-4);
+    EXPECT_NEAR(finger.localEulerAngles().z, 270, 1e-3) << "turned by -90 degrees";
+  }
+  // Slot 7 has no anchor in the map; its object is up on the highlight, found by its table name.
+  ITownSlotItem row;
+  row.id = 7;
+  row.name = "r7_kiosk";
+  StoryDataManager::Instance().slotId_townSlotMap.insert_or_assign(7, &row);
+  engine::GameObject& lifted = engine::GameObject::Create("r7_kiosk", &Guide().HighlightView()->transform());
+  lifted.transform().set_position({-3, 1, 0});
+  view.ClearFingers();
+  ASSERT_TRUE(view.ShowFinger(data, Target(GuideObjectType::GameObject, "7"), {}, 0));
+  const engine::Transform& finger = view.FingerObj.back().FingerObject->transform();
+  EXPECT_NEAR(finger.position().x, -3, 1e-4) << "on the object's origin";
+  EXPECT_NEAR(finger.position().y, 1, 1e-4);
+  EXPECT_NEAR(finger.localEulerAngles().z, 270, 1e-3);
+  StoryDataManager::Instance().slotId_townSlotMap.erase(7);
+}
+
+// A slot without an anchor in the loaded map may be up on the highlight: its table row's name is looked
+// for among the highlight's own children (not deeper), and both steps are logged.
+TEST_F(GuideOverlaysTest, ASlotWithoutAnchorIsFoundOnTheHighlightByItsTableName) {
+  std::vector<ITownSlotItem> rows(2);
+  rows[0].id = 31;
+  rows[0].name = "r3_bakery";
+  rows[1].id = 32;
+  rows[1].name = "r3_mill";
+  auto& slots = StoryDataManager::Instance().slotId_townSlotMap;
+  for (ITownSlotItem& r : rows) slots.insert_or_assign(r.id, &r);
+  engine::GameObject& highlight = Guide().HighlightView()->gameObject();
+  engine::GameObject& bakery = engine::GameObject::Create("r3_bakery", &highlight.transform());
+  engine::GameObject& holder = engine::GameObject::Create("Holder", &highlight.transform());
+  engine::GameObject::Create("r3_mill", &holder.transform());
+  engine::GameObject::Create("r3_mill");  // elsewhere in the scene
+  Guide().GuideSlotId = 31;
+  struct Case {
+    const char* name;
+    GuideObjectData target;
+    engine::GameObject* want;
+  } cases[] = {
+      {"a slot by id", Target(GuideObjectType::GameObject, "31"), &bakery},
+      {"the guide's slot", Target(GuideObjectType::BuildedSlot, "0"), &bakery},
+      {"a slot whose object is deeper", Target(GuideObjectType::GameObject, "32"), nullptr},
+      {"a slot without a row", Target(GuideObjectType::GameObject, "33"), nullptr},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    LogCounter logs(engine::LogType::Log);
+    const auto found = Guide().GetGuideGameObject(c.target);
+    if (c.want) {
+      ASSERT_EQ(found.size(), 1u);
+      EXPECT_EQ(found[0], c.want);
+    } else {
+      EXPECT_TRUE(found.empty());
+    }
+    EXPECT_EQ(logs.count, c.target.Name == "33" ? 1 : 2) << "the look-up of the row, then of the object";
+  }
+  for (const ITownSlotItem& r : rows) slots.erase(r.id);
 }
 
 TEST_F(GuideOverlaysTest, AWalkingFingerWalksItsLegsAndStopsWhereItIsCleared) {
   FingerViewLogic& view = *Guide().FingerView();
   const std::vector<engine::GameObject*> letters = WheelLetters();
   auto show = [&](int pathLetters) -> FingerViewLogic::FingerObjData& {
-    view.HideFinger({});
+    view.ClearFingers();
     FingerData d;
     d.IsPlayMoveAnim = true;
     view.ShowFinger(d, Target(GuideObjectType::UI, "OkBtn"), {}, 0);
@@ -553,7 +749,7 @@ TEST_F(GuideOverlaysTest, TheWalkingHandPressesMovesAndLiftsLegByLeg) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    view.HideFinger({});
+    view.ClearFingers();
     FingerData d;
     d.IsPlayMoveAnim = true;
     ASSERT_TRUE(view.ShowFinger(d, Target(GuideObjectType::UI, "OkBtn"), {}, 0));
@@ -657,6 +853,102 @@ TEST_F(GuideOverlaysTest, SpeechTextsTakeTheVariantOfTheBuildAndTheLevel) {
   GameConst::GAME_TYPE = build;
   ABTestManager::SetChallengeABTestTag(0);
   GameViewLogicData::Instance().SetGameCsvType(GameCSVType::MainLine);
+}
+
+// The guide camera's canvas scales as the main canvas does and its guide layer is fitted as the main
+// canvas's fitted layers are: what stands on the guide layer (the press ring during a guide, a speech box
+// that changes layer) covers the same screen pixels as on the main canvas, on a tall phone and on a
+// landscape screen.
+class GuideCameraTest : public GuideTest {
+ protected:
+  void OnScreen(int width, int height) {
+    engine::Screen::SetSize(width, height);
+    Orv::Display::Init(640, 1136);
+    const UiSpace space = CreateMainUiSpace();
+    main = space.canvas;
+    Orv::ViewManager::Instance().InitViewManager(space.canvas, &engine::GameObject::Create("GameRoot"));
+    Start({}, {});
+    Guide().GuideCamera->SetActive(true);  // as while a guide plays
+  }
+  // A box of 300 x 120 design pixels under `parent`, anchored at `anchor` of it.
+  static engine::GameObject& Box(engine::GameObject& parent, engine::Vector2 anchor, engine::Vector2 pos) {
+    engine::GameObject& go = engine::GameObject::Create("Box", &parent.transform(), true);
+    go.rectTransform()->set_anchorMin(anchor);
+    go.rectTransform()->set_anchorMax(anchor);
+    go.rectTransform()->set_sizeDelta({300, 120});
+    go.rectTransform()->set_anchoredPosition(pos);
+    return go;
+  }
+  // The screen pixels an object's rectangle covers (left, bottom, right, top), through its canvas's camera.
+  static std::array<float, 4> OnScreenRect(const engine::GameObject& go) {
+    const engine::Canvas* canvas = engine::Canvas::Of(go);
+    const engine::Camera* cam = canvas ? canvas->rootCanvas()->worldCamera.Get() : nullptr;
+    engine::Vector3 corners[4];
+    go.rectTransform()->GetWorldCorners(corners);
+    const engine::Vector2 a = engine::RectTransformUtility::WorldToScreenPoint(cam, corners[0]);
+    const engine::Vector2 b = engine::RectTransformUtility::WorldToScreenPoint(cam, corners[2]);
+    return {a.x, a.y, b.x, b.y};
+  }
+  engine::Canvas* main = nullptr;
+};
+
+TEST_F(GuideCameraTest, WhatStandsOnTheGuideLayerCoversTheSameScreenPixelsAsOnTheMainCanvas) {
+  for (const auto& [width, height] : {std::pair{1080, 2400}, std::pair{1920, 1080}}) {
+    SCOPED_TRACE(testing::Message() << width << " x " << height);
+    TearDown();
+    SetUp();
+    OnScreen(width, height);
+    engine::GameObject& layer = *Guide().mGuideLayer.Get();
+    engine::GameObject& pop = *Orv::ViewManager::Instance().pop.Get();
+    const std::pair<engine::Vector2, engine::Vector2> places[] = {
+        {{0.5f, 0.5f}, {0, -300}}, {{0.5f, 0}, {0, 100}}, {{0.5f, 1}, {0, -80}}, {{0, 0.5f}, {160, 0}}};
+    std::vector<std::pair<engine::GameObject*, engine::GameObject*>> boxes;
+    for (const auto& [anchor, pos] : places) boxes.push_back({&Box(layer, anchor, pos), &Box(pop, anchor, pos)});
+    Step(2);
+    engine::Canvas::ForceUpdateCanvases();
+
+    engine::Camera& cam = *Guide().GuideCamera->GetComponent<engine::Camera>();
+    EXPECT_EQ(cam.transparencySortMode, engine::TransparencySortMode::CustomAxis);
+    EXPECT_EQ(cam.transparencySortAxis, (engine::Vector3{0, 1, 0}));
+    EXPECT_FLOAT_EQ(cam.orthographicSize, Orv::Display::OrthographicSize()) << "fitted to the screen";
+    engine::Canvas& canvas = *Guide().GuideUICanvas->GetComponent<engine::Canvas>();
+    EXPECT_EQ(canvas.sortingOrder, 1);
+    EXPECT_EQ(canvas.gameObject().layer(), HighlightViewLogic::kGuideLayer);
+    EXPECT_FLOAT_EQ(canvas.scaleFactor(), main->scaleFactor()) << "scaled as the main canvas";
+    EXPECT_EQ(layer.layer(), HighlightViewLogic::kGuideLayer);
+    const Orv::FitScreen* fit = layer.GetComponent<Orv::FitScreen>();
+    ASSERT_NE(fit, nullptr) << "the guide layer keeps to the safe area";
+    EXPECT_TRUE(fit->DoUp && fit->DoBottom);
+
+    const auto near = [](const std::array<float, 4>& got, const std::array<float, 4>& want) {
+      for (size_t i = 0; i < 4; ++i)
+        if (std::abs(got[i] - want[i]) > 1.0f) return false;
+      return true;
+    };
+    EXPECT_TRUE(near(OnScreenRect(layer), OnScreenRect(pop))) << "the guide layer covers the fitted layers' rectangle";
+    for (const auto& [guide, popped] : boxes) {
+      const auto g = OnScreenRect(*guide), p = OnScreenRect(*popped);
+      EXPECT_TRUE(near(g, p)) << "guide layer (" << g[0] << ", " << g[1] << ") - (" << g[2] << ", " << g[3]
+                              << "), main canvas (" << p[0] << ", " << p[1] << ") - (" << p[2] << ", " << p[3] << ")";
+    }
+    // A speech box that changes layer keeps its size.
+    DialogueViewLogic& speech = *Guide().DialogueView();
+    speech.ShowDialogue(0, {0, 100, 0}, "guide_hello", false, false, {});
+    speech.ShowDialogue(0, {0, 100, 0}, "guide_hello", false, true, {});
+    Step(10);
+    engine::Canvas::ForceUpdateCanvases();
+    ASSERT_EQ(speech.ChaDialog.size(), 2u);
+    ASSERT_EQ(speech.ChaDialog[1]->parent(), &layer);
+    const auto size = [](const engine::GameObject& box) {
+      const engine::GameObject* shown = box.GetComponent<GuideChaDialog>()->Dialog.Get();
+      const auto r = OnScreenRect(shown ? *shown : box);
+      return engine::Vector2{r[2] - r[0], r[3] - r[1]};
+    };
+    const engine::Vector2 onMain = size(*speech.ChaDialog[0].Get()), onGuide = size(*speech.ChaDialog[1].Get());
+    EXPECT_GT(onMain.x, 100.0f);
+    EXPECT_NEAR(onGuide.x, onMain.x, 1.0f);
+    EXPECT_NEAR(onGuide.y, onMain.y, 1.0f);
+  }
 }
 
 TEST(FingerPlacementTest, AngleAndDistancePlaceTheFinger) {

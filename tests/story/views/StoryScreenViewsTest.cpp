@@ -151,7 +151,7 @@ TEST_F(StoryScreenViewsTest, EffectsAreKeptByNameAndCountAndLeaveOnePerFrameOnce
   {
     ExpectErrors quiet;
     EXPECT_EQ(effects.CreateEffect("no_such_effect", {1, 2, 3}, {}), nullptr);
-    EXPECT_EQ(quiet.Count(), 1);
+    EXPECT_EQ(quiet.Count(), 2) << "the template's miss, and again by the effect's call";
   }
   EXPECT_TRUE(effects.m_effectDic.empty());
   const std::string name = "effect_caipuwancheng_lizi";

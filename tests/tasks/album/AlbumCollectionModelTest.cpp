@@ -127,7 +127,7 @@ TEST_F(AlbumCollectionModelTest, ServerListsAreAUnionIntoTheLocalMap) {
   EXPECT_EQ(characters.Toobtain(), std::optional<std::string>("[1,2]"));
 }
 
-TEST_F(AlbumCollectionModelTest, AConflictWithNothingCollectedSendsNothing) {
+TEST_F(AlbumCollectionModelTest, AConflictWithNothingCollectedSendsNothingAndAFullUploadTheEmptyList) {
   Table("AlbumCharacter", R"({"CharacterID":0})");
   LoadTables();
   Album().InitModel();
@@ -135,6 +135,8 @@ TEST_F(AlbumCollectionModelTest, AConflictWithNothingCollectedSendsNothing) {
   PhotoRespond().SpecialProcess("");
   EXPECT_TRUE(Queued("photos").empty());
   EXPECT_TRUE(Queued("characters").empty());
+  EXPECT_EQ(PhotoRespond().Toobtain(), std::optional<std::string>("[]"));
+  EXPECT_EQ(CharacterRespond().Toobtain(), std::optional<std::string>("[]"));
 }
 
 TEST_F(AlbumCollectionModelTest, RowsRemovedFromATableLeaveAtTheNextSave) {
