@@ -357,6 +357,30 @@ TEST_F(DiningCarViewTest, MakeFliesEachElementInTurnServesTheCustomerAndOpensThe
   EXPECT_EQ(cell1->mNpcData.haveNumList[0], 1) << "customer 1's row refreshed as its piece landed";
 }
 
+// A served customer's change: the bubble shrinks and fades, the customer fades to 0.95 of her size, and
+// the next customer grows from there (0.95 to 1.05 to 1) while the bubble pops from half its size.
+TEST_F(DiningCarViewTest, TheNextCustomerGrowsFromTheSizeTheServedOneShrankTo) {
+  Seat(1, {{0, 1, 0}});
+  Seat(2, {{0, 1, 0}});
+  Seat(3, {{1, 1, 0}});
+  DiningCarViewLogic* v = OpenScreen();
+  ASSERT_NE(v, nullptr);
+  DiningCarPeopleItemLogic* cell = v->m_PeopleItem2.Get();
+  ASSERT_NE(cell, nullptr);
+  engine::Transform& people = cell->PeopleNode->transform();
+  engine::Transform& bubble = cell->BubbleImg->transform();
+  ASSERT_FLOAT_EQ(people.localScale().x, 1) << "settled after the entrance";
+  cell->ChangeNpcAni(2);
+  Step(30, 0.02f);  // 0.6 s: the old customer has shrunk and faded; the new one starts
+  EXPECT_NEAR(people.localScale().x, 0.95f, 0.02f);
+  Step(3, 0.02f);
+  EXPECT_GT(people.localScale().x, 0.95f) << "growing on from 0.95, not from nothing";
+  EXPECT_NEAR(bubble.localScale().x, 0.5f, 0.01f) << "the bubble waits at half its size";
+  Step(60, 0.02f);
+  EXPECT_FLOAT_EQ(people.localScale().x, 1);
+  EXPECT_FLOAT_EQ(bubble.localScale().x, 1);
+}
+
 TEST_F(DiningCarViewTest, MakeWithoutEnoughLettersShowsTheLackPopUpAndLeavingForALevelClosesTheScreen) {
   Seat(1, {{0, 1, 0}});
   Seat(2, {{0, 1, 0}});
