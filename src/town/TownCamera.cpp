@@ -14,6 +14,7 @@
 #include "engine/app/Screen.h"
 #include "engine/base/Log.h"
 #include "engine/base/Time.h"
+#include "engine/text/NumberFormat.h"
 #include "engine/tween/Tweens.h"
 #include "platform/SDKManager.h"
 #include "restaurant/NpcManager.h"
@@ -361,7 +362,8 @@ void TownCamera::_endDrag() {
   }
   if (_scaleState == TOVEL_NEW_SCALE_STATE::SCALE_TO_MAX || _scaleState == TOVEL_NEW_SCALE_STATE::SCALE_TO_MIN) {
     const float limit = _scaleState == TOVEL_NEW_SCALE_STATE::SCALE_TO_MAX ? _maxCameraScale : _minCameraScale;
-    engine::Debug::Log("=====camera size:" + std::to_string(limit) + " _initCameraSize:" + std::to_string(_initCameraSize));
+    engine::Debug::Log("=====camera size:" + engine::NumberFormat::ToString(limit) +
+                       " _initCameraSize:" + engine::NumberFormat::ToString(_initCameraSize));
     engine::Handle<TownCamera> self(this);
     engine::Camera* cam = m_camera();
     if (!cam) return;

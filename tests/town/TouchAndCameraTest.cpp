@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <string>
+#include <vector>
 
 #include "characters/CharacterBase.h"
 #include "core/CallTrace.h"
@@ -166,7 +168,13 @@ TEST_F(TownCameraTest, ZoomClampsAndSpringBack) {
   town_->_setCameraScale(1.0f / 4, true, false);
   EXPECT_NEAR(town_->GetCameraScale(), 0.625f - 0.05f, 1e-5);
   EXPECT_EQ(town_->_scaleState, TOVEL_NEW_SCALE_STATE::SCALE_TO_MIN);
+  std::vector<std::string> logged;
+  const uint64_t listener = engine::Debug::AddListener([&logged](const std::string& m, const std::string&, engine::LogType) {
+    if (m.rfind("=====camera size:", 0) == 0) logged.push_back(m);
+  });
   town_->OnTouchEnded({}, engine::Touch{});
+  engine::Debug::RemoveListener(listener);
+  EXPECT_EQ(logged, (std::vector<std::string>{"=====camera size:0.625 _initCameraSize:5.68"})) << "the game's number texts";
   Step(1, 0.1f);
   town_->OnTouchStart({}, engine::Touch{});  // a new touch stops only the tweens that move the camera
   Step(2, 0.1f);
