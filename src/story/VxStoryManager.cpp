@@ -60,7 +60,10 @@ void VxStoryManager::Init() {
     camera.transparencySortMode = engine::TransparencySortMode::CustomAxis;
     camera.transparencySortAxis = {0, 1, 0};
     camera.cullingMask = 0x41900 | (1 << engine::LayerMask::NameToLayer("TownView"));  // TownView, Character, TownEffect, TownTouch
-    camera.depth = 0.5f;  // over the game camera, under the UI camera
+    // Drawn after the scene's game camera (depth 0) and before the UI camera (depth 1). The game camera
+    // clears the frame to its backdrop colour, which is what the screens without the town stand on; a
+    // town camera under it (a lower depth) would be painted over by that clear.
+    camera.depth = 0.5f;
     camera.orthographic = true;
     camera.orthographicSize = 3.2f;
     camera.clearFlags = engine::CameraClearFlags::SolidColor;

@@ -14,6 +14,7 @@
 #include "engine/app/Screen.h"
 #include "engine/base/Log.h"
 #include "engine/base/Time.h"
+#include "engine/text/NumberFormat.h"
 #include "engine/tween/Tweens.h"
 #include "platform/SDKManager.h"
 #include "restaurant/NpcManager.h"
@@ -193,6 +194,7 @@ void TownCamera::_setCameraScale(float scale, bool isInertia, bool isStory) {
   cam->orthographicSize = _initCameraSize * _cameraScale;
   if (orthographicSizeBase == 0) orthographicSizeBase = cam->orthographicSize;
   _updateCameraMoveRect();
+  _keepCentreInRange();
   if (PolygonTouchMrg::Exists()) PolygonTouchMrg::Instance().CalculteSlotIsRender();
   Orv::EventManager::Instance().DispatchEvent(UserEventType::SCREEN_SCAL_EVENT,
                                               engine::EventData(static_cast<const engine::Object*>(this)));
@@ -254,6 +256,17 @@ void TownCamera::_setCameraPosition(float x, float y, bool isInertia) {
   if (std::isnan(x) || std::isnan(y) || std::isnan(z)) return;
   t.set_position({x, y, z});
   _lastCameraPos = {x, y, z};
+}
+
+void TownCamera::_keepCentreInRange() {
+  // The range of the centre follows the view: after a zoom (a slot focus's, a story shot's, the spring-back
+  // of a pinch) the centre is clamped again, or a zoom out at the map's edge would show past it.
+  if (!attached_ || m_mapRect.width <= 0 || m_mapRect.height <= 0) return;
+  const engine::Vector3 p = transform().position();
+  const engine::Vector3 last = _lastCameraPos;
+  _setCameraPosition(p.x, p.y, false);
+  // Only a drag step records where the drag is: the next step's glide speed is taken from it.
+  _lastCameraPos = last;
 }
 
 void TownCamera::SetCameraPos(engine::Vector2 endPos) { _setCameraPosition(endPos.x, endPos.y, false); }
@@ -361,7 +374,8 @@ void TownCamera::_endDrag() {
   }
   if (_scaleState == TOVEL_NEW_SCALE_STATE::SCALE_TO_MAX || _scaleState == TOVEL_NEW_SCALE_STATE::SCALE_TO_MIN) {
     const float limit = _scaleState == TOVEL_NEW_SCALE_STATE::SCALE_TO_MAX ? _maxCameraScale : _minCameraScale;
-    engine::Debug::Log("=====camera size:" + std::to_string(limit) + " _initCameraSize:" + std::to_string(_initCameraSize));
+    engine::Debug::Log("=====camera size:" + engine::NumberFormat::ToString(limit) +
+                       " _initCameraSize:" + engine::NumberFormat::ToString(_initCameraSize));
     engine::Handle<TownCamera> self(this);
     engine::Camera* cam = m_camera();
     if (!cam) return;
@@ -370,7 +384,10 @@ void TownCamera::_endDrag() {
     zooms_.push_back(engine::tween::DOVirtualFloat(cam->orthographicSize, limit * _initCameraSize, BOUNCE_TIME,
                                                    [self, camHandle](float size) {
                                                      if (engine::Camera* c = camHandle.Get()) c->orthographicSize = size;
-                                                     if (TownCamera* t = self.Get()) t->_updateCameraMoveRect();
+                                                     if (TownCamera* t = self.Get()) {
+                                                       t->_updateCameraMoveRect();
+                                                       t->_keepCentreInRange();
+                                                     }
                                                    })
                          .OnComplete([self] {
                            if (TownCamera* t = self.Get()) t->_scaleState = TOVEL_NEW_SCALE_STATE::WAIT;

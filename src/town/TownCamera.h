@@ -79,6 +79,9 @@ class TownCamera : public engine::Component {
   int focusRequests = 0;
 
   // Engine use: the limits after a change of rectangle, zoom or subscription.
+  // Clamps the centre into its range for the current view (nothing before the map gives the camera its
+  // rectangle).
+  void _keepCentreInRange();
   void _updateCameraMoveRect();
   void _setCameraScale(float scale, bool isInertia, bool isStory);
   void _setCameraPosition(float x, float y, bool isInertia);

@@ -235,6 +235,7 @@
 #include "restaurantevents/diningcar/DiningCarViewLogic.h"
 #include "restaurantevents/diningcar/DiningHelpViewLogic.h"
 #include "restaurantevents/diningcar/UICreamWordsPanelLogic.h"
+#include "restaurantevents/pizza/TakeawayAwardItemLogic.h"
 #include "restaurantevents/pizza/TakeawayHelpViewLogic.h"
 #include "restaurantevents/pizza/TakeawayIconUIViewLogic.h"
 #include "restaurantevents/pizza/TakeawayModel.h"
@@ -1506,6 +1507,30 @@ TEST_F(ScreenTourTest, ThePizzaDelivery) {
   Frames(120);
   ASSERT_EQ(view->SelectedSpot(), 0) << "the cheapest waiting order (of a tie the first)";
   Visit("pizza-screen");
+  {
+    // The selected order's first reward count: white or gold over a pale box, so it has a dark edge.
+    auto* cell = view->Reward1ItemNode1->GetComponentInChildren<TakeawayAwardItemLogic>();
+    ASSERT_NE(cell, nullptr);
+    std::shared_ptr<engine::Texture2D> frame = DrawnFrame();
+    ASSERT_NE(frame, nullptr);
+    int dark = 0;
+    for (float dx = -24; dx <= 24; dx += 1)
+      for (float dy = -10; dy <= 10; dy += 1) {
+        const engine::Color32 c = PixelOf(*frame, *cell->LabNum.Get(), dx, dy);
+        if (c.r + c.g + c.b < 330) ++dark;
+      }
+    EXPECT_GT(dark, 20) << "the count \"" << cell->LabNum->text << "\" reads against its box";
+  }
+  // Box 2 (8 deliveries) reached: its reward screen lists its one reward once.
+  pizza.SetProgressNum(8);
+  Orv::EventManager::Instance().DispatchEvent(UserEventType::TAKEAWAY_UPDATE_PROGRESS);
+  auto* boxReward = WaitFor<CommonReceiveRewardsViewLogic>();
+  ASSERT_NE(boxReward, nullptr);
+  EXPECT_EQ(boxReward->Data->rewardList.size() + boxReward->Data->itemRewardList.size(), 1u);
+  Frames(90);
+  Visit("pizza-box-reward");
+  boxReward->CloseView();
+  Frames(60);
   view->OnClickShop();
   auto* shop = WaitFor<TakeawayShopViewLogic>();
   ASSERT_NE(shop, nullptr);
@@ -1548,7 +1573,7 @@ TEST_F(ScreenTourTest, TheDiningCar) {
     car.modelDataVO.mNpcDic.insert_or_assign(seat, npc);
   }
   car.SaveUserPBData();
-  for (auto [slot, n] : {std::pair{0, 7}, {1, 3}, {3, 1}, {4, 12}}) car.AddOwnDataByIdx(slot, n);
+  for (auto [slot, n] : {std::pair{0, 9}, {1, 3}, {3, 1}, {4, 12}}) car.AddOwnDataByIdx(slot, n);
   car.SetDiningCarProgressNum(5);
   car.SetDiningCarBoxState(1, 1);
   home->CheckRightTopPopShow(true);
@@ -1579,6 +1604,24 @@ TEST_F(ScreenTourTest, TheDiningCar) {
     EXPECT_GT(gift.r, 180);
     EXPECT_LT(gift.g, 150) << int(gift.r) << "," << int(gift.g) << "," << int(gift.b);
   }
+  // Make: the ice creams fly to the customers; a served customer gives way to the next one.
+  ASSERT_TRUE(car.IsCheckCompose()) << "letters enough for at least one piece";
+  view->OnClickCompose();
+  Frames(150);  // 2.5 s: the first pieces land in the bubbles
+  Visit("dining-car-make");
+  FramesUntil([&] { return view->mComposeAniIdx == 0; }, 60 * 15);
+  Frames(120);
+  for (int seat = 1; seat <= 3; ++seat) {
+    SCOPED_TRACE(seat);
+    const DiningCarNpcData* npc = car.GetData().mNpcDic.get(seat);
+    ASSERT_NE(npc, nullptr);
+    EXPECT_FALSE(npc->AllMet()) << "a served customer is replaced";
+    DiningCarPeopleItemLogic* cell = view->PeopleItem(seat);
+    ASSERT_NE(cell, nullptr);
+    EXPECT_EQ(cell->mNpcData.nameId, npc->nameId) << "the cell shows the seat's customer";
+    EXPECT_EQ(cell->mItemList.size(), npc->needList.size());
+  }
+  Visit("dining-car-served");
   view->OnClickHelp();
   auto* help = WaitFor<DiningHelpViewLogic>();
   ASSERT_NE(help, nullptr);
@@ -1599,7 +1642,9 @@ TEST_F(ScreenTourTest, TheDiningCar) {
   ASSERT_NE(view, nullptr);
   Frames(120);
   ASSERT_EQ(view->mInitDoing, 2);
-  ASSERT_EQ(view->EndAwardLab->text, "5") << "23 letters left: ceiling of 23 / 5";
+  int left = 0;
+  for (int slot = 0; slot < 5; ++slot) left += car.GetOwnDataByIdx(slot);
+  ASSERT_EQ(view->EndAwardLab->text, std::to_string((left + 4) / 5)) << left << " letters left: the ceiling of a fifth";
   Visit("dining-car-end");
   view->CloseView();
   Frames(60);

@@ -7,6 +7,9 @@
 // (16 unlocked, 15 still locked above it). Town 2: 21 in area 201 by task 11 (day 3).
 #include <gtest/gtest.h>
 
+#include <set>
+#include <tuple>
+
 #include "core/EventManager.h"
 #include "core/TimeManager.h"
 #include "core/ILangVO.h"
@@ -14,6 +17,7 @@
 #include "core/UserEventType.h"
 #include "engine/anim/Animation.h"
 #include "engine/base/Log.h"
+#include "engine/render/Texture2D.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/RectTransform.h"
 #include "engine/store/Files.h"
@@ -309,6 +313,65 @@ TEST_F(StaffHiringScreenViewTest, OpensOnTheNewestUnseenSlotAndBuildsItsTrack) {
   EXPECT_EQ(track->FindCell(16)->state, NpcSlotViewState::Unlock_NoNpc);
   EXPECT_FALSE(track->FindCell(16)->lockNode->activeSelf());
   EXPECT_EQ(track->FindCell(13)->state, NpcSlotViewState::Lock) << "only the new slot unlocks";
+}
+
+// A room's plate holds its name, the time mark and the bonus: the bonus ends on the plate whatever the
+// name's length (the mark stands right of the name), also after a hire raises it.
+// The coming-soon row's picture (the pack's art) is a bare lot: behind its label, which stands over the
+// picture's middle, there is nothing but sky and ground, no house for the text to cross.
+TEST_F(StaffHiringScreenViewTest, TheComingSoonRowsLabelStandsOnABareLot) {
+  NpcEmployNpcSlotViewLogic* screen = OpenScreen();
+  ASSERT_NE(screen, nullptr);
+  NpcEmployRestaurantItemLogic* soon = Row(*screen, -1);
+  ASSERT_NE(soon, nullptr);
+  ASSERT_TRUE(soon->lbCommingSoon->gameObject().activeSelf());
+  const engine::RectTransform& plate = *soon->restaurantBg->gameObject().rectTransform();
+  const engine::RectTransform& label = *soon->lbCommingSoon->gameObject().rectTransform();
+  auto picture = engine::Texture2D::FromFile(std::string(YELVO_SOURCE_DIR) + "/data/Atlas/ui_hire/ui_npcEmploy_RestIcon_-1.png");
+  ASSERT_NE(picture, nullptr);
+  // The label's box in the picture's pixels (the picture is drawn at the plate's size).
+  const float sx = static_cast<float>(picture->width) / plate.rect().width;
+  const float sy = static_cast<float>(picture->height) / plate.rect().height;
+  engine::Vector3 corners[4];
+  label.GetWorldCorners(corners);
+  const engine::Vector3 lo = plate.transform().InverseTransformPoint(corners[0]);
+  const engine::Vector3 hi = plate.transform().InverseTransformPoint(corners[2]);
+  const engine::Rect r = plate.rect();
+  std::set<std::tuple<int, int, int>> colours;
+  for (float x = lo.x; x < hi.x; x += 2)
+    for (float y = lo.y; y < hi.y; y += 2) {
+      const engine::Color32 c =
+          picture->GetPixel32(static_cast<int>((x - r.xMin()) * sx), static_cast<int>((y - r.yMin()) * sy));
+      colours.insert({c.r / 8, c.g / 8, c.b / 8});
+    }
+  EXPECT_GT(hi.x - lo.x, 100) << "the label's box";
+  EXPECT_LE(colours.size(), 3u) << "sky, ground and the line between them";
+}
+
+TEST_F(StaffHiringScreenViewTest, EachRoomsBonusEndsOnItsPlate) {
+  NpcEmployNpcSlotViewLogic* screen = OpenScreen();
+  ASSERT_NE(screen, nullptr);
+  NpcEmployRestaurantItemLogic* town1 = Row(*screen, 1);
+  ASSERT_NE(town1, nullptr);
+  NpcEmployNpcSlotTableLogic* track = town1->RestaurantNpcSlotTableLogic.Get();
+  ASSERT_NE(track, nullptr);
+  auto check = [&] {
+    ASSERT_FALSE(track->lbRoomTimeDic.empty());
+    for (const auto& [room, label] : track->lbRoomTimeDic) {
+      SCOPED_TRACE(room);
+      ASSERT_NE(label.Get(), nullptr);
+      const engine::Transform* icon = label->transform().parent();
+      const engine::RectTransform& plate = *icon->parent()->gameObject().rectTransform();
+      const engine::RectTransform& box = *label->gameObject().rectTransform();
+      const float end = icon->localPosition().x + box.localPosition().x - box.rect().width * box.pivot().x +
+                        label->preferredWidth();
+      EXPECT_LE(end, plate.rect().width / 2) << "\"" << label->text << "\" past the plate's end";
+    }
+  };
+  check();
+  Staff().SetNpcSlotUnlock(12, true, 3);  // a helper of a long bonus in the first room
+  track->UpdateNpcTime(1, 101);
+  check();
 }
 
 TEST_F(StaffHiringScreenViewTest, CellTapsHideTheScreenForTheShopAndLockedCellsTellTheirRule) {

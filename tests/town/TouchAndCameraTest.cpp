@@ -3,6 +3,9 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <functional>
+#include <string>
+#include <vector>
 
 #include "characters/CharacterBase.h"
 #include "core/CallTrace.h"
@@ -14,6 +17,7 @@
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/Physics2D.h"
 #include "engine/render/Camera.h"
+#include "engine/tween/Tweens.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/GraphicRaycaster.h"
 #include "engine/ui/Image.h"
@@ -166,7 +170,13 @@ TEST_F(TownCameraTest, ZoomClampsAndSpringBack) {
   town_->_setCameraScale(1.0f / 4, true, false);
   EXPECT_NEAR(town_->GetCameraScale(), 0.625f - 0.05f, 1e-5);
   EXPECT_EQ(town_->_scaleState, TOVEL_NEW_SCALE_STATE::SCALE_TO_MIN);
+  std::vector<std::string> logged;
+  const uint64_t listener = engine::Debug::AddListener([&logged](const std::string& m, const std::string&, engine::LogType) {
+    if (m.rfind("=====camera size:", 0) == 0) logged.push_back(m);
+  });
   town_->OnTouchEnded({}, engine::Touch{});
+  engine::Debug::RemoveListener(listener);
+  EXPECT_EQ(logged, (std::vector<std::string>{"=====camera size:0.625 _initCameraSize:5.68"})) << "the game's number texts";
   Step(1, 0.1f);
   town_->OnTouchStart({}, engine::Touch{});  // a new touch stops only the tweens that move the camera
   Step(2, 0.1f);
@@ -183,6 +193,42 @@ TEST_F(TownCameraTest, ZoomClampsAndSpringBack) {
   EXPECT_EQ(done, 1);
   EXPECT_NEAR(town_->GetCameraScale(), 0.9f, 1e-5);
   EXPECT_NEAR(town_->transform().position().x, 12, 1e-4);
+}
+
+// The camera's centre stays in its range for the view it has: a zoom out at the map's bottom edge (the
+// slot focus's zoom, a story's shot, a pinch's spring-back) takes the centre along, so the view never shows
+// the ground past the map.
+TEST_F(TownCameraTest, AZoomTakesTheCentreIntoTheRangeOfItsNewView) {
+  town_->SetMoveRect({0, 0, 32.7f, 22}, 0.8f);
+  auto inRange = [&] {
+    const engine::Rect r = town_->_inertiaRect;
+    const engine::Vector3 p = town_->transform().position();
+    return p.y >= r.yMin() - town_->beyond_Y - 1e-4f && p.x >= r.xMin() - town_->beyond_X - 1e-4f;
+  };
+  struct Case {
+    const char* name;
+    std::function<void()> zoom;
+  } cases[] = {
+      {"a zoom tween", [&] { town_->ScalCamera(1.25f, 0.5f, engine::tween::Ease::OutCirc); }},
+      {"a move with a zoom", [&] { town_->MoveCamera({16, 0}, 1.25f, 0.5f, {}); }},
+      {"a pinch's spring-back", [&] {
+         town_->_setCameraScale(1.4f, true, false);
+         town_->OnTouchEnded({}, engine::Touch{});
+       }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    town_->SetCameraScale(1.6f);  // the most zoomed in
+    town_->SetCameraPos({1, -100});
+    ASSERT_TRUE(inRange());
+    c.zoom();
+    for (int i = 0; i < 10; ++i) {
+      Step(1, 0.1f);
+      EXPECT_TRUE(inRange()) << "frame " << i << " at " << town_->transform().position().y;
+    }
+    EXPECT_GE(town_->transform().position().y - cam_->orthographicSize, 0) << "the view's bottom on the map";
+    EXPECT_GE(town_->transform().position().x - cam_->orthographicSize * 720 / 1280, 0) << "its left edge too";
+  }
 }
 
 TEST_F(TownCameraTest, AReleasedDragGlidesAndStops) {

@@ -38,14 +38,14 @@ CUSTOMERS = [((250, 214, 180), (120, 70, 40)), ((236, 190, 150), (40, 30, 30)), 
 
 # Row 0 of "Icecream": a week's run and a day's showing; English, German and French vowels by glyph number (a
 # broken entry stays in on purpose: the reader skips it), coins per served customer, box thresholds and
-# rewards (the third box holds a skin of slot 3002), costs by stage with per-language bands for German
-# and French (every other language uses the plain key).
+# rewards (the third box holds a look of the garden, slot 2003, which the previews show by its picture),
+# costs by stage with per-language bands for German and French (every other language uses the plain key).
 ICECREAM_ROW = {
     "icecreamID": 1,
     "durationTime": "604800|86400",
     "levellimit": 3,
     "FoodConfig": "3;8;15;20",
-    "FoodReward": "1|1001|50;1|1001|100,1|2002|1;2|3002|2,1|1004|5",
+    "FoodReward": "1|1001|50;1|1001|100,1|2002|1;2|2003|3,1|1004|5",
     "WordLetter": "en,1|5|9|15|21;de,1|5|9|15|21;fr,1|8|16|24|32;broken",
     "OrderReward": "1001|5",
     "StageConfig": "2|1|1|2|2,1|20;3|2|2|3|3,21|60;4|3|3|4|4,61",

@@ -35,6 +35,8 @@ ROOT = shop.ROOT
 DATA = os.path.join(ROOT, "data")
 ATLAS = os.path.join(DATA, "Atlas", "ui_takeaway")
 INK, WHITE = shop.INK, shop.WHITE
+# The outline of counts that the code writes in white or gold over pale boxes.
+COUNT_OUTLINE = {"type": "Outline", "fields": {"effectColor": "#5A3A1EFF", "effectDistance": [2, -2]}}
 node, label, img, ref = shop.node, shop.label, offer.img, offer.ref
 
 # Where each spot's path ends, in the map's frame (the cars drive there).
@@ -325,11 +327,12 @@ def award_item():
               "TimerGoText": ref("TimerGo/TimerGoText", "Text")}
     return {"name": "TakeawayAwardItem", "rect": shop.rect((0, 0), (90, 80)),
             "components": [{"type": "TakeawayAwardItemLogic", "fields": fields}], "children": [
-                # the count close under the icon, so that it stays inside the reward rows' boxes, in ink:
-                # the boxes are pale
+                # the count close under the icon, so that it stays inside the reward rows' boxes; the cell
+                # writes it white (gold for doubled rewards), so a dark outline keeps it legible on the pale
+                # boxes
                 node("ItemNode", (0, 6), (90, 70), None, [
                     node("ImgIcon", (0, 12), (52, 52), [img("common_gold_small_new")]),
-                    label("LabNum", (0, -18), (90, 24), 20, INK)]),
+                    node("LabNum", (0, -18), (90, 24), [shop.txt(20, INK, 4), COUNT_OUTLINE])]),
                 node("TimerGo", (26, 30), (46, 22), [img("ui_takeaway_double")], [label("TimerGoText", (0, 1), (44, 20), 14, WHITE)],
                      active=False)]}
 

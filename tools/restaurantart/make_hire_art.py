@@ -419,9 +419,17 @@ def track_art():
         d.rounded_rectangle([0, 0, 600 * SS - 1, 240 * SS - 1], radius=28 * SS, fill=LINE)
         d.rounded_rectangle([5 * SS, 5 * SS, 595 * SS, 235 * SS], radius=24 * SS, fill=sky + (255,))
         d.rectangle([5 * SS, 170 * SS, 595 * SS, 235 * SS], fill=ground + (255,))
-        d.rectangle([380 * SS, 90 * SS, 540 * SS, 180 * SS], fill=(255, 246, 228, 255), outline=LINE, width=3 * SS)
-        d.polygon([(366 * SS, 92 * SS), (460 * SS, 40 * SS), (554 * SS, 92 * SS)], fill=roof + (255,), outline=LINE)
-        d.rectangle([440 * SS, 130 * SS, 480 * SS, 180 * SS], fill=roof + (255,))
+        if key == "-1":
+            # The restaurants to come: an empty lot, its corner stakes low on the ground; the row's label
+            # stands over the middle, so nothing is drawn behind it.
+            for x in (40, 96, 504, 560):
+                d.rectangle([(x - 3) * SS, 196 * SS, (x + 3) * SS, 226 * SS], fill=roof + (255,))
+            for x0, x1 in ((40, 96), (504, 560)):
+                d.line([(x0 * SS, 202 * SS), (x1 * SS, 202 * SS)], fill=LINE, width=2 * SS)
+        else:
+            d.rectangle([380 * SS, 90 * SS, 540 * SS, 180 * SS], fill=(255, 246, 228, 255), outline=LINE, width=3 * SS)
+            d.polygon([(366 * SS, 92 * SS), (460 * SS, 40 * SS), (554 * SS, 92 * SS)], fill=roof + (255,), outline=LINE)
+            d.rectangle([440 * SS, 130 * SS, 480 * SS, 180 * SS], fill=roof + (255,))
         save(img, "ui_npcEmploy_RestIcon_" + key, 600, 240)
     for name, fill, w in (("ui_npcEmploy_track_line", (214, 196, 170), 14), ("ui_npcEmploy_track_fill", (250, 180, 60), 14)):
         img, d = canvas(w, 64)

@@ -261,10 +261,13 @@ def task_view():
             node("ProParticleObj", rect((0, 0), (520, 40)), [{"type": "ParticleSystem", "fields": {
                 "duration": 1.2, "loop": False, "playOnAwake": False, "startLifetime": 0.5, "startSpeed": 60,
                 "startSize": 14.0, "startColor": "#FFF3A0D0", "emissionRate": 40}}], active=False)]),
-        node("GiftBtnIcon", rect((250, 0), (120, 110)), [
-            image("task_gift_icon", raycast=True), button("", "TaskViewLogic", "OnShowAwardNode"),
-            {"type": "EventTrigger", "fields": {"triggers": [
-                {"eventID": 3, "callback": [{"target": "", "comp": "TaskViewLogic", "method": "OnPointerUp"}]}]}}]),
+        # The chest stands at the bar's end on a holder of its own: the panel puts the chest back at its
+        # local zero after a jump, on the reward list's toggle and at every close.
+        node("GiftBtnPos", rect((250, 0), (120, 110)), [], [
+            node("GiftBtnIcon", rect((0, 0), (120, 110)), [
+                image("task_gift_icon", raycast=True), button("", "TaskViewLogic", "OnShowAwardNode"),
+                {"type": "EventTrigger", "fields": {"triggers": [
+                    {"eventID": 3, "callback": [{"target": "", "comp": "TaskViewLogic", "method": "OnPointerUp"}]}]}}])]),
         node("awardNode", rect((157.4, -110), (218, 70)), [image(None, "#00000044")], active=False),
         # The gift icon's glow and the arrow pointing at it (the gift-bar effect; hidden on entry and exit).
         node("GIftParticleObj", rect((250, 0), (120, 110)), [{"type": "ParticleSystem", "fields": {
@@ -350,7 +353,7 @@ def task_view():
             "TaskNode": ref("Panel/TaskNode"), "giftNode": ref("Panel/giftNode"),
             "FillArea": ref("Panel/giftNode/ProgressBarNode/FillArea"),
             "progressLabel": ref("Panel/giftNode/ProgressBarNode/progressText", "Text"),
-            "awardNode": ref("Panel/giftNode/awardNode"), "GiftBtnIcon": ref("Panel/giftNode/GiftBtnIcon"),
+            "awardNode": ref("Panel/giftNode/awardNode"), "GiftBtnIcon": ref("Panel/giftNode/GiftBtnPos/GiftBtnIcon"),
             "ProParticleObj": ref("Panel/giftNode/ProgressBarNode/ProParticleObj", "ParticleSystem"),
             "GIftParticleObj": ref("Panel/giftNode/GIftParticleObj"), "arrowTask": ref("Panel/giftNode/arrowTask"),
             "downBar": ref("Panel/downBar"), "rightPt": ref("Panel/rightPt", "RectTransform")}}],

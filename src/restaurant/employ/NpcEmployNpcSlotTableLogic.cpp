@@ -149,5 +149,16 @@ void NpcEmployNpcSlotTableLogic::UpdateNpcTime(int mapId, int areaId) {
   auto it = lbRoomTimeDic.find(areaId);
   if (it == lbRoomTimeDic.end() || !it->second.Get()) return;
   NPCEmployModel* model = SlotTableModel();
-  it->second->set_text(BonusText(model ? model->SceneEventNpcBuffTime(mapId, areaId) : 0));
+  engine::Text* label = it->second.Get();
+  label->set_text(BonusText(model ? model->SceneEventNpcBuffTime(mapId, areaId) : 0));
+  // The mark and the bonus stand right of the room's name: the plate grows (on both sides, as it is
+  // centred on the track) until they end on it, however long the name and the number.
+  engine::Transform* icon = label->transform().parent();
+  engine::Transform* plateT = icon ? icon->parent() : nullptr;
+  engine::RectTransform* plate = plateT ? plateT->gameObject().rectTransform() : nullptr;
+  const engine::RectTransform* box = label->gameObject().rectTransform();
+  if (!plate || !box) return;
+  const float left = icon->localPosition().x + box->localPosition().x - box->rect().width * box->pivot().x;
+  const float half = left + label->preferredWidth() + kPlatePadding;
+  if (2 * half > plate->sizeDelta().x) plate->set_sizeDelta({2 * half, plate->sizeDelta().y});
 }

@@ -72,7 +72,9 @@ class NpcEmployNpcSlotTableLogic : public Orv::BaseViewLogic {
   float getHeight() const { return SumGaps(npcSlotDataList, static_cast<int>(npcSlotDataList.size())); }
   const std::vector<NpcEmployNpcSlotInfoLogic*>& GetNpcSlotInfoLogicList() const { return npcSlotInfoLogicList; }
   NpcEmployNpcSlotInfoLogic* FindCell(int slotId) const;
+  // Writes the room's bonus ("-" + seconds + "s") and widens the room's plate to hold it.
   void UpdateNpcTime(int mapId, int areaId);
+  static constexpr float kPlatePadding = 18;  // between the bonus's end and the plate's
 
   YELVO_FIELDS(NpcEmployNpcSlotTableLogic, Orv::BaseViewLogic, templates)
 

@@ -190,10 +190,7 @@ void DiningCarModel::InitModel() {
     ReadOwnData();
     ReadBoxState();
     // A customer served while the screen closed before its replacement is replaced now.
-    for (int32_t seat = 1; seat <= 3; ++seat) {
-      const DiningCarNpcData* npc = modelDataVO.mNpcDic.get(seat);
-      if (npc && npc->AllMet()) UpdateNpcData(seat, true);
-    }
+    ReplaceServedCustomers(false);
   }
   if (!listening_) {
     auto& bus = Orv::EventManager::Instance();
@@ -598,6 +595,13 @@ DiningCarNpcData DiningCarModel::UpdateNpcData(int32_t idx, bool needSave) {
   modelDataVO.mNpcDic.insert_or_assign(idx, npc);
   if (needSave) SaveUserPBData();
   return npc;
+}
+
+void DiningCarModel::ReplaceServedCustomers(bool emptySeats) {
+  for (int32_t seat = 1; seat <= 3; ++seat) {
+    const DiningCarNpcData* npc = modelDataVO.mNpcDic.get(seat);
+    if (npc ? npc->AllMet() : emptySeats) UpdateNpcData(seat, true);
+  }
 }
 
 bool DiningCarModel::IsCheckCompose() {

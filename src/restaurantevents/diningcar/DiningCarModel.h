@@ -157,6 +157,10 @@ class DiningCarModel : public ActivityBaseDataModel {
   // ---- costs, customers and composing
   const engine::OrderedDict<int32_t, int32_t>& GetIceCreamNeedDic(bool isUpdata);
   DiningCarNpcData UpdateNpcData(int32_t idx, bool needSave);
+  // Seats a new customer (drawn and saved) at every seat of 1..3 whose customer has all wants met; with
+  // emptySeats also at a seat without customer. A customer served while the screen closed before its
+  // replacement stays served until this runs.
+  void ReplaceServedCustomers(bool emptySeats);
   bool IsCheckCompose();
   DiningCarComposeReturenData OnekeyCompose();
 

@@ -50,11 +50,16 @@ void DiningCarPeopleItemLogic::InitNpcUI(const DiningCarNpcData& data, int32_t i
   tw::DelayedCall(delay, engine::Action::Owned(this, "DiningCarPeopleItem.Enter", enter), false);
 }
 
-void DiningCarPeopleItemLogic::PlayAppear(engine::Action done, bool fromHalfBubble) {
+void DiningCarPeopleItemLogic::PlayAppear(engine::Action done, bool afterChange) {
   engine::GameObject* people = PeopleNode.Get();
   engine::GameObject* bubble = BubbleImg.Get() ? &BubbleImg->gameObject() : nullptr;
-  DiningCellHide(people, 0);
-  DiningCellHide(bubble, fromHalfBubble ? 0.5f : 0);
+  if (afterChange) {
+    // The customer grows back from where the change's fade left it; only the opacity starts again.
+    if (engine::CanvasGroup* g = DiningCellGroup(people)) g->alpha = 0;
+  } else {
+    DiningCellHide(people, 0);
+  }
+  DiningCellHide(bubble, afterChange ? 0.5f : 0);
   if (people) {
     tw::Sequence& s = tw::NewSequence();
     s.Append(tw::DOScale(people->transform(), 1.05f, 0.266f));

@@ -54,5 +54,7 @@ class DiningCarPeopleItemLogic : public Orv::BaseViewLogic {
 
  private:
   void FillRow(size_t i);
-  void PlayAppear(engine::Action done, bool fromHalfBubble);
+  // The appear steps. The entrance starts customer and bubble from nothing; a change starts the new
+  // customer from the size the old one shrank to (0.95) and the bubble from half its size.
+  void PlayAppear(engine::Action done, bool afterChange);
 };

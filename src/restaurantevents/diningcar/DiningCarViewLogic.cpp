@@ -171,6 +171,9 @@ void DiningCarViewLogic::InitUIView() {
       GiftViewSupport::SetSprite(this, need[i]->Get(), icons[i]);
     }
   }
+  // A customer served while the screen was closed before its change (the back key, a level) has left:
+  // the seat, like an empty one, gets its next customer before the cells come in.
+  if (mModel && mModel->GetStatus(true) == ActivityStatus::PLAYING) mModel->ReplaceServedCustomers(true);
   for (int32_t seat = 1; seat <= 3; ++seat) {
     DiningCarPeopleItemLogic* cell = PeopleItem(seat);
     if (!cell) continue;

@@ -278,8 +278,14 @@ void TakeawayViewLogic::_OpenReward(const std::vector<ItemRewardVO>& rewards, in
   mModel->SetBoxState(key, 1);
   auto data = std::make_shared<CommonReceiveRewardsViewData>();
   data->from = InfoReportSource::Takeaway;
-  data->itemRewardList = rewards;
-  for (const ItemRewardVO& r : rewards) data->rewardList.emplace_back(r.id, r.num);
+  // Each reward once: the items as items (the screen grants them and, for a single one, may offer the
+  // video's doubling), a skin as the slot's skin (its id is the slot, not an item).
+  for (const ItemRewardVO& r : rewards) {
+    if (r.itemType == ItemRewardType::Cosplay)
+      data->itemRewardList.push_back(r);
+    else
+      data->rewardList.emplace_back(r.id, r.num);
+  }
   data->alterBtnClamPosY = -18;
   data->checkVideoDouble = ActivityUserDataModel::GetActivityABGroupTag() == 1;
   data->videoScene = 26;

@@ -45,6 +45,8 @@ void PhotoItem::UpdataView() {
   SetActive(characterNew.Get(), false);
   SetActive(story.Get(), false);
   SetActive(character.Get(), false);
+  // The big picture's placeholder of an uncollected photo goes too: a selection shows it again.
+  if (AlbumNodeLogic* album = parentLogic().Get()) SetActive(album->NotOpenObj.Get(), false);
   const bool shown = vo.state != PhotoState::NotOpen && vo.IsCanLoadImage();
   if (photoType == PhotoType::Album) {
     SetActive(story.Get(), true);
@@ -105,16 +107,16 @@ void PhotoItem::SetSelectSelf(bool isSelect) {
     SetActive(photoSelectHeadBg.Get(), false);
     if (!isSelect) return;
     engine::Text* title = album ? album->albumBigPicTitle.Get() : nullptr;
-    if (engine::GameObject* placeholder = album ? album->NotOpenObj.Get() : nullptr)
+    // The area is cleared for the placeholder where there is one: the last photo's title must not stay
+    // over it. Without a placeholder the area keeps what it shows.
+    if (engine::GameObject* placeholder = album ? album->NotOpenObj.Get() : nullptr) {
       placeholder->SetActive(photoState == PhotoState::NotOpen);
-    if (photoState == PhotoState::NotOpen) {
-      // A photo not collected has no title: the last photo's must not stay over the empty area.
       if (title) {
         title->text.clear();
-        title->gameObject().SetActive(false);
+        if (photoState == PhotoState::NotOpen) title->gameObject().SetActive(false);
       }
-      return;
     }
+    if (photoState == PhotoState::NotOpen) return;
     SetActive(photoSelectHeadBg.Get(), true);
     SetNewTag(false);
     if (album) album->CloseReveal();

@@ -15,6 +15,7 @@
 #include "core/UserEventType.h"
 #include "engine/base/Random.h"
 #include "engine/scene/Layout.h"
+#include "engine/store/PlayerPrefs.h"
 #include "home/CommonRewardViewLogic.h"
 #include "home/CosplayRewardViewLogic.h"
 #include "home/RewardType.h"
@@ -357,6 +358,30 @@ TEST_F(DiningCarViewTest, MakeFliesEachElementInTurnServesTheCustomerAndOpensThe
   EXPECT_EQ(cell1->mNpcData.haveNumList[0], 1) << "customer 1's row refreshed as its piece landed";
 }
 
+// A served customer's change: the bubble shrinks and fades, the customer fades to 0.95 of her size, and
+// the next customer grows from there (0.95 to 1.05 to 1) while the bubble pops from half its size.
+TEST_F(DiningCarViewTest, TheNextCustomerGrowsFromTheSizeTheServedOneShrankTo) {
+  Seat(1, {{0, 1, 0}});
+  Seat(2, {{0, 1, 0}});
+  Seat(3, {{1, 1, 0}});
+  DiningCarViewLogic* v = OpenScreen();
+  ASSERT_NE(v, nullptr);
+  DiningCarPeopleItemLogic* cell = v->m_PeopleItem2.Get();
+  ASSERT_NE(cell, nullptr);
+  engine::Transform& people = cell->PeopleNode->transform();
+  engine::Transform& bubble = cell->BubbleImg->transform();
+  ASSERT_FLOAT_EQ(people.localScale().x, 1) << "settled after the entrance";
+  cell->ChangeNpcAni(2);
+  Step(30, 0.02f);  // 0.6 s: the old customer has shrunk and faded; the new one starts
+  EXPECT_NEAR(people.localScale().x, 0.95f, 0.02f);
+  Step(3, 0.02f);
+  EXPECT_GT(people.localScale().x, 0.95f) << "growing on from 0.95, not from nothing";
+  EXPECT_NEAR(bubble.localScale().x, 0.5f, 0.01f) << "the bubble waits at half its size";
+  Step(60, 0.02f);
+  EXPECT_FLOAT_EQ(people.localScale().x, 1);
+  EXPECT_FLOAT_EQ(bubble.localScale().x, 1);
+}
+
 TEST_F(DiningCarViewTest, MakeWithoutEnoughLettersShowsTheLackPopUpAndLeavingForALevelClosesTheScreen) {
   Seat(1, {{0, 1, 0}});
   Seat(2, {{0, 1, 0}});
@@ -413,6 +438,35 @@ TEST_F(DiningCarViewTest, AScreenClosedMidChoreographyLiftsTheMaskAndItsCustomer
   ASSERT_TRUE(Model().GetData().mNpcDic.get(3)->AllMet()) << "served, its replacement not drawn";
   Model().InitModel();
   EXPECT_FALSE(Model().GetData().mNpcDic.get(3)->AllMet()) << "the next start seats a new customer";
+}
+
+// A customer served while the screen closed before her change, and a seat left without customer, both
+// get their next customer when the screen opens again: no served order stays on its card, no cell comes
+// in without a face and an order.
+TEST_F(DiningCarViewTest, AServedCustomerAndAnEmptySeatGetTheirNextCustomerWhenTheScreenOpens) {
+  Seat(1, {{0, 1, 0}}, 1);
+  Seat(3, {{1, 2, 2}, {3, 1, 1}}, 3);  // every want met
+  Model().modelDataVO.mNpcDic.erase(2);
+  Model().SaveUserPBData();
+  DiningCarViewLogic* v = OpenScreen();
+  ASSERT_NE(v, nullptr);
+  for (int seat : {2, 3}) {
+    SCOPED_TRACE(seat);
+    const DiningCarNpcData* npc = Model().GetData().mNpcDic.get(seat);
+    ASSERT_NE(npc, nullptr);
+    EXPECT_FALSE(npc->AllMet());
+    EXPECT_GT(npc->nameId, 0);
+    DiningCarPeopleItemLogic* cell = v->PeopleItem(seat);
+    ASSERT_NE(cell, nullptr);
+    EXPECT_EQ(cell->mNpcData.nameId, npc->nameId);
+    ASSERT_EQ(cell->mItemList.size(), npc->needList.size());
+    for (const auto& row : cell->mItemList)
+      EXPECT_FALSE(row->transform().Find("CompleteImg")->gameObject().activeSelf()) << "nothing delivered yet";
+    EXPECT_FALSE(cell->PeopleImg->sprite.name().empty()) << "a face";
+  }
+  EXPECT_EQ(Model().GetData().mNpcDic.get(1)->nameId, 1) << "a customer still waiting stays";
+  const std::string saved = engine::PlayerPrefs::GetString("KEY_DINING_CAR_DATA");
+  EXPECT_NE(saved.find("\"2\":"), std::string::npos) << "the new customers are saved";
 }
 
 TEST_F(DiningCarViewTest, TheCellsBubbleRowsAndRewardFollowTheCustomer) {

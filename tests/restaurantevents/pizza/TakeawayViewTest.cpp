@@ -320,6 +320,40 @@ TEST_F(TakeawayViewTest, BoxesReachedTogetherOpenOnceEachAlsoAfterReopening) {
   EXPECT_EQ(Find<CommonReceiveRewardsViewLogic>(), nullptr) << "claimed boxes never open again";
 }
 
+// A box's rewards reach the reward screen once each: its items as items (a single one may be doubled by a
+// video), a skin entry as the slot's skin, never as an item named by the slot's id.
+TEST_F(TakeawayViewTest, ABoxHandsEachRewardToTheRewardScreenOnceAndASkinAsTheSlotsSkin) {
+  Json params = ScreenParams();
+  params["BoxReward"] = "1|1004|5;1|1001|30,2|2002|2;1|1001|100";
+  Period(params, {{4, 0, 0, 60, 0}});
+  Model().SetProgressNum(2);
+  TakeawayViewLogic* v = OpenScreen();
+  ASSERT_NE(v, nullptr);
+  std::vector<CommonReceiveRewardsViewLogic*> opened;
+  for (const auto& h : Orv::ViewManager::Instance().GetViewLogicList())
+    if (auto* r = dynamic_cast<CommonReceiveRewardsViewLogic*>(h.Get())) opened.push_back(r);
+  ASSERT_EQ(opened.size(), 2u);
+  auto items = [](const CommonReceiveRewardsViewData& d) {
+    std::vector<std::pair<int, int>> out;
+    for (const ItemVO& i : d.rewardList) out.emplace_back(i.id, i.num);
+    return out;
+  };
+  using Pairs = std::vector<std::pair<int, int>>;
+  const CommonReceiveRewardsViewData& gems = *opened[0]->Data;
+  EXPECT_EQ(items(gems), (Pairs{{1004, 5}}));
+  EXPECT_TRUE(gems.itemRewardList.empty()) << "listed once";
+  EXPECT_EQ(gems.rewardList.size() + gems.itemRewardList.size(), 1u) << "one entry: the video doubling may be offered";
+  EXPECT_EQ(gems.from, InfoReportSource::Takeaway);
+  EXPECT_EQ(gems.videoScene, 26);
+  const CommonReceiveRewardsViewData& mixed = *opened[1]->Data;
+  EXPECT_EQ(items(mixed), (Pairs{{1001, 30}})) << "no item under the slot's id";
+  ASSERT_EQ(mixed.itemRewardList.size(), 1u);
+  EXPECT_EQ(mixed.itemRewardList[0].itemType, ItemRewardType::Cosplay);
+  EXPECT_EQ(mixed.itemRewardList[0].id, 2002);
+  EXPECT_EQ(mixed.itemRewardList[0].itemValue, 2);
+  EXPECT_EQ(Models().itemDataModel->GetItemNum(2002), 0);
+}
+
 TEST_F(TakeawayViewTest, TheEndPartFillsOnceSettlesTheOrdersAndTheClaimEndsThePeriod) {
   Period(ScreenParams(), {{4, 0, 0, 60, 0}, {1, 0, 1, kNowSeconds + 5000, 0}});
   Model().AddOwnItemNum(7);

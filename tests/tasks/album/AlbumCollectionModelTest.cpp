@@ -262,5 +262,38 @@ TEST_F(AlbumCollectionModelTest, TheAlbumTabSortsAndSelectionMarksSeen) {
   EXPECT_EQ(node.items.size(), 3u);
 }
 
+// A cell's refresh starts from a clean big-picture area: the placeholder of an uncollected photo left by
+// the last selection goes with the badges and parts. Selecting an uncollected photo touches the title only
+// where the placeholder exists that stands in for it.
+TEST_F(AlbumCollectionModelTest, ARefreshHidesThePlaceholderAndTheTitleGoesOnlyWithAPlaceholder) {
+  Album().InitModel();
+  StaticDataManager::GetInstance().needCheck = false;
+  StaticDataManager::GetInstance().isLoadFinish = true;
+  auto& node = engine::GameObject::Create("albumNode").AddComponent<AlbumNodeLogic>();
+  auto& title = engine::GameObject::Create("albumBigPicTitle", nullptr, true).AddComponent<engine::Text>();
+  node.albumBigPicTitle = &title;
+  auto& cell = engine::GameObject::Create("PhotoItem", nullptr, true).AddComponent<PhotoItem>();
+  AlbumCollectionVO uncollected = *Album().photoDic.get(5);
+  ASSERT_EQ(uncollected.state, PhotoState::NotOpen);
+  cell.set_data(uncollected);
+  cell.set_parentLogic(engine::Handle<AlbumNodeLogic>(&node));
+
+  // Without a placeholder the title stays as the last photo left it.
+  title.text = "photo 7";
+  cell.UpdataView();
+  cell.SetSelectSelf(true);
+  EXPECT_EQ(title.text, "photo 7");
+  EXPECT_TRUE(title.gameObject().activeSelf());
+
+  auto& placeholder = engine::GameObject::Create("NotOpenObj", nullptr, true);
+  node.NotOpenObj = &placeholder;
+  cell.SetSelectSelf(true);
+  EXPECT_TRUE(placeholder.activeSelf());
+  EXPECT_EQ(title.text, "");
+  // The next refresh (another tab, the pack complete) hides it again.
+  cell.UpdataView();
+  EXPECT_FALSE(placeholder.activeSelf());
+}
+
 }  // namespace
 }  // namespace yelvo::test

@@ -1,12 +1,17 @@
 // The task row's start: paying, the guard, the advert, the town switch, completing and the end handler.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <string>
+#include <vector>
+
 #include "player/UserDataModel.h"
 #include "core/ObjectManager.h"
 #include "core/EventManager.h"
 #include "core/TimeManager.h"
 #include "core/UserEventType.h"
 #include "engine/json/Json.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "home/MainPopManager.h"
 #include "platform/SDKManager.h"
@@ -18,6 +23,9 @@
 #include "town/TownMapCtrl.h"
 #include "town/TownModel.h"
 #include "town/TownSlotVO.h"
+#include "story/VxStoryAutoRun.h"
+#include "story/VxStoryManager.h"
+#include "story/views/StoryViewLogic.h"
 #include "ui/StarFlyData.h"
 #include "ui/ViewManager.h"
 
@@ -268,23 +276,53 @@ TEST_F(TaskItemLogicTest, ATaskWithoutStoryOrSlotGivesTheScreenBack) {
   EXPECT_TRUE(MainPopManager::Instance().CanPop);
 }
 
+// A task without story hands its slot's build to the town. A build that shows at once slides the
+// letterbox in over the reveal, whose unlock lifts it again and brings the task panel back (the debug
+// auto-play's step). A slot that builds on a timer has nothing to reveal until the timer has run out and
+// the slot is tapped: the screen comes back at once, with the letterbox out and the panel's step asked
+// for, since no unlock would ever come to do it.
 TEST_F(TaskItemLogicTest, ATaskWhoseSlotBuildsOnATimerGivesTheScreenBackAtOnce) {
-  // 170 has no story and builds its slot on a timer: there is nothing to reveal until the timer has run
-  // out and the slot is tapped, so the blocker goes at once (the game would otherwise take no touch).
   auto& table = StaticDataManager::GetInstance().TaskMap;
   table.list.push_back(engine::json::FromJson<ITownTaskVO>(R"({"TaskID":170,"Area":1,"PropNum":1,"BuildID":2003,"Timer":60})"));
+  table.list.push_back(engine::json::FromJson<ITownTaskVO>(R"({"TaskID":171,"Area":1,"PropNum":1,"BuildID":2004})"));
   table.InitMap();
-  Hold({{170, S::STOP}});
-  TownSlotVO building;
-  building.BuildStatus = SlotBuildStatus::SBS_BUILDING;
-  ObjectManager::GetInstance().townModel->SaveSlot(2003, building);
-  Items().ChangeItemNum(1002, 30);
-  Row(170).OnStartTaskClick_Star();
-  Advance(4);
-  EXPECT_EQ(Orv::CallTrace::CallsStartingWith("TownSlotManager.BuildSlotView"),
-            (std::vector<std::string>{"TownSlotManager.BuildSlotView(2003,1)"}));
-  ASSERT_NE(Orv::ViewManager::Instance().touchMask.Get(), nullptr);
-  EXPECT_FALSE(Orv::ViewManager::Instance().touchMask->activeSelf());
+  struct Case {
+    const char* name;
+    int task, slot;
+    bool timed;
+  } cases[] = {{"a build on a timer", 170, 2003, true}, {"a build shown at once", 171, 2004, false}};
+  VxStoryAutoRun& autoRun = VxStoryAutoRun::Instance();
+  autoRun._isRun = true;  // the debug auto-play: the panel's return is one of its steps
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Hold({{c.task, S::STOP}});
+    Models().townModel->SaveSlot(c.slot, TownSlotVO{});
+    // The story view's letterbox, its bars out of sight.
+    engine::GameObject& view = engine::GameObject::Create("StoryView");
+    auto& letterbox = view.AddComponent<StoryViewLogic>();
+    for (auto* bar : {&letterbox.top_block, &letterbox.bottom_block})
+      *bar = &engine::GameObject::Create("bar", &view.transform(), true).AddComponent<engine::Image>();
+    VxStoryManager::Instance().mStoryView = &view;
+    autoRun.steps.clear();
+    Items().ChangeItemNum(1002, 30);
+    Orv::CallTrace::Clear();
+    Row(c.task).OnStartTaskClick_Star();
+    Advance(4);
+    ASSERT_TRUE(Done(c.task));
+    ASSERT_EQ(Models().townModel->GetSlotVOById(c.slot)->BuildStatus,
+              c.timed ? SlotBuildStatus::SBS_BUILDING : SlotBuildStatus::SBS_COSPLAYED);
+    EXPECT_EQ(Orv::CallTrace::CallsStartingWith("TownSlotManager.BuildSlotView"),
+              (std::vector<std::string>{"TownSlotManager.BuildSlotView(" + std::to_string(c.slot) + ",1)"}));
+    EXPECT_EQ(letterbox.isDispatchMainEvent, !c.timed) << "the letterbox slides in only over a reveal";
+    const bool panelStep = std::count(autoRun.steps.begin(), autoRun.steps.end(), RunCmdType::OPEN_TASK_VIEW) == 1;
+    EXPECT_EQ(panelStep, c.timed) << "the row asks for the panel only when no unlock will";
+    ASSERT_NE(Orv::ViewManager::Instance().touchMask.Get(), nullptr);
+    EXPECT_FALSE(Orv::ViewManager::Instance().touchMask->activeSelf());
+    VxStoryManager::Instance().mStoryView = {};
+    engine::DestroyImmediate(&view);
+    Advance(4);  // the start guard lets go 3.5 s after the start
+  }
+  autoRun._isRun = false;
 }
 
 TEST_F(TaskItemLogicTest, TheFixedLabelsTakeTheirTextsAndARefreshHidesTheStarEffect) {

@@ -397,6 +397,31 @@ TEST_F(TaskViewLayoutTest, TheGiftIconJumpsThreeTimesLowerEachTimeAndStopsWithTh
   EXPECT_FLOAT_EQ(icon.localPosition().y, 0) << "and stops the jump";
 }
 
+// The chest stands at the gift bar's end at every opening, whatever the bar shows: the panel puts it back
+// at its rest (local zero) after a jump, on the reward list's toggle and at each close, and that rest is
+// the place the layout gives it.
+TEST_F(TaskViewLayoutTest, TheChestRestsAtTheBarsEndAtEveryOpeningAndAfterItsJumps) {
+  Hold({{101, S::STOP}});
+  TaskViewLogic* panel = Open();
+  Step(12);
+  engine::GameObject& chest = *panel->GiftBtnIcon;
+  engine::RectTransform& bar = *Find(panel->giftNode.Get(), "ProgressBarNode")->rectTransform();
+  const float barEnd = bar.localPosition().x + bar.rect().width / 2;
+  auto centreX = [&] { return panel->giftNode->transform().InverseTransformPoint(chest.transform().position()).x; };
+  const float rest = centreX();
+  EXPECT_GT(rest - chest.rectTransform()->rect().width / 2, barEnd - 1) << "right of the bar, not over it";
+  panel->OnPointerUp();
+  Step(20, 0.05f);
+  EXPECT_NEAR(centreX(), rest, 0.01f) << "after its jump";
+  panel->OnShowAwardNode();
+  EXPECT_NEAR(centreX(), rest, 0.01f) << "on the reward list's toggle";
+  panel->OnExit();
+  Hold({{101, S::COMPLETE}, {102, S::STOP}});
+  Open();
+  Step(12);
+  EXPECT_NEAR(centreX(), rest, 0.01f) << "at the next opening";
+}
+
 TEST_F(TaskViewLayoutTest, TheGiftIconsReleaseAndTheNoticeButtonsAreWiredInTheLayouts) {
   Hold({{101, S::STOP}});
   TaskViewLogic* panel = Open();
