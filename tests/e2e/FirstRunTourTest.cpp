@@ -15,6 +15,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <functional>
@@ -36,6 +37,7 @@
 #include "engine/app/Settings.h"
 #include "engine/base/Time.h"
 #include "engine/input/Input.h"
+#include "engine/ui/ScrollRect.h"
 #include "engine/json/Json.h"
 #include "engine/net/Net.h"
 #include "engine/net/WebRequest.h"
@@ -92,6 +94,32 @@ constexpr KnownFinding kKnownFindings[] = {
     {"placeholder", "WheelView/ContentNode/wheel/targetNode/WheelItem/icon", "icon-WheelPosition_Left: a wheel slot's icon a bare box"},
     // And at the end, a town bubble offering a look half off the left edge of the screen.
     {"button off screen", "BubbleView/DressupParent/BubbleDressupItem/bubbleIcon", "home-at-the-end: a look's town bubble half off the left edge"},
+
+    // Found by the road's checks, each being mended elsewhere:
+    // the level screen: the booster buttons' faces are blank white (no booster's picture on them), the
+    // dining car's level button stands over the board's right-hand cell and the combo bar's marker over
+    // the top right one; the shop's list does not follow a mouse drag;
+    {"blank button face", "GameUIView/Boosters/", "level-5 on: the three booster buttons a blank white face each"},
+    {"board cell covered", "under Main/Canvas/NormalLayer/GameUIView/Goals/CreamBtn", "level-4, level-11: the dining car's button over a cell"},
+    {"board cell covered", "under Main/Canvas/NormalLayer/GameUIView/ComboView/Marker0", "level-5: the combo bar's marker over the top right cell"},
+    {"list not dragged", "ShopView/scrollView", "shop-page-2: the shop's list stays at its top under a drag (the hamper's card cut, the more button out of reach)"},
+    // the mail's reward screen: the stage mail's lightning is paid, its cell laid out past the panel's
+    // window (only the kiosk's look shows);
+    {"reward panel", "Lightning (2001) | at icon-MailBtn_position_Right", "mail-rewards-second: a lightning paid that the panel does not show"},
+    // the home: a task's reward chest opens by itself over the skins panel; the weekend's icon and the
+    // fan page's button overlap at the end (not routed yet);
+    {"two counted pop-ups", "TaskView_openbox_node", "button-CosplayBtn: a task's reward chest opens over the skins panel"},
+    {"buttons overlap", "WeekendGoLevelIcon | with Main/Canvas/NormalLayer/MainUIView/FixedPlaces/FacebookFansBtn_place", "home-at-the-end: the weekend icon under the fan page's"},
+    // the town: a scene event's bubble drawn over the title at the second start;
+    {"buttons overlap", "SceneEventBubble/Bubble_bg | with Main/Canvas/NormalLayer/LoadingMainView", "title-again: a town bubble over the title's play button"},
+    {"town over view", "SceneEventBubble | drawn over the full-screen Main/Canvas/NormalLayer/LoadingMainView", "title-again: a town bubble over the title"},
+    // the error reports the game posts: the sounds the pack lacks, the data pack's ice-cream row with an
+    // entry "broken", the constants table without "userAmount", the dress-up figure's animation events
+    // with no receiver.
+    {"error report", "load audio source clip null:", "a sound the pack lacks, each time it is to play"},
+    {"error report", "the period's \"WordLetter\" has an entry \"broken\"", "the pack's Icecream row names a broken letter entry"},
+    {"error report", "[ userAmount ]", "the constants table has no userAmount"},
+    {"error report", "has no receiver on 'ChangeClothSpace/", "button-ChangeClothBtn: the dress-up figure's animation events"},
 };
 
 // The levels played: the first ten, as a new player meets them.
@@ -748,6 +776,24 @@ TEST_F(FirstRunTourTest, ANewPlayerFromTheTitleThroughTheHomeTheShopAQuitAndTwoL
   }
   Frames(30);
   Stop("shop-after-the-purchases");
+  // On down the list to its end by the finger, the cards checked as they come; a list that does not
+  // follow the finger is a finding.
+  for (int page = 2; page <= 4; ++page) {
+    ShopViewLogic* shop = Showing<ShopViewLogic>();
+    engine::ScrollRect* list = shop && shop->scrollView.Get() ? shop->scrollView->GetScrollRect() : nullptr;
+    if (!list) break;
+    const float before = list->verticalNormalizedPosition();
+    if (before <= 0.001f) break;  // at its end
+    const engine::Vector2 middle{engine::Screen::width() / 2.0f, engine::Screen::height() / 2.0f};
+    Drag(middle - engine::Vector2{0, 300}, middle + engine::Vector2{0, 300});
+    Stop("shop-page-" + std::to_string(page));
+    if (std::abs(list->verticalNormalizedPosition() - before) < 0.01f) {
+      Found("first-run-shop-page-" + std::to_string(page),
+            {"list not dragged", "ShopView/scrollView", "a drag of 600 px up leaves the list where it was (scrolled " +
+                                                            std::to_string(static_cast<int>((1 - before) * 100)) + " % down)"});
+      break;
+    }
+  }
   BackHome();
   SettleHome();
   Account("shop");

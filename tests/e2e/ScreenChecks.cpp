@@ -738,14 +738,6 @@ bool PlainShape(const engine::Image& image) {
   return PlainColourOf(pixels).has_value();
 }
 
-// The count a text shows: its digits ("x2" → 2, "1,200" → 1200); -1 without any.
-long ShownCount(const std::string& shown) {
-  std::string digits;
-  for (char c : engine::RichText::StripTags(shown))
-    if (std::isdigit(static_cast<unsigned char>(c))) digits += c;
-  return digits.empty() || digits.size() > 9 ? -1 : std::stol(digits);
-}
-
 std::string ItemName(int id) {
   const IItemVO* row = StaticDataManager::GetInstance().GetIItemVOByItemId(id);
   return (row ? row->name : std::string("item")) + " (" + std::to_string(id) + ")";
@@ -759,6 +751,13 @@ bool IsGuideView(const Orv::BaseViewLogic* view) {
 }
 
 }  // namespace
+
+long ScreenChecks::CountIn(const std::string& shown) {
+  std::string digits;
+  for (char c : engine::RichText::StripTags(shown))
+    if (std::isdigit(static_cast<unsigned char>(c))) digits += c;
+  return digits.empty() || digits.size() > 9 ? -1 : std::stol(digits);
+}
 
 bool ScreenChecks::Seen(const engine::Graphic& g) {
   return g.isActiveAndEnabled() && g.color.a * g.MeshTint().a >= 0.02f && VisiblePart(g).Area() >= 1.0f;
@@ -820,9 +819,12 @@ std::vector<ScreenFinding> ScreenChecks::ShopCards() {
     if (!cell->gameObject().activeInHierarchy() || !bg || !bg->activeInHierarchy()) continue;
     const ShopVO& product = cell->data();
     if (!product.staticString.empty() || product.type == static_cast<int>(ProductType::REMOVEAD)) continue;
-    // Only a card a player sees: some of it drawn.
-    if (std::none_of(drawn.begin(), drawn.end(), [&](engine::Graphic* g) { return g->transform().IsChildOf(bg->transform()); }))
-      continue;
+    // Only a card a player sees whole: its background drawn, all of it inside the list's window.
+    const engine::Graphic* face = nullptr;
+    for (engine::Graphic* g : drawn)
+      if (!face && g->transform().IsChildOf(bg->transform())) face = g;
+    const auto* faceRect = face ? face->gameObject().GetComponent<engine::RectTransform>() : nullptr;
+    if (!faceRect || VisiblePart(*face).Area() < 0.95f * OnScreen(*faceRect).Area()) continue;
     std::map<int, long> pays;
     for (const ItemVO& r : product.getRewardList()) pays[r.id] += r.num;
     const std::string card = "product " + std::to_string(product.id) + " \"" + product.name + "\"";
@@ -839,7 +841,7 @@ std::vector<ScreenFinding> ScreenChecks::ShopCards() {
         out.push_back({"shop card", PathOf(*node), card + " shows \"" + says + "\" of " + ItemName(id) + ", which it does not pay"});
         continue;
       }
-      if (ShownCount(says) != paid->second)
+      if (CountIn(says) != paid->second)
         out.push_back({"shop card", PathOf(*node), card + " pays " + std::to_string(paid->second) + " of " + ItemName(id) +
                                                       "; the card shows \"" + says + "\""});
       engine::GameObject* iconObj = node->FindDeep("icon");

@@ -75,6 +75,8 @@ class ScreenChecks {
   // Whether a player sees the graphic now: active, enabled, not faded out, some of it on screen and
   // inside every mask above it.
   static bool Seen(const engine::Graphic& g);
+  // The count a label shows: its digits ("x2" → 2, "+1" → 1, "1,200" → 1200); -1 without any.
+  static long CountIn(const std::string& shown);
   static std::vector<ScreenFinding> BlankButtonFaces(const engine::Texture2D& frame);
   static std::vector<ScreenFinding> ShopCards();
   static std::vector<ScreenFinding> CoveredBoardCells();

@@ -40,14 +40,6 @@ constexpr int kCoin = 1001;
 constexpr int kGem = 1004;
 constexpr int kCookFood = 4;  // the item table's type of the restaurant's foods
 
-// The count a label shows: its digits ("x200" → 200, "+1" → 1); -1 without any.
-long CountOf(const std::string& shown) {
-  std::string digits;
-  for (char c : engine::RichText::StripTags(shown))
-    if (std::isdigit(static_cast<unsigned char>(c))) digits += c;
-  return digits.empty() || digits.size() > 9 ? -1 : std::stol(digits);
-}
-
 std::string NameOf(int item) {
   const IItemVO* row = StaticDataManager::GetInstance().GetIItemVOByItemId(item);
   return (row ? row->name : std::string("item")) + " (" + std::to_string(item) + ")";
@@ -111,7 +103,7 @@ std::map<const void*, std::vector<TourLedger::Listed>> TourLedger::PanelsNow() {
         // Only a cell a player sees lists its item (one laid out past the panel's window lists nothing).
         if (!icon || !ScreenChecks::Seen(*icon)) continue;
         const std::string picture = icon->activeSprite().name();
-        const long n = label && label->gameObject().activeInHierarchy() ? CountOf(label->text) : 1;
+        const long n = label && label->gameObject().activeInHierarchy() ? ScreenChecks::CountIn(label->text) : 1;
         cells.push_back({ItemOfPicture(picture), n, picture, panel});
       }
     } else if (auto* results = dynamic_cast<SuccessViewLogic*>(v)) {
@@ -121,12 +113,12 @@ std::map<const void*, std::vector<TourLedger::Listed>> TourLedger::PanelsNow() {
         const engine::Image* icon = cell ? cell->ElementIcon.Get() : nullptr;
         if (!cell || !icon || !ScreenChecks::Seen(*icon)) continue;
         const engine::Text* label = cell->ElementLb.Get();
-        cells.push_back({cell->ItemVo.id, label ? CountOf(label->text) : -1, icon ? icon->activeSprite().name() : "", panel});
+        cells.push_back({cell->ItemVo.id, label ? ScreenChecks::CountIn(label->text) : -1, icon ? icon->activeSprite().name() : "", panel});
       }
       // The star box the results open when their bar fills: the coins it shows.
       for (const SuccessOpenBoxViewLogic* box : results->gameObject().GetComponentsInChildren<SuccessOpenBoxViewLogic>())
         if (const engine::Text* count = box->BoxRewardCount.Get(); count && count->gameObject().activeInHierarchy())
-          out[box] = {{kCoin, CountOf(count->text), "the star box", "SuccessView's star box"}};
+          out[box] = {{kCoin, ScreenChecks::CountIn(count->text), "the star box", "SuccessView's star box"}};
     } else if (auto* chest = dynamic_cast<TaskView_openbox_nodeLogic*>(v)) {
       // The shared reward chest (task gifts, the weekend's gifts): its cells, skins aside.
       std::vector<Listed>& cells = out[chest];
@@ -134,7 +126,7 @@ std::map<const void*, std::vector<TourLedger::Listed>> TourLedger::PanelsNow() {
         const engine::Image* icon = cell->Icon.Get();
         if (!cell->ItemVo || cell->IsTyped() || !icon || !ScreenChecks::Seen(*icon)) continue;
         const engine::Text* label = cell->Text.Get();
-        cells.push_back({cell->ItemVo->id, label && label->gameObject().activeInHierarchy() ? CountOf(label->text) : 1,
+        cells.push_back({cell->ItemVo->id, label && label->gameObject().activeInHierarchy() ? ScreenChecks::CountIn(label->text) : 1,
                          icon ? icon->activeSprite().name() : "", panel});
       }
     } else if (auto* slots = dynamic_cast<SlotMachineViewLogic*>(v)) {
@@ -148,7 +140,7 @@ std::map<const void*, std::vector<TourLedger::Listed>> TourLedger::PanelsNow() {
         const SlotMachineRewardItem* cell = row->mainList[static_cast<size_t>(entry.k)];
         const engine::Text* label = cell ? cell->rewardNum.Get() : nullptr;
         const engine::Image* icon = cell ? cell->rewardImg.Get() : nullptr;
-        cells.push_back({key, label ? CountOf(label->text) : -1, icon ? icon->activeSprite().name() : "", panel});
+        cells.push_back({key, label ? ScreenChecks::CountIn(label->text) : -1, icon ? icon->activeSprite().name() : "", panel});
       }
     } else if (dynamic_cast<GameViewLogic*>(v)) {
       // The coins the board pays in play fly to the level's own counter, not to the results.
@@ -273,7 +265,7 @@ std::vector<TourLedger::Listed> TourLedger::CellsUnder(const engine::GameObject&
       if (picture.empty() && image->gameObject().activeInHierarchy() && ItemOfPicture(image->activeSprite().name()) != 0)
         picture = image->activeSprite().name();
     for (const engine::Text* text : cell->GetComponentsInChildren<engine::Text>())
-      if (count < 0 && text->gameObject().activeInHierarchy()) count = CountOf(text->text);
+      if (count < 0 && text->gameObject().activeInHierarchy()) count = ScreenChecks::CountIn(text->text);
     if (!picture.empty()) out.push_back({ItemOfPicture(picture), count < 0 ? 1 : count, picture, panel});
   }
   return out;
