@@ -1,14 +1,21 @@
-// The game as a new player meets it: a fresh home against the stand-in server seeded as scripts/run
-// seeds it, moved only through the window's input queue (taps, swipes and the back key at window points
-// found from the objects on screen). The title, the intro film, the first levels swiped on the wheel with
-// each results screen, what the home queue opens on the way (each pop-up left as a player leaves it),
-// the home, every home icon opened and left (the mail claimed), the shop's first coin pack bought at
-// the stand-in store, the task panel and its tabs, settings and each of its buttons; a guide over a pop-up
-// that waits on what its finger points at, once, before its tap. At every stop the frame is drawn offscreen and kept as
-// a picture ("first-run-<stop>.png" in $YELVO_TOUR_DIR, else the test's own home; a third-size copy in
+// The game as a new player meets it: a fresh home on disk against the stand-in server seeded as
+// scripts/run seeds it, moved only through the window's input queue (taps, swipes, drags and the back key
+// at window points found from the objects on screen). The title, the intro film, the first ten levels
+// swiped on the wheel with each results screen, what the home queue opens on the way (each pop-up left as
+// a player leaves it; the weekend's garden grows with the levels after its warm-up and pays its gifts),
+// the home, every home icon opened, its own action done and left (two mails claimed), the shop's daily
+// pack, a coin pack and a gem pack bought at the stand-in store and its list dragged on, the task panel
+// and its tabs, the first task, the recipe book, dress-up, skins and staff, settings and each of its
+// buttons; then a quit from the home screen as a player quits (the game's quit step, the engine gone) and
+// a new start on the same home, and two more levels. A guide over a pop-up that waits on what its finger
+// points at is pictured once, before its tap. At every stop the frame is drawn offscreen and kept as a
+// picture ("first-run-<stop>.png" in $YELVO_TOUR_DIR, else the test's own home; a third-size copy in
 // $YELVO_TOUR_SMALL_DIR, which scripts/screens puts in docs/screens) and checked by ScreenChecks, as the
-// screen tour's stops are. Where no picture is drawn (the sanitizer builds) the tour is skipped: it
-// plays for minutes there.
+// screen tour's stops are, and by the checks of the road (ScreenChecks::RoadChecks). Between the stops
+// the tour watches the counted pop-ups as they open and, in TourLedger, every payment against the panel
+// that shows it; what was kept is compared across the restart, and the error reports the server received
+// are read at the end. Where no picture is drawn (the sanitizer builds) the tour is skipped: it plays for
+// minutes there.
 //
 // A finding fails the tour unless kKnownFindings names it with what is seen.
 #include <gtest/gtest.h>
@@ -149,9 +156,11 @@ class FirstRunTourTest : public StoreRunTestFixture {
   }
   void TearDown() override {
     afterEachFrame = nullptr;
-    for (const std::string& line : ledger_.CoinLog()) std::printf("first run: %s\n", line.c_str());
     std::set<const KnownFinding*> met;
     for (const std::string& line : UnknownFindings(found_, kKnownFindings, met)) ADD_FAILURE() << line;
+    // Where the coins and gems changed, for a failure's reader.
+    if (HasFailure())
+      for (const std::string& line : ledger_.CoinLog()) std::printf("first run: %s\n", line.c_str());
     if (!HasFatalFailure()) ReportKnownNotMet(kKnownFindings, met, "first-run tour");
     StoreRunTestFixture::TearDown();
   }
@@ -726,8 +735,9 @@ TEST_F(FirstRunTourTest, ANewPlayerFromTheTitleThroughTheHomeTheShopAQuitAndTwoL
     if (stage < kLevels) OnToTheNextLevel(*results, stage + 1);
     else Press(results->CommonButton->gameObject(), 60);
   }
-  // Home after the last level.
+  // Home after the last level, logged in to the stand-in server from the title.
   ASSERT_TRUE(SettleHome()) << "home after level " << kLevels;
+  EXPECT_TRUE(ServerManager::Instance().isLoginSuccess) << "logged in to the stand-in server";
   WaitOutTheWarmUp();
   MainUIViewLogic* home = Showing<MainUIViewLogic>();
   ASSERT_NE(home, nullptr);
@@ -761,6 +771,8 @@ TEST_F(FirstRunTourTest, ANewPlayerFromTheTitleThroughTheHomeTheShopAQuitAndTwoL
     }
   }
   EXPECT_GE(mailsClaimed_, 2) << "two mails claimed";
+  // The challenge's entry (its home icon and the pop-up the home queue opens with it) comes with the
+  // main line's level 30; this road ends at level 12, so it is met here only if it comes sooner.
 
   // The shop from the top bar's coin counter: its daily pack, a coin pack and a gem pack bought at the
   // stand-in store, each card a stop before its sale.
