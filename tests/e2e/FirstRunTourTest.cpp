@@ -1,21 +1,31 @@
-// The game as a new player meets it: a fresh home against the stand-in server seeded as scripts/run
-// seeds it, moved only through the window's input queue (taps, swipes and the back key at window points
-// found from the objects on screen). The title, the intro film, the first levels swiped on the wheel with
-// each results screen, what the home queue opens on the way (each pop-up left as a player leaves it),
-// the home, every home icon opened and left (the mail claimed), the shop's first coin pack bought at
-// the stand-in store, the task panel and its tabs, settings and each of its buttons; a guide over a pop-up
-// that waits on what its finger points at, once, before its tap. At every stop the frame is drawn offscreen and kept as
-// a picture ("first-run-<stop>.png" in $YELVO_TOUR_DIR, else the test's own home; a third-size copy in
+// The game as a new player meets it: a fresh home on disk against the stand-in server seeded as
+// scripts/run seeds it, moved only through the window's input queue (taps, swipes, drags and the back key
+// at window points found from the objects on screen). The title, the intro film, the first ten levels
+// swiped on the wheel with each results screen, what the home queue opens on the way (each pop-up left as
+// a player leaves it; the weekend's garden grows with the levels after its warm-up and pays its gifts),
+// the home, every home icon opened, its own action done and left (two mails claimed), the shop's daily
+// pack, a coin pack and a gem pack bought at the stand-in store and its list dragged on, the task panel
+// and its tabs, the first task, the recipe book, dress-up, skins and staff, settings and each of its
+// buttons; then a quit from the home screen as a player quits (the game's quit step, the engine gone) and
+// a new start on the same home, and two more levels. A guide over a pop-up that waits on what its finger
+// points at is pictured once, before its tap. At every stop the frame is drawn offscreen and kept as a
+// picture ("first-run-<stop>.png" in $YELVO_TOUR_DIR, else the test's own home; a third-size copy in
 // $YELVO_TOUR_SMALL_DIR, which scripts/screens puts in docs/screens) and checked by ScreenChecks, as the
-// screen tour's stops are. Where no picture is drawn (the sanitizer builds) the tour is skipped: it
-// plays for minutes there.
+// screen tour's stops are, and by the checks of the road (ScreenChecks::RoadChecks). Between the stops
+// the tour watches the counted pop-ups as they open and, in TourLedger, every payment against the panel
+// that shows it; what was kept is compared across the restart, and the error reports the server received
+// are read at the end. Where no picture is drawn (the sanitizer builds) the tour is skipped: it plays for
+// minutes there.
 //
 // A finding fails the tour unless kKnownFindings names it with what is seen.
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cctype>
+#include <cmath>
 #include <cstdio>
+#include <cstdlib>
+#include <functional>
 #include <map>
 #include <set>
 #include <string>
@@ -26,25 +36,39 @@
 #include "core/TimeManager.h"
 #include "e2e/ScreenChecks.h"
 #include "e2e/StoreRunTestFixture.h"
+#include "e2e/TourLedger.h"
 #include "e2e/TourPictures.h"
 #include "e2e/WheelSwipe.h"
+#include "engine/app/Application.h"
 #include "engine/app/Screen.h"
+#include "engine/app/Settings.h"
 #include "engine/base/Time.h"
 #include "engine/input/Input.h"
+#include "engine/ui/ScrollRect.h"
+#include "engine/json/Json.h"
+#include "engine/net/Net.h"
+#include "engine/net/WebRequest.h"
+#include "engine/store/Paths.h"
 #include "engine/text/Utf8.h"
+#include "activities/MailModel.h"
 #include "activities/MailViewLogic.h"
 #include "home/CommonReceiveRewardsViewLogic.h"
 #include "home/GameSettingNewViewLogic.h"
 #include "home/MainUIButtonType.h"
 #include "home/QuitGameAlertViewLogic.h"
 #include "home/TopUIViewLogic.h"
+#include "ui/IBaseViewCounter.h"
 #include "level/FingerHintViewLogic.h"
 #include "minigames/weekend/WeekendGoLevelModel.h"
+#include "player/GameDataModel.h"
+#include "player/ItemDataModel.h"
 #include "level/GameUIViewLogic.h"
 #include "level/GameViewLogic.h"
 #include "results/SuccessViewLogic.h"
 #include "shop/ShopItemLogic.h"
 #include "shop/ShopViewLogic.h"
+#include "minigames/slotmachine/SlotMachineViewLogic.h"
+#include "restaurantevents/pizza/TakeawayViewLogic.h"
 #include "skins/CosplayChoseViewLogic.h"
 #include "story/VxStoryManager.h"
 #include "tasks/panel/TaskItemLogic.h"
@@ -77,6 +101,32 @@ constexpr KnownFinding kKnownFindings[] = {
     {"placeholder", "WheelView/ContentNode/wheel/targetNode/WheelItem/icon", "icon-WheelPosition_Left: a wheel slot's icon a bare box"},
     // And at the end, a town bubble offering a look half off the left edge of the screen.
     {"button off screen", "BubbleView/DressupParent/BubbleDressupItem/bubbleIcon", "home-at-the-end: a look's town bubble half off the left edge"},
+
+    // Found by the road's checks, each being mended elsewhere:
+    // the level screen: the booster buttons' faces are blank white (no booster's picture on them), the
+    // dining car's level button stands over the board's right-hand cell and the combo bar's marker over
+    // the top right one; the shop's list does not follow a mouse drag;
+    {"blank button face", "GameUIView/Boosters/", "level-5 on: the three booster buttons a blank white face each"},
+    {"board cell covered", "under Main/Canvas/NormalLayer/GameUIView/Goals/CreamBtn", "level-4, level-11: the dining car's button over a cell"},
+    {"board cell covered", "under Main/Canvas/NormalLayer/GameUIView/ComboView/Marker0", "level-5: the combo bar's marker over the top right cell"},
+    {"list not dragged", "ShopView/scrollView", "shop-page-2: the shop's list stays at its top under a drag (the hamper's card cut, the more button out of reach)"},
+    // the mail's reward screen: the stage mail's lightning is paid, its cell laid out past the panel's
+    // window (only the kiosk's look shows);
+    {"reward panel", "Lightning (2001) | at icon-MailBtn_position_Right", "mail-rewards-second: a lightning paid that the panel does not show"},
+    // the home: a task's reward chest opens by itself over the skins panel; the weekend's icon and the
+    // fan page's button overlap at the end (not routed yet);
+    {"two counted pop-ups", "TaskView_openbox_node", "button-CosplayBtn: a task's reward chest opens over the skins panel"},
+    {"buttons overlap", "WeekendGoLevelIcon | with Main/Canvas/NormalLayer/MainUIView/FixedPlaces/FacebookFansBtn_place", "home-at-the-end: the weekend icon under the fan page's"},
+    // the town: a scene event's bubble drawn over the title at the second start;
+    {"buttons overlap", "SceneEventBubble/Bubble_bg | with Main/Canvas/NormalLayer/LoadingMainView", "title-again: a town bubble over the title's play button"},
+    {"town over view", "SceneEventBubble | drawn over the full-screen Main/Canvas/NormalLayer/LoadingMainView", "title-again: a town bubble over the title"},
+    // the error reports the game posts: the sounds the pack lacks, the data pack's ice-cream row with an
+    // entry "broken", the constants table without "userAmount", the dress-up figure's animation events
+    // with no receiver.
+    {"error report", "load audio source clip null:", "a sound the pack lacks, each time it is to play"},
+    {"error report", "the period's \"WordLetter\" has an entry \"broken\"", "the pack's Icecream row names a broken letter entry"},
+    {"error report", "[ userAmount ]", "the constants table has no userAmount"},
+    {"error report", "has no receiver on 'ChangeClothSpace/", "button-ChangeClothBtn: the dress-up figure's animation events"},
 };
 
 // The levels played: the first ten, as a new player meets them.
@@ -85,11 +135,65 @@ constexpr int kLevels = 10;
 class FirstRunTourTest : public StoreRunTestFixture {
  protected:
   std::vector<std::string> ServerArgs() const override { return RunScriptSeedArgs(); }
+  void SetUp() override {
+    StoreRunTestFixture::SetUp();
+    // The store on disk, as a player's: the restart reads what the first start kept.
+    engine::PlayerPrefs::UseMemory(false);
+    engine::PlayerPrefs::Reset();
+    ReportErrorsToTheServer();
+    // The ledger reads the inventory and the open reward panels after every frame.
+    const std::function<void()> before = afterEachFrame;
+    afterEachFrame = [this, before] {
+      if (before) before();
+      AfterAFrame();
+    };
+  }
+  // What the tour watches after every frame: the ledger, and the counted pop-ups as they open.
+  void AfterAFrame() {
+    ledger_.Frame();
+    ++frame_;
+    WatchTheCountedPopUps();
+  }
   void TearDown() override {
+    afterEachFrame = nullptr;
     std::set<const KnownFinding*> met;
     for (const std::string& line : UnknownFindings(found_, kKnownFindings, met)) ADD_FAILURE() << line;
+    // Where the coins and gems changed, for a failure's reader.
+    if (HasFailure())
+      for (const std::string& line : ledger_.CoinLog()) std::printf("first run: %s\n", line.c_str());
     if (!HasFatalFailure()) ReportKnownNotMet(kKnownFindings, met, "first-run tour");
     StoreRunTestFixture::TearDown();
+  }
+
+  // ---- the error reports: posted to the stand-in server with the data pack's client key, as a player's
+  // game posts them, and read back at the end with the server's read key
+
+  void ReportErrorsToTheServer() {
+    std::string text;
+    engine::Files::ReadAllText(engine::Paths::DataDir() + "/settings.json", text);
+    engine::json::Value pack;
+    engine::json::TryParse(text, pack, "settings.json");
+    const std::string packed = engine::json::GetString(pack, "error_report_url");
+    std::string key;
+    if (const size_t scheme = packed.find("://"), at = packed.find('@'); scheme != std::string::npos && at != std::string::npos)
+      key = packed.substr(scheme + 3, at - scheme - 3);
+    engine::Settings::Set("error_report_url", "http://" + key + "@127.0.0.1:" + std::to_string(server_.Port()) + "/errors/1");
+  }
+  // The reports the server holds, as "level: message" lines.
+  std::vector<std::string> ReportsReceived() {
+    Wait([] { return engine::net::Net::PendingCount() == 0; }, 600);
+    auto request = engine::net::WebRequest::Get(server_.Url("/errors/1"));
+    request->SetRequestHeader("X-Report-Key", server_.ReportReadKey());
+    request->Send();
+    Wait([&] { return request->IsDone(); }, 600);
+    engine::json::Value reports;
+    std::vector<std::string> out;
+    if (!engine::json::TryParse(request->Text(), reports, "error reports") || !reports.is_array()) {
+      ADD_FAILURE() << "the server's error reports: " << request->ResponseCode() << " " << request->Text();
+      return out;
+    }
+    for (const auto& r : reports) out.push_back(engine::json::GetString(r, "level") + ": " + engine::json::GetString(r, "message"));
+    return out;
   }
 
   // ---- input at window points
@@ -105,6 +209,7 @@ class FirstRunTourTest : public StoreRunTestFixture {
   }
   static void Press(engine::GameObject& obj, int after = 60) { TapAt(PointOf(obj), after); }
   static void Back(int after = 60) {
+    NoteTheInput();
     engine::Input::QueueBackKey();
     Frames(after);
   }
@@ -114,9 +219,61 @@ class FirstRunTourTest : public StoreRunTestFixture {
     SCOPED_TRACE(name);
     engine::Canvas::ForceUpdateCanvases();
     stops_.push_back(name);
+    ledger_.where = name;
     std::unique_ptr<engine::SdlRenderer> renderer = DrawTourStop();
+    const std::shared_ptr<engine::Texture2D> frame = renderer ? renderer->CaptureFrame() : nullptr;
     for (const ScreenFinding& f : ScreenChecks::Run(renderer.get())) found_.push_back({"first-run-" + name, f});
-    if (renderer) SaveTourPicture(*renderer, "first-run-" + name, home_);
+    for (const ScreenFinding& f : ScreenChecks::RoadChecks(frame.get())) Found("first-run-" + name, f);
+    if (frame) SaveTourPicture(*frame, "first-run-" + name, home_);
+  }
+  // A finding of the road's checks, once per screen and line (the checks between the stops run often).
+  void Found(const std::string& screen, const ScreenFinding& f) {
+    if (foundLines_.insert(screen + ": " + f.Line()).second) found_.push_back({screen, f});
+  }
+  // ---- counted pop-ups: the home queue opens one at a time, when none is open; a counted pop-up may
+  // open over another only as the player's doing there (a tap on it, the back key at it, within a few
+  // seconds: a sale's reward screen waits for the store)
+
+  static std::vector<Orv::BaseViewLogic*> CountedOpen() {
+    std::vector<Orv::BaseViewLogic*> out;
+    if (!Orv::ViewManager::Exists()) return out;
+    for (const auto& h : Orv::ViewManager::Instance().GetViewLogicList())
+      if (Orv::BaseViewLogic* v = h.Get(); v && !v->IsClosed() && v->isView && v->gameObject().activeInHierarchy() &&
+                                           dynamic_cast<Orv::IBaseViewCounter*>(v))
+        out.push_back(v);
+    return out;
+  }
+  // Each input of the player: the counted pop-up on top when it came.
+  static void NoteTheInput() {
+    const std::vector<Orv::BaseViewLogic*> open = CountedOpen();
+    inputOver_ = open.empty() ? engine::Handle<Orv::BaseViewLogic>() : engine::Handle<Orv::BaseViewLogic>(open.back());
+    inputFrame_ = frame_;
+  }
+  void WatchTheCountedPopUps() {
+    const std::vector<Orv::BaseViewLogic*> open = CountedOpen();
+    for (size_t i = 1; i < open.size(); ++i) {
+      const bool seen = std::any_of(countedSeen_.begin(), countedSeen_.end(), [&](const auto& h) { return h.Get() == open[i]; });
+      if (seen) continue;
+      constexpr int kPlayersDoing = 60 * 20;
+      if (inputOver_.Get() == open[i - 1] && frame_ - inputFrame_ <= kPlayersDoing) continue;
+      Found("first-run-after-" + (stops_.empty() ? std::string("start") : stops_.back()),
+            {"two counted pop-ups", NameOf(*open[i]), "opened over " + NameOf(*open[i - 1]) + " by no input of the player there"});
+    }
+    countedSeen_.clear();
+    for (Orv::BaseViewLogic* v : open) countedSeen_.emplace_back(v);
+  }
+  // The taps and the back key of the tour, each noted.
+  static void TapAt(engine::Vector2 at, int framesAfter = 1) {
+    NoteTheInput();
+    StoreRunTestFixture::TapAt(at, framesAfter);
+  }
+  // The ledger's window since the last quiet point (nothing paying on screen): its findings.
+  void Account(const std::string& where) {
+    std::string window = where;
+    if (accounted_ < stops_.size())
+      window += " (the stops " + stops_[accounted_] + (accounted_ + 1 < stops_.size() ? " to " + stops_.back() : "") + ")";
+    accounted_ = stops_.size();
+    for (const ScreenFinding& f : ledger_.Account(window)) Found("first-run-" + where, f);
   }
 
   // ---- what comes between the stops
@@ -249,6 +406,10 @@ class FirstRunTourTest : public StoreRunTestFixture {
       return nullptr;
     }
     Frames(60);
+    // The first play's initial items come with no panel: the window before the first level is not held
+    // against one.
+    if (stage == 1) ledger_.Account("the start");
+    else Account("level-" + std::to_string(stage));
     Stop("level-" + std::to_string(stage));
     for (const std::string& w : Level()->csvData->RightWordsList) {
       FollowWhatHolds();
@@ -375,6 +536,7 @@ class FirstRunTourTest : public StoreRunTestFixture {
       Frames(90);
       at = screenOf();
     }
+    NoteTheInput();
     engine::Input::QueueMouseButton(0, true, at);
     for (int i = 0; i < 90 && !Showing<CosplayChoseViewLogic>(); ++i) Frames(1);
     engine::Input::QueueMouseButton(0, false, at);
@@ -397,7 +559,14 @@ class FirstRunTourTest : public StoreRunTestFixture {
       for (engine::Button* b : open.back()->gameObject().GetComponentsInChildren<engine::Button>())
         if (!button && b->IsActive() && b->IsInteractable() && b->gameObject().name() == action) button = b;
       if (!button) continue;
+      // A pizza order pays when its car is back: what its card shows is paid then.
+      if (auto* pizza = Showing<TakeawayViewLogic>(); pizza && std::string(action) == "BtnDeliver")
+        for (const auto& node : {pizza->Reward1ItemNode1, pizza->Reward1ItemNode2})
+          if (engine::Transform* t = node.Get()) ledger_.Promise(TourLedger::CellsUnder(t->gameObject(), "the pizza order's card"));
       Press(button->gameObject(), 60 * 3);
+      // The slot machine's reels stop a few seconds on, and its reward row shows what the spin paid.
+      if (auto* slots = Showing<SlotMachineViewLogic>())
+        FramesUntil([slots] { return slots->reawrdEntity.Get() && slots->reawrdEntity->show; }, 60 * 8);
       FollowWhatHolds(10);
       Stop("icon-" + icon + "-" + action);
       return;
@@ -410,6 +579,7 @@ class FirstRunTourTest : public StoreRunTestFixture {
     for (int i = 0; i < 20 && !Drawing(next); ++i) {
       if (FollowUntil([&] { return Drawing(next) || (Showing<MainUIViewLogic>() && !Level()); }) && Drawing(next)) return;
       if (!SettleHome()) continue;
+      if (WaitOutTheWarmUp()) continue;
       if (!homeSeen_++) Stop("home-after-level-" + std::to_string(next - 1));
       MainUIViewLogic* home = Showing<MainUIViewLogic>();
       if (home && home->PlayGameBtn.Get() && home->PlayGameBtn->gameObject().activeInHierarchy())
@@ -418,15 +588,132 @@ class FirstRunTourTest : public StoreRunTestFixture {
     }
   }
 
+  // The weekend event's ten-minute warm-up ends while the player is about (the clock runs with the
+  // frames), and its next section then opens over whatever is open that is not counted. Once the player
+  // has met the warm-up, the tour waits for its end at home, so that it comes at the same point of every
+  // run and the levels after it grow the garden's flower. True when it waited.
+  bool WaitOutTheWarmUp() {
+    WeekendGoLevelModel* weekend = ObjectManager::GetInstance().weekendGoLevelModel.get();
+    if (!weekend || weekend->GetCurActivitySection() != WeekendGoLevelSection::Section_1 || !queueSeen_.count("WeekendGoLevelPreView"))
+      return false;
+    const int64_t left = weekend->SectionEndTime(1) - Orv::TimeManager::GetTimeStamp(true);
+    if (left > 0) engine::Clock::AddMillis((left + 2) * 1000);
+    Frames(120);
+    EXPECT_TRUE(SettleHome()) << "home after the weekend's warm-up";
+    return true;
+  }
+  // The open mail claimed by its claim button, and the reward screen it opens (a stop) claimed too.
+  void ClaimTheMail(const std::string& stop) {
+    MailViewLogic* mail = Showing<MailViewLogic>();
+    if (!mail || !mail->btnCliam.Get() || !mail->btnCliam->activeInHierarchy()) return;
+    ledger_.Expect(TourLedger::MailCells());
+    Press(*mail->btnCliam, 1);
+    EXPECT_TRUE(Wait([] { return Showing<CommonReceiveRewardsViewLogic>() != nullptr; }, 60 * 5)) << "the mail's rewards";
+    Frames(90);
+    if (auto* rewards = Showing<CommonReceiveRewardsViewLogic>(); rewards && rewards->btnClam.Get()) {
+      Stop(stop);
+      Press(rewards->btnClam->gameObject(), 120);
+    }
+    ++mailsClaimed_;
+  }
+  // A drag of the finger from one window point to another, in even steps.
+  static void Drag(engine::Vector2 from, engine::Vector2 to, int steps = 20) {
+    engine::Input::QueueMouseButton(0, true, from);
+    Frames(2);
+    for (int i = 1; i <= steps; ++i) {
+      engine::Input::QueueMouseMove(from + (to - from) * (static_cast<float>(i) / static_cast<float>(steps)));
+      Frames(1);
+    }
+    Frames(10);  // held still, so that the list does not fly on
+    engine::Input::QueueMouseButton(0, false, to);
+    Frames(60);
+  }
+  // The shop's card of the product, its buy button in the list's window (the list dragged up until it
+  // is); null when the list has no such card.
+  engine::GameObject* BuyButtonInView(int productId) {
+    for (int drags = 0; drags < 6; ++drags) {
+      ShopViewLogic* shop = Showing<ShopViewLogic>();
+      if (!shop) return nullptr;
+      engine::GameObject* buy = nullptr;
+      for (ShopItemLogic* cell : shop->Cells())
+        if (!buy && cell->data().id == productId && cell->curBgNode.Get()) buy = cell->curBgNode->FindDeep("buyBtn");
+      if (!buy) return nullptr;
+      const engine::Vector2 at = PointOf(*buy);
+      // The list's window stands between the top bar and the foot of the screen.
+      const float top = engine::Screen::height() - 200.0f, bottom = 150.0f;
+      if (buy->activeInHierarchy() && at.y > bottom && at.y < top) return buy;
+      const engine::Vector2 middle{engine::Screen::width() / 2.0f, engine::Screen::height() / 2.0f};
+      const float by = std::clamp(middle.y - at.y, -400.0f, 400.0f);
+      Drag(middle - engine::Vector2{0, by / 2}, middle + engine::Vector2{0, by / 2});
+    }
+    return nullptr;
+  }
+  // A product of the open shop bought at the stand-in store by its buy button: a stop on the reward
+  // screen, claimed, and the ledger's window of the sale accounted.
+  void Buy(int productId, const std::string& stop) {
+    SCOPED_TRACE(stop);
+    engine::GameObject* buy = BuyButtonInView(productId);
+    ASSERT_NE(buy, nullptr) << "the buy button of product " << productId;
+    Stop(stop + "-card");
+    Press(*buy, 1);
+    EXPECT_TRUE(Wait([] { return Showing<CommonReceiveRewardsViewLogic>() != nullptr; })) << "the store's sale of " << productId;
+    Frames(90);
+    if (auto* rewards = Showing<CommonReceiveRewardsViewLogic>(); rewards && rewards->btnClam.Get()) {
+      Stop(stop);
+      Press(rewards->btnClam->gameObject(), 120);
+    }
+    FollowWhatHolds(10);
+    Account(stop);
+  }
+  // What the player keeps across a quit: the items, the main line's level and the mails claimed.
+  struct Kept {
+    TourLedger::Counts items;
+    int level = 0;
+    std::set<int64_t> mails;
+  };
+  static Kept KeptNow() {
+    Kept k;
+    k.items = TourLedger::InventoryNow();
+    ObjectManager& om = ObjectManager::GetInstance();
+    if (om.gameDataModel) k.level = om.gameDataModel->GetStageId(GameCSVType::MainLine);
+    if (om.mailModel) k.mails = {om.mailModel->userMailVO.completeMail_mailIdArray.begin(), om.mailModel->userMailVO.completeMail_mailIdArray.end()};
+    return k;
+  }
+  // Each difference between what was kept at the quit and what the new start shows, one finding each.
+  void CompareKept(const Kept& was, const Kept& is, const std::string& stop) {
+    const auto found = [&](const std::string& path, const std::string& what) {
+      Found("first-run-" + stop, {"kept across the restart", path, what});
+    };
+    std::set<int> items;
+    for (const auto& [id, n] : was.items) items.insert(id);
+    for (const auto& [id, n] : is.items) items.insert(id);
+    for (int id : items) {
+      const long a = was.items.count(id) ? was.items.at(id) : 0, b = is.items.count(id) ? is.items.at(id) : 0;
+      if (a != b) found("item " + std::to_string(id), std::to_string(a) + " at the quit, " + std::to_string(b) + " after the restart");
+    }
+    if (was.level != is.level)
+      found("main line", "level " + std::to_string(was.level) + " at the quit, " + std::to_string(is.level) + " after the restart");
+    for (int64_t id : was.mails)
+      if (!is.mails.count(id)) found("mail " + std::to_string(id), "claimed before the quit, not after the restart");
+  }
+
   std::vector<std::string> stops_;
   std::vector<std::pair<std::string, ScreenFinding>> found_;
+  std::set<std::string> foundLines_;
+  TourLedger ledger_;
+  static inline int frame_ = 0;
+  static inline engine::Handle<Orv::BaseViewLogic> inputOver_;  // the counted pop-up on top at the last input
+  static inline int inputFrame_ = 0;
+  std::vector<engine::Handle<Orv::BaseViewLogic>> countedSeen_;  // the counted pop-ups open at the last frame
+  size_t accounted_ = 0;  // the stops the ledger has accounted for
   std::set<std::string> queueSeen_;
   std::set<std::string> guidesSeen_;  // the guides pictured with their finger
   int homeSeen_ = 0;
+  int mailsClaimed_ = 0;
   int quitAsked_ = 0;  // the back key asked to leave the game over a view
 };
 
-TEST_F(FirstRunTourTest, ANewPlayerFromTheTitleThroughTheFirstLevelsAndEveryHomeIcon) {
+TEST_F(FirstRunTourTest, ANewPlayerFromTheTitleThroughTheHomeTheShopAQuitAndTwoLevelsMore) {
   if (!DrawTourStop()) GTEST_SKIP() << "no picture is drawn in this build";
   StartToTitle();
   LoadingMainViewLogic* title = TitleScreen();
@@ -448,75 +735,80 @@ TEST_F(FirstRunTourTest, ANewPlayerFromTheTitleThroughTheFirstLevelsAndEveryHome
     if (stage < kLevels) OnToTheNextLevel(*results, stage + 1);
     else Press(results->CommonButton->gameObject(), 60);
   }
-  // Home after the last level.
+  // Home after the last level, logged in to the stand-in server from the title.
   ASSERT_TRUE(SettleHome()) << "home after level " << kLevels;
-  // The weekend event's ten-minute warm-up ends while the player is about (the clock runs with the
-  // frames), and its next section then opens over whatever is open that is not counted. The player waits
-  // at home for it here, so that it comes at the same point of every run.
-  if (WeekendGoLevelModel* weekend = ObjectManager::GetInstance().weekendGoLevelModel.get();
-      weekend && weekend->GetCurActivitySection() == WeekendGoLevelSection::Section_1) {
-    const int64_t left = weekend->SectionEndTime(1) - Orv::TimeManager::GetTimeStamp(true);
-    if (left > 0) engine::Clock::AddMillis((left + 2) * 1000);
-    Frames(120);
-    ASSERT_TRUE(SettleHome()) << "home after the weekend's warm-up";
-  }
+  EXPECT_TRUE(ServerManager::Instance().isLoginSuccess) << "logged in to the stand-in server";
+  WaitOutTheWarmUp();
   MainUIViewLogic* home = Showing<MainUIViewLogic>();
   ASSERT_NE(home, nullptr);
+  Account("home");
   Stop("home");
 
-  // Every icon of the home screen: opened, a stop, left by the back key.
-  std::vector<std::pair<MainUIButtonType, engine::GameObject*>> icons;
+  // Every icon of the home screen: opened, a stop, its own action once, left by the back key. The mail
+  // is claimed, and its icon opened again for the next mail; the weekend's garden pays the gifts of
+  // the levels won since its warm-up as it opens.
+  std::vector<std::pair<MainUIButtonType, engine::Handle<engine::GameObject>>> icons;
   for (const auto& [type, h] : home->systemButtonMap)
-    if (engine::GameObject* icon = h.Get(); icon && icon->activeInHierarchy()) icons.push_back({type, icon});
-  for (const auto& [type, icon] : icons) {
+    if (engine::GameObject* icon = h.Get(); icon && icon->activeInHierarchy()) icons.push_back({type, h});
+  for (const auto& [type, h] : icons) {
     const std::string name = MainUIButtonTypeName(type);
     SCOPED_TRACE(name);
-    if (!icon->activeInHierarchy()) continue;
-    Press(*icon, 120);
-    FollowWhatHolds();
-    if (OpenOverHome().empty()) {
-      ADD_FAILURE() << "the home icon " << name << " opens nothing";
-      continue;
-    }
-    Stop("icon-" + name);
-    DoTheMainAction(name);
-    // The mail's claim, and the reward screen it opens.
-    if (MailViewLogic* mail = Showing<MailViewLogic>(); mail && mail->btnCliam.Get() && mail->btnCliam->activeInHierarchy()) {
-      Press(*mail->btnCliam, 1);
-      EXPECT_TRUE(Wait([] { return Showing<CommonReceiveRewardsViewLogic>() != nullptr; }, 60 * 5)) << "the mail's rewards";
-      Frames(90);
-      if (auto* rewards = Showing<CommonReceiveRewardsViewLogic>(); rewards && rewards->btnClam.Get()) {
-        Stop("mail-rewards");
-        Press(rewards->btnClam->gameObject(), 120);
+    for (int visit = 0; visit < (type == MainUIButtonType::MailBtn_position_Right ? 2 : 1); ++visit) {
+      engine::GameObject* icon = h.Get();
+      if (!icon || !icon->activeInHierarchy()) continue;
+      Press(*icon, 120);
+      FollowWhatHolds();
+      if (OpenOverHome().empty()) {
+        ADD_FAILURE() << "the home icon " << name << " opens nothing";
+        continue;
       }
+      Stop("icon-" + name + (visit ? "-again" : ""));
+      DoTheMainAction(name);
+      ClaimTheMail(visit ? "mail-rewards-second" : "mail-rewards");
+      BackHome();
+      SettleHome();
+      Account("icon-" + name);
     }
-    BackHome();
-    SettleHome();
   }
+  EXPECT_GE(mailsClaimed_, 2) << "two mails claimed";
+  // The challenge's entry (its home icon and the pop-up the home queue opens with it) comes with the
+  // main line's level 30; this road ends at level 12, so it is met here only if it comes sooner.
 
-  // The shop from the top bar's coin counter, and its first coin pack bought at the stand-in store.
+  // The shop from the top bar's coin counter: its daily pack, a coin pack and a gem pack bought at the
+  // stand-in store, each card a stop before its sale.
   TopUIViewLogic* bar = Showing<TopUIViewLogic>();
   ASSERT_TRUE(bar && bar->nodes.GoldNode.Get());
   Press(bar->nodes.GoldNode->gameObject(), 90);
-  ShopViewLogic* shop = Showing<ShopViewLogic>();
-  ASSERT_NE(shop, nullptr) << "the coin counter opens the shop";
+  ASSERT_NE(Showing<ShopViewLogic>(), nullptr) << "the coin counter opens the shop";
   Frames(60);
   Stop("shop");
-  engine::GameObject* buy = nullptr;
-  for (ShopItemLogic* cell : shop->Cells())
-    if (!buy && cell->data().id == 1 && cell->curBgNode.Get()) buy = cell->curBgNode->FindDeep("buyBtn");
-  ASSERT_TRUE(buy && buy->activeInHierarchy()) << "the coin pack's buy button";
-  Press(*buy, 1);
-  EXPECT_TRUE(Wait([] { return Showing<CommonReceiveRewardsViewLogic>() != nullptr; })) << "the store's sale";
-  Frames(90);
-  if (auto* rewards = Showing<CommonReceiveRewardsViewLogic>(); rewards && rewards->btnClam.Get()) {
-    Stop("shop-bought");
-    Press(rewards->btnClam->gameObject(), 120);
+  for (const auto& [product, stop] : {std::pair{9, "shop-daily-pack"}, {1, "shop-coin-pack"}, {4, "shop-gem-pack"}}) {
+    Buy(product, stop);
+    if (HasFatalFailure()) return;
   }
   Frames(30);
-  Stop("shop-after-the-purchase");
+  Stop("shop-after-the-purchases");
+  // On down the list to its end by the finger, the cards checked as they come; a list that does not
+  // follow the finger is a finding.
+  for (int page = 2; page <= 4; ++page) {
+    ShopViewLogic* shop = Showing<ShopViewLogic>();
+    engine::ScrollRect* list = shop && shop->scrollView.Get() ? shop->scrollView->GetScrollRect() : nullptr;
+    if (!list) break;
+    const float before = list->verticalNormalizedPosition();
+    if (before <= 0.001f) break;  // at its end
+    const engine::Vector2 middle{engine::Screen::width() / 2.0f, engine::Screen::height() / 2.0f};
+    Drag(middle - engine::Vector2{0, 300}, middle + engine::Vector2{0, 300});
+    Stop("shop-page-" + std::to_string(page));
+    if (std::abs(list->verticalNormalizedPosition() - before) < 0.01f) {
+      Found("first-run-shop-page-" + std::to_string(page),
+            {"list not dragged", "ShopView/scrollView", "a drag of 600 px up leaves the list where it was (scrolled " +
+                                                            std::to_string(static_cast<int>((1 - before) * 100)) + " % down)"});
+      break;
+    }
+  }
   BackHome();
   SettleHome();
+  Account("shop");
 
   // The task panel and its tabs.
   home = Showing<MainUIViewLogic>();
@@ -559,6 +851,7 @@ TEST_F(FirstRunTourTest, ANewPlayerFromTheTitleThroughTheFirstLevelsAndEveryHome
     BackHome();
     SettleHome();
   }
+  Account("tasks");
 
   // The home's own buttons: the recipe book on the play button, the dress-up, the skins and the staff.
   for (const char* path : {"Bottom/PlayPlace/PlayGameBtn/RecipeBtn/Icon", "ChangeClothBtn", "CosplayBtnPosition/CosplayBtn",
@@ -574,6 +867,7 @@ TEST_F(FirstRunTourTest, ANewPlayerFromTheTitleThroughTheFirstLevelsAndEveryHome
     Stop("button-" + name);
     BackHome();
     SettleHome();
+    Account("button-" + name);
   }
 
   // Settings from the top bar, and each of its buttons once.
@@ -606,7 +900,69 @@ TEST_F(FirstRunTourTest, ANewPlayerFromTheTitleThroughTheFirstLevelsAndEveryHome
   }
   BackHome();
   SettleHome();
+  Account("settings");
+  Stop("home-before-the-quit");
+
+  // A quit from the home screen as a player quits: the back key, the question's confirm; the game ends
+  // as the program ends it (its quit step, the engine gone) and starts again on the same home folder.
+  Back(60);
+  QuitGameAlertViewLogic* quit = Showing<QuitGameAlertViewLogic>();
+  ASSERT_NE(quit, nullptr) << "the back key at home asks to quit";
+  Frames(30);
+  Stop("quit");
+  const Kept kept = KeptNow();
+  engine::GameObject* sure = quit->gameObject().FindDeep("SureBtn");
+  ASSERT_NE(sure, nullptr);
+  Press(*sure, 1);
+  ASSERT_TRUE(engine::Application::Get().quitRequested()) << "the quit question's confirm ends the game";
+  engine::Application::Get().Run(0);
+  afterEachFrame = nullptr;
+  RestartEngine();
+  SetAddresses();
+  ReportErrorsToTheServer();
+  ledger_.Restart();
+  afterEachFrame = [this] { AfterAFrame(); };
+  StartToTitle();
+  title = TitleScreen();
+  ASSERT_NE(title, nullptr);
+  Frames(30);
+  Stop("title-again");
+  Press(*title->loginBtn, 30);
+  ASSERT_TRUE(Wait([] { return Showing<MainUIViewLogic>() && ServerManager::Instance().isLoginSuccess; }, 60 * 40))
+      << "home again, logged in; open: " << OpenViews();
+  Frames(60);
+  CompareKept(kept, KeptNow(), "home-again");
+  // What the new start read in is the restart check's; the ledger goes on from it.
+  ledger_.Restart();
+  ASSERT_TRUE(SettleHome()) << "home after the restart";
+  Account("home-again");
+  Stop("home-again");
+
+  // Two more levels from the home's play button.
+  home = Showing<MainUIViewLogic>();
+  ASSERT_TRUE(home && home->PlayGameBtn.Get());
+  Press(home->PlayGameBtn->gameObject(), 90);
+  for (int stage = kLevels + 1; stage <= kLevels + 2; ++stage) {
+    SCOPED_TRACE("level " + std::to_string(stage));
+    SuccessViewLogic* results = PlayLevel(stage);
+    ASSERT_NE(results, nullptr);
+    if (stage < kLevels + 2) OnToTheNextLevel(*results, stage + 1);
+    else Press(results->CommonButton->gameObject(), 60);
+  }
+  ASSERT_TRUE(SettleHome()) << "home after level " << kLevels + 2;
+  Account("home-at-the-end");
   Stop("home-at-the-end");
+
+  // The error reports the game posted over the whole run. The crash reporter posts each error again as
+  // its native crash ("Tarnel Err: <error>"): that copy goes with its error.
+  const std::vector<std::string> reports = ReportsReceived();
+  const std::set<std::string> errors(reports.begin(), reports.end());
+  constexpr std::string_view kCrashCopy = "crash: Tarnel Err: ";
+  for (const std::string& report : reports) {
+    const std::string error = report.substr(kCrashCopy.size(), report.find("\nStack:") - kCrashCopy.size());
+    if (report.starts_with(kCrashCopy) && (errors.count("error: " + error) || errors.count("exception: " + error))) continue;
+    Found("first-run-error-reports", {"error report", "posted to the server", report});
+  }
   std::printf("first run: %zu stops\n", stops_.size());
 }
 

@@ -42,8 +42,13 @@
 #include "engine/ui/RichText.h"
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/Text.h"
+#include "core/IItemVO.h"
+#include "core/StaticDataManager.h"
 #include "player/LanguageModel.h"
+#include "shop/ProductType.h"
+#include "shop/ShopItemLogic.h"
 #include "ui/BaseViewLogic.h"
+#include "wordpuzzle/GeneralLetter.h"
 
 namespace yelvo::test {
 namespace {
@@ -675,6 +680,210 @@ std::vector<ScreenFinding> ScreenChecks::ColourForPictures() {
     if (!named.empty())
       out.push_back({"colour for picture", PathOf(image->gameObject()),
                      "a plain block at " + Describe(box) + " where the layout names \"" + named + "\""});
+  }
+  return out;
+}
+
+namespace {
+
+// The colour of the pixels when nearly all of them are one plain colour or that and its shade (the
+// colour a little lighter or darker: a pressed edge, a sheen); none when anything else is there.
+std::optional<engine::Color32> PlainColourOf(const std::vector<engine::Color32>& pixels) {
+  constexpr int kLike = 12;        // how far a pixel may be from a colour, per channel
+  constexpr int kShade = 40;       // how far a shade may be from the face, per channel
+  constexpr float kShare = 0.97f;  // the share of pixels that must be the face or its shade
+  if (pixels.size() < 16) return std::nullopt;
+  const auto near = [](const engine::Color32& a, const engine::Color32& b, int by) {
+    return std::abs(a.r - b.r) <= by && std::abs(a.g - b.g) <= by && std::abs(a.b - b.b) <= by;
+  };
+  const auto commonest = [](const std::vector<engine::Color32>& of) {
+    std::map<uint32_t, size_t> count;
+    for (const engine::Color32& c : of) ++count[(uint32_t{c.r} << 16) | (uint32_t{c.g} << 8) | c.b];
+    const auto top = std::max_element(count.begin(), count.end(), [](const auto& a, const auto& b) { return a.second < b.second; });
+    return engine::Color32{static_cast<uint8_t>(top->first >> 16), static_cast<uint8_t>(top->first >> 8), static_cast<uint8_t>(top->first), 255};
+  };
+  const engine::Color32 face = commonest(pixels);
+  std::vector<engine::Color32> rest;
+  for (const engine::Color32& c : pixels)
+    if (!near(c, face, kLike)) rest.push_back(c);
+  size_t plain = pixels.size() - rest.size();
+  if (!rest.empty())
+    if (const engine::Color32 shade = commonest(rest); near(shade, face, kShade))
+      for (const engine::Color32& c : rest) plain += near(c, shade, kLike) ? 1 : 0;
+  if (static_cast<float>(plain) < kShare * static_cast<float>(pixels.size())) return std::nullopt;
+  return face;
+}
+
+// The colour the middle half of a drawn box shows (each way, every second pixel) when it is plain.
+std::optional<engine::Color32> PlainColour(const engine::Texture2D& frame, const ScreenRect& box) {
+  std::vector<engine::Color32> pixels;
+  const int x0 = static_cast<int>(box.xMin + box.Width() / 4), x1 = static_cast<int>(box.xMax - box.Width() / 4);
+  const int y0 = static_cast<int>(box.yMin + box.Height() / 4), y1 = static_cast<int>(box.yMax - box.Height() / 4);
+  for (int y = y0; y <= y1; y += 2)
+    for (int x = x0; x <= x1; x += 2) pixels.push_back(frame.GetPixel32(x, y));
+  return PlainColourOf(pixels);
+}
+
+// Whether the image's own picture is a plain shape, there to be tinted and carry something else (no
+// picture at all is one too): its opaque pixels one colour and its shade.
+bool PlainShape(const engine::Image& image) {
+  const engine::SpriteInfo* info = image.activeSprite().info();
+  const std::shared_ptr<engine::Texture2D>& picture = image.DrawnPicture();
+  if (!info || !picture) return true;
+  std::vector<engine::Color32> pixels;
+  const engine::Rect& r = info->textureRect;
+  for (int y = static_cast<int>(r.y); y < static_cast<int>(r.y + r.height); y += 2)
+    for (int x = static_cast<int>(r.x); x < static_cast<int>(r.x + r.width); x += 2)
+      if (const engine::Color32 c = picture->GetPixel32(x, y); c.a > 200) pixels.push_back(c);
+  return PlainColourOf(pixels).has_value();
+}
+
+std::string ItemName(int id) {
+  const IItemVO* row = StaticDataManager::GetInstance().GetIItemVOByItemId(id);
+  return (row ? row->name : std::string("item")) + " (" + std::to_string(id) + ")";
+}
+
+// The views a guide puts over the screen to point: they cover the board by design.
+bool IsGuideView(const Orv::BaseViewLogic* view) {
+  if (!view) return false;
+  const std::string name = Bare(view->gameObject().name());
+  return name.starts_with("Guide") || name.starts_with("Intercept") || name.starts_with("Finger");
+}
+
+}  // namespace
+
+long ScreenChecks::CountIn(const std::string& shown) {
+  std::string digits;
+  for (char c : engine::RichText::StripTags(shown))
+    if (std::isdigit(static_cast<unsigned char>(c))) digits += c;
+  return digits.empty() || digits.size() > 9 ? -1 : std::stol(digits);
+}
+
+bool ScreenChecks::Seen(const engine::Graphic& g) {
+  return g.isActiveAndEnabled() && g.color.a * g.MeshTint().a >= 0.02f && VisiblePart(g).Area() >= 1.0f;
+}
+
+std::vector<ScreenFinding> ScreenChecks::RoadChecks(const engine::Texture2D* frame) {
+  std::vector<ScreenFinding> out;
+  std::vector<std::vector<ScreenFinding>> parts = {ShopCards(), CoveredBoardCells()};
+  if (frame) parts.push_back(BlankButtonFaces(*frame));
+  for (const auto& part : parts) out.insert(out.end(), part.begin(), part.end());
+  return out;
+}
+
+std::vector<ScreenFinding> ScreenChecks::BlankButtonFaces(const engine::Texture2D& frame) {
+  std::vector<ScreenFinding> out;
+  // Smaller marks (dots, badges) are no faces; a screen-wide backdrop that closes a pop-up is none either.
+  constexpr float kFace = 24.0f;
+  const ScreenRect screen = ScreenArea();
+  std::set<const engine::Selectable*> named;
+  const std::vector<engine::Graphic*> drawn = DrawnGraphics();
+  for (size_t i = 0; i < drawn.size(); ++i) {
+    auto* image = dynamic_cast<engine::Image*>(drawn[i]);
+    if (!image || image->color.a * image->MeshTint().a < 0.9f) continue;
+    engine::Selectable* button = SelectableOf(&image->gameObject());
+    if (!button || !button->IsActive() || named.count(button)) continue;
+    const ScreenRect box = VisiblePart(*image);
+    if (box.Width() < kFace || box.Height() < kFace || box.Area() > 0.4f * screen.Area()) continue;
+    // A face another view covers (an opaque graphic drawn later over its middle) is not what shows there.
+    const float cx = (box.xMin + box.xMax) / 2, cy = (box.yMin + box.yMax) / 2;
+    const auto covers = [&](engine::Graphic* later) {
+      if (later->transform().IsChildOf(button->transform()) || later->color.a * later->MeshTint().a < 0.9f) return false;
+      const ScreenRect r = VisiblePart(*later);
+      return r.xMin <= cx && cx <= r.xMax && r.yMin <= cy && cy <= r.yMax;
+    };
+    if (std::any_of(drawn.begin() + static_cast<long>(i) + 1, drawn.end(), covers)) continue;
+    const std::optional<engine::Color32> plain = PlainColour(frame, box);
+    if (!plain) continue;
+    const std::string layout = PictureTheLayoutNames(image->gameObject());
+    // A light face of a plain shape: the shape is there to carry an icon or a word, and nothing is on it.
+    const bool light = plain->r >= 200 && plain->g >= 200 && plain->b >= 200 && PlainShape(*image);
+    // A picture the layout names that the face does not show: the face a plain block instead.
+    const bool otherPicture = !layout.empty() && layout != image->activeSprite().name();
+    if (!light && !otherPicture) continue;
+    named.insert(button);
+    char colour[32];
+    std::snprintf(colour, sizeof colour, "#%02X%02X%02X", plain->r, plain->g, plain->b);
+    out.push_back({"blank button face", PathOf(image->gameObject()),
+                   std::string(light ? "a blank light face " : "a plain face ") + colour + " at " + Describe(box) + " (its sprite \"" +
+                       image->activeSprite().name() + "\", the layout's \"" + layout + "\") with nothing on it"});
+  }
+  return out;
+}
+
+std::vector<ScreenFinding> ScreenChecks::ShopCards() {
+  std::vector<ScreenFinding> out;
+  const std::vector<engine::Graphic*> drawn = DrawnGraphics();
+  for (ShopItemLogic* cell : AllOfType<ShopItemLogic>()) {
+    engine::GameObject* bg = cell->curBgNode.Get();
+    if (!cell->gameObject().activeInHierarchy() || !bg || !bg->activeInHierarchy()) continue;
+    const ShopVO& product = cell->data();
+    if (!product.staticString.empty() || product.type == static_cast<int>(ProductType::REMOVEAD)) continue;
+    // Only a card a player sees whole: its background drawn, all of it inside the list's window.
+    const engine::Graphic* face = nullptr;
+    for (engine::Graphic* g : drawn)
+      if (!face && g->transform().IsChildOf(bg->transform())) face = g;
+    const auto* faceRect = face ? face->gameObject().GetComponent<engine::RectTransform>() : nullptr;
+    if (!faceRect || VisiblePart(*face).Area() < 0.95f * OnScreen(*faceRect).Area()) continue;
+    std::map<int, long> pays;
+    for (const ItemVO& r : product.getRewardList()) pays[r.id] += r.num;
+    const std::string card = "product " + std::to_string(product.id) + " \"" + product.name + "\"";
+    std::set<int> shown;
+    for (int id : {1001, 1004, 2001, 2002, 2003}) {
+      engine::GameObject* node = ShopItemLogic::GetRewardItemNodeByItemId(bg, id);
+      if (!node || !node->activeInHierarchy()) continue;
+      shown.insert(id);
+      engine::GameObject* label = node->FindDeep("rewardNumText");
+      const auto* text = label ? label->GetComponent<engine::Text>() : nullptr;
+      const std::string says = text ? Trimmed(text->text) : std::string();
+      const auto paid = pays.find(id);
+      if (paid == pays.end()) {
+        out.push_back({"shop card", PathOf(*node), card + " shows \"" + says + "\" of " + ItemName(id) + ", which it does not pay"});
+        continue;
+      }
+      if (CountIn(says) != paid->second)
+        out.push_back({"shop card", PathOf(*node), card + " pays " + std::to_string(paid->second) + " of " + ItemName(id) +
+                                                      "; the card shows \"" + says + "\""});
+      engine::GameObject* iconObj = node->FindDeep("icon");
+      const auto* icon = iconObj ? iconObj->GetComponent<engine::Image>() : nullptr;
+      const IItemVO* row = StaticDataManager::GetInstance().GetIItemVOByItemId(id);
+      if (icon && row && icon->activeSprite().name() != row->icon)
+        out.push_back({"shop card", PathOf(*iconObj), card + ": " + ItemName(id) + " drawn with the picture \"" +
+                                                         icon->activeSprite().name() + "\", its own is \"" + row->icon + "\""});
+    }
+    for (const auto& [id, n] : pays)
+      if (!shown.count(id))
+        out.push_back({"shop card", PathOf(*bg), card + " pays " + std::to_string(n) + " of " + ItemName(id) + "; the card does not show it"});
+  }
+  return out;
+}
+
+std::vector<ScreenFinding> ScreenChecks::CoveredBoardCells() {
+  std::vector<ScreenFinding> out;
+  const std::vector<engine::Graphic*> drawn = DrawnGraphics();
+  const ScreenRect screen = ScreenArea();
+  // Each cell drawn, with the place of its last graphic in the drawing order.
+  std::map<const GeneralLetter*, size_t> lastDrawn;
+  for (size_t i = 0; i < drawn.size(); ++i)
+    if (const auto* cell = drawn[i]->GetComponentInParent<GeneralLetter>()) lastDrawn[cell] = i;
+  for (const auto& [cell, last] : lastDrawn) {
+    const auto* rt = cell->gameObject().GetComponent<engine::RectTransform>();
+    if (!rt) continue;
+    const ScreenRect r = Intersect(OnScreen(*rt), screen);
+    if (r.Area() < 1.0f) continue;
+    std::set<const engine::Selectable*> named;
+    for (size_t j = last + 1; j < drawn.size(); ++j) {
+      engine::Graphic* g = drawn[j];
+      engine::Selectable* button = SelectableOf(&g->gameObject());
+      if (!button || named.count(button) || g->GetComponentInParent<GeneralLetter>() || IsGuideView(ViewOf(g->gameObject()))) continue;
+      const ScreenRect seen = VisiblePart(*g);
+      if (seen.Area() > 0.4f * screen.Area()) continue;  // a pop-up's backdrop over the whole level
+      const ScreenRect both = Intersect(r, seen);
+      if (both.Width() <= 0 || both.Height() <= 0 || both.Area() < 0.1f * r.Area()) continue;
+      named.insert(button);
+      out.push_back({"board cell covered", PathOf(cell->gameObject()),
+                     "under " + PathOf(button->gameObject()) + " over " + Describe(both) + " of the cell's " + Describe(r)});
+    }
   }
   return out;
 }

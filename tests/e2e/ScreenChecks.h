@@ -19,12 +19,21 @@
 //  - what follows the town on screen (its bubbles, its figures) drawn over a full-screen view;
 //  - a count-down or a day count of more than a year;
 //  - a plain block of colour where the layout the object came from names a picture.
+// And the checks of what a player's own road meets (the first-run tour's; the screen tour's prepared
+// screens do not run them yet):
+//  - a button face drawn as a blank light block (nothing on it in the drawn frame), or a plain block
+//    where its layout names a picture;
+//  - a shop card whose items differ from its product's (an item missing, one more, another count, or
+//    another item's picture);
+//  - a board cell under a button of another view or of the level's own bar.
 // Each finding is one line "kind | object path | detail"; the tour prefixes the screen's name.
 #include <string>
 #include <vector>
 
 namespace engine {
+class Graphic;
 class SdlRenderer;
+class Texture2D;
 }
 
 namespace yelvo::test {
@@ -33,7 +42,8 @@ struct ScreenFinding {
   std::string kind;  // "empty text", "text overflow", "text cut", "bare key", "missing picture",
                      // "button off screen", "button under button", "buttons overlap", "buttons touch",
                      // "placeholder", "word cut by its box", "bar mismatch", "empty list",
-                     // "town over view", "count beyond a year", "colour for picture"
+                     // "town over view", "count beyond a year", "colour for picture",
+                     // "blank button face", "shop card", "board cell covered"
   std::string path;  // the object's path from its scene root
   std::string detail;
   std::string Line() const { return kind + " | " + path + " | " + detail; }
@@ -58,6 +68,18 @@ class ScreenChecks {
   static std::vector<ScreenFinding> TownOverViews();
   static std::vector<ScreenFinding> CountsBeyondAYear();
   static std::vector<ScreenFinding> ColourForPictures();
+
+  // The checks of a player's road, over the scene as laid out now; `frame`, the frame just drawn (the
+  // face check needs it).
+  static std::vector<ScreenFinding> RoadChecks(const engine::Texture2D* frame);
+  // Whether a player sees the graphic now: active, enabled, not faded out, some of it on screen and
+  // inside every mask above it.
+  static bool Seen(const engine::Graphic& g);
+  // The count a label shows: its digits ("x2" → 2, "+1" → 1, "1,200" → 1200); -1 without any.
+  static long CountIn(const std::string& shown);
+  static std::vector<ScreenFinding> BlankButtonFaces(const engine::Texture2D& frame);
+  static std::vector<ScreenFinding> ShopCards();
+  static std::vector<ScreenFinding> CoveredBoardCells();
 };
 
 }  // namespace yelvo::test

@@ -23,15 +23,17 @@ std::unique_ptr<engine::SdlRenderer> DrawTourStop() {
 }
 
 void SaveTourPicture(engine::SdlRenderer& renderer, const std::string& screen, const std::string& home) {
-  std::shared_ptr<engine::Texture2D> frame = renderer.CaptureFrame();
-  if (!frame) return;
+  if (std::shared_ptr<engine::Texture2D> frame = renderer.CaptureFrame()) SaveTourPicture(*frame, screen, home);
+}
+
+void SaveTourPicture(const engine::Texture2D& frame, const std::string& screen, const std::string& home) {
   const char* dir = std::getenv("YELVO_TOUR_DIR");
   const std::filesystem::path folder = dir && *dir ? std::filesystem::path(dir) : std::filesystem::path(home) / "tour";
   std::filesystem::create_directories(folder);
-  ASSERT_TRUE(engine::Files::WriteAllBytes((folder / (screen + ".png")).string(), frame->EncodeToPNG()));
+  ASSERT_TRUE(engine::Files::WriteAllBytes((folder / (screen + ".png")).string(), frame.EncodeToPNG()));
   if (const char* small = std::getenv("YELVO_TOUR_SMALL_DIR"); small && *small) {
     std::filesystem::create_directories(small);
-    engine::Files::WriteAllBytes((std::filesystem::path(small) / (screen + ".png")).string(), ReducedPicture(*frame, 3).EncodeToPNG());
+    engine::Files::WriteAllBytes((std::filesystem::path(small) / (screen + ".png")).string(), ReducedPicture(frame, 3).EncodeToPNG());
   }
 }
 

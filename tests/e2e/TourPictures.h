@@ -30,6 +30,7 @@ struct KnownFinding {
 std::unique_ptr<engine::SdlRenderer> DrawTourStop();
 // The drawn frame as "<screen>.png" in the tour's folder (`home`/tour without $YELVO_TOUR_DIR).
 void SaveTourPicture(engine::SdlRenderer& renderer, const std::string& screen, const std::string& home);
+void SaveTourPicture(const engine::Texture2D& frame, const std::string& screen, const std::string& home);
 // The picture at 1/`by` of its size, each pixel the mean of its square.
 engine::Texture2D ReducedPicture(const engine::Texture2D& full, int by);
 
