@@ -171,6 +171,25 @@ TEST_F(PopUpsTest, ThePopUpsCloseByTheRoundCrossInTheirCorner) {
   }
 }
 
+// The mail dialog's confirm rates the player and writes to support, reporting the mail with empty data.
+TEST_F(PopUpsTest, FewerStarsAndTheMailConfirmRateThePlayerAndReportTheMailWithEmptyData) {
+  auto* v = OpenAnimated<FiveStarViewLogic>(nullptr);
+  v->onClickStar(1);
+  Step(6);
+  v->onClickGoRate();
+  auto* alert = Find<Orv::CommonAlertViewLogic>();
+  ASSERT_NE(alert, nullptr);
+  auto data = alert->GetViewData<Orv::CommonAlertViewData>();
+  ASSERT_NE(data, nullptr);
+  Orv::CallTrace::Clear();
+  data->SureCallback();
+  ASSERT_EQ(Events("rate_close").size(), 1u);
+  EXPECT_NE(Events("rate_close")[0].find("\"g_rate_type\":1,\"g_rate_mail_type\":1,\"g_rate_result\":2}"), std::string::npos);
+  EXPECT_TRUE(User().userDataVo.isRated);
+  EXPECT_EQ(Orv::CallTrace::CallsStartingWith("AnalyticInit.OnEvent(g_email,"),
+            std::vector<std::string>{"AnalyticInit.OnEvent(g_email,)"});
+}
+
 TEST_F(PopUpsTest, ClosingWithoutAStarReportsGradeZero) {
   auto* v = OpenAnimated<FiveStarViewLogic>(nullptr);
   Step(6);
