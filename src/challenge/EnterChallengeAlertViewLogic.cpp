@@ -9,6 +9,8 @@
 #include "core/TimeManager.h"
 #include "engine/text/NumberFormat.h"
 #include "engine/ui/Canvas.h"
+#include "home/MainUIViewLogic.h"
+#include "home/MainUIViewSubCell.h"
 #include "player/LocalizedLang.h"
 #include "player/UserDataModel.h"
 #include "wordpuzzle/GameCsvData.h"
@@ -31,7 +33,9 @@ void EnterChallengeAlertViewLogic::OnEnter() {
   if (engine::ScrollRect* s = ScrollArea.Get())
     s->onValueChanged.AddListener(engine::Callback<void(engine::Vector2)>::Owned(
         this, "EnterChallengeAlert.Scroll", [this](engine::Vector2) { ScrollRectListener(); }));
-  ChallengePopSupport::PushBars(gameObject(), {});
+  // Only the home screen hides: the top bar keeps the request of the view beneath, so its counters stay
+  // in sight while the player decides.
+  MainUIViewLogic::PushSub(MainUIViewSubCell(&gameObject(), MainUIInfoType::EMPTY));
   InitRankList();
   updateView();
   if (model) model->ChallengeAnalytic(0, 7, challengeScore, challengeRank);
@@ -128,7 +132,7 @@ void EnterChallengeAlertViewLogic::OnClickConfirm() {
 
 void EnterChallengeAlertViewLogic::OnExit() {
   if (engine::ScrollRect* s = ScrollArea.Get()) s->onValueChanged.RemoveAllListeners();
-  ChallengePopSupport::PopBars(gameObject());
+  MainUIViewLogic::PopSub(&gameObject());
   if (model) model->ChallengeAnalytic(1, 7);
   Orv::BaseViewLogic::OnExit();
 }

@@ -49,6 +49,9 @@ void AccountEntry::Run(Action action, const std::string& source) {
     case Action::ThirdLoginView: {
       auto data = std::make_shared<ThirdLoginViewData>();
       data->FromView = FacebookBindViewFrom::SettingView;
+      // The provider's login starts the binding at once; without it the binding would wait for the next
+      // reply that happens to bring the login back.
+      data->loginCallback = engine::Action::Forever([] { ServerManager::Instance().FacebookBinding(); }, "AccountEntry.Bind");
       Orv::ViewManager::Instance().ShowView<ThirdLoginViewLogic>(data, Orv::ViewManager::ViewLayer::POP, true);
       break;
     }

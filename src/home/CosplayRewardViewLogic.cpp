@@ -124,7 +124,9 @@ void CosplayRewardViewLogic::_updateReward() {
     if (skin)
       name = StoryDataManager::GetInstance().GetCosplayFileNameBySlotIdAndCosplayId(reward->id, reward->itemValue).value_or("");
     else
-      name = RewardVO::getFileName(row && row->relatedID >= 1 ? row->relatedID : entry.id).value_or("");
+      // An item without a small icon of its own (the combo booster) shows its table icon: never the
+      // cell's blank template picture.
+      name = RewardVO::getFileName(row && row->relatedID >= 1 ? row->relatedID : entry.id).value_or(row ? row->icon : "");
     if (engine::GameObject* limited = cell.transform().Find("LimitedNode") ? &cell.transform().Find("LimitedNode")->gameObject() : nullptr) {
       limited->SetActive(!skin && row && row->lifetime > 0);
       if (engine::Text* t = Child<engine::Text>(cell, "LimitedNode/LimitedNum"); t && row)

@@ -97,7 +97,7 @@ void FiveStarViewLogic::onClickGoRate() {
     alert->SureCallback = engine::Action::Forever([level, stars] {
       AnalyticInit::OnEvent("rate_close", CloseParams(level, 1, 1, stars));
       if (UserDataModel* u = ObjectManager::GetInstance().userDataModel.get()) u->setIsRated(true);
-      AnalyticInit::OnEvent("g_email", "{}");
+      AnalyticInit::OnEvent("g_email", "");
       Orv::AudioManager::Instance().PlayEffect("sound_button_click");
       SettingsActions::SendMail();
     });

@@ -113,7 +113,7 @@ void Self::OnClickCosplay() {
 void Self::OnClickRewardCup() { engine::Debug::Log("MainMenuCatalog: the trophy entry has nothing to open"); }
 
 void Self::OnClickHelp() {
-  AnalyticInit::OnEvent("g_help_click", "{}");
+  AnalyticInit::OnEvent("g_help_click", "");
   Orv::CallTrace::Record("NativeManager.ShowFAQs");
   if (NativeManager* n = SDKManager::Instance().nativeManager.get()) n->ShowFAQs();
 }

@@ -238,8 +238,17 @@ void MainPopManager::OnDelayedPop(MainPopCheckData request) {
   Orv::ViewManager& vm = Orv::ViewManager::Instance();
   vm.SetCanTouchMaskOff(true);
   vm.SetTouchMaskVisible(false);
+  MainPopData* entry = popDic.get(request.popId);
+  // A pop-up that opened meanwhile by another road (an event's icon, a feature's own screen) keeps the
+  // stage: this one stays due (uncounted) and is asked for again when that view's close raises
+  // MAIN_POP_CLOSE_SHOW, so two pop-ups never open over each other.
+  if (vm.GetOpenViewIdx() > 0) {
+    popNum = std::max(0, popNum - 1);
+    isCanPop = true;
+    return;
+  }
   // The entry may have gone meanwhile (the visit ended); the captured request still opens, as asked.
-  if (MainPopData* entry = popDic.get(request.popId)) entry->showNum = std::max(0, entry->showNum - 1);
+  if (entry) entry->showNum = std::max(0, entry->showNum - 1);
   OpenPopView(request);
   isCanPop = true;
 }

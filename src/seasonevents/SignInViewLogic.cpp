@@ -166,15 +166,17 @@ void SignInViewLogic::RunClaim() {
 
 void SignInViewLogic::FinishClaim() {
   closing_ = true;
-  engine::CanvasGroup* group = CanvasGroup.Get();
-  if (!group) {
+  if (engine::CanvasGroup* group = CanvasGroup.Get()) {
+    tw::DOFade(*group, 0, 1.0f)
+        .SetEase(tw::Ease::Linear)
+        .SetLink(&gameObject())
+        .OnComplete(engine::Action::Owned(this, "SignInViewLogic.Faded", [this] { CloseView(); }));
+  } else {
     CloseViewAin();
-    return;
   }
-  tw::DOFade(*group, 0, 1.0f)
-      .SetEase(tw::Ease::Linear)
-      .SetLink(&gameObject())
-      .OnComplete(engine::Action::Owned(this, "SignInViewLogic.Faded", [this] { CloseView(); }));
+  // Only once the view is on its way out: the pop-up counts as shown today and the queue is asked on.
+  if (MainPopModel* signs = ObjectManager::GetInstance().mainPopModel.get()) signs->SavePopSign(1);
+  Orv::EventManager::Instance().DispatchEvent(UserEventType::MAIN_AUTO_POP_SHOW);
 }
 
 void SignInViewLogic::SetButtonsInteractable(bool on) {
@@ -447,6 +449,4 @@ void SignInViewLogic::ClaimToday(const std::shared_ptr<ISignInRewardVO>& reward,
   } else {
     engine::Debug::LogError("SignInModel: day " + std::to_string(day + 1) + " was claimed without a reward");
   }
-  if (m.mainPopModel) m.mainPopModel->SavePopSign(1);
-  Orv::EventManager::Instance().DispatchEvent(UserEventType::MAIN_AUTO_POP_SHOW);
 }

@@ -131,8 +131,8 @@ class SignInViewLogic : public Orv::BaseViewLogic, public Orv::IBaseViewAnimatio
   // credited): clears the pending roll, records the day, reports it ("1" only when a video paid, else
   // "0"), credits an item (reason WatchAD only when a video paid) and gives a skin to its slot as a
   // replayed order does. A booster asks the home screen for its flight target (SIGNIN_PROP_FLY) and
-  // hands it to `fly`; any other item opens the reward pop-up from `from`. Then the pop-up counts as
-  // shown today and the queue goes on (MAIN_AUTO_POP_SHOW).
+  // hands it to `fly`; any other item opens the reward pop-up from `from`. The view's own close marks
+  // the pop-up shown today and asks the queue on (FinishClaim).
   static void ClaimToday(const std::shared_ptr<ISignInRewardVO>& reward, bool videoPaid, engine::Transform* from,
                          std::function<void(engine::GameObject*)> fly);
 
@@ -141,6 +141,8 @@ class SignInViewLogic : public Orv::BaseViewLogic, public Orv::IBaseViewAnimatio
 
  private:
   void RunClaim();
+  // Fades the view out (or closes it with its exit animation), then marks the pop-up shown today and
+  // raises MAIN_AUTO_POP_SHOW.
   void FinishClaim();
   void SetButtonsInteractable(bool on);
 

@@ -78,7 +78,9 @@ void PiggyBankIconUIViewLogic::PlayAddCoinText() {
   PiggyBankModel& bank = IconBank();
   if (isPlayCollect || bank.SettlementAddCoinNum < 1) return;
   RestOnShakeEnd();
-  IconText(AddCoinText, "+" + engine::NumberFormat::ToString(bank.SettlementAddCoinNum));
+  // The label shows the last level's coins beside the pig from here on, until the next level adds some
+  // (the layout keeps it hidden until it has something to say).
+  IconText(AddCoinText, engine::NumberFormat::ToString(bank.SettlementAddCoinNum));
   if (engine::Text* t = AddCoinText.Get()) t->gameObject().SetActive(true);
   bank.SettlementAddCoinNum = 0;
   isPlayCollect = true;
@@ -91,7 +93,6 @@ void PiggyBankIconUIViewLogic::PlayAddCoinText() {
   OfferViewSupport::After(*this, 2.0f, "PiggyBankIcon.Total", [this] {
     Orv::AudioManager::Instance().PlayEffect("sound_main_cunqianguan_shouqian");
     InitPigShow();
-    if (engine::Text* t = AddCoinText.Get()) t->gameObject().SetActive(false);
     isPlayCollect = false;
   });
 }

@@ -751,6 +751,26 @@ TEST_F(ChallengeMapTest, SideIconRulesDifferByVersionAndStory) {
   VxStoryManager::Instance().isStorying = false;
 }
 
+// The version-1 column leaves out the ice-breaker gift, three of the gift packs and the limited
+// remove-ads gift even while they run (each row first shows that version 2 offers it then).
+TEST_F(ChallengeMapTest, VersionOneLeavesItsIconsOutWhileTheirGiftsRun) {
+  RunEverySideGift();
+  using B = MainUIButtonType;
+  const struct {
+    B type;
+    bool versionOne;
+  } cases[] = {
+      {B::IceGiftIconUIView_Right, false},   {B::CommonGiftIconUIView_Right, false},  {B::CommonGiftIconUIView1_Right, false},
+      {B::CommonGiftIconUIView3_Right, false}, {B::NoAdsLimitedGiftIcon_Right, false}, {B::CommonGiftIconUIView2_Right, true},
+  };
+  const ChallengeMapSideIcons v2(2, {}, nullptr), v1(1, {}, nullptr);
+  for (const auto& c : cases) {
+    SCOPED_TRACE(MainUIButtonTypeName(c.type));
+    ASSERT_TRUE(v2.IsMainButtonOpen(c.type)) << "the gift runs";
+    EXPECT_EQ(v1.IsMainButtonOpen(c.type), c.versionOne);
+  }
+}
+
 TEST_F(ChallengeMapTest, TheColumnParksHiddenIconsAndReusesThem) {
   SetPiggyBank(true);
   ClaimAll();

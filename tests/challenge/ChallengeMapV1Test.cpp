@@ -4,6 +4,8 @@
 // period and the map.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <memory>
 #include <vector>
 
@@ -496,6 +498,29 @@ TEST_F(ChallengeMapV1LayoutTest, ARewardTapBubblesBesideItsItemAndThePositioning
   Step(3);
   EXPECT_TRUE(map == nullptr || Find<Map>() == nullptr);
   EXPECT_FALSE(Model().ChallengeIsOpen);
+}
+
+// With every offer running the version-1 column shows the piggy bank and the prop gift pack (and the
+// mail), never the ice-breaker gift, the other packs or the limited remove-ads gift.
+TEST_F(ChallengeMapV1LayoutTest, TheColumnShowsOnlyTheVersionOneIconsWhileEveryGiftRuns) {
+  Finished(3, 2);
+  SetPiggyBank(true);
+  RunEverySideGift();
+  Map* map = OpenMap();
+  ASSERT_NE(map, nullptr);
+  ASSERT_NE(map->sideIcons, nullptr);
+  std::vector<std::string> shown;
+  const engine::Transform& column = map->RightLayouParent->transform();
+  for (size_t i = 0; i < column.childCount(); ++i)
+    if (column.GetChild(i)->gameObject().activeSelf()) shown.push_back(column.GetChild(i)->gameObject().name());
+  for (const char* kept : {"PiggyBankIconUIView", "CommonGiftIconUIView2"})
+    EXPECT_NE(std::find(shown.begin(), shown.end(), kept), shown.end()) << kept;
+  using B = MainUIButtonType;
+  for (B left : {B::IceGiftIconUIView_Right, B::NoAdsLimitedGiftIcon_Right, B::CommonGiftIconUIView_Right,
+                 B::CommonGiftIconUIView1_Right, B::CommonGiftIconUIView3_Right}) {
+    SCOPED_TRACE(MainUIButtonTypeName(left));
+    EXPECT_EQ(map->sideIcons->systemButtonMap.count(left), 0u) << "never made";
+  }
 }
 
 TEST_F(ChallengeMapV1LayoutTest, TheVisitBuildsTheVersionOneColumnHidesUnderViewsAndLeavesNothingBehind) {

@@ -1,13 +1,26 @@
 #pragma once
 // The challenge tests' home: the data pack's tables and conditions, the inventory, a main-line progress
 // record, a challenge A/B group and the challenge model started, in a UTC zone on the home tests' clock.
+#include <memory>
+#include <string>
+
+#include "activities/CommonActivityGiftBaseModel.h"
+#include "activities/CommonDiamondGiftModel.h"
+#include "activities/CommonGoldGiftModel.h"
+#include "activities/CommonMixtureGiftModel.h"
+#include "activities/CommonPropGiftModel.h"
 #include "challenge/ChallengeLevelModel.h"
+#include "core/TimeManager.h"
 #include "engine/scene/RectTransform.h"
 #include "core/ConditionCtrl.h"
 #include "home/HomeTest.h"
 #include "platform/ABTestManager.h"
+#include "platform/UserTagModel.h"
 #include "player/GameDataModel.h"
 #include "player/ItemDataModel.h"
+#include "shop/ShopDataMode.h"
+#include "shop/UserADDataModel.h"
+#include "support/IceGiftSetup.h"
 
 namespace yelvo::test {
 
@@ -58,6 +71,39 @@ class ChallengeTest : public HomeTest {
     ASSERT_GT(band, 0.0f) << "the layer stops short of the advert banner";
     EXPECT_NEAR(e.backdropBottom, e.canvasBottom, band * 0.01f) << "no band of town below the map";
     EXPECT_NEAR(e.backdropTop, e.canvasTop, band * 0.01f);
+  }
+  // Every offer of the maps' right column running at once: the ice-breaker gift, the four gift packs
+  // and the limited remove-ads gift (the rule tests then see what each map version leaves out).
+  static void RunEverySideGift() {
+    const int64_t now = Orv::TimeManager::GetTimeStamp(true);
+    ShopVO ice;
+    ice.id = 9903;
+    ice.type = 1;
+    ice.timer = 3600;
+    testsupport::SetIceGift(true, ice, now);
+    StaticDataManager::GetInstance().IsLoadFinish(true);
+    int product = 9910;
+    for (CommonActivityGiftBaseModel* pack : {static_cast<CommonActivityGiftBaseModel*>(Models().commonGoldGiftModel.get()),
+                                              static_cast<CommonActivityGiftBaseModel*>(Models().commonDiamondGiftModel.get()),
+                                              static_cast<CommonActivityGiftBaseModel*>(Models().commonPropGiftModel.get()),
+                                              static_cast<CommonActivityGiftBaseModel*>(Models().commonMixtureGiftModel.get())}) {
+      pack->activityDataVo.activitySoleId = std::to_string(product);
+      pack->activityDataVo.beginTime = now - 10;
+      pack->activityDataVo.endTime = now + 3600;
+      pack->activityDataVo.showTime = now + 7200;
+      pack->activityDataVo.countdown = 1;
+      ShopVO offer;
+      offer.id = product++;
+      pack->curComGiftProduct = offer;
+    }
+    Models().userADDataModel->userADDataVO.noAdsLimitedGiftCloseTime = now + 3600;
+    if (!Models().userTagModel->userTagVO) Models().userTagModel->userTagVO = std::make_shared<UserTagVO>();
+    ShopVO limited;  // the limited remove-ads product the gift sells
+    limited.id = 9920;
+    limited.type = 18;
+    limited.userTag = "all";
+    Models().shopDataModel->GetAllShopList().push_back(limited);
+    Models().shopDataModel->ResetReload();
   }
   static void SetCount(int item, int n) {
     const int diff = n - Items().GetItemNum(item);

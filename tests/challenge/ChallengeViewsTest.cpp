@@ -402,6 +402,27 @@ TEST_F(EnterChallengeAlertTest, TheListSortsRivalsAndThePlayerAndPinsAFarOwnRow)
   }
 }
 
+// The pop-up hides the home screen only: the top bar keeps the request of the map beneath it, so the
+// coins and gems stay in sight; leaving withdraws the home request and touches no one's top-bar request.
+TEST_F(EnterChallengeAlertTest, ItHidesOnlyTheHomeScreenAndLeavesTheTopBarAlone) {
+  EventCounter topPushes(static_cast<int>(UserEventType::TOP_PUSH_SUB_LIST));
+  EventCounter topPushesAtOnce(static_cast<int>(UserEventType::TOP_PUSH_SUB_LIST_IMMEDIATELY));
+  EventCounter topPops(static_cast<int>(UserEventType::TOP_POP_SUB_LIST));
+  EventCounter topAdds(static_cast<int>(UserEventType::TOP_ADD_SUB_UPDATE));
+  EventCounter homePushes(static_cast<int>(UserEventType::MAIN_PUSH_SUB_UPDATE));
+  EventCounter homePops(static_cast<int>(UserEventType::MAIN_POP_SUB_UPDATE));
+  EnterChallengeAlertViewLogic* view = OpenFor(1);
+  ASSERT_NE(view, nullptr);
+  EXPECT_EQ(homePushes.count, 1);
+  view->OnClickClose();
+  Step(30);
+  ASSERT_EQ(Find<EnterChallengeAlertViewLogic>(), nullptr);
+  EXPECT_EQ(homePops.count, 1);
+  EXPECT_EQ(topPushes.count + topPushesAtOnce.count, 0);
+  EXPECT_EQ(topPops.count, 0);
+  EXPECT_EQ(topAdds.count, 0);
+}
+
 TEST_F(EnterChallengeAlertTest, ConfirmRunsTheOpenersCallbackAndALevelWithoutARowListsNoOne) {
   int confirmed = 0;
   EnterChallengeAlertViewLogic* view = OpenFor(2, engine::Action::Forever([&] { ++confirmed; }, "confirm"));

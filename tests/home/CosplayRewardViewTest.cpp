@@ -6,6 +6,7 @@
 
 #include "engine/input/Input.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "home/ItemRewardVO.h"
 #include "home/RewardViewsTest.h"
@@ -131,6 +132,28 @@ TEST_F(CosplayRewardViewTest, OneRewardGetsTheRoundBubbleAndSeveralAWiderOne) {
   // Each new item goes first among the bubble's children: the last reward is the first child.
   EXPECT_NEAR(items[2]->localPosition().x, CosplayRewardViewLogic::ItemX(0, 3, 240, rect->pivot().x), 1e-4f);
   EXPECT_NEAR(items[0]->localPosition().x, CosplayRewardViewLogic::ItemX(2, 3, 240, rect->pivot().x), 1e-4f);
+}
+
+// Every item shows its picture: the small icon where the item has one, else the item table's icon (the
+// combo booster 2000 has no small icon and stood as the cell's blank template).
+TEST_F(CosplayRewardViewTest, EveryItemShowsItsPicture) {
+  const struct {
+    int id;
+    const char* sprite;
+  } cases[] = {{1001, "common_gold_small_new"}, {2002, "dengpao"}, {2000, "icon_combo"}, {1006, "icon_combo_star"}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.id);
+    auto d = std::make_shared<Data>(std::vector<ItemVO>{ItemVO(c.id, 1)}, engine::Vector3(), false);
+    CosplayRewardViewLogic* v = Bubble(d);
+    ASSERT_NE(v, nullptr);
+    const auto items = Items(*v);
+    ASSERT_EQ(items.size(), 1u);
+    const auto* icon = items[0]->Find("Icon")->gameObject().GetComponent<engine::Image>();
+    ASSERT_NE(icon, nullptr);
+    EXPECT_EQ(icon->sprite.name(), c.sprite);
+    v->CloseView();
+    Step(1);
+  }
 }
 
 TEST_F(CosplayRewardViewTest, ASkinShowsNoCountAndNoBadge) {

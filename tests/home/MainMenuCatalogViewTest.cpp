@@ -16,6 +16,10 @@
 #include "home/RewardViewsTest.h"
 #include "player/LocalizedLang.h"
 #include "server/FacebookModel.h"
+#include "engine/app/Screen.h"
+#include "platform/SDKManager.h"
+#include "platform/ThirdAccountManager.h"
+#include "server/views/AccountViews.h"
 
 namespace yelvo::test {
 namespace {
@@ -45,6 +49,56 @@ TEST_F(MainMenuCatalogViewTest, TheAccountEntryDecidesInItsOrder) {
     SCOPED_TRACE(static_cast<int>(c.action));
     EXPECT_EQ(Menu::DecideAccount(c.complete, c.bound, c.login, c.ios), c.action);
   }
+}
+
+// On an iPhone the account entry (of the menu and of the settings) opens the provider choice with a
+// login callback that starts the binding at once: the player's login goes straight on to the binding.
+TEST_F(MainMenuCatalogViewTest, OnAnIphoneTheProviderChoiceStartsTheBindingAfterTheLogin) {
+  struct Case {
+    const char* name;
+    void (*click)();
+  } cases[] = {
+      {"menu", [] { Find<Menu>()->OnClickFacebook(); }},
+      {"settings", [] { Find<GameSettingNewViewLogic>()->OnClickFaceBook(); }},
+  };
+  StaticDataManager::GetInstance().IsLoadFinish(true);
+  engine::Device::SetPlatform(engine::RuntimePlatform::IPhonePlayer);
+  SDKManager::Instance().thridAccountManager = std::make_unique<ThirdAccountManager>();
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    {
+      ExpectErrors quiet;
+      if (std::string(c.name) == "menu") OpenMenu();
+      else Orv::ViewManager::Instance().ShowView<GameSettingNewViewLogic>(nullptr, Orv::ViewManager::ViewLayer::POP, false);
+    }
+    c.click();
+    auto* chooser = Find<ThirdLoginViewLogic>();
+    ASSERT_NE(chooser, nullptr);
+    ASSERT_NE(chooser->Data, nullptr);
+    EXPECT_EQ(chooser->Data->FromView, FacebookBindViewFrom::SettingView);
+    chooser->OnClickFacebook();
+    Orv::CallTrace::Clear();
+    ThirdAccountManager& accounts = *SDKManager::Instance().thridAccountManager;
+    ASSERT_TRUE(static_cast<bool>(accounts.facebookLoginCallback)) << "the chooser asked the provider";
+    accounts.facebookLoginCallback(FacebookLoginData{});
+    // Not yet logged in to the game server: the binding starts with that login.
+    EXPECT_EQ(Orv::CallTrace::CallsStartingWith("ServerManager.LoginGameGetServerData").size(), 1u)
+        << "the binding starts at the login's answer";
+    Orv::ViewManager::Instance().CloseAllView();
+    Step(3);
+  }
+  engine::Device::SetPlatform(engine::RuntimePlatform::Android);
+}
+
+// The help entry is hidden, yet its operation reports the click with empty data and opens the help desk.
+TEST_F(MainMenuCatalogViewTest, TheHelpOperationReportsItsClickWithEmptyData) {
+  Menu* m = OpenMenu();
+  ASSERT_NE(m, nullptr);
+  Orv::CallTrace::Clear();
+  m->OnClickHelp();
+  EXPECT_EQ(Orv::CallTrace::CallsStartingWith("AnalyticInit.OnEvent(g_help_click,"),
+            std::vector<std::string>{"AnalyticInit.OnEvent(g_help_click,)"});
+  EXPECT_EQ(Orv::CallTrace::CallsStartingWith("NativeManager.ShowFAQs").size(), 1u);
 }
 
 TEST_F(MainMenuCatalogViewTest, TrophyAndHelpNeverShowAndTheAccountEntryFollowsTheLogin) {

@@ -189,6 +189,25 @@ TEST_F(MainPopManagerTest, TheDelayedFormOpensAfterPointEightSecondsBehindTheBlo
   EXPECT_EQ(Queue().popNum, 1);
 }
 
+// A pop-up opened by another road while the delayed one waits keeps the stage: the waiting one stays due,
+// uncounted, and opens when asked again after that view has closed, never over it.
+TEST_F(MainPopManagerTest, TheDelayedFormWaitsForAPopUpThatOpenedMeanwhile) {
+  Queue().AddMainPop(Req(Id::SIGN), 0);
+  Queue().PopShowUpdate(true);
+  Orv::ViewManager::Instance().ShowView<DiningCarViewLogic>(nullptr, Orv::ViewManager::ViewLayer::NORMAL, false);
+  ASSERT_NE(Find<DiningCarViewLogic>(), nullptr);
+  Step(20, 0.05f);
+  EXPECT_TRUE(Opened().empty()) << "nothing opens over the other pop-up";
+  EXPECT_TRUE(Queue().isCanPop);
+  EXPECT_EQ(Queue().popNum, 0);
+  EXPECT_EQ(Queue().popDic.get(Id::SIGN)->showNum, 1);
+  Find<DiningCarViewLogic>()->CloseView();
+  Step(2);
+  Queue().PopShowUpdate(false);  // as the home screen does on MAIN_POP_CLOSE_SHOW
+  EXPECT_EQ(Opened(), (std::vector<std::string>{"SignInViewLogic"}));
+  EXPECT_EQ(Queue().popNum, 1);
+}
+
 TEST_F(MainPopManagerTest, ANewlyOpenedChallengeShowsItsPreviewFirst) {
   Queue().AddMainPop(Req(Id::SIGN), 0);
   Models().challengeLevelModel->ChallengeIsNewOpen = true;

@@ -4,6 +4,9 @@
 #include "core/TimeManager.h"
 #include "engine/render/SdlRenderer.h"
 #include "engine/render/Texture2D.h"
+#include "engine/scene/Layout.h"
+#include "engine/scene/RectTransform.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransformUtility.h"
 #include "home/CharacterNameViewLogic.h"
@@ -139,6 +142,52 @@ TEST_F(PopUpsTest, FewerStarsOfferTheMailAndItsCancelLeavesThePlayerUnrated) {
   ASSERT_EQ(Events("rate_close").size(), 1u);
   EXPECT_NE(Events("rate_close")[0].find("\"g_rate_type\":1,\"g_rate_mail_type\":0,\"g_rate_result\":3}"), std::string::npos);
   EXPECT_FALSE(User().userDataVo.isRated);
+}
+
+// Every home pop-up closes by the same round cross as the settings, in the panel's top corner: no
+// tinted square with a letter in it, and the button's centre well inside the panel.
+TEST_F(PopUpsTest, ThePopUpsCloseByTheRoundCrossInTheirCorner) {
+  for (const char* layout : {"Prefab/Home/GameSettingNewView", "Prefab/Home/FiveStarView", "Prefab/Home/ChangeCharacterInfoView",
+                             "Prefab/Home/CharacterNameView", "Prefab/Home/CommonCompleteView", "Prefab/Home/GameHelpView",
+                             "Prefab/Home/GameSettingView", "Prefab/Home/GameSingleSettingView", "Prefab/Home/SetUserNameView"}) {
+    SCOPED_TRACE(layout);
+    const engine::GameObject* tpl = engine::Layout::Load(layout);
+    ASSERT_NE(tpl, nullptr);
+    const engine::GameObject* close = tpl->FindDeep("CloseBtn");
+    ASSERT_NE(close, nullptr);
+    const auto* image = close->GetComponent<engine::Image>();
+    ASSERT_NE(image, nullptr);
+    EXPECT_EQ(image->sprite.name(), "ui_common_close");
+    EXPECT_EQ(image->color, engine::Color::white()) << "the cross untinted";
+    EXPECT_EQ(close->transform().childCount(), 0u) << "no letter over the cross";
+    const engine::RectTransform* button = close->rectTransform();
+    const engine::RectTransform* panel = close->transform().parent() ? close->transform().parent()->gameObject().rectTransform() : nullptr;
+    ASSERT_TRUE(button && panel);
+    const engine::Vector2 at = button->anchoredPosition(), half = panel->sizeDelta() * 0.5f;
+    EXPECT_GT(at.x, 0.0f) << "the right-hand corner";
+    EXPECT_GT(at.y, 0.0f) << "the top corner";
+    EXPECT_LE(at.x + button->sizeDelta().x * 0.25f, half.x) << "three quarters of the cross on the panel";
+    EXPECT_LE(at.y + button->sizeDelta().y * 0.25f, half.y);
+  }
+}
+
+// The mail dialog's confirm rates the player and writes to support, reporting the mail with empty data.
+TEST_F(PopUpsTest, FewerStarsAndTheMailConfirmRateThePlayerAndReportTheMailWithEmptyData) {
+  auto* v = OpenAnimated<FiveStarViewLogic>(nullptr);
+  v->onClickStar(1);
+  Step(6);
+  v->onClickGoRate();
+  auto* alert = Find<Orv::CommonAlertViewLogic>();
+  ASSERT_NE(alert, nullptr);
+  auto data = alert->GetViewData<Orv::CommonAlertViewData>();
+  ASSERT_NE(data, nullptr);
+  Orv::CallTrace::Clear();
+  data->SureCallback();
+  ASSERT_EQ(Events("rate_close").size(), 1u);
+  EXPECT_NE(Events("rate_close")[0].find("\"g_rate_type\":1,\"g_rate_mail_type\":1,\"g_rate_result\":2}"), std::string::npos);
+  EXPECT_TRUE(User().userDataVo.isRated);
+  EXPECT_EQ(Orv::CallTrace::CallsStartingWith("AnalyticInit.OnEvent(g_email,"),
+            std::vector<std::string>{"AnalyticInit.OnEvent(g_email,)"});
 }
 
 TEST_F(PopUpsTest, ClosingWithoutAStarReportsGradeZero) {

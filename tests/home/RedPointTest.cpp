@@ -5,6 +5,8 @@
 #include "core/UserEventType.h"
 #include "engine/ui/Image.h"
 #include "home/HomeTest.h"
+#include "home/MainUIViewLogic.h"
+#include "home/TopUIViewLogic.h"
 #include "minigames/slotmachine/SlotMachineModel.h"
 #include "player/ItemDataModel.h"
 #include "restaurant/INPCEmploySlotVO.h"
@@ -120,6 +122,46 @@ TEST_F(RedPointTest, EachRuleReadsItsOwnFeature) {
     RedPoint& p = Dot(c.condition);
     Raise(c.condition);
     EXPECT_EQ(Lit(p), c.lit);
+  }
+}
+
+// The home screen's staff, skin and dress-up buttons and the top bar's menu button carry their dots in
+// the layouts: each lights when its feature has something new and goes dark when it has not.
+TEST_F(RedPointTest, TheHomeButtonsAndTheMenuButtonCarryTheirDots) {
+  NothingNew();
+  Orv::ViewManager& views = Orv::ViewManager::Instance();
+  engine::GameObject* bar = views.ShowView<TopUIViewLogic>(nullptr, Orv::ViewManager::ViewLayer::POP, false);
+  engine::GameObject* home = views.ShowView<MainUIViewLogic>(nullptr, Orv::ViewManager::ViewLayer::NORMAL, false);
+  ASSERT_TRUE(bar && home);
+  const struct {
+    engine::GameObject* root;
+    const char* path;
+    C condition;
+    void (*set)();
+  } cases[] = {
+      {home, "NpcEmployBtnPosition/NpcEmployBtn", C::Condition_HasNewNpcSlot, EmptyStaffSlot},
+      {home, "CosplayBtnPosition/CosplayBtn", C::Condition_CosplayBtn, [] { Decorated(1); }},
+      {home, "ChangeClothBtn", C::Condition_ChangeClothBtn, [] { NewLevelCloth(true); }},
+      {bar, "Bar/MenuNodePos/MenuNode", C::Condition_TopMenuBtn, [] { Decorated(1); }},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.path);
+    engine::Transform* button = c.root->transform().Find(c.path);
+    ASSERT_NE(button, nullptr);
+    for (engine::Transform* t = button; t && t != &c.root->transform(); t = t->parent()) t->gameObject().SetActive(true);
+    RedPoint* dot = button->GetComponent<RedPoint>();
+    ASSERT_NE(dot, nullptr) << "the layout puts a dot on the button";
+    EXPECT_EQ(dot->condition, c.condition);
+    NothingNew();
+    Raise(c.condition);
+    EXPECT_FALSE(Lit(*dot)) << "nothing new";
+    c.set();
+    Raise(c.condition);
+    ASSERT_TRUE(Lit(*dot));
+    EXPECT_EQ(dot->_RedPoint->transform().parent(), button) << "on the button itself";
+    NothingNew();
+    Raise(c.condition);
+    EXPECT_FALSE(Lit(*dot));
   }
 }
 

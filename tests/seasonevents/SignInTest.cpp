@@ -12,7 +12,6 @@
 #include "home/HomeTest.h"
 #include "home/CommonRewardViewLogic.h"
 #include "home/FlyTargetAnswer.h"
-#include "home/MainPopModel.h"
 #include "core/ConditionCtrl.h"
 #include "core/UserEventType.h"
 #include "platform/UserTagModel.h"
@@ -351,7 +350,6 @@ TEST_F(SignInTest, AClaimCreditsByKindRecordsTheDayAndSaysVideoOnlyWhenOnePaid) 
     EXPECT_EQ(Models().itemDataModel->GetItemNum(2002) - bulbs, c.bulbs);
     EXPECT_EQ(Model().GetTodayReward(), "");
     EXPECT_EQ(Stored(SignInModel::SignInLastKey), "3|" + std::to_string(kNowSeconds * 1000));
-    EXPECT_EQ(Models().mainPopModel->CheckPopSign(1), 0);  // shown today
     bool show = true;
     EXPECT_EQ(Decide(show), 0);
     EXPECT_FALSE(show);

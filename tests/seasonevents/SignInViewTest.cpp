@@ -7,8 +7,10 @@
 #include <vector>
 
 #include "core/StaticDataManager.h"
+#include "core/StoryDataManager.h"
 #include "core/UserEventType.h"
 #include "engine/scene/Layout.h"
+#include "engine/tween/Tweens.h"
 #include "engine/ui/CanvasGroup.h"
 #include "home/CommonRewardViewLogic.h"
 #include "home/FlyTargetAnswer.h"
@@ -108,8 +110,14 @@ TEST_F(SignInViewTest, ThePlainClaimCreditsOnceRecordsTheDayAndCloses) {
   ASSERT_NE(view, nullptr);
   const int coins = Num(1001);
   int autoPops = 0;
-  Orv::EventManager::Instance().AddEventListener(UserEventType::MAIN_AUTO_POP_SHOW,
-                                                 Orv::EventListener::Forever([&](int, const engine::EventData&) { ++autoPops; }));
+  bool fadingWhenAsked = false, signedWhenAsked = false;
+  Orv::EventManager::Instance().AddEventListener(
+      UserEventType::MAIN_AUTO_POP_SHOW, Orv::EventListener::Forever([&](int, const engine::EventData&) {
+        ++autoPops;
+        // The queue is asked on only once the view is on its way out, and finds the pop-up shown today.
+        fadingWhenAsked = view->CanvasGroup.Get() && engine::tween::IsTweening(*view->CanvasGroup.Get());
+        signedWhenAsked = Models().mainPopModel->CheckPopSign(1) == 0;
+      }));
   Orv::CallTrace::Clear();
   view->ClickPlainReceive();
   view->ClickPlainReceive();
@@ -122,6 +130,8 @@ TEST_F(SignInViewTest, ThePlainClaimCreditsOnceRecordsTheDayAndCloses) {
   EXPECT_EQ(Stored(SignInModel::TodaySignReward), "");
   EXPECT_EQ(Models().mainPopModel->CheckPopSign(1), 0);
   EXPECT_EQ(autoPops, 1);
+  EXPECT_TRUE(fadingWhenAsked) << "the fade starts before the queue is asked on";
+  EXPECT_TRUE(signedWhenAsked);
   EXPECT_EQ(Orv::CallTrace::CallsStartingWith(R"(AnalyticInit.OnEvent(g_sign,{"g_sign_day":"1","g_sign_type":"0")").size(), 1u);
   EXPECT_FALSE(Orv::CallTrace::CallsStartingWith("CommonRewardViewLogic").empty() && Find<CommonRewardViewLogic>() == nullptr)
       << "coins open the reward pop-up";
@@ -204,6 +214,33 @@ TEST_F(SignInViewTest, ABoosterFliesToTheHomeScreensTarget) {
   EXPECT_NE(target.transform().Find("effect_ui_qiandao_fankui(Clone)"), nullptr) << "the burst on the target";
   Step(20);
   EXPECT_EQ(Find<SignInViewLogic>(), nullptr);
+}
+
+// A skin is shown by its picture alone, in a claimed cell and in today's: a count means nothing for it,
+// and the video button offers no doubled amount.
+TEST_F(SignInViewTest, ASkinRewardShowsItsPictureWithoutACount) {
+  const ISignInRewardVO skin{2002, SignInRewardType::Cosplay, 2};  // a skin of town 2's kiosk
+  const std::string picture =
+      StoryDataManager::GetInstance().GetCosplayFileNameBySlotIdAndCosplayId(skin.ID, skin.Num).value_or("");
+  ASSERT_FALSE(picture.empty()) << "the pack has the skin's picture";
+  Model().SaveSignInMap(0, skin);
+  SignedInYesterday();
+  Model().SaveItem(SignInModel::SignInLastKey, "0|" + std::to_string((kNowSeconds - 86400) * 1000));
+  Model().SaveTodayReward("2,2002,2");
+  SignInViewLogic* view = Open();
+  ASSERT_NE(view, nullptr);
+  ASSERT_EQ(SignInViewLogic::today, 1);
+  for (int day : {0, 1}) {
+    SCOPED_TRACE(day == 0 ? "the claimed day" : "today");
+    DayItemLogic& cell = *view->DayItemLogics[day].Get();
+    EXPECT_TRUE(Active(cell.mainGo));
+    ASSERT_TRUE(cell.mainImg.Get());
+    EXPECT_TRUE(cell.mainImg->sprite) << "the skin's picture";
+    EXPECT_EQ(cell.mainImg->sprite.name(), picture);
+    ASSERT_TRUE(cell.rewardNum.Get());
+    EXPECT_FALSE(cell.rewardNum->gameObject().activeSelf()) << "no count for a skin";
+  }
+  EXPECT_EQ(TextOf(view->DoubleRewardNum), "");
 }
 
 }  // namespace

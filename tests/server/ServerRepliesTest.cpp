@@ -29,14 +29,23 @@ TEST_F(ServerRepliesTest, TheErrorTableRowByRow) {
     bool logsIn;
     bool unbinds;
   };
+  // Every code the table names, and a few beside them that do nothing.
   const Case cases[] = {
       {602, R"("活动不存在")", false, false, false, false}, {602, R"("other")", true, false, false, false},
-      {603, "null", true, false, false, false},              {607, "null", true, false, false, false},
+      {603, "null", true, false, false, false},              {604, "null", true, false, false, false},
+      {605, "null", true, false, false, false},              {606, "null", true, false, false, false},
+      {607, "null", true, false, false, false},              {631, "null", true, false, false, false},
+      {632, "null", true, false, false, false},              {633, "null", true, false, false, false},
       {635, "null", true, false, false, false},              {608, "null", false, true, false, false},
       {609, "null", false, false, false, false},             {610, "null", false, false, false, false},
-      {611, "null", false, false, true, false},              {616, "null", false, false, true, false},
-      {617, "null", false, false, true, true},               {652, "null", false, false, true, true},
-      {653, "null", false, false, false, false},             {200, "null", false, false, false, false},
+      {611, "null", false, false, true, false},              {612, "null", false, false, true, false},
+      {613, "null", false, false, true, false},              {616, "null", false, false, true, false},
+      {614, "null", false, false, false, false},             {615, "null", false, false, false, false},
+      {617, "null", false, false, true, true},               {618, "null", false, false, true, true},
+      {652, "null", false, false, true, true},               {619, "null", false, false, false, false},
+      {630, "null", false, false, false, false},             {636, "null", false, false, false, false},
+      {651, "null", false, false, false, false},             {653, "null", false, false, false, false},
+      {200, "null", false, false, false, false},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.code);

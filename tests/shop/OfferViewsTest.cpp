@@ -352,8 +352,8 @@ TEST_F(OfferViewsTest, TheHomeIconShowsTheCoinsBeforeThenTheAddedCoinsThenTheTot
   ASSERT_NE(logic, nullptr);
   logic->init();
   EXPECT_EQ(TextOf(logic->CurPBCoinNumText), "80");
-  EXPECT_EQ(TextOf(logic->AddCoinText), "+20");
-  EXPECT_TRUE(logic->AddCoinText->gameObject().activeSelf());
+  EXPECT_EQ(TextOf(logic->AddCoinText), "20") << "the added coins as the bank counts them";
+  EXPECT_TRUE(logic->AddCoinText->gameObject().activeInHierarchy());
   EXPECT_EQ(Bank().SettlementAddCoinNum, 0);
   EXPECT_TRUE(logic->isPlayCollect);
   Step(10);
@@ -361,7 +361,8 @@ TEST_F(OfferViewsTest, TheHomeIconShowsTheCoinsBeforeThenTheAddedCoinsThenTheTot
   Step(12);  // each timer waits out its first frame
   EXPECT_EQ(TextOf(logic->CurPBCoinNumText), "100");
   EXPECT_FALSE(logic->isPlayCollect);
-  EXPECT_FALSE(logic->AddCoinText->gameObject().activeSelf());
+  EXPECT_TRUE(logic->AddCoinText->gameObject().activeInHierarchy()) << "the label stays after the shake";
+  EXPECT_EQ(TextOf(logic->AddCoinText), "20");
   EXPECT_EQ(TextOf(logic->CountTimeText), "02:00:00");
   Bank().ClosePiggyBank();
   EXPECT_FALSE(icon.activeSelf()) << "the icon goes with the bank";

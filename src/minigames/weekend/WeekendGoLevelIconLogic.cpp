@@ -8,6 +8,7 @@
 #include "core/UserEventType.h"
 #include "engine/base/Singleton.h"
 #include "engine/scene/GameObject.h"
+#include "home/MainPopCheckData.h"
 #include "home/MainPopManager.h"
 #include "minigames/weekend/WeekendGoLevelModel.h"
 #include "minigames/weekend/WeekendGoLevelPreViewLogic.h"
@@ -63,10 +64,15 @@ void WeekendGoLevelIconLogic::UpdateTime(int, const engine::EventData&) {
   }
   SetSection(section);
   if (Orv::ViewManager::Instance().GetOpenViewIdx() > 0) return;
-  if (model.CanPopWeekendGoLevelSectionView(1))
-    Orv::ViewManager::Instance().ShowView<WeekendGoLevelPreViewLogic>(nullptr, Orv::ViewManager::ViewLayer::NORMAL, true);
-  else
-    Orv::ViewManager::Instance().ShowView<WeekendGoLevelViewLogic>(nullptr, Orv::ViewManager::ViewLayer::NORMAL, true);
+  // The event's screen goes through the home pop-up queue (forced, so the visit's limit does not drop
+  // it): a pop-up the queue is about to open comes first, and the event's screen follows when that one
+  // closes, in the queue's order, never over it.
+  MainPopCheckData request(model.CanPopWeekendGoLevelSectionView(1) ? MainPopId::WeekendGoLevel_preHot : MainPopId::WeekendGoLevel);
+  request.isForcePop = true;
+  MainPopManager& queue = MainPopManager::Instance();
+  queue.RemoveMainPop(request.popId);  // shown earlier in this visit or not: due now
+  queue.AddMainPop(request, 0);
+  queue.PopShowUpdate(false);
 }
 
 void WeekendGoLevelIconLogic::OnClickWeekendGoLevelIcon() {

@@ -15,6 +15,7 @@
 #include "engine/scene/GameObject.h"
 #include "home/CosplayRewardViewData.h"
 #include "home/CosplayRewardViewLogic.h"
+#include "home/MainPopManager.h"
 #include "home/MainUIViewLogic.h"
 #include "home/TaskView_openbox_nodeLogic.h"
 #include "home/TopUIViewLogic.h"
@@ -58,16 +59,24 @@ void WeekendGoLevelViewLogic::OpenRewardChest(const std::vector<ItemVO>& rewards
   box->reportTag = InfoReportSource::WeekendActivity;
   box->JudgeCloseShowViewCount = false;
   box->starItem = from;
-  box->EndCallback = engine::Action::Forever([afterReopen] {
-    Orv::TimeManager::Instance().Schedule(nullptr, Orv::ScheduleAction::Forever([afterReopen](float) {
-      Orv::ViewManager::Instance().SetTouchMaskVisible(false);
-      auto again = std::make_shared<WeekendGoLevelViewLogicData>();
-      again->ShowNextReward = true;
-      Orv::ViewManager::Instance().ShowView<WeekendGoLevelViewLogic>(again, Orv::ViewManager::ViewLayer::NORMAL, true);
-      if (afterReopen) afterReopen();
-    }, "WeekendGoLevelViewLogic.Reopen"), 1.2f, 1, -1);
-  }, "WeekendGoLevelViewLogic.ChestEnd");
+  box->EndCallback = engine::Action::Forever([afterReopen] { ReopenAfter(1.2f, afterReopen); }, "WeekendGoLevelViewLogic.ChestEnd");
   Orv::ViewManager::Instance().ShowView<TaskView_openbox_nodeLogic>(box, Orv::ViewManager::ViewLayer::NORMAL, false);
+}
+
+void WeekendGoLevelViewLogic::ReopenAfter(float seconds, std::function<void()> afterReopen) {
+  Orv::TimeManager::Instance().Schedule(nullptr, Orv::ScheduleAction::Forever([afterReopen](float) {
+    // The chest's rewards are still landing (their reward window up, home pop-ups held) or another
+    // counted view is open: the view waits for them, so it never covers the window that shows what was paid.
+    if (!MainPopManager::Instance().CanPop || Orv::ViewManager::Instance().GetOpenViewIdx() > 0) {
+      ReopenAfter(kReopenPoll, afterReopen);
+      return;
+    }
+    Orv::ViewManager::Instance().SetTouchMaskVisible(false);
+    auto again = std::make_shared<WeekendGoLevelViewLogicData>();
+    again->ShowNextReward = true;
+    Orv::ViewManager::Instance().ShowView<WeekendGoLevelViewLogic>(again, Orv::ViewManager::ViewLayer::NORMAL, true);
+    if (afterReopen) afterReopen();
+  }, "WeekendGoLevelViewLogic.Reopen"), seconds, 1, -1);
 }
 
 void WeekendGoLevelViewLogic::_Event(int32_t viewIndex, bool isClickOpen) {

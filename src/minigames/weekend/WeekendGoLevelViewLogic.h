@@ -66,9 +66,14 @@ class WeekendGoLevelViewLogic : public Orv::BaseViewLogic, public Orv::IBaseView
 
   // The requests every weekend view makes of the home screen and the top bar while open.
   static void PushTopRequests(engine::GameObject& view);
-  // Opens the reward chest that pays `rewards` (its box starting at `from`); 1.2 s after the chest ends
-  // the touch blocker goes and this view opens with ShowNextReward, then `afterReopen` runs.
+  // Opens the reward chest that pays `rewards` (its box starting at `from`); 1.2 s after the chest ends,
+  // once its rewards have landed, the touch blocker goes and this view opens with ShowNextReward, then
+  // `afterReopen` runs.
   static void OpenRewardChest(const std::vector<ItemVO>& rewards, engine::Vector3 from, std::function<void()> afterReopen);
+  // The reopening `seconds` from now, or a poll later while the rewards still land (home pop-ups held)
+  // or a counted view is open.
+  static void ReopenAfter(float seconds, std::function<void()> afterReopen);
+  static constexpr float kReopenPoll = 0.1f;
 
   void OnEnter() override;
   void OnExit() override;

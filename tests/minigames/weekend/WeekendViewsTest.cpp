@@ -10,8 +10,11 @@
 
 #include "boot/UILOGO2Logic.h"
 #include "core/UserEventType.h"
+#include "home/CommonRewardViewLogic.h"
 #include "home/CosplayRewardViewData.h"
 #include "home/CosplayRewardViewLogic.h"
+#include "home/MainPopCheckData.h"
+#include "home/MainPopManager.h"
 #include "home/RewardViewsTest.h"
 #include "home/TaskView_openbox_nodeLogic.h"
 #include "minigames/weekend/WeekendGoLeveHelpViewLogic.h"
@@ -19,6 +22,7 @@
 #include "minigames/weekend/WeekendGoLevelModel.h"
 #include "minigames/weekend/WeekendGoLevelPreViewLogic.h"
 #include "minigames/weekend/WeekendGoLevelViewLogic.h"
+#include "platform/PermissionViews.h"
 #include "player/LocalizedLang.h"
 
 namespace yelvo::test {
@@ -265,6 +269,33 @@ TEST_F(WeekendViewsTest, TheClaimChainRunsEachGoalPaysOnceAcrossARestartAndReope
   EXPECT_EQ(Count(1001), coins + 10) << "nothing paid twice";
 }
 
+// The chest claimed as a player claims it: its coins come with their reward window, and the view comes
+// back only once that window has gone (reopened at 1.2 s it stood over the window, which the player
+// never saw).
+TEST_F(WeekendViewsTest, TheViewComesBackOnlyAfterTheChestsRewardWindow) {
+  Record().FristSectionPassStage = 2;
+  const int coins = Count(1001);
+  ASSERT_NE(Open<WeekendGoLevelViewLogic>(), nullptr);
+  Seconds(2.5f);
+  TaskView_openbox_nodeLogic* chest = Shown<TaskView_openbox_nodeLogic>();
+  ASSERT_NE(chest, nullptr);
+  for (int i = 0; i < 60 * 5 && !chest->isEnableClick; ++i) Frames(1);
+  ASSERT_TRUE(chest->isEnableClick);
+  chest->ClickClose();
+  bool windowSeen = false, coveredIt = false;
+  for (int i = 0; i < 60 * 10 && !Shown<WeekendGoLevelViewLogic>(); ++i) {
+    Frames(1);
+    const bool window = Shown<CommonRewardViewLogic>() != nullptr;
+    windowSeen = windowSeen || window;
+    coveredIt = coveredIt || (window && Shown<WeekendGoLevelViewLogic>());
+  }
+  EXPECT_TRUE(windowSeen) << "the coins' reward window";
+  EXPECT_FALSE(coveredIt) << "the view came back over the reward window";
+  EXPECT_EQ(Shown<CommonRewardViewLogic>(), nullptr);
+  ASSERT_NE(Shown<WeekendGoLevelViewLogic>(), nullptr) << "back once the rewards have landed";
+  EXPECT_EQ(Count(1001), coins + 10);
+}
+
 TEST_F(WeekendViewsTest, AReachedGoalThatPaysNothingIsMarkedClaimedAndBlocksNothing) {
   // A goal text without its ',' reads as one level and no reward.
   Record().FristSectionConfigList[0] = WeekendGoLevelModel::GetASetionData("broken");
@@ -454,6 +485,7 @@ TEST_F(WeekendViewsTest, TheHelpPageIgnoresTapsWhileItsClipsPlay) {
 
 TEST_F(WeekendViewsTest, TheIconFollowsTheSectionsAndOpensTheNewSectionsViewOnlyWhenNoneIsOpen) {
   Record().AutoPopSection_1 = Record().AutoPopSection_1_Claim = false;
+  MainPopManager::Instance().InitAutoBoardOrderConfig();
   MainPopManager::Instance().SetCurrentSceneType(CurrentSceneType::MAIN);
   SetNow(kS1 + 99);
   ResLoader loader;
@@ -501,6 +533,36 @@ TEST_F(WeekendViewsTest, TheIconFollowsTheSectionsAndOpensTheNewSectionsViewOnly
   logic->lbTime->set_text("kept");
   Tick();
   EXPECT_EQ(logic->lbTime->text, "kept");
+}
+
+// The warm-up ends while the home queue is about to open the notifications pop-up: the event's screen
+// comes after it, in the queue's order, and never over it (it came up half faded with the other over it).
+TEST_F(WeekendViewsTest, TheIconsScreenWaitsForThePopUpTheQueueIsOpening) {
+  Record().AutoPopSection_1 = true;
+  Record().AutoPopSection_1_Claim = false;  // the warm-up reward waits: the warm-up view is the one to come
+  MainPopManager& queue = MainPopManager::Instance();
+  queue.InitAutoBoardOrderConfig();
+  queue.SetCurrentSceneType(CurrentSceneType::MAIN);
+  SetNow(kS1 + 99);
+  ResLoader loader;
+  const engine::GameObject* layout = loader.LoadSync<engine::GameObject>("WeekendGoLevelIcon");
+  ASSERT_NE(layout, nullptr);
+  auto* icon = engine::Instantiate(*layout, &canvas->transform(), false).GetComponent<WeekendGoLevelIconLogic>();
+  icon->init();
+  queue.AddMainPop(MainPopCheckData(MainPopId::PUSH_NOTICE), 0);
+  queue.PopShowUpdate(true);  // the arrival's delayed pop-up: 0.8 s behind the blocker
+  SetNow(kS1 + 101);
+  Tick();
+  EXPECT_EQ(Shown<WeekendGoLevelPreViewLogic>(), nullptr) << "not while the queue's pop-up is on its way";
+  Seconds(1.2f);
+  ASSERT_NE(Shown<PushNoticeViewLogic>(), nullptr);
+  EXPECT_EQ(Shown<WeekendGoLevelPreViewLogic>(), nullptr) << "one pop-up at a time";
+  Orv::ViewManager::Instance().CloseView(&Shown<PushNoticeViewLogic>()->gameObject(), false);
+  Frames(2);
+  queue.PopShowUpdate(false);  // as the home screen does on MAIN_POP_CLOSE_SHOW
+  WeekendGoLevelPreViewLogic* warmUp = Shown<WeekendGoLevelPreViewLogic>();
+  ASSERT_NE(warmUp, nullptr) << "the event's screen follows";
+  EXPECT_EQ(Shown<PushNoticeViewLogic>(), nullptr);
 }
 
 }  // namespace
