@@ -1243,6 +1243,19 @@ TEST_F(ScreenTourTest, TheDressUpScreenFromTheHomeButton) {
             std::string::npos);
   Frames(30);
   Visit("dress-up-saved");
+  // Past stage 5 the plum blouse is for sale, priced in coins and shown so.
+  ObjectManager::GetInstance().gameDataModel->gameDataVO->stage = 6;
+  ObjectManager::GetInstance().roleClothModel->PassLevelUnlockCloth(false);  // as a start-up there unlocks stage 3's
+  Tap(view->btnCoat->transform().Find("icon")->gameObject(), 20);
+  ChangeClothItemLogic* plum = nullptr;
+  for (ChangeClothItemLogic* item : view->ActiveItems())
+    if (item->ClothVO->id == 2003) plum = item;
+  ASSERT_NE(plum, nullptr);
+  ASSERT_TRUE(plum->priceBg->activeSelf()) << "for sale once its stage is passed";
+  EXPECT_EQ(plum->lbPrice->text, "300");
+  EXPECT_EQ(plum->priceIcon->sprite.name(), "common_gold_small_new") << "its price is in coins";
+  Frames(30);
+  Visit("dress-up-for-sale");
   // Grandpa Oren, on the staff, is the second dressable character: the arrow pages to him.
   ASSERT_TRUE(view->btnNext->activeSelf());
   ASSERT_TRUE(TapNamed(view->gameObject(), "btnNext", 30));
