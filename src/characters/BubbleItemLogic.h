@@ -42,11 +42,6 @@ class BubbleItemLogic : public Orv::BaseViewLogic {
   void ShowBubble(bool isAction, float time, const engine::Action& endCall, const engine::Action& hideCall);
   // Ends in the bubble's pool; endCall is made just before.
   void HideBubble(bool isAction, const engine::Action& endCall);
-  // Where to put the bubble that stands at `pos` (in its holder) so that its background stays inside the
-  // holder's width, kBubbleScreenMargin from either edge: moved sideways only as far as needed. A bubble
-  // wider than the room is centred.
-  static constexpr float kBubbleScreenMargin = 8;
-  engine::Vector3 KeptInside(engine::Vector3 pos) const;
 
   YELVO_FIELDS(BubbleItemLogic, Orv::BaseViewLogic, bubble_bg, bubble_text)
 

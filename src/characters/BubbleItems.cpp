@@ -119,26 +119,6 @@ void BubbleItemLogic::ShowBubble(bool isAction, float time, const engine::Action
   BubbleShow(*this, isAction, time, endCall, _sequence, isAutoDestroy, DownTime);
 }
 
-engine::Vector3 BubbleItemLogic::KeptInside(engine::Vector3 pos) const {
-  const engine::GameObject* bg = bubble_bg.Get();
-  const engine::RectTransform* r = bg ? bg->rectTransform() : nullptr;
-  const engine::Transform* holder = transform().parent();
-  const engine::RectTransform* room = holder ? holder->gameObject().rectTransform() : nullptr;
-  if (!r || !room || room->rect().width <= 0) return pos;
-  const float w = r->rect().width, px = r->pivot().x, x0 = r->localPosition().x;
-  const bool mirrored = std::abs(bg->transform().localEulerAngles().y - 180) < 1;
-  const float left = x0 - (mirrored ? 1 - px : px) * w, right = x0 + (mirrored ? px : 1 - px) * w;
-  const float half = room->rect().width / 2 - kBubbleScreenMargin;
-  if (right - left >= 2 * half) {
-    pos.x = -(left + right) / 2;
-  } else if (pos.x + right > half) {
-    pos.x = half - right;
-  } else if (pos.x + left < -half) {
-    pos.x = -half - left;
-  }
-  return pos;
-}
-
 void BubbleItemLogic::Update() {
   if (BubbleCountDown(isAutoDestroy, DownTime)) HideBubble(true, _autoHideCall);
 }

@@ -6,6 +6,8 @@
 #include "characters/BubbleItemLogic.h"
 #include "core/GameConst.h"
 #include "engine/base/Log.h"
+#include "engine/base/Time.h"
+#include "engine/scene/RectTransform.h"
 #include "engine/scene/Transform.h"
 #include "engine/ui/CanvasGroup.h"
 #include "restaurant/BubbleHireItemLogic.h"
@@ -30,6 +32,118 @@ void BubbleViewLogic::Update() {
   engine::CanvasGroup& group = engine::CanvasGroup::GetOrAdd(gameObject());
   group.alpha = hide ? 0.0f : 1.0f;
   group.blocksRaycasts = !hide;
+}
+
+namespace {
+
+engine::Rect Moved(const engine::Rect& r, engine::Vector2 by) { return {r.x + by.x, r.y + by.y, r.width, r.height}; }
+
+// Faces that only touch (a bubble stacked right over another, give or take the float sums) do not overlap.
+bool Overlap(const engine::Rect& a, const engine::Rect& b) {
+  constexpr float kTouch = 0.01f;
+  return a.xMin() < b.xMax() - kTouch && b.xMin() < a.xMax() - kTouch && a.yMin() < b.yMax() - kTouch &&
+         b.yMin() < a.yMax() - kTouch;
+}
+
+// The first face placed before that the face overlaps (with the gap between bubbles), or none.
+const engine::Rect* Covered(const engine::Rect& face, const std::vector<engine::Rect>& placed, float gap) {
+  const engine::Rect wide{face.x - gap, face.y - gap, face.width + 2 * gap, face.height + 2 * gap};
+  for (const engine::Rect& other : placed)
+    if (Overlap(wide, other)) return &other;
+  return nullptr;
+}
+
+// The shift that keeps [lo, hi] inside [roomLo, roomHi]; a span wider than the room is centred in it.
+float Inside(float lo, float hi, float roomLo, float roomHi) {
+  if (hi - lo >= roomHi - roomLo) return (roomLo + roomHi) / 2 - (lo + hi) / 2;
+  if (hi > roomHi) return roomHi - hi;
+  if (lo < roomLo) return roomLo - lo;
+  return 0;
+}
+
+}  // namespace
+
+engine::Rect BubbleViewLogic::FaceExtent(engine::Transform& bubble) {
+  const engine::Transform* holder = bubble.parent();
+  if (!holder) return {};
+  // Measured as the bubble stands when fully shown: its point at the holder's origin, at scale 1.
+  const engine::Vector3 pos = bubble.localPosition(), scale = bubble.localScale();
+  bubble.set_localPosition({0, 0, 0});
+  bubble.set_localScale({1, 1, 1});
+  float x0 = 0, y0 = 0, x1 = 0, y1 = 0;
+  bool any = false;
+  for (size_t i = 0; i < bubble.childCount(); ++i) {
+    engine::Transform* part = bubble.GetChild(i);
+    const engine::RectTransform* r = part->gameObject().rectTransform();
+    if (!r || !part->gameObject().activeSelf()) continue;
+    engine::Vector3 corners[4];
+    r->GetWorldCorners(corners);
+    for (const engine::Vector3& w : corners) {
+      const engine::Vector3 p = holder->InverseTransformPoint(w);
+      if (!any) {
+        x0 = x1 = p.x;
+        y0 = y1 = p.y;
+        any = true;
+      }
+      x0 = std::min(x0, p.x);
+      x1 = std::max(x1, p.x);
+      y0 = std::min(y0, p.y);
+      y1 = std::max(y1, p.y);
+    }
+  }
+  bubble.set_localScale(scale);
+  bubble.set_localPosition(pos);
+  return {x0, y0, x1 - x0, y1 - y0};
+}
+
+engine::Vector3 BubbleViewLogic::Place(engine::Transform& bubble, engine::Vector3 at) {
+  const int64_t frame = engine::Time::frameCount();
+  if (frame != placedFrame_) {
+    placedFrame_ = frame;
+    placed_.clear();
+  }
+  const engine::Transform* holder = bubble.parent();
+  const engine::RectTransform* room = holder ? holder->gameObject().rectTransform() : nullptr;
+  if (!room || room->rect().width <= 0 || room->rect().height <= 0) return at;
+  const engine::Rect screen = room->rect();
+  const engine::Rect face = FaceExtent(bubble);
+  if (face.width <= 0 || face.height <= 0) return at;
+  if (!screen.Contains({at.x, at.y})) {
+    placed_.push_back(Moved(face, {at.x, at.y}));
+    return at;
+  }
+  const float left = screen.xMin() + kScreenMargin, right = screen.xMax() - kScreenMargin;
+  const float bottom = screen.yMin() + kScreenMargin, top = screen.yMax() - kScreenMargin;
+  engine::Vector2 shift{at.x, at.y};
+  shift.x += Inside(face.xMin() + shift.x, face.xMax() + shift.x, left, right);
+  shift.y += Inside(face.yMin() + shift.y, face.yMax() + shift.y, bottom, top);
+  // Off the bubbles placed before: of the places beside, above and under each of them (and its own
+  // place), the nearest one that is inside the screen and covers none. A place under another bubble
+  // counts three times its distance: there the bubble would cover its own speaker.
+  auto fits = [&](engine::Vector2 p) {
+    const engine::Rect r = Moved(face, p);
+    return r.xMin() >= left - 0.01f && r.xMax() <= right + 0.01f && r.yMin() >= bottom - 0.01f && r.yMax() <= top + 0.01f &&
+           !Covered(r, placed_, kBubbleGap);
+  };
+  engine::Vector2 chosen = shift;
+  if (!fits(shift)) {
+    float best = -1;
+    for (const engine::Rect& other : placed_) {
+      const engine::Vector2 candidates[] = {
+          {other.xMin() - kBubbleGap - face.xMax(), shift.y}, {other.xMax() + kBubbleGap - face.xMin(), shift.y},
+          {shift.x, other.yMax() + kBubbleGap - face.yMin()}, {shift.x, other.yMin() - kBubbleGap - face.yMax()}};
+      for (const engine::Vector2 c : candidates) {
+        const float dy = c.y < shift.y ? 3 * (c.y - shift.y) : c.y - shift.y;
+        const float d = (c.x - shift.x) * (c.x - shift.x) + dy * dy;
+        if ((best < 0 || d < best) && fits(c)) {
+          best = d;
+          chosen = c;
+        }
+      }
+    }
+  }
+  placed_.push_back(Moved(face, chosen));
+  return {chosen.x, chosen.y, at.z};
 }
 
 void BubbleViewLogic::OnExit() {

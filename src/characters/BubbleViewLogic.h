@@ -72,10 +72,26 @@ class BubbleViewLogic : public Orv::BaseViewLogic {
   // scene is shown the bubbles are not drawn and take no taps (they keep their places and timers).
   void Update() override;
 
+  // Where a shown bubble stands this frame, given `at`, its point over its speaker in the holders'
+  // space. Its face (its layout's top parts: the background, the icon) is measured at full size. While
+  // the point is on the screen the face is kept kScreenMargin inside the screen's edges and, where it
+  // would cover a bubble placed before it in this frame, moves to the nearest free place on the screen
+  // beside, above or under one of them (kBubbleGap apart; under only where nothing nearer is free, as
+  // it covers the speaker), so that no bubble covers another; a point off the screen leaves the bubble
+  // where its speaker is.
+  // Characters place their bubbles after all other work of the frame, in a fixed order, so the same
+  // scene gives the same places in every frame.
+  static constexpr float kScreenMargin = 8, kBubbleGap = 4;
+  engine::Vector3 Place(engine::Transform& bubble, engine::Vector3 at);
+  // The face's extent around the bubble's own point, at full size, in the holders' space.
+  static engine::Rect FaceExtent(engine::Transform& bubble);
+
   YELVO_FIELDS(BubbleViewLogic, Orv::BaseViewLogic, poolGo, EmojiParent, TextParent, HireParent, DressupParent)
 
  private:
   bool hiddenUnderTheChallengeMap_ = false;
+  std::vector<engine::Rect> placed_;  // the faces placed in frame placedFrame_
+  int64_t placedFrame_ = -1;
   template <class T>
   T* Take(std::vector<engine::Handle<T>>& pool, engine::GameObject* holder, std::shared_ptr<Orv::ViewData> data);
   template <class T>

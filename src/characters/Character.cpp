@@ -375,11 +375,11 @@ void Character::FollowBubbles() {
   const engine::Vector2 ui = SceneEventManager::Instance().ConvertUIPosition(anchor->transform().position()) + _offsetPos;
   _curBubblePos = {ui.x, ui.y, 0};
   engine::Component* shown[] = {_bubbleItem.Get(), _bubbleEmojiItem.Get(), _bubbleAIItem.Get(), _sceneEventBubble.Get()};
+  BubbleViewLogic* layer = FigureBubbleLayer();
   for (engine::Component* b : shown) {
     if (!b) continue;
-    // A line near the screen's edge moves in so that none of it is cut.
-    const auto* say = dynamic_cast<BubbleItemLogic*>(b);
-    const engine::Vector3 at = say ? say->KeptInside(_curBubblePos) : _curBubblePos;
+    // Kept on the screen and off the bubbles placed before it (the layer's rule).
+    const engine::Vector3 at = layer ? layer->Place(b->transform(), _curBubblePos) : _curBubblePos;
     if (b->transform().localPosition() != at) b->transform().set_localPosition(at);
   }
   if (CharacterBubble* bubble = _characterBubble.Get()) bubble->UpdatePos(_curBubblePos);

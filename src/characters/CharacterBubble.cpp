@@ -63,7 +63,12 @@ void CharacterBubble::ShowDressupBubble(const BubbleDressupItemData*) {
 
 void CharacterBubble::UpdatePos(engine::Vector3 curBubblePos) {
   BubbleDressupItemLogic* bubble = DressupBubbleItem.Get();
-  if (bubble && bubble->transform().localPosition() != curBubblePos) bubble->transform().set_localPosition(curBubblePos);
+  if (!bubble) return;
+  // Placed after the character's own bubble: a hanger over a speaking figure stands above its line.
+  BubbleViewLogic* layer = VxStoryManager::Instance().Bubble();
+  const engine::Vector3 at =
+      layer && bubble->gameObject().activeInHierarchy() ? layer->Place(bubble->transform(), curBubblePos) : curBubblePos;
+  if (bubble->transform().localPosition() != at) bubble->transform().set_localPosition(at);
 }
 
 void CharacterBubble::StopCharacterAI() {

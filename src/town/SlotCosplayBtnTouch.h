@@ -39,6 +39,11 @@ class SlotCosplayBtnTouch : public PolygonTouchMono {
   // The two halves of the pop: the hand-over to the task panel at its top, the chooser at its end.
   void AtPopTop();
   void AtPopEnd();
+  // While its slot's point is in the town camera's view, the button is kept whole on the screen: moved
+  // off its place over the slot just far enough that its pictures end kEdgeMargin (design pixels) inside
+  // the view's edges; back at its place once it fits there again. A slot out of view keeps its button.
+  static constexpr float kEdgeMargin = 8;
+  void LateUpdate() override;
 
   YELVO_FIELDS(SlotCosplayBtnTouch, PolygonTouchMono, spriteRender, spriteBG, spriteToTask, normalSprite,
                newcosplaySprite, clearSprite, starSprite, boxSprite, toTaskObj, cosplayObj)
@@ -48,4 +53,7 @@ class SlotCosplayBtnTouch : public PolygonTouchMono {
 
  private:
   void UpdateIcon();
+  engine::Vector3 rest_{};    // its place over the slot, as the slot manager set it
+  engine::Vector3 placed_{};  // where this component put it last
+  bool moved_ = false;
 };

@@ -2,6 +2,7 @@
 // short lines and wrap long ones, mirrored left-hand bubbles, the show and hide timings at a fixed frame
 // time, emoji taps with and without the keep flag, the tutorial arrow's rule, the anchor's height over a
 // figure and its dress-up bubble, and the story manager's speech bubble over its speaker.
+#include <cmath>
 #include <functional>
 #include <string>
 #include <vector>
@@ -83,6 +84,16 @@ class BubbleLayerTest : public CoreTest {
     b->SetBubbleInfo("ui_emoji_heart", canClick, call, keep, 1);
     b->ShowBubble(true, 0, {}, {});
     return *b;
+  }
+
+  // The character gets a row of the dress-up table.
+  static void Dressable(int chaId) {
+    StaticDataManager& tables = StaticDataManager::GetInstance();
+    IDressupCharacterConfig row;
+    row.id = 1;
+    row.ChaId = chaId;
+    tables.DressupCharacterMap.list.push_back(row);
+    tables.DressupCharacterMap.InitMap();
   }
 
   UiSpace space_;
@@ -250,7 +261,7 @@ TEST_F(BubbleLayerTest, ABubbleAtTheScreensEdgeIsKeptInside) {
     SCOPED_TRACE(c.name);
     BubbleItemLogic& b = Say(c.line, c.isLeft);
     const engine::Vector3 asked{c.x, 200, 0};
-    const engine::Vector3 put = b.KeptInside(asked);
+    const engine::Vector3 put = view_->Place(b.transform(), asked);
     EXPECT_EQ(put.y, asked.y);
     EXPECT_EQ(put.x != asked.x, c.moves);
     b.transform().set_localPosition(put);
@@ -263,11 +274,52 @@ TEST_F(BubbleLayerTest, ABubbleAtTheScreensEdgeIsKeptInside) {
       left = std::min(left, x);
       right = std::max(right, x);
     }
-    const float half = 320 - BubbleItemLogic::kBubbleScreenMargin;
+    const float half = 320 - BubbleViewLogic::kScreenMargin;
     EXPECT_GE(left, -half - 0.5f);
     EXPECT_LE(right, half + 0.5f);
     view_->CollectBubble(&b);
   }
+}
+
+// Bubbles placed in one frame do not cover each other: a line placed where another already stands moves to
+// the nearest free place beside, above or under it (never farther than stacking it on top), a dress-up
+// bubble over a speaking figure clears the lines, a bubble at the top edge comes down inside the screen; a
+// point off the screen leaves its bubble there, with its speaker.
+TEST_F(BubbleLayerTest, BubblesStayOnTheScreenAndOffEachOther) {
+  BubbleItemLogic& first = Say("Morning!", false);
+  BubbleItemLogic& second = Say("Lovely day.", true);
+  BubbleDressupItemData hanger;
+  hanger.ChaID = 7;
+  BubbleDressupItemLogic* dress = view_->CreateDressupBubble(hanger);
+  ASSERT_NE(dress, nullptr);
+  dress->SetState(BubbleDressup_State::DEFAULT);
+  Step(1, kDt);
+  auto face = [](engine::Component& b, engine::Vector3 at) {
+    const engine::Rect e = BubbleViewLogic::FaceExtent(b.transform());
+    return engine::Rect{e.x + at.x, e.y + at.y, e.width, e.height};
+  };
+  auto apart = [](const engine::Rect& a, const engine::Rect& b) {
+    return a.xMax() <= b.xMin() || b.xMax() <= a.xMin() || a.yMax() <= b.yMin() || b.yMax() <= a.yMin();
+  };
+  const engine::Vector3 point{40, 100, 0};
+  const engine::Vector3 a = view_->Place(first.transform(), point);
+  const engine::Vector3 b = view_->Place(second.transform(), point);
+  const engine::Vector3 d = view_->Place(dress->transform(), point);
+  EXPECT_EQ(a, point) << "the first stands at its point";
+  EXPECT_NE(b, point);
+  const engine::Rect secondFace = BubbleViewLogic::FaceExtent(second.transform());
+  EXPECT_LE(std::hypot(b.x - point.x, b.y - point.y), face(first, a).height + secondFace.height + BubbleViewLogic::kBubbleGap)
+      << "the nearest free place";
+  EXPECT_TRUE(apart(face(first, a), face(second, b)));
+  EXPECT_TRUE(apart(face(*dress, d), face(first, a)));
+  EXPECT_TRUE(apart(face(*dress, d), face(second, b))) << "the hanger clears both lines";
+
+  Step(1, kDt);  // a new frame: nothing placed yet
+  const engine::Rect screen = dress->transform().parent()->gameObject().rectTransform()->rect();
+  const engine::Vector3 high = view_->Place(dress->transform(), {40, screen.yMax() - 10, 0});
+  EXPECT_LE(face(*dress, high).yMax(), screen.yMax() - BubbleViewLogic::kScreenMargin + 0.01f) << "inside the top edge";
+  const engine::Vector3 off{screen.xMax() + 80, screen.yMax() - 10, 0};
+  EXPECT_EQ(view_->Place(first.transform(), off), off) << "a speaker off the screen keeps its bubble with it";
 }
 
 // Time 3 on a text bubble: full size once the 0.35 s show ends, the hide starts at 2.65 s and the bubble
@@ -410,12 +462,7 @@ TEST_F(BubbleLayerTest, TheAnchorStandsJustAboveTheHighestRendererTop) {
 // The dress-up bubble: once per character, only for characters of the dress-up table; its call puts the
 // bubble back to DEFAULT.
 TEST_F(BubbleLayerTest, OnlyADressUpCharacterGetsOneDressUpBubble) {
-  StaticDataManager& tables = StaticDataManager::GetInstance();
-  IDressupCharacterConfig row;
-  row.id = 1;
-  row.ChaId = 640;
-  tables.DressupCharacterMap.list.push_back(row);
-  tables.DressupCharacterMap.InitMap();
+  Dressable(640);
   auto figure = [](int id) -> CharacterBubble& {
     engine::GameObject& go = engine::GameObject::Create("figure" + std::to_string(id));
     CharacterBase& cha = go.AddComponent<CharacterBase>();
@@ -494,6 +541,40 @@ TEST_F(BubbleLayerTest, StaffGetTheirRoleBackInTheirAreaAfterDressing) {
     EXPECT_EQ(ai->BornPointID(), 31);
     EXPECT_EQ(ai->CurRestaurantId(), slot ? 203 : 104);
   }
+}
+
+// Two figures side by side say their lines and one of them shows its hanger: after the frame's placing no
+// bubble covers another.
+TEST_F(BubbleLayerTest, TwoSpeakersSideBySideAndAHangerOverALineShowApart) {
+  Dressable(1);
+  VxStoryManager& story = VxStoryManager::Instance();
+  engine::GameObject& characters = engine::GameObject::Create("CharacterView");
+  story.mCharacter = &characters;
+  auto& layer = characters.AddComponent<CharacterViewLogic>();
+  auto* grandpa = dynamic_cast<Character*>(layer.CreateCharacter(1, {0, 0, 0}, 0, "Grandpa Oren"));
+  auto* friendly = dynamic_cast<Character*>(layer.CreateCharacter(2, {0.2f, 0, 0}, 0, "Neighbour"));
+  ASSERT_NE(grandpa, nullptr);
+  ASSERT_NE(friendly, nullptr);
+  grandpa->ShowDressIcon_ClothesIcon();
+  grandpa->SayBubble("Morning!", false, 0, false);
+  friendly->SayBubble("Good morning to you!", false, 0, false);
+  Step(10, kDt);
+  BubbleDressupItemLogic* hanger = grandpa->CharacterBubbleLogic()->DressupBubbleItem.Get();
+  ASSERT_NE(hanger, nullptr);
+  std::vector<engine::Rect> faces;
+  for (engine::GameObject* b : {grandpa->GetSayBubble(), friendly->GetSayBubble(), &hanger->gameObject()}) {
+    ASSERT_NE(b, nullptr);
+    const engine::Rect e = BubbleViewLogic::FaceExtent(b->transform());
+    const engine::Vector3 at = b->transform().localPosition();
+    faces.push_back({e.x + at.x, e.y + at.y, e.width, e.height});
+  }
+  for (size_t i = 0; i < faces.size(); ++i)
+    for (size_t j = i + 1; j < faces.size(); ++j) {
+      SCOPED_TRACE(std::to_string(i) + " and " + std::to_string(j));
+      const engine::Rect& a = faces[i];
+      const engine::Rect& b = faces[j];
+      EXPECT_TRUE(a.xMax() <= b.xMin() || b.xMax() <= a.xMin() || a.yMax() <= b.yMin() || b.yMax() <= a.yMin());
+    }
 }
 
 // The story manager's bubble is the speaker's own speech bubble, with the story text of its key, under the

@@ -37,6 +37,10 @@
 #include "e2e/TownRunTestFixture.h"
 #include "core/TimeManager.h"
 #include "core/UserEventType.h"
+#include "skins/BubbleDressupItemLogic.h"
+#include "characters/CharacterViewLogic.h"
+#include "characters/CharacterBubble.h"
+#include "characters/Character.h"
 #include "core/EventManager.h"
 #include "engine/app/Settings.h"
 #include "engine/base/Random.h"
@@ -1028,6 +1032,41 @@ TEST_F(ScreenTourTest, BothTownsAndTheMapSwitch) {
     Frames(30);
     Visit("town-bubble-left");
     heroine->HideBubble();
+    // Grandpa Oren beside her: both say a line and her hanger shows; no bubble covers another.
+    CharacterViewLogic* figures = VxStoryManager::Instance().Character();
+    ASSERT_NE(figures, nullptr);
+    CharacterBase* oren = figures->CreateCharacter(1, heroine->transform().position() + engine::Vector3{0.5f, 0, 0}, 180,
+                                                   "Grandpa Oren");
+    ASSERT_NE(oren, nullptr);
+    heroine->ShowDressIcon_ClothesIcon();
+    heroine->ShowDressIcon();
+    heroine->SayBubble("Morning!", false, 6, false);
+    oren->SayBubble("Good morning! The boats are in.", false, 6, false);
+    Frames(30);
+    std::vector<engine::Rect> faces;
+    for (engine::GameObject* b : {heroine->GetSayBubble(), oren->GetSayBubble()}) {
+      ASSERT_NE(b, nullptr);
+      faces.push_back(BubbleViewLogic::FaceExtent(b->transform()));
+      faces.back().x += b->transform().localPosition().x;
+      faces.back().y += b->transform().localPosition().y;
+    }
+    if (auto* hanger = static_cast<Character*>(heroine)->CharacterBubbleLogic()->DressupBubbleItem.Get()) {
+      faces.push_back(BubbleViewLogic::FaceExtent(hanger->transform()));
+      faces.back().x += hanger->transform().localPosition().x;
+      faces.back().y += hanger->transform().localPosition().y;
+    }
+    for (size_t i = 0; i < faces.size(); ++i)
+      for (size_t j = i + 1; j < faces.size(); ++j) {
+        const engine::Rect& a = faces[i];
+        const engine::Rect& b = faces[j];
+        EXPECT_TRUE(a.xMax() <= b.xMin() || b.xMax() <= a.xMin() || a.yMax() <= b.yMin() || b.yMax() <= a.yMin())
+            << "bubbles " << i << " and " << j << " overlap";
+      }
+    Visit("town-bubbles-apart");
+    heroine->HideBubble();
+    heroine->HideDressIcon();
+    oren->CloseSelf();
+    Frames(2);
   }
   // The town's life a few seconds on: the heroine on her patrol, birds on the ground and in the air,
   // the dolphins' sea and the crabs' beach, the airship over the built kiosk.

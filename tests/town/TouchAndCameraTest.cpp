@@ -17,6 +17,7 @@
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/Physics2D.h"
 #include "engine/render/Camera.h"
+#include "engine/render/SpriteRenderer.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/GraphicRaycaster.h"
@@ -26,6 +27,7 @@
 #include "support/UiCanvas.h"
 #include "town/PolygonTouchMrg.h"
 #include "town/SimplePolygonTouchMono.h"
+#include "town/SlotCosplayBtnTouch.h"
 #include "town/TouchManager.h"
 #include "town/TownCamera.h"
 
@@ -229,6 +231,39 @@ TEST_F(TownCameraTest, AZoomTakesTheCentreIntoTheRangeOfItsNewView) {
     EXPECT_GE(town_->transform().position().y - cam_->orthographicSize, 0) << "the view's bottom on the map";
     EXPECT_GE(town_->transform().position().x - cam_->orthographicSize * 720 / 1280, 0) << "its left edge too";
   }
+}
+
+// The button over a slot (a to-task mark, a skin button) near the view's edge is moved in just far enough
+// to be whole on the screen, and goes back over its slot once it fits there; a slot out of view keeps it.
+TEST_F(TownCameraTest, ASlotsButtonNearTheViewsEdgeStaysWholeOnTheScreen) {
+  VxStoryManager::Instance().m_townCamera = &town_->gameObject();
+  const float halfW = cam_->orthographicSize * 720 / 1280;
+  const engine::Vector3 eye = town_->transform().position();
+  engine::GameObject& slot = engine::GameObject::Create("slot");
+  engine::GameObject& button = engine::GameObject::Create("CosplayPosImage", &slot.transform());
+  auto& touch = button.AddComponent<SlotCosplayBtnTouch>();
+  auto& disc = engine::GameObject::Create("disc", &button.transform()).AddComponent<engine::SpriteRenderer>();
+  disc.drawMode = engine::SpriteDrawMode::Sliced;
+  disc.set_size({1.2f, 1.2f});
+  const float margin = SlotCosplayBtnTouch::kEdgeMargin * 2 * cam_->orthographicSize / 1136;
+  struct Case {
+    const char* name;
+    float slotX;  // from the view's centre
+    float expectX;
+  } cases[] = {
+      {"half past the right edge", halfW - 0.1f, halfW - margin - 0.6f},
+      {"past the left edge", -halfW + 0.3f, -halfW + margin + 0.6f},
+      {"well inside", 1, 1},
+      {"a slot out of view", halfW + 2, halfW + 2},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    slot.transform().set_position({eye.x + c.slotX, eye.y, 0});
+    Step(1);
+    EXPECT_NEAR(button.transform().position().x - eye.x, c.expectX, 1e-3);
+  }
+  (void)touch;
+  VxStoryManager::Instance().m_townCamera = {};
 }
 
 TEST_F(TownCameraTest, AReleasedDragGlidesAndStops) {
