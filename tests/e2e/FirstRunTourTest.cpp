@@ -89,44 +89,17 @@ namespace {
 // longer matches anything is reported at the end of the tour, to be taken out (those met in some runs
 // only say so).
 constexpr KnownFinding kKnownFindings[] = {
-    // Being mended (each as a first run was seen to show it):
-    // Not looked into yet, each met in some runs only (the server's events and orders are dated from the
-    // wall's time): the customers' heads on the pizza map, which stand where this run's orders put them,
-    // may overlap;
+    // Met in some runs only (the server's events and orders are dated from the wall's time): the
+    // customers' heads on the pizza map, which stand where this run's orders put them, may overlap.
     {"buttons overlap", "TakeawayView/ContentBg/MapNode/NpcPos", "queue-TakeawayView: two customers' heads overlap"},
-    // a staff member's dress-up bubble, which follows its figure as the town's camera stands, past the
-    // screen's edge;
-    {"button off screen", "BubbleDressupItem/bubbleIcon", "icon-*: a dress-up bubble past the screen's edge"},
-    // and a slot of the lucky wheel drawn as a bare box where its reward's icon would be.
-    {"placeholder", "WheelView/ContentNode/wheel/targetNode/WheelItem/icon", "icon-WheelPosition_Left: a wheel slot's icon a bare box"},
-    // And at the end, a town bubble offering a look half off the left edge of the screen.
-    {"button off screen", "BubbleView/DressupParent/BubbleDressupItem/bubbleIcon", "home-at-the-end: a look's town bubble half off the left edge"},
-
-    // Found by the road's checks, each being mended elsewhere:
-    // the level screen: the booster buttons' faces are blank white (no booster's picture on them), the
-    // dining car's level button stands over the board's right-hand cell and the combo bar's marker over
-    // the top right one; the shop's list does not follow a mouse drag;
-    {"blank button face", "GameUIView/Boosters/", "level-5 on: the three booster buttons a blank white face each"},
-    {"board cell covered", "under Main/Canvas/NormalLayer/GameUIView/Goals/CreamBtn", "level-4, level-11: the dining car's button over a cell"},
-    {"board cell covered", "under Main/Canvas/NormalLayer/GameUIView/ComboView/Marker0", "level-5: the combo bar's marker over the top right cell"},
+    // Found by the road's checks and not mended yet: the shop's list does not follow a mouse drag; a
+    // task's reward chest opens by itself over the skins panel; the weekend's icon and the fan page's
+    // button overlap at the end; a scene event's bubble is drawn over the title at the second start.
     {"list not dragged", "ShopView/scrollView", "shop-page-2: the shop's list stays at its top under a drag (the hamper's card cut, the more button out of reach)"},
-    // the mail's reward screen: the stage mail's lightning is paid, its cell laid out past the panel's
-    // window (only the kiosk's look shows);
-    {"reward panel", "Lightning (2001) | at icon-MailBtn_position_Right", "mail-rewards-second: a lightning paid that the panel does not show"},
-    // the home: a task's reward chest opens by itself over the skins panel; the weekend's icon and the
-    // fan page's button overlap at the end (not routed yet);
     {"two counted pop-ups", "TaskView_openbox_node", "button-CosplayBtn: a task's reward chest opens over the skins panel"},
     {"buttons overlap", "WeekendGoLevelIcon | with Main/Canvas/NormalLayer/MainUIView/FixedPlaces/FacebookFansBtn_place", "home-at-the-end: the weekend icon under the fan page's"},
-    // the town: a scene event's bubble drawn over the title at the second start;
     {"buttons overlap", "SceneEventBubble/Bubble_bg | with Main/Canvas/NormalLayer/LoadingMainView", "title-again: a town bubble over the title's play button"},
     {"town over view", "SceneEventBubble | drawn over the full-screen Main/Canvas/NormalLayer/LoadingMainView", "title-again: a town bubble over the title"},
-    // the error reports the game posts: the sounds the pack lacks, the data pack's ice-cream row with an
-    // entry "broken", the constants table without "userAmount", the dress-up figure's animation events
-    // with no receiver.
-    {"error report", "load audio source clip null:", "a sound the pack lacks, each time it is to play"},
-    {"error report", "the period's \"WordLetter\" has an entry \"broken\"", "the pack's Icecream row names a broken letter entry"},
-    {"error report", "[ userAmount ]", "the constants table has no userAmount"},
-    {"error report", "has no receiver on 'ChangeClothSpace/", "button-ChangeClothBtn: the dress-up figure's animation events"},
 };
 
 // The levels played: the first ten, as a new player meets them.

@@ -36,8 +36,9 @@ SCOOPS = [(250, 170, 190), (250, 230, 150), (170, 220, 160), (160, 200, 250), (2
 CUSTOMERS = [((250, 214, 180), (120, 70, 40)), ((236, 190, 150), (40, 30, 30)), ((200, 150, 110), (200, 120, 40)),
              ((250, 220, 190), (230, 200, 90)), ((170, 120, 90), (30, 20, 20)), ((246, 200, 170), (180, 60, 40))]
 
-# Row 0 of "Icecream": a week's run and a day's showing; English, German and French vowels by glyph number (a
-# broken entry stays in on purpose: the reader skips it), coins per served customer, box thresholds and
+# Row 0 of "Icecream": a week's run and a day's showing; English, German and French vowels by glyph number (the
+# reader's skipping of a broken entry is a unit test's, not the pack's: every player's log would show it as an
+# error), coins per served customer, box thresholds and
 # rewards (the third box holds a look of the garden, slot 2003, which the previews show by its picture),
 # costs by stage with per-language bands for German and French (every other language uses the plain key).
 ICECREAM_ROW = {
@@ -46,7 +47,7 @@ ICECREAM_ROW = {
     "levellimit": 3,
     "FoodConfig": "3;8;15;20",
     "FoodReward": "1|1001|50;1|1001|100,1|2002|1;2|2003|3,1|1004|5",
-    "WordLetter": "en,1|5|9|15|21;de,1|5|9|15|21;fr,1|8|16|24|32;broken",
+    "WordLetter": "en,1|5|9|15|21;de,1|5|9|15|21;fr,1|8|16|24|32",
     "OrderReward": "1001|5",
     "StageConfig": "2|1|1|2|2,1|20;3|2|2|3|3,21|60;4|3|3|4|4,61",
     "StageConfig_de": "2|1|2|2|2,1|20;3|2|3|3|3,21",

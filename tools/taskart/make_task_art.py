@@ -314,7 +314,8 @@ def task_view():
                                                                            "AlbumCharacterDetails"),
                                               "scrollView": ref("Panel/albumNode/scrollView", "ListView")}}], [
         node("albumBigPicNode", rect((0, 250), (700, 600)), [], [
-            node("albumBigPicTitle", rect((0, -320), (600, 50)), [text("", 32)])]),
+            # Hidden until a collected photo's reveal shows it with its name.
+            node("albumBigPicTitle", rect((0, -320), (600, 50)), [text("", 32)], active=False)]),
         card,
         node("scrollView", rect((0, -420), (900, 270)), [
             {"type": "ScrollRect", "fields": {"content": ref("Panel/albumNode/scrollView/Viewport/Content", "RectTransform"),
