@@ -1649,6 +1649,11 @@ TEST_F(ScreenTourTest, TheDiningCar) {
     const engine::Color32 owned = at(view->m_OwnNumU.Get(), -48, -10);
     const engine::Color32 plain = at(view->m_OwnNumI.Get(), -48, -10);
     EXPECT_LT(owned.b + 25, plain.b) << int(owned.r) << "," << int(owned.g) << "," << int(owned.b);
+    // The screen's body reaches the top corners beside the top bar: no band of another colour there.
+    const engine::Color32 corner = frame->GetPixel32(frame->width - 4, frame->height - 12);
+    const engine::Color32 body = at(view->m_PeopleItem3->BubbleImg.Get(), 0, -160);
+    EXPECT_LT(std::abs(corner.r - body.r) + std::abs(corner.g - body.g) + std::abs(corner.b - body.b), 30)
+        << int(corner.r) << "," << int(corner.g) << "," << int(corner.b) << " in the top corner";
     // Customer 3's bubble is white around its rows; box 3's gift is red.
     const engine::Color32 bubble = at(view->m_PeopleItem3->BubbleImg.Get(), -70, 30);
     EXPECT_GT(bubble.r + bubble.g + bubble.b, 740);

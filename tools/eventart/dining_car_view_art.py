@@ -40,7 +40,9 @@ def lack_picture(truck):
 
 def pictures(truck):
     return {
-        "ui_dining_car_screen_bg": pizza.screen_panel(64, 64, (255, 240, 236)),
+        # The screen's body, stretched edge to edge under the top bar: one plain colour (an edge line,
+        # stretched with it, would show as a band around the bar's ends).
+        "ui_dining_car_screen_bg": Image.new("RGBA", (64, 64), (255, 240, 236, 255)),
         "ui_dining_car_slot_bg": shop.card(116, 190, (255, 252, 248), (236, 170, 180), radius=18),
         "ui_dining_car_slot_own": shop.card(116, 190, (255, 236, 200), (240, 150, 80), radius=18),
         "ui_dining_car_bubble": shop.card(180, 200, (255, 255, 255), (236, 190, 200), radius=24),
