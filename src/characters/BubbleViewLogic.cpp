@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "boot/LoadingMainViewLogic.h"
+
 #include "characters/BubbleEmojiItemLogic.h"
 #include "characters/BubbleItemLogic.h"
 #include "core/GameConst.h"
@@ -25,10 +27,23 @@ void BubbleViewLogic::OnEnter() {
   poolGo->SetActive(false);
 }
 
+namespace {
+// The title of a later start opens over a town that already holds its figures and their bubbles.
+bool TitleIsOpen() {
+  if (!Orv::ViewManager::Exists()) return false;
+  for (const auto& h : Orv::ViewManager::Instance().GetViewLogicList())
+    if (const Orv::BaseViewLogic* v = h.Get(); v && dynamic_cast<const LoadingMainViewLogic*>(v) &&
+                                          v->gameObject().activeInHierarchy())
+      return true;
+  return false;
+}
+}  // namespace
+
 void BubbleViewLogic::Update() {
-  const bool hide = GameConst::GAME_SCENE == GameSceneType::ChallengeScene;
-  if (hide == hiddenUnderTheChallengeMap_) return;
-  hiddenUnderTheChallengeMap_ = hide;
+  // The bubbles wait out of sight while the challenge map or the title covers the town.
+  const bool hide = GameConst::GAME_SCENE == GameSceneType::ChallengeScene || TitleIsOpen();
+  if (hide == hiddenUnderAView_) return;
+  hiddenUnderAView_ = hide;
   engine::CanvasGroup& group = engine::CanvasGroup::GetOrAdd(gameObject());
   group.alpha = hide ? 0.0f : 1.0f;
   group.blocksRaycasts = !hide;

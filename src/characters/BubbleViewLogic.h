@@ -89,7 +89,7 @@ class BubbleViewLogic : public Orv::BaseViewLogic {
   YELVO_FIELDS(BubbleViewLogic, Orv::BaseViewLogic, poolGo, EmojiParent, TextParent, HireParent, DressupParent)
 
  private:
-  bool hiddenUnderTheChallengeMap_ = false;
+  bool hiddenUnderAView_ = false;  // under the challenge map or the title
   std::vector<engine::Rect> placed_;  // the faces placed in frame placedFrame_
   int64_t placedFrame_ = -1;
   template <class T>

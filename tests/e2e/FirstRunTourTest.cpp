@@ -94,12 +94,10 @@ constexpr KnownFinding kKnownFindings[] = {
     {"buttons overlap", "TakeawayView/ContentBg/MapNode/NpcPos", "queue-TakeawayView: two customers' heads overlap"},
     // Found by the road's checks and not mended yet: the shop's list does not follow a mouse drag; a
     // task's reward chest opens by itself over the skins panel; the weekend's icon and the fan page's
-    // button overlap at the end; a scene event's bubble is drawn over the title at the second start.
+    // button overlap at the end.
     {"list not dragged", "ShopView/scrollView", "shop-page-2: the shop's list stays at its top under a drag (the hamper's card cut, the more button out of reach)"},
     {"two counted pop-ups", "TaskView_openbox_node", "button-CosplayBtn: a task's reward chest opens over the skins panel"},
     {"buttons overlap", "WeekendGoLevelIcon | with Main/Canvas/NormalLayer/MainUIView/FixedPlaces/FacebookFansBtn_place", "home-at-the-end: the weekend icon under the fan page's"},
-    {"buttons overlap", "SceneEventBubble/Bubble_bg | with Main/Canvas/NormalLayer/LoadingMainView", "title-again: a town bubble over the title's play button"},
-    {"town over view", "SceneEventBubble | drawn over the full-screen Main/Canvas/NormalLayer/LoadingMainView", "title-again: a town bubble over the title"},
 };
 
 // The levels played: the first ten, as a new player meets them.
