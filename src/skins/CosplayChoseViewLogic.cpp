@@ -344,26 +344,19 @@ void CosplayChoseViewLogic::AutoChoose() {
   });
 }
 
-std::vector<const ITownCosplayItem*> CosplayChoseViewLogic::ListableRows(const std::vector<const ITownCosplayItem*>& rows,
-                                                                        const CosplayChoseViewData* data) {
+std::vector<const ITownCosplayItem*> CosplayChoseViewLogic::filterList(
+    const std::vector<const ITownCosplayItem*>& rows) const {
   std::vector<const ITownCosplayItem*> out;
   const bool loaded = StaticDataManager::Instance().IsLoadFinish();
-  const CosplayDataModel* skins = ChooserModels().cosplayDataModel.get();
+  const CosplayDataModel& skins = *ChooserModels().cosplayDataModel;
   for (size_t i = 1; i < rows.size(); ++i) {
-    const ITownCosplayItem* r = data ? data->Overlaid(rows[i]) : rows[i];
+    const ITownCosplayItem* r = Data ? Data->Overlaid(rows[i]) : rows[i];
     if (!r || (!loaded && i > 3)) continue;
-    if (r->isShowNoOwn == 0 && (!skins || skins->isCosplayLock(r->slotID, r->id))) continue;
+    if (r->isShowNoOwn == 0 && skins.isCosplayLock(r->slotID, r->id)) continue;
     if (r->cookbook != 0 && !CookBookManager::Instance().IsCookBookActive(r->cookbook)) continue;
     out.push_back(r);
   }
   return out;
-}
-
-bool CosplayChoseViewLogic::HasLooksToList(int slotId) { return !ListableRows(ChooserSlotRows(slotId), nullptr).empty(); }
-
-std::vector<const ITownCosplayItem*> CosplayChoseViewLogic::filterList(
-    const std::vector<const ITownCosplayItem*>& rows) const {
-  return ListableRows(rows, Data.get());
 }
 
 void CosplayChoseViewLogic::InitTableview() {

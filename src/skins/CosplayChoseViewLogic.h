@@ -162,13 +162,6 @@ class CosplayChoseViewLogic : public Orv::BaseViewLogic, public Orv::IBaseViewCo
   void Preview(int key, const engine::EventData& val);
   void CloseSelf(int tag, const engine::EventData& data);
   std::vector<const ITownCosplayItem*> filterList(const std::vector<const ITownCosplayItem*>& rows) const;
-  // The looks the chooser lists of a slot's rows (as the context `data` overlays them, none for the
-  // table's own): every row after the first (the built look) that the player owns or that is shown
-  // unowned, whose recipe (if any) is made; before the downloadable assets only the first three of them.
-  static std::vector<const ITownCosplayItem*> ListableRows(const std::vector<const ITownCosplayItem*>& rows,
-                                                           const CosplayChoseViewData* data);
-  // Whether the chooser opened on the slot without a context of its own would list a look.
-  static bool HasLooksToList(int slotId);
   void InitTableview();
   void UpdateConfirmBtn();
   // The advert reward box's set-up (from "CosplayAdConfig" and today's count); the layout keeps the box

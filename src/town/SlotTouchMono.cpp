@@ -126,12 +126,10 @@ void SlotTouchMono::UpdateView() {
     CleanPressView();
     return;
   }
-  // A slot of two skins with a handler of its own (sculptures, the season pass) asks it whether its long
-  // press may open the chooser. Every other slot opens it where the chooser has a look to list (the looks
-  // after the built one that the player owns, or may buy): a second look won in a mail is reachable, and
-  // a slot with nothing to choose shows no ring and opens no empty chooser.
-  if (cosplayCount == 2 && TownSlotSpecialHandle::HasHandle(slotID) && !HandlerAllowsLongPress(slotID)) return;
-  if (!CosplayChoseViewLogic::HasLooksToList(slotID)) {
+  if (cosplayCount == 2 && !HandlerAllowsLongPress(slotID)) return;
+  // The chooser lists the skins after the slot's first (built) look: a slot with no other skin has
+  // nothing to choose, so its long press shows no ring and opens no empty chooser.
+  if (cosplayCount < 2) {
     CleanPressView();
     return;
   }

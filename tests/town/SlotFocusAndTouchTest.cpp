@@ -6,7 +6,6 @@
 #include <cmath>
 #include <functional>
 #include <optional>
-#include <vector>
 
 #include "player/UserDataModel.h"
 #include "core/ObjectManager.h"
@@ -26,8 +25,6 @@
 #include "engine/store/Files.h"
 #include "restaurant/TownWayPointManager.h"
 #include "sceneevents/SceneEventModel.h"
-#include "skins/CosplayDataModel.h"
-#include "town/ITownCosplayItem.h"
 #include "skins/CosplayPressViewLogic.h"
 #include "story/VxStoryManager.h"
 #include "tasks/taskline/TownTaskModel.h"
@@ -457,39 +454,26 @@ TEST_F(SlotTouchTest, LinkedObjectsRideAlongAndGoBack) {
   EXPECT_EQ(chair_->parent(), home) << "the dead slot's timers never run";
 }
 
-// The long press opens the chooser on a skinned slot that has a look to choose: one of the looks after
-// the built one that the player owns or may buy, whatever the number of rows, so a second look won in a
-// mail is reachable; without one there is no ring and no empty chooser.
 TEST_F(SlotTouchTest, ALongPressOnASkinnedSlotOpensTheChooser) {
   struct Case {
     const char* name;
     SlotBuildStatus status;
     bool moved;
     int skins;
-    std::vector<int> owned;  // of the cafe's looks after its first
     bool chooser;
   };
   const Case cases[] = {
-      {"skinned, held", SlotBuildStatus::SBS_COSPLAYED, false, 3, {2}, true},
-      {"moved", SlotBuildStatus::SBS_COSPLAYED, true, 3, {2}, false},
-      {"built, not skinned", SlotBuildStatus::SBS_BUILDED, false, 3, {2}, false},
-      {"two skins without a handler, the second won", SlotBuildStatus::SBS_COSPLAYED, false, 2, {3}, true},
-      {"no look to choose", SlotBuildStatus::SBS_COSPLAYED, false, 3, {}, false},
+      {"skinned, held", SlotBuildStatus::SBS_COSPLAYED, false, 3, true},
+      {"moved", SlotBuildStatus::SBS_COSPLAYED, true, 3, false},
+      {"built, not skinned", SlotBuildStatus::SBS_BUILDED, false, 3, false},
+      {"two skins, the handler says no", SlotBuildStatus::SBS_COSPLAYED, false, 2, false},
   };
-  CosplayDataModel& skins = *ObjectManager::GetInstance().cosplayDataModel;
-  // The cafe's looks after its first are offered only once owned (as a look won from an event is).
-  const auto* rows = StoryDataManager::GetInstance().GetCosplayListBySlotId(2001);
-  ASSERT_TRUE(rows && rows->size() == 3);
-  for (ITownCosplayItem* r : *rows) r->isShowNoOwn = 0;
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     Step(10);
     Orv::CallTrace::Clear();
     clicks_->seen.clear();
     Status(2001, c.status);
-    std::vector<int> own = {1};
-    own.insert(own.end(), c.owned.begin(), c.owned.end());
-    skins.SaveCosplaySlotOwn(2001, own);
     touch_->cosplayCount = c.skins;
     touch_->OnTouchDown();
     bool ringSeen = false;

@@ -72,10 +72,6 @@ TEST_F(HandleCallSitesTest, TheTownLoadWarnsOnceForEachSlotWithoutHandler) {
 
 // The handler decides whether a two-skin slot opens the chooser by long press and what the chooser previews.
 TEST_F(HandleCallSitesTest, TheLongPressAsksTheSlotsHandler) {
-  // Each slot with its skin rows: looks after the first that the chooser may list.
-  StoryTable("Cosplay2", R"({"id":1,"slotID":2101},{"id":2,"slotID":2101},{"id":3,"slotID":2101},)"
-                         R"({"id":1,"slotID":2107},{"id":2,"slotID":2107},{"id":1,"slotID":2286},{"id":2,"slotID":2286},)"
-                         R"({"id":1,"slotID":2141},{"id":2,"slotID":2141},{"id":3,"slotID":2141})");
   Build(2);
   engine::GameObject::Create("UICamera").AddComponent<engine::Camera>();
   struct Case {
