@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "core/CallTrace.h"
 #include "core/CustomEvent.h"
 #include "core/StaticDataManager.h"
@@ -107,16 +109,18 @@ TEST_F(BoostersTest, EachPressPlaysItsOwnSound) {
     const char* name;
     int id, stock;
     bool advert;
-    void (GameUIViewLogic::*press)();
+    // A lambda, not a member-function pointer: the sanitizer's alignment check misreads a call through
+    // such a pointer whose function stands at an odd address.
+    std::function<void(GameUIViewLogic&)> press;
     const char* sound;
   } cases[] = {
-      {"lightning", kLightning, 1, false, &GameUIViewLogic::onClickLightning, "sound_button_lightning_2"},
-      {"hint from stock", kHint, 1, false, &GameUIViewLogic::onClickHint, "sound_special_button_click_3"},
-      {"hint for coins", kHint, 0, false, &GameUIViewLogic::onClickHint, "sound_special_button_click_3"},
-      {"hint by advert", kHint, 0, true, &GameUIViewLogic::onClickHint, "sound_special_button_click_3"},
-      {"finger", kFinger, 1, false, &GameUIViewLogic::onClickFinger, "sound_button_click"},
-      {"combo recovery", 2000, 1, false, &GameUIViewLogic::onClickCombo, "sound_special_button_click_3"},
-      {"shuffle", kHint, 0, false, &GameUIViewLogic::DoRefreshEffect, "sound_special_button_click_4"},
+      {"lightning", kLightning, 1, false, [](GameUIViewLogic& v) { v.onClickLightning(); }, "sound_button_lightning_2"},
+      {"hint from stock", kHint, 1, false, [](GameUIViewLogic& v) { v.onClickHint(); }, "sound_special_button_click_3"},
+      {"hint for coins", kHint, 0, false, [](GameUIViewLogic& v) { v.onClickHint(); }, "sound_special_button_click_3"},
+      {"hint by advert", kHint, 0, true, [](GameUIViewLogic& v) { v.onClickHint(); }, "sound_special_button_click_3"},
+      {"finger", kFinger, 1, false, [](GameUIViewLogic& v) { v.onClickFinger(); }, "sound_button_click"},
+      {"combo recovery", 2000, 1, false, [](GameUIViewLogic& v) { v.onClickCombo(); }, "sound_special_button_click_3"},
+      {"shuffle", kHint, 0, false, [](GameUIViewLogic& v) { v.DoRefreshEffect(); }, "sound_special_button_click_4"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -127,7 +131,7 @@ TEST_F(BoostersTest, EachPressPlaysItsOwnSound) {
     view->UpdateADItemView();
     Wait();
     sounds.clear();
-    (view->*c.press)();
+    c.press(*view);
     if (c.advert) SDKManager::Instance().FinishRewardVideo(true);
     EXPECT_NE(std::find(sounds.begin(), sounds.end(), c.sound), sounds.end()) << ::testing::PrintToString(sounds);
   }

@@ -467,9 +467,15 @@ TEST_F(HostileRequestTest, ABatchCostsWhatItCarriesWhileAnotherPlayerLogsIn) {
     RecordProperty(std::string(c.key) + "_logins", logins);
     RecordProperty(std::string(c.key) + "_batch_ms", static_cast<int>(uploadSeconds * 1000));
     RecordProperty(std::string(c.key) + "_login_ms", static_cast<int>(loginSeconds * 1000));
-    // Bounds for a loaded machine: the faults took tens of seconds.
-    EXPECT_LT(uploadSeconds, 10.0) << "the batch";
-    EXPECT_LT(loginSeconds, 2.0) << "the slowest of another player's logins while the batch was applied";
+    // Bounds for a loaded machine: the faults took tens of seconds. A sanitized server runs several times
+    // slower, so its bounds are wider (still far below the faults').
+#if defined(__SANITIZE_ADDRESS__)
+    constexpr double kSlower = 4.0;
+#else
+    constexpr double kSlower = 1.0;
+#endif
+    EXPECT_LT(uploadSeconds, 10.0 * kSlower) << "the batch";
+    EXPECT_LT(loginSeconds, 2.0 * kSlower) << "the slowest of another player's logins while the batch was applied";
     EXPECT_EQ(Save(device)[c.key], c.expected);
   }
 }
