@@ -1,11 +1,9 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <fstream>
 #include <map>
 #include <regex>
 #include <set>
-#include <sstream>
 
 #include <nlohmann/json.hpp>
 
@@ -13,6 +11,7 @@
 #include "boot/res/ResMgr.h"
 #include "core/CoreTest.h"
 #include "engine/audio/AudioClip.h"
+#include "engine/store/Files.h"
 
 namespace yelvo::test {
 namespace {
@@ -20,10 +19,9 @@ namespace {
 namespace fs = std::filesystem;
 
 std::string FileText(const fs::path& p) {
-  std::ifstream in(p, std::ios::binary);
-  std::stringstream text;
-  text << in.rdbuf();
-  return text.str();
+  std::string text;
+  engine::Files::ReadAllText(p.string(), text);
+  return text;
 }
 
 // Names the game builds from a prefix and a number, with the numbers it can build: the slide sounds
