@@ -4,11 +4,8 @@
 // unbinds (the unbinding releases it), collect the first-binding reward again (once per account), cut a
 // device id at a NUL (kept whole), and fill the disk with store sales or hold up everyone's purchases with
 // them (bounded per client address, nobody else's sale taken).
-#include <arpa/inet.h>
 #include <gtest/gtest.h>
-#include <netinet/in.h>
 #include <sqlite3.h>
-#include <sys/socket.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -23,6 +20,7 @@
 
 #include "engine/json/Json.h"
 #include "server/LiveServerTest.h"
+#include "support/LoopbackClient.h"
 #include "support/StoreStandIn.h"
 
 namespace yelvo::test {
@@ -65,36 +63,13 @@ class AccountAbuseTest : public LiveServerTest {
     Until([&] { return r->IsDone(); });
     return static_cast<int>(r->ResponseCode());
   }
-  // A sale sent to the store from the loopback address `from` (all of 127/8 is loopback, so each is a
-  // client address of its own to the store); the HTTP status, 0 when no answer came.
+  // A sale sent to the store from the loopback address `from` (each a client address of its own to the
+  // store); the HTTP status, 0 when no answer came.
   static int SaleFrom(const std::string& from, const Json& sale) {
-    const int fd = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
-    sockaddr_in local{}, store{};
-    local.sin_family = store.sin_family = AF_INET;
-    ::inet_pton(AF_INET, from.c_str(), &local.sin_addr);
-    ::inet_pton(AF_INET, "127.0.0.1", &store.sin_addr);
-    store.sin_port = htons(static_cast<uint16_t>(server_->StorePort()));
-    const timeval wait{30, 0};
-    ::setsockopt(fd, SOL_SOCKET, SO_RCVTIMEO, &wait, sizeof(wait));
-    std::string answer;
-    if (::bind(fd, reinterpret_cast<sockaddr*>(&local), sizeof(local)) == 0 &&
-        ::connect(fd, reinterpret_cast<sockaddr*>(&store), sizeof(store)) == 0) {
-      const std::string body = sale.dump();
-      const std::string request = "POST /store/purchase HTTP/1.1\r\nHost: 127.0.0.1\r\nConnection: close\r\n"
-                                  "Content-Type: application/json\r\nContent-Length: " +
-                                  std::to_string(body.size()) + "\r\n\r\n" + body;
-      if (::send(fd, request.data(), request.size(), MSG_NOSIGNAL) == static_cast<ssize_t>(request.size())) {
-        char buf[512];
-        for (ssize_t n; answer.find("\r\n") == std::string::npos && (n = ::recv(fd, buf, sizeof(buf), 0)) > 0;)
-          answer.append(buf, static_cast<size_t>(n));
-      }
-    }
-    ::close(fd);
-    int status = 0;
-    return std::sscanf(answer.c_str(), "HTTP/1.%*d %d", &status) == 1 ? status : 0;
+    return testsupport::PostFrom(from, server_->StorePort(), "/store/purchase", sale.dump()).status;
   }
   // The loopback address of flooding client `n` (1 upwards; 127.0.0.1 is the honest players').
-  static std::string FloodClient(int n) { return "127.0.0." + std::to_string(1 + n); }
+  static std::string FloodClient(int n) { return testsupport::LoopbackClient(n); }
 };
 
 TEST_F(AccountAbuseTest, AGuessedNameIsLockedAfterAFewWrongPasswordsAndAProvedLoginClearsTheCount) {
@@ -206,15 +181,24 @@ TEST_F(AccountAbuseTest, ADeviceIdWithANulIsKeptWhole) {
   EXPECT_EQ(Device("", whole).userId, first.userId) << "and takes nothing from the first";
 }
 
-// A flood of sales can neither fill the disk nor take another buyer's sale: a buyer holds at most a hundred
-// open sales, a store full of open sales refuses new ones (it refunds nobody to make room), and a sale
-// left open three days is refunded, so that a store a flood filled empties again.
+// A flood of sales can neither fill the disk nor take another buyer's sale, and a few clients cannot close
+// the store to everybody else: a buyer and a client address each hold at most a hundred open sales, far
+// below what the store holds (it refunds nobody to make room); a sale nobody paid at the game server is
+// refunded after half an hour, a paid one left unconsumed after three days.
 TEST_F(AccountAbuseTest, AFloodOfSalesTakesNoOtherBuyersSaleAndAFullStoreRefusesNewOnes) {
   const auto saleOf = [](const std::string& buyer) {
     return Json{{"productId", "yelvo.shop.1"}, {"account", "1"}, {"buyer", buyer}};
   };
   const auto openOf = [](const std::string& buyer) {
     return testsupport::StoreCall(*server_, "orders", {{"buyer", buyer}});
+  };
+  const std::string storeDb = server_->ScratchDir() + "/store/store.sqlite";
+  const auto storeSql = [&](const std::string& sql) {
+    sqlite3* db = nullptr;
+    EXPECT_EQ(sqlite3_open(storeDb.c_str(), &db), SQLITE_OK);
+    sqlite3_busy_timeout(db, 10000);
+    EXPECT_EQ(sqlite3_exec(db, sql.c_str(), nullptr, nullptr, nullptr), SQLITE_OK) << sql;
+    sqlite3_close(db);
   };
   // The victim's sale, whose answer the game may have lost: the store's listing is what it has.
   const std::string victim = Name("victim-buyer");
@@ -232,44 +216,56 @@ TEST_F(AccountAbuseTest, AFloodOfSalesTakesNoOtherBuyersSaleAndAFullStoreRefuses
   ASSERT_EQ(openOf(victim).size(), 1u) << "the victim's open sale stays";
   EXPECT_EQ(openOf(Name("one-sale-99")).size(), 1u);
   EXPECT_EQ(openOf(Name("one-sale-100")).size(), 0u);
-  EXPECT_EQ(server_->Log().find("store: a sale is refused"), std::string::npos) << "one client does not fill the store";
 
-  // Many clients together fill the store (102 sales are open): each buyer its hundred from an address of
-  // its own, refused once the thousandth is sold.
-  int open = 102;
+  // Ten clients, each a buyer of its own holding its hundred: the store still sells to everyone else (it
+  // used to be full at a thousand, and stayed so for three days).
   for (int b = 0; b < 10; ++b) {
     const std::string buyer = Name("flood-buyer-" + std::to_string(b));
-    for (int i = 0; i < 100; ++i, open = std::min(open + 1, 1000))
-      ASSERT_EQ(SaleFrom(FloodClient(10 + b), saleOf(buyer)), open < 1000 ? 200 : 507) << b << " " << i;
-    EXPECT_EQ(SaleFrom(FloodClient(10 + b), saleOf(buyer)), 507) << "a buyer's hundred open sales, or a full store";
+    for (int i = 0; i < 100; ++i) ASSERT_EQ(SaleFrom(FloodClient(10 + b), saleOf(buyer)), 200) << b << " " << i;
+    EXPECT_EQ(SaleFrom(FloodClient(10 + b), saleOf(buyer)), 507) << "a buyer's hundred open sales";
   }
-  // Then sales under new made-up buyers from new clients, one each: refused, and nobody's sale is
-  // refunded for them.
-  for (int b = 0; b < 100; ++b)
-    ASSERT_EQ(SaleFrom(FloodClient(30 + b), saleOf(Name("late-sale-" + std::to_string(b)))), 507) << b;
-  const Json listed = openOf(victim);
-  ASSERT_EQ(listed.size(), 1u) << "the victim's open sale stays";
-  EXPECT_EQ(listed[0].value("orderId", ""), bought.value("orderId", ""));
-  EXPECT_EQ(openOf(other).size(), 1u);
-  EXPECT_EQ(openOf(Name("flood-buyer-0")).size(), 100u);
-  EXPECT_NE(server_->Log().find("store: a sale is refused: the store holds 1000 open sales"), std::string::npos);
-  EXPECT_EQ(server_->Log().find("refunded"), std::string::npos);
+  // A buyer's hundred hold from any address.
+  EXPECT_EQ(SaleFrom(FloodClient(40), saleOf(Name("flood-buyer-0"))), 507) << "the same buyer from another address";
+  const std::string late = Name("late-buyer");
+  EXPECT_EQ(SaleFrom(FloodClient(41), saleOf(late)), 200) << "a new client buys from the store the flood did not fill";
+  EXPECT_EQ(server_->Log().find("store: a sale is refused"), std::string::npos) << "a few clients do not fill the store";
 
-  // Three days on, the first flood buyer's sales were never acknowledged: they are refunded, and the
-  // store sells again.
-  const std::string storeDb = server_->ScratchDir() + "/store/store.sqlite";
-  sqlite3* db = nullptr;
-  ASSERT_EQ(sqlite3_open(storeDb.c_str(), &db), SQLITE_OK);
-  sqlite3_busy_timeout(db, 10000);
-  const std::string age = "UPDATE sales SET sold = sold - 3 * 86400 * 1000 - 1000 WHERE buyer = '" +
-                          Name("flood-buyer-0") + "'";
-  ASSERT_EQ(sqlite3_exec(db, age.c_str(), nullptr, nullptr, nullptr), SQLITE_OK);
-  sqlite3_close(db);
+  // Half an hour on, nobody paid the flood's sales at the game server: they are refunded, and the flood's
+  // clients may buy again. A sale the game server verified waits for its consume.
+  const std::string halfHour = std::to_string(30 * 60 * 1000 + 1000);
+  storeSql("UPDATE sales SET sold = sold - " + halfHour + " WHERE buyer = '" + Name("flood-buyer-0") + "' OR buyer = '" +
+           victim + "'");
+  {
+    sqlite3* db = nullptr;
+    ASSERT_EQ(sqlite3_open((server_->ScratchDir() + "/server.sqlite").c_str(), &db), SQLITE_OK);
+    sqlite3_busy_timeout(db, 10000);
+    const std::string paid = "INSERT INTO orders (order_id, user_id, gift_id, product_id, price, verified) VALUES ('" +
+                             bought.value("orderId", "") + "', 1, 1, 'yelvo.shop.1', 0, 0)";
+    ASSERT_EQ(sqlite3_exec(db, paid.c_str(), nullptr, nullptr, nullptr), SQLITE_OK);
+    sqlite3_close(db);
+  }
+  EXPECT_EQ(SaleFrom(FloodClient(10), saleOf(Name("flood-buyer-0"))), 200) << "its unpaid sales were refunded";
+  EXPECT_EQ(openOf(Name("flood-buyer-0")).size(), 1u);
+  EXPECT_EQ(openOf(victim).size(), 1u) << "the paid sale stays open for its consume";
+  EXPECT_EQ(openOf(Name("flood-buyer-1")).size(), 100u) << "younger sales stay";
+  EXPECT_NE(server_->Log().find("store: 100 sale(s) nobody paid within 30 minutes were refunded"), std::string::npos);
+
+  // A store that holds its twenty thousand open sales refuses new ones; three days on the paid sale that
+  // was never consumed is refunded too, and the store sells again.
+  storeSql("WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 20000)"
+           " INSERT INTO sales (order_id, buyer, account, product_id, sold, order_json, client, paid)"
+           " SELECT 'YS.filler.' || i, 'filler', '1', 'yelvo.shop.1', CAST(strftime('%s','now') AS INTEGER) * 1000, '{}',"
+           " '127.9.9.9', 1 FROM n WHERE i <= 20000 - (SELECT COUNT(*) FROM sales WHERE consumed = 0)");
   const std::string honest = Name("honest-buyer");
+  EXPECT_EQ(Post(server_->StoreUrl("/store/purchase"), saleOf(honest).dump()), 507);
+  EXPECT_NE(server_->Log().find("store: a sale is refused: the store holds 20000 open sales"), std::string::npos);
+  const std::string listedBefore = openOf(victim).dump();
+  storeSql("DELETE FROM sales WHERE buyer = 'filler'");
+  storeSql("UPDATE sales SET sold = sold - 3 * 86400 * 1000 - 1000 WHERE buyer = '" + victim + "'");
   EXPECT_EQ(Post(server_->StoreUrl("/store/purchase"), saleOf(honest).dump()), 200);
-  EXPECT_EQ(openOf(Name("flood-buyer-0")).size(), 0u);
-  EXPECT_EQ(openOf(victim).size(), 1u) << "the victim's sale is younger";
-  EXPECT_NE(server_->Log().find("store: 100 sale(s) left open three days were refunded unconsumed"), std::string::npos);
+  EXPECT_EQ(openOf(victim).size(), 0u) << listedBefore;
+  EXPECT_NE(server_->Log().find("store: 1 sale(s) left open three days were refunded unconsumed"), std::string::npos);
+  sqlite3* db = nullptr;
 
   // Delivered sales are not kept for ever: of the consumed ones the newest thousand stay.
   const auto consumeAll = [&](const std::string& buyer) {
@@ -277,7 +273,8 @@ TEST_F(AccountAbuseTest, AFloodOfSalesTakesNoOtherBuyersSaleAndAFullStoreRefuses
       ASSERT_TRUE(testsupport::StoreCall(*server_, "consume", {{"buyer", buyer}, {"orderId", order["orderId"]}})
                       .value("consumed", false));
   };
-  for (int b = 1; b < 10; ++b) consumeAll(Name("flood-buyer-" + std::to_string(b)));
+  for (int b = 0; b < 10; ++b) consumeAll(Name("flood-buyer-" + std::to_string(b)));
+  consumeAll(late);
   for (int b = 0; b < 100; ++b) consumeAll(Name("one-sale-" + std::to_string(b)));
   consumeAll(other);
   consumeAll(victim);

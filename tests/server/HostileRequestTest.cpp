@@ -29,6 +29,7 @@
 #include "server/ServerWire.h"
 #include "support/GameServerProcess.h"
 #include "support/LoginStandIn.h"
+#include "support/LoopbackClient.h"
 
 namespace {
 
@@ -248,6 +249,11 @@ TEST_F(HostileRequestTest, EachHostileBodyIsAnsweredWithItsCodeAndChangesNothing
        Json{{"device", "hostile-new-4"}, {"name", [] { std::string n; for (int i = 0; i < 65; ++i) n += "\xc3\xa9"; return n; }()}}.dump(),
        "", 200, 602},
       {"an upload whose name is a number", "/api/user", R"([[9,5,0,{"name":5}]])", cookie, 200, 634},
+      // the uploaded name is kept with the account as a login's is: bounded alike
+      {"an upload whose name is 65 characters", "/api/user", Json::array({Json::array({9, 5, 0, {{"name", std::string(65, 'n')}}})}).dump(),
+       cookie, 200, 634},
+      {"an upload whose name is 500000 characters", "/api/user",
+       Json::array({Json::array({9, 5, 0, {{"name", std::string(500000, 'n')}}})}).dump(), cookie, 200, 634},
       {"an upload count above the 64-bit range", "/api/user", R"([[9,1,0,{"items":{"1001":9223372036854775808}}]])",
        cookie, 200, 634},
       {"an upload that is an object", "/api/user", R"({"items":1})", cookie, 200, 602},
@@ -720,6 +726,30 @@ TEST(HostileReportTest, NoSendersFloodPushesOutAnothersReports) {
   EXPECT_EQ(post(std::string(129, 'd'), "long"), 400);
 }
 
+// Senders made up by the thousand, a few dozen addresses bringing their twenty new senders each, fill the
+// table with one report a sender, so that no sender holds more than its protected ten: a new player's first
+// report is still taken, the room coming from the address that brought the most.
+TEST(HostileReportTest, AFloodOfMadeUpSendersGivesWayToANewPlayersFirstReport) {
+  testsupport::GameServerProcess server;
+  ASSERT_TRUE(server.Start()) << server.LastError();
+  const testsupport::HeaderList key = {{"X-Report-Key", ReportClientKey()}};
+  const auto post = [&](const std::string& from, const std::string& sender) {
+    return testsupport::PostFrom(from, server.Port(), "/errors/1", Json{{"device", sender}, {"message", "m"}}.dump(), key)
+        .status;
+  };
+  for (int client = 0; client < 50; ++client)
+    for (int s = 0; s < 20; ++s)
+      ASSERT_EQ(post(testsupport::LoopbackClient(10 + client), "made-up-" + std::to_string(client) + "-" + std::to_string(s)), 200)
+          << client << " " << s;
+  const std::string db = server.ScratchDir() + "/server.sqlite";
+  ASSERT_EQ(DatabaseCount(db, "SELECT COUNT(*) FROM error_reports"), 1000);
+  EXPECT_EQ(post("127.0.0.1", "new-player"), 200) << "the first report of a new player";
+  EXPECT_EQ(DatabaseCount(db, "SELECT COUNT(*) FROM error_reports WHERE device = 'new-player'"), 1);
+  EXPECT_EQ(DatabaseCount(db, "SELECT COUNT(*) FROM error_reports"), 1000);
+  EXPECT_EQ(DatabaseCount(db, "SELECT COUNT(*) FROM error_reports WHERE device = 'made-up-0-0'"), 0)
+      << "the oldest report of the first address that brought the most went";
+}
+
 // The request path is logged decoded: a "%0A" in it would have written a line of its own ("stopping on
 // SIGTERM") into the log of any listener. Each listener writes it escaped.
 TEST_F(HostileRequestTest, RequestPathsAreLoggedWithTheirControlCharactersEscaped) {
@@ -800,6 +830,61 @@ TEST(HostileDatabaseTest, WritesTheDatabaseDidNotKeepAreNotAnsweredAsKept) {
       << server.Log();
   EXPECT_EQ(server.Stop(), 0);
   fs::remove_all(folder);
+}
+
+// Runs `sql` on the database file of a running server, as another program on the machine may.
+void ExecOn(const std::string& path, const std::string& sql) {
+  sqlite3* db = nullptr;
+  ASSERT_EQ(sqlite3_open(path.c_str(), &db), SQLITE_OK);
+  sqlite3_busy_timeout(db, 10000);
+  EXPECT_EQ(sqlite3_exec(db, sql.c_str(), nullptr, nullptr, nullptr), SQLITE_OK) << sql;
+  sqlite3_close(db);
+}
+
+// A statement that fails inside a request's transaction while the file stays as it was: the request is
+// answered 500 and keeps none of its writes, not those before the failed one either, so the game sends
+// it again and it is applied whole.
+TEST(HostileDatabaseTest, ARequestWhoseStatementFailsKeepsNoneOfItsWrites) {
+  testsupport::GameServerProcess server;
+  ASSERT_TRUE(server.Start()) << server.LastError();
+  const std::string db = server.ScratchDir() + "/server.sqlite";
+  const Answer login = GameCall(server, "/api/user/login", R"({"device":"refused-write"})");
+  ASSERT_EQ(login.code, 200);
+  const std::string cookie = CookieOf(login);
+  ASSERT_EQ(GameCall(server, "/api/user", R"([[1,6,0,{"stage":5}]])", cookie).code, 200);
+  // The stage is written first, then the items, which the database refuses.
+  ExecOn(db, "CREATE TRIGGER refuse_items BEFORE INSERT ON saves WHEN NEW.key = 'items'"
+             " BEGIN SELECT RAISE(ABORT, 'refused'); END");
+  const std::string batch = R"([[2,6,0,{"stage":9}],[3,1,0,{"items":{"1001":5}}]])";
+  EXPECT_EQ(GameCall(server, "/api/user", batch, cookie).status, 500);
+  EXPECT_EQ(DatabaseCount(db, "SELECT COUNT(*) FROM saves WHERE key = 'stage' AND value = '5'"), 1) << "the stage as it was";
+  EXPECT_EQ(DatabaseCount(db, "SELECT increment FROM accounts WHERE device_id = 'refused-write'"), 1);
+  ExecOn(db, "DROP TRIGGER refuse_items");
+  EXPECT_EQ(GameCall(server, "/api/user", batch, cookie).code, 200) << "sent again, it is applied";
+  EXPECT_EQ(DatabaseCount(db, "SELECT COUNT(*) FROM saves WHERE key = 'stage' AND value = '9'"), 1);
+  EXPECT_EQ(DatabaseCount(db, "SELECT increment FROM accounts WHERE device_id = 'refused-write'"), 3);
+}
+
+// New accounts take the disk without end: past the size it was started with, the server makes no
+// account for a device it has not seen (an answer the game logs as an error), and its players play on.
+TEST(HostileDatabaseTest, ADatabasePastItsSizeTakesNoNewPlayerAndKeepsItsOwn) {
+  testsupport::GameServerProcess server;
+  testsupport::GameServerProcess::Options options;
+  options.extraArgs = {"--max-db-mb", "1"};
+  ASSERT_TRUE(server.Start(options)) << server.LastError();
+  const std::string db = server.ScratchDir() + "/server.sqlite";
+  const Answer known = GameCall(server, "/api/user/login", R"({"device":"known-player"})");
+  ASSERT_EQ(known.code, 200);
+  ExecOn(db, "CREATE TABLE filler (b BLOB); INSERT INTO filler VALUES (zeroblob(2 * 1024 * 1024))");
+  const Answer stranger = GameCall(server, "/api/user/login", R"({"device":"new-player"})");
+  EXPECT_EQ(stranger.status, 200);
+  EXPECT_EQ(stranger.code, 507) << stranger.text;
+  EXPECT_TRUE(stranger.setCookie.empty());
+  EXPECT_EQ(DatabaseCount(db, "SELECT COUNT(*) FROM accounts WHERE device_id = 'new-player'"), 0);
+  const Answer again = GameCall(server, "/api/user/login", R"({"device":"known-player"})");
+  ASSERT_EQ(again.code, 200) << "a player the server has logs in";
+  EXPECT_EQ(GameCall(server, "/api/user", R"([[1,6,0,{"stage":7}]])", CookieOf(again)).code, 200) << "and plays on";
+  EXPECT_NE(server.Log().find("login: the database is past its 1 MiB; a new device gets no account"), std::string::npos);
 }
 
 }  // namespace

@@ -20,6 +20,7 @@
 #include "engine/net/Net.h"
 #include "engine/net/WebRequest.h"
 #include "support/LoginStandIn.h"
+#include "support/LoopbackClient.h"
 
 namespace {
 
@@ -201,7 +202,7 @@ TEST(LoginLockTest, AStrangerCannotKeepANameLocked) {
   EXPECT_GE(locked.retryAfter, 1);
   EXPECT_LE(locked.retryAfter, 30);
   EXPECT_EQ(testsupport::PostProof(login, "victim", "correct horse", fresh).status, 429)
-      << "a device the name has not seen waits out the lock";
+      << "a device the name has not seen, at the stranger's address, waits out the lock";
   EXPECT_EQ(testsupport::ProveLogin(login, "victim", "correct horse", owner).status, 200)
       << "the device that proved the name logs in through the lock";
   // The stranger comes back each time the lock ends: the lock grows, up to five minutes.
@@ -261,6 +262,80 @@ TEST(LoginLockTest, OnePasswordTriedOverManyNamesIsSlowedAcrossThem) {
     std::this_thread::sleep_for(std::chrono::seconds(a.retryAfter));
   }
   EXPECT_LT(tries, 3) << "the honest login came through";
+}
+
+// A stranger guessing a name from another address: its failures lock the name for its own address only,
+// and its checks across names are its own address's turns, so that neither a lock nor a flood of guesses
+// over many names keeps the owner, logging in on a new phone from elsewhere, out.
+TEST(LoginLockTest, AStrangerSpendsOnlyItsOwnAddressesBounds) {
+  testsupport::GameServerProcess login;
+  ASSERT_TRUE(testsupport::StartLoginStandIn(login, {"--test-hooks"})) << login.LastError();
+  const auto from = [&](const std::string& address, const std::string& name, const std::string& password,
+                        const std::string& device) {
+    const Json body = {{"name", name}, {"password", password}, {"kind", "facebook"}, {"device", device}};
+    return testsupport::PostFrom(address, login.Port(), "/login/token", body.dump());
+  };
+  const std::string stranger = testsupport::LoopbackClient(1), owner = "127.0.0.1";
+  ASSERT_EQ(from(owner, "victim", "correct horse", "old-phone").status, 200);
+  for (int i = 0; i < 5; ++i) EXPECT_EQ(from(stranger, "victim", "guess-" + std::to_string(i), "s").status, 401);
+  EXPECT_EQ(from(stranger, "victim", "guess", "s").status, 429) << "the stranger's address is locked";
+  EXPECT_EQ(from(owner, "victim", "correct horse", "new-phone").status, 200) << "the owner on a new phone";
+  // The stranger is first at every lock's end: the owner still logs in on another new phone.
+  for (int round = 0; round < 3; ++round) {
+    SCOPED_TRACE(round);
+    const testsupport::LoopbackAnswer locked = from(stranger, "victim", "guess", "s");
+    ASSERT_EQ(locked.status, 429);
+    ASSERT_TRUE(AdvanceClock(login, locked.retryAfter));
+    EXPECT_EQ(from(stranger, "victim", "guess", "s").status, 401);
+    EXPECT_EQ(from(owner, "victim", "correct horse", "phone-" + std::to_string(round)).status, 200);
+  }
+
+  // Guesses over many names from a few addresses use up those addresses' checks, not the owner's.
+  constexpr int kNames = 40;
+  for (int i = 0; i < kNames; ++i)
+    ASSERT_EQ(from(owner, "spread-" + std::to_string(i), "own password " + std::to_string(i), "o").status, 200) << i;
+  for (int client = 2; client < 5; ++client) {
+    int refused = 0;
+    for (int i = 0; i < kNames; ++i)
+      refused += from(testsupport::LoopbackClient(client), "spread-" + std::to_string(i), "123456789", "guesser").status == 429;
+    EXPECT_GT(refused, 0) << "a guesser's own turns run out";
+  }
+  const auto begin = std::chrono::steady_clock::now();
+  EXPECT_EQ(from(owner, "spread-0", "own password 0", "owner-new-phone").status, 200) << "at once, not after a 429";
+  EXPECT_LT(std::chrono::duration<double>(std::chrono::steady_clock::now() - begin).count(), 5.0);
+}
+
+// Accounts take the disk: one address makes a burst of them, then one each two seconds, and none once the
+// database is past the size the stand-in was started with, while names that have an account log in.
+TEST(LoginLockTest, NewAccountsAreBoundedPerAddressAndByTheDisk) {
+  testsupport::GameServerProcess login;
+  ASSERT_TRUE(testsupport::StartLoginStandIn(login, {"--max-db-mb", "1"})) << login.LastError();
+  const auto make = [&](const std::string& address, const std::string& name) {
+    const Json body = {{"name", name}, {"password", "a long password"}, {"kind", "facebook"}, {"device", "d-" + name}};
+    return testsupport::PostFrom(address, login.Port(), "/login/token", body.dump());
+  };
+  const std::string flood = testsupport::LoopbackClient(7);
+  int made = 0;
+  testsupport::LoopbackAnswer last;
+  const auto begin = std::chrono::steady_clock::now();
+  while (made < 200 && (last = make(flood, "flood-" + std::to_string(made))).status == 200) ++made;
+  const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - begin).count();
+  EXPECT_GE(made, 60) << "a burst of new accounts";
+  EXPECT_LE(made, 60 + static_cast<int>(seconds / 2) + 1) << "then one each two seconds, in " << seconds << " s";
+  EXPECT_EQ(last.status, 429);
+  EXPECT_GE(last.retryAfter, 1);
+  EXPECT_LE(last.retryAfter, 2);
+  EXPECT_EQ(make("127.0.0.1", "elsewhere").status, 200) << "another address makes its own";
+
+  sqlite3* db = nullptr;
+  ASSERT_EQ(sqlite3_open((login.ScratchDir() + "/login/accounts.sqlite").c_str(), &db), SQLITE_OK);
+  sqlite3_busy_timeout(db, 10000);
+  ASSERT_EQ(sqlite3_exec(db, "CREATE TABLE filler (b BLOB); INSERT INTO filler VALUES (zeroblob(2 * 1024 * 1024))",
+                         nullptr, nullptr, nullptr),
+            SQLITE_OK);
+  sqlite3_close(db);
+  EXPECT_EQ(make("127.0.0.1", "after-full").status, 507) << "no new account past the size";
+  EXPECT_EQ(make("127.0.0.1", "elsewhere").status, 200) << "an account there logs in";
 }
 
 }  // namespace

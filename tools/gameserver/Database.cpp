@@ -97,6 +97,17 @@ bool Database::Transaction::Commit() {
   return false;
 }
 
+int64_t Database::Bytes() {
+  const auto pragma = [this](const char* sql) {
+    sqlite3_stmt* s = nullptr;
+    sqlite3_prepare_v2(db_, sql, -1, &s, nullptr);
+    const int64_t value = s && sqlite3_step(s) == SQLITE_ROW ? sqlite3_column_int64(s, 0) : 0;
+    sqlite3_finalize(s);
+    return value;
+  };
+  return pragma("PRAGMA page_count") * pragma("PRAGMA page_size");
+}
+
 bool Database::Kept() {
   if (!db_) return false;
   // SQLite compares the open file with what the path names now (its inode): an unlinked or replaced file

@@ -36,6 +36,9 @@ class Database {
   // file (or its folder) removed or replaced while the server runs takes every later write with it, the
   // answers of those requests claiming what a restart no longer finds. The caller holds Lock().
   bool Kept();
+  // The bytes the database takes, its pages in the write-ahead log counted where they will go (the log
+  // itself is emptied at each checkpoint); the caller holds Lock().
+  int64_t Bytes();
   // Statements that did not run to their end (a full disk, an I/O error, a refused row): a transaction
   // during which the count grew is not committed. The caller holds Lock().
   void CountFailedWrite() { ++failedWrites_; }

@@ -13,9 +13,13 @@
 //   - a sender posts kReportBurst at once, then kReportsPerSecond (429 with Retry-After beyond), and one
 //     client address brings kNewSenderBurst senders not yet kept at once, then kNewSendersPerSecond;
 //   - the table holds kMaxStoredReports of every project together; when it is full, the room is taken
-//     from the sender holding the most reports, only while that sender holds more than
-//     kProtectedReportsPerSender, else from the poster's own reports; a poster holding none is then
-//     answered 507. So a sender's newest kProtectedReportsPerSender are never pushed out by another.
+//     from the sender holding the most reports while that sender holds more than
+//     kProtectedReportsPerSender; else from the client address (the one each report came from) holding
+//     the most, while it holds more than the poster's address; else from the poster's own reports; a
+//     poster holding none is then answered 507. So a sender's newest kProtectedReportsPerSender are
+//     pushed out by no other sender's flood, and senders made up by the thousand at a few addresses give
+//     way to a new player's first report;
+//   - a report older than kReportDays goes, whoever sent it.
 // A report the database did not keep is answered 500. Neither key is ever logged.
 #include <sqlite3.h>
 
@@ -72,9 +76,18 @@ void DropOldestOf(Database& db, const std::string& sender) {
   s.Bind(1, sender).Run();
 }
 
-// Makes room for one more report of `sender` (who holds `held`): false when there is none to make
-// without pushing out another sender's protected reports. Under the database lock.
-bool RoomForReport(Database& db, const std::string& sender, int64_t held) {
+int64_t ReportsFrom(Database& db, const std::string& client) {
+  SqlStatement s(db, "SELECT COUNT(*) FROM error_reports WHERE client = ?");
+  s.Bind(1, client);
+  return s.Row() ? s.Int(0) : 0;
+}
+
+// Makes room for one more report of `sender` (who holds `held`), posted from the address `client`: false
+// when there is none to make without pushing out another sender's protected reports or a report of an
+// address holding no more than the poster's. Under the database lock.
+bool RoomForReport(Database& db, const std::string& sender, const std::string& client, int64_t held) {
+  SqlStatement aged(db, "DELETE FROM error_reports WHERE received < strftime('%s','now') - ?");
+  aged.Bind(1, kReportDays * 86400).Run();
   if (held >= kReportsPerSender) {
     DropOldestOf(db, sender);
     return true;
@@ -84,6 +97,12 @@ bool RoomForReport(Database& db, const std::string& sender, int64_t held) {
   SqlStatement largest(db, "SELECT device, COUNT(*) AS n FROM error_reports GROUP BY device ORDER BY n DESC, MIN(id) LIMIT 1");
   if (largest.Row() && largest.Int(1) > kProtectedReportsPerSender) {
     DropOldestOf(db, largest.Text(0));
+    return true;
+  }
+  SqlStatement busiest(db, "SELECT client, COUNT(*) AS n FROM error_reports GROUP BY client ORDER BY n DESC, MIN(id) LIMIT 1");
+  if (busiest.Row() && busiest.Text(0) != client && busiest.Int(1) > ReportsFrom(db, client)) {
+    SqlStatement drop(db, "DELETE FROM error_reports WHERE id = (SELECT MIN(id) FROM error_reports WHERE client = ?)");
+    drop.Bind(1, busiest.Text(0)).Run();
     return true;
   }
   if (held == 0) return false;
@@ -106,6 +125,11 @@ bool RegisterErrorRoutes(GameServer& server, std::string& error) {
         "UPDATE error_reports SET device = '' WHERE device IS NULL;"
         "CREATE INDEX IF NOT EXISTS error_reports_by_device ON error_reports (device);",
         error);
+    // A table from before reports kept the address they came from: its reports count for no address.
+    SqlStatement column(server.Db(), "SELECT COUNT(*) FROM pragma_table_info('error_reports') WHERE name = 'client'");
+    if (column.Row() && column.Int(0) == 0)
+      server.Db().Exec("ALTER TABLE error_reports ADD COLUMN client TEXT NOT NULL DEFAULT ''", error);
+    server.Db().Exec("CREATE INDEX IF NOT EXISTS error_reports_by_client ON error_reports (client);", error);
   }
   static RateBound perSender(kReportBurst, kReportsPerSecond);
   static RateBound newSenders(kNewSenderBurst, kNewSendersPerSecond);
@@ -129,14 +153,14 @@ bool RegisterErrorRoutes(GameServer& server, std::string& error) {
       return tooMany(newSenders, req.remote_addr);
     }
     Database::Transaction transaction(server.Db());
-    if (!RoomForReport(server.Db(), sender, held)) {
+    if (!RoomForReport(server.Db(), sender, req.remote_addr, held)) {
       server.LogLine("errors: the report store is full; a report of a new sender is refused");
       return Answer(res, 507, "the report store is full");
     }
     sqlite3_stmt* st = nullptr;
     sqlite3_prepare_v2(server.Db().Handle(),
-                       "INSERT INTO error_reports (project, source, level, message, stack, release, device, debug, time)"
-                       " VALUES (?,?,?,?,?,?,?,?,?)",
+                       "INSERT INTO error_reports (project, source, level, message, stack, release, device, debug, time,"
+                       " client) VALUES (?,?,?,?,?,?,?,?,?,?)",
                        -1, &st, nullptr);
     const std::string project = req.matches[1];
     const std::string fields[] = {project,         Text(report, "source"),  Text(report, "level"),
@@ -146,6 +170,7 @@ bool RegisterErrorRoutes(GameServer& server, std::string& error) {
       sqlite3_bind_text(st, i + 1, fields[i].c_str(), static_cast<int>(fields[i].size()), SQLITE_TRANSIENT);
     sqlite3_bind_int(st, 8, engine::json::GetBool(report, "debug") ? 1 : 0);
     sqlite3_bind_int64(st, 9, engine::json::GetInt64(report, "time"));
+    sqlite3_bind_text(st, 10, req.remote_addr.c_str(), static_cast<int>(req.remote_addr.size()), SQLITE_TRANSIENT);
     const bool stepped = sqlite3_step(st) == SQLITE_DONE;
     sqlite3_finalize(st);
     if (!stepped) server.Db().CountFailedWrite();

@@ -241,6 +241,13 @@ class GameApi {
     return buf;
   }
 
+  // A player's name, as a login names it or an upload sets it: a text of at most kMaxLoginNameCharacters
+  // characters (it is kept with the account).
+  static bool NameWithinBound(const Json& name) {
+    return name.is_string() && engine::Utf8::Length(name.get_ref<const std::string&>()) <= kMaxLoginNameCharacters &&
+           name.get_ref<const std::string&>().size() <= 4 * kMaxLoginNameCharacters;
+  }
+
   // Whether the body's member `key` is absent or of the type `is` accepts.
   template <class Is>
   static bool AbsentOr(const Json& body, const char* key, Is is) {
@@ -260,8 +267,7 @@ class GameApi {
     const std::string name = engine::json::GetString(c.body, "name");
     // Both are kept with the account (the device id once more with its session): a login of any length
     // would have grown the database by twice its size.
-    if (device.size() > kMaxDeviceIdBytes || engine::Utf8::Length(name) > kMaxLoginNameCharacters ||
-        name.size() > 4 * kMaxLoginNameCharacters) {
+    if (device.size() > kMaxDeviceIdBytes || !NameWithinBound(Json(name))) {
       c.code = 602;
       c.data = "a device id is at most " + std::to_string(kMaxDeviceIdBytes) + " bytes and a name at most " +
                std::to_string(kMaxLoginNameCharacters) + " characters";
@@ -271,7 +277,15 @@ class GameApi {
     GameStore::Transaction transaction(store_);
     auto account = store_.ByDevice(device);
     if (!account) {
-      // A device never seen makes an account: how fast one client may do so is bounded.
+      // A device never seen makes an account: how fast one client may do so is bounded, and so is the disk
+      // they take together (the accounts there play on).
+      if (server_.Db().Bytes() > server_.Options().maxDatabaseBytes) {
+        server_.LogLine("login: the database is past its " + std::to_string(server_.Options().maxDatabaseBytes >> 20) +
+                        " MiB; a new device gets no account");
+        c.code = kNoNewAccounts;
+        c.data = "the server takes no new players now";
+        return;
+      }
       if (!newAccounts_.Take(c.req.remote_addr)) {
         c.httpStatus = 429;
         c.retryAfter = std::max(1, newAccounts_.SecondsToWait(c.req.remote_addr));
@@ -349,7 +363,8 @@ class GameApi {
         for (auto it = (*e)[3].begin(); it != (*e)[3].end() && ok; ++it) {
           if (it.key().empty() && it.value().is_null()) continue;
           std::string text = it.value().dump();
-          ok = ServerKey::GetServerType(it.key()) != -1 && ServerKey::HasKeyForm(it.key(), text);
+          ok = ServerKey::GetServerType(it.key()) != -1 && ServerKey::HasKeyForm(it.key(), text) &&
+               (it.key() != ServerKey::NickName || NameWithinBound(it.value()));
           bytes += it.key().size() + text.size();
           values.emplace_back(it, std::move(text));
         }

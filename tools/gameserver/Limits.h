@@ -33,7 +33,8 @@ inline constexpr size_t kMaxStoreBodyBytes = size_t{16} << 10;
 // client key that writes them is in every copy of the game, so their number is anybody's to raise; see
 // ErrorRoutes.cpp): a sender keeps its newest kReportsPerSender, of which the newest
 // kProtectedReportsPerSender no other sender's reports push out; it posts kReportBurst at once, then
-// kReportsPerSecond; a client address brings kNewSenderBurst new senders at once, then one a minute.
+// kReportsPerSecond; a client address brings kNewSenderBurst new senders at once, then one a minute;
+// a full table takes room from the address holding the most.
 inline constexpr int64_t kMaxStoredReports = 1000;
 inline constexpr int64_t kReportsPerSender = 100;
 inline constexpr int64_t kProtectedReportsPerSender = 10;
@@ -42,6 +43,8 @@ inline constexpr double kReportsPerSecond = 1;
 inline constexpr double kNewSenderBurst = 20;
 inline constexpr double kNewSendersPerSecond = 1.0 / 60;
 inline constexpr size_t kMaxReportSenderBytes = 128;
+// A report is kept at most this many days.
+inline constexpr int64_t kReportDays = 30;
 // A login: the device id and the name it may carry (the login stand-in holds device ids to the same
 // bound; the game's own are 32 characters and its names 16), counted in bytes and in characters.
 inline constexpr size_t kMaxDeviceIdBytes = 128;
@@ -51,6 +54,10 @@ inline constexpr size_t kMaxLoginNameCharacters = 64;
 // (the game tries again later, as after any failed request), and devices already known log in as ever.
 inline constexpr double kNewAccountBurst = 120;
 inline constexpr double kNewAccountsPerSecond = 1;
+// The wire code of a login of a device never seen while the database is past its bound
+// (ServerOptions::maxDatabaseBytes): a code the game has no rule for, so it logs the answer as an error
+// and plays on without the server until a later login.
+inline constexpr int kNoNewAccounts = 507;
 // An upload's values sit three levels down ([[id, type, time, {key: value}]]); a data value itself is
 // at most ServerKey::kMaxValueDepth deep.
 inline constexpr int kMaxBodyDepth = ServerKey::kMaxValueDepth + 4;

@@ -80,6 +80,7 @@ const char* ServerOptions::Usage() {
          "  --store-port N  the store stand-in's own port (default from store_url, else 8641; 0 picks a free one)\n"
          "  --no-store    serve no store (the game server alone)\n"
          "  --accept-test-receipts  pay the store stand-in's receipts, which are test purchases (scripts/run, tests)\n"
+         "  --max-db-mb N  no new accounts once the database is past N MiB (default 2048)\n"
          "  --report-key FILE  the key that reads stored error reports, made at the first start\n"
          "                     (default report_read.key beside the database)\n"
          "  --test-hooks  the /test/ endpoints that script answers and read saves, and the engine's\n"
@@ -116,7 +117,7 @@ bool ServerOptions::Parse(int argc, char** argv, ServerOptions& out, std::string
     }
     if (name != "--port" && name != "--data" && name != "--assets" && name != "--db" && name != "--min-version" &&
         name != "--activities" && name != "--mails" && name != "--store-dir" && name != "--store-public-key" &&
-        name != "--store-port" && name != "--report-key" &&
+        name != "--store-port" && name != "--report-key" && name != "--max-db-mb" &&
         name != "--login-public-key") {
       error = "unknown argument: " + std::string(arg);
       return false;
@@ -140,6 +141,14 @@ bool ServerOptions::Parse(int argc, char** argv, ServerOptions& out, std::string
         return false;
       }
       out.storePortGiven = true;
+    } else if (name == "--max-db-mb") {
+      int mib = 0;
+      const auto [end, ec] = std::from_chars(value.data(), value.data() + value.size(), mib);
+      if (ec != std::errc() || end != value.data() + value.size() || mib < 1 || mib > (1 << 20)) {
+        error = "--max-db-mb wants a number of MiB from 1 to 1048576, not " + std::string(value);
+        return false;
+      }
+      out.maxDatabaseBytes = static_cast<int64_t>(mib) << 20;
     } else if (name == "--report-key") {
       out.reportKeyPath = value;
     } else if (name == "--data") {

@@ -1,5 +1,6 @@
 #pragma once
 // What the server was started with: the command line, the environment and data/settings.json.
+#include <cstdint>
 #include <map>
 #include <string>
 #include <vector>
@@ -48,13 +49,17 @@ struct ServerOptions {
   // be given more than once; a later file's record replaces an earlier one of the same id).
   std::vector<std::string> activitySeeds;
   bool testHooks = false;  // /test/ endpoints: scripted answers, the notice, reading saves
+  // Once the database (Database::Bytes) is past this, a device never seen gets no account; the
+  // accounts there play on. --max-db-mb N; the default holds some thousand grown saves.
+  static constexpr int64_t kDefaultMaxDatabaseBytes = int64_t{2048} << 20;
+  int64_t maxDatabaseBytes = kDefaultMaxDatabaseBytes;
   // Top-level entries of settings.json, strings as they are, other values as JSON text. Some are
   // secrets: never log the values.
   std::map<std::string, std::string> settings;
 
   // --port N, --data DIR, --assets DIR, --db FILE, --store-dir DIR, --store-public-key FILE, --store-port N,
   // --no-store, --accept-test-receipts, --report-key FILE, --login-public-key FILE, --activities FILE,
-  // --mails FILE, --min-version V, --test-hooks, --help. The data folder falls back to
+  // --mails FILE, --min-version V, --max-db-mb N, --test-hooks, --help. The data folder falls back to
   // YELVO_DATA_DIR, then to the source tree's data/. False with a message on bad arguments.
   static bool Parse(int argc, char** argv, ServerOptions& out, std::string& error);
   static const char* Usage();

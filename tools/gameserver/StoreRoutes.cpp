@@ -13,12 +13,14 @@
 //     400 for a body without product or buyer, 404 for a product the store does not list, 410 for a
 //     withdrawn one, 507 while the buyer holds kMaxOpenSalesPerBuyer sales not yet consumed, while the
 //     client address the request came from holds kMaxOpenSalesPerClient or while the store holds
-//     kMaxOpenSales open sales, 503 when the store has no key or the sale was not kept. A sale
-//     left open kOpenSaleSeconds is refunded (dropped, logged), as a phone store refunds a purchase the app
-//     never acknowledged (its receipt still verifies); no sale is ever refunded to make room for another
+//     kMaxOpenSales open sales, 503 when the store has no key or the sale was not kept. A sale that
+//     nobody paid at the game server ("/api/pay") within kUnpaidSaleSeconds is refunded (dropped, logged),
+//     and a paid one left open kOpenSaleSeconds too, as a phone store refunds a purchase the app never
+//     acknowledged (its receipt still verifies); no sale is ever refunded to make room for another
 //     buyer's, so a flood of sales under made-up buyers cannot fill the disk and takes nobody's sale; the
-//     bound per client address stops one client's flood long before the store is full, so it holds up
-//     nobody else's purchases. Of the consumed sales the newest
+//     bound per client address stops one client's flood long before the store is full (it takes
+//     kMaxOpenSales / kMaxOpenSalesPerClient addresses), so a few clients hold up nobody else's purchases,
+//     and what they hold is refunded soon. Of the consumed sales the newest
 //     kKeptConsumedSales are kept (a consumed sale was delivered: the game server's order table holds its
 //     verification).
 //   POST /store/orders {"buyer"}: the buyer's orders not yet consumed, oldest first (a JSON array).
@@ -40,12 +42,14 @@
 #include <set>
 #include <sstream>
 #include <thread>
+#include <vector>
 
 #include "Database.h"
 #include "GameServer.h"
 #include "Limits.h"
 #include "PayOrders.h"
 #include "SecretFile.h"
+#include "SqlStatement.h"
 #include "StoreReceipt.h"
 #include "engine/crypto/SecureRandom.h"
 #include "engine/json/Json.h"
@@ -109,6 +113,10 @@ class StoreSeller {
     if (Count("SELECT COUNT(*) FROM pragma_table_info('sales') WHERE name = 'client'") == 0 &&
         !db_.Exec("ALTER TABLE sales ADD COLUMN client TEXT NOT NULL DEFAULT ''", error))
       return false;
+    // Likewise from before the store looked for payments: an old open sale is looked up again.
+    if (Count("SELECT COUNT(*) FROM pragma_table_info('sales') WHERE name = 'paid'") == 0 &&
+        !db_.Exec("ALTER TABLE sales ADD COLUMN paid INTEGER NOT NULL DEFAULT 0", error))
+      return false;
     std::string tableError;
     // A product is on sale while one of its rows is not withdrawn (type -1).
     for (const auto& row : ReadDataTable(server_.Options().dataDir, "shop", tableError)) {
@@ -137,13 +145,17 @@ class StoreSeller {
   }
 
  private:
-  static constexpr int64_t kMaxOpenSales = 1000;
+  static constexpr int64_t kMaxOpenSales = 20000;
   static constexpr int64_t kMaxOpenSalesPerBuyer = 100;
   // A buyer is a name the client makes up, so the bound that holds against a flood is the client's
   // address (as the bound on new accounts): far below kMaxOpenSales, so no one client fills the store.
   static constexpr int64_t kMaxOpenSalesPerClient = 100;
   static constexpr int64_t kKeptConsumedSales = 1000;
   static constexpr int64_t kOpenSaleSeconds = 3 * 86400;
+  // The game pays a sale at the game server as soon as the store answers it, or at its next start.
+  static constexpr int64_t kUnpaidSaleSeconds = 30 * 60;
+  // Unpaid sales looked up at the game server at one sale at most.
+  static constexpr int kPaymentLookups = 1000;
 
   int64_t Count(const char* sql, const std::string& bound = "") {
     sqlite3_stmt* s = nullptr;
@@ -155,12 +167,11 @@ class StoreSeller {
   }
 
   // Why the buyer may not buy one more now (empty when it may): it holds kMaxOpenSalesPerBuyer open
-  // sales, the client address `client` holds kMaxOpenSalesPerClient, or the store holds kMaxOpenSales. Refunds the sales left open kOpenSaleSeconds and drops the
-  // consumed sales beyond the newest kKeptConsumedSales first; never another buyer's open sale to make
-  // room. `nowMs` is the sale's time. Under the database lock.
+  // sales, the client address `client` holds kMaxOpenSalesPerClient, or the store holds kMaxOpenSales.
+  // Refunds the sales left open kOpenSaleSeconds and those nobody paid within kUnpaidSaleSeconds, and
+  // drops the consumed sales beyond the newest kKeptConsumedSales first; never another buyer's open sale
+  // to make room. `nowMs` is the sale's time. Under the database lock.
   std::string NoRoomForSale(const std::string& buyer, const std::string& client, int64_t nowMs) {
-    if (Count("SELECT COUNT(*) FROM sales WHERE consumed = 0 AND buyer = ?", buyer) >= kMaxOpenSalesPerBuyer)
-      return "the buyer holds too many open sales";
     std::string error;
     db_.Exec("DELETE FROM sales WHERE consumed = 1 AND rowid <= (SELECT rowid FROM sales WHERE consumed = 1"
              " ORDER BY rowid DESC LIMIT 1 OFFSET " + std::to_string(kKeptConsumedSales) + ")",
@@ -170,7 +181,10 @@ class StoreSeller {
       db_.Exec("DELETE FROM sales WHERE consumed = 0 AND sold < " + stale, error);
       server_.LogLine("store: " + std::to_string(n) + " sale(s) left open three days were refunded unconsumed");
     }
-    // After the refund, so a client's own stale sales make room for it again.
+    RefundUnpaid(nowMs);
+    // After the refunds, so a buyer's or a client's own stale sales make room for it again.
+    if (Count("SELECT COUNT(*) FROM sales WHERE consumed = 0 AND buyer = ?", buyer) >= kMaxOpenSalesPerBuyer)
+      return "the buyer holds too many open sales";
     if (Count("SELECT COUNT(*) FROM sales WHERE consumed = 0 AND client = ?", client) >= kMaxOpenSalesPerClient)
       return "this client address holds too many open sales (" + std::to_string(kMaxOpenSalesPerClient) +
              "); buy again once some are consumed";
@@ -179,6 +193,31 @@ class StoreSeller {
       return "the store holds too many open sales";
     }
     return {};
+  }
+
+  // Refunds the open sales older than kUnpaidSaleSeconds that the game server has not paid ("/api/pay"
+  // keeps every order it verified); a paid one is marked and waits for its consume. Under the lock.
+  void RefundUnpaid(int64_t nowMs) {
+    std::vector<std::string> unpaid, paid;
+    {
+      SqlStatement s(db_, "SELECT order_id FROM sales WHERE consumed = 0 AND paid = 0 AND sold < ? LIMIT ?");
+      s.Bind(1, nowMs - kUnpaidSaleSeconds * 1000).Bind(2, int64_t{kPaymentLookups});
+      std::vector<std::string> stale;
+      while (s.Row()) stale.push_back(s.Text(0));
+      if (stale.empty()) return;
+      auto serverLock = server_.Db().Lock();
+      for (const std::string& id : stale) {
+        SqlStatement q(server_.Db(), "SELECT 1 FROM orders WHERE order_id = ?");
+        (q.Bind(1, id).Row() ? paid : unpaid).push_back(id);
+      }
+    }
+    Database::Transaction transaction(db_);
+    for (const std::string& id : unpaid) SqlStatement(db_, "DELETE FROM sales WHERE order_id = ?").Bind(1, id).Run();
+    for (const std::string& id : paid) SqlStatement(db_, "UPDATE sales SET paid = 1 WHERE order_id = ?").Bind(1, id).Run();
+    if (!transaction.Commit()) return server_.LogLine("store: the database did not keep a refund of unpaid sales");
+    if (!unpaid.empty())
+      server_.LogLine("store: " + std::to_string(unpaid.size()) + " sale(s) nobody paid within " +
+                      std::to_string(kUnpaidSaleSeconds / 60) + " minutes were refunded");
   }
 
   static void Reply(httplib::Response& res, int status, const Json& body) {

@@ -125,7 +125,8 @@ std::optional<LoginAccounts::Stored> LoginAccounts::Find(const std::string& name
 }
 
 LoginAccounts::Result LoginAccounts::Issue(const std::string& name, const std::string& password, const std::string& kind,
-                                           const std::string& device, int64_t now, Issued& out) {
+                                           const std::string& device, const std::string& client, int64_t now,
+                                           Issued& out) {
   if (name.empty() || name.size() > kMaxName || password.empty() || password.size() > kMaxPassword ||
       (kind != "facebook" && kind != "ios") || device.empty() || device.size() > 128)
     return Result::BadRequest;
@@ -140,8 +141,11 @@ LoginAccounts::Result LoginAccounts::Issue(const std::string& name, const std::s
     stored = Find(name);
     known = stored && KnownDevice(name, deviceDigest);
   }
-  const std::string key = known ? FailureKey(name, deviceDigest) : name;
+  // A stranger's failures lock the name for the stranger's address only.
+  const std::string key = FailureKey(name, known ? deviceDigest : "@" + client);
   if (const int64_t locked = LockedFor(key, now); locked > 0) {
+    // A refused check still takes its turn: polling a lock from one address runs out that address's checks.
+    if (!known) checks_.Take(client);
     out.retryAfter = locked;
     return Result::Locked;
   }
@@ -150,11 +154,17 @@ LoginAccounts::Result LoginAccounts::Issue(const std::string& name, const std::s
   std::string id;
   std::string proofKey = key;
   if (stored) {
-    if (const Result proved = Check(key, !known, password, *stored, now, out); proved != Result::Issued) return proved;
+    if (const Result proved = Check(key, !known, client, password, *stored, now, out); proved != Result::Issued)
+      return proved;
     id = stored->id;
   } else {
-    // The first login of a name makes the account and sets its password.
+    // The first login of a name makes the account and sets its password, within the bounds on new accounts.
     if (Characters(password) < kMinPassword) return Result::TooShort;
+    if (auto lock = db_.Lock(); db_.Bytes() > maxDatabaseBytes) return Result::Full;
+    if (!newAccounts_.Take(client)) {
+      out.retryAfter = std::max(1, newAccounts_.SecondsToWait(client));
+      return Result::TooManyAccounts;
+    }
     id = "yl-" + engine::SecureRandom::Hex(16);
     const std::string salt = engine::SecureRandom::Hex(16);
     const std::string digest = PasswordDigest(password, salt, kIterations);
@@ -179,9 +189,11 @@ LoginAccounts::Result LoginAccounts::Issue(const std::string& name, const std::s
       stored = Find(name);
       lock.unlock();
       if (!stored) return Result::Failed;
-      if (const Result proved = Check(name, true, password, *stored, now, out); proved != Result::Issued) return proved;
+      newAccounts_.Give(client);
+      proofKey = FailureKey(name, "@" + client);
+      if (const Result proved = Check(proofKey, true, client, password, *stored, now, out); proved != Result::Issued)
+        return proved;
       id = stored->id;
-      proofKey = name;
     }
   }
   Proved(proofKey);
@@ -224,8 +236,9 @@ void LoginAccounts::RememberDevice(const std::string& name, const std::string& d
   }
 }
 
-LoginAccounts::Result LoginAccounts::Check(const std::string& key, bool acrossNames, const std::string& password,
-                                           const Stored& stored, int64_t now, Issued& out) {
+LoginAccounts::Result LoginAccounts::Check(const std::string& key, bool acrossNames, const std::string& client,
+                                           const std::string& password, const Stored& stored, int64_t now,
+                                           Issued& out) {
   // Counted before its digest is worked out, so that guesses sent together cannot all pass the lock
   // while the first ones are still being hashed.
   if (!BeginAttempt(key, now)) {
@@ -237,22 +250,22 @@ LoginAccounts::Result LoginAccounts::Check(const std::string& key, bool acrossNa
     const std::string& key;
     ~Attempt() { self->EndAttempt(key); }
   } const attempt{this, key};
-  if (acrossNames && !checks_.Take("")) {
-    out.retryAfter = std::max(1, checks_.SecondsToWait(""));
+  if (acrossNames && !checks_.Take(client)) {
+    out.retryAfter = std::max(1, checks_.SecondsToWait(client));
     return Result::Locked;
   }
   if (SameText(PasswordDigest(password, stored.salt, stored.iterations), stored.digest)) {
     // A proved login does not count against the others.
-    if (acrossNames) checks_.Give("");
+    if (acrossNames) checks_.Give(client);
     return Result::Issued;
   }
   Failed(key, now);
   return Result::WrongPassword;
 }
 
-std::string LoginAccounts::FailureKey(const std::string& name, const std::string& deviceDigest) {
-  // A name holds no NUL as the game sends it, and the digest is hexadecimal: the two cannot run together.
-  return name + std::string(1, '\0') + deviceDigest;
+std::string LoginAccounts::FailureKey(const std::string& name, const std::string& who) {
+  // A name holds no NUL as the game sends it: the two cannot run together.
+  return name + std::string(1, '\0') + who;
 }
 
 void LoginAccounts::Age(Failures& f, int64_t now) {

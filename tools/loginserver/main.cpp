@@ -4,8 +4,9 @@
 //     name sets its password) and answers {"id","token","expires"}: the account's id and a token signed
 //     for that id, the login kind ("facebook" or "ios") and the game device. 400 for a body without
 //     them, 422 for a first password shorter than 8 characters, 401 for a wrong password, 429 (with
-//     Retry-After) while the name is locked after repeated wrong passwords or checks across names are
-//     used up for now, 503 when it cannot sign.
+//     Retry-After) while the name is locked for the client's address after repeated wrong passwords, its
+//     checks across names are used up for now or it made its new accounts for now, 507 for a name without
+//     an account while the account database is past --max-db-mb, 503 when it cannot sign.
 //   GET /health: "ok".
 //   With --test-hooks (tests only): POST /test/clock?advance=N moves the stand-in's clock N seconds on
 //     (locks end and failures age as if that time had passed; tokens' times move with it).
@@ -48,10 +49,11 @@ constexpr size_t kMaxBody = 4096;
 constexpr int kBodyDepth = 1;
 
 const char* Usage() {
-  return "usage: loginserver [--port N] [--dir DIR] [--token-seconds N] [--test-hooks]\n"
+  return "usage: loginserver [--port N] [--dir DIR] [--token-seconds N] [--max-db-mb N] [--test-hooks]\n"
          "  --port N           port on 127.0.0.1 (default 8644; 0 picks a free one)\n"
          "  --dir DIR          the login stand-in's folder: its key and accounts (default $XDG_DATA_HOME/yelvo-login)\n"
          "  --token-seconds N  how long a token is good (default 3600)\n"
+         "  --max-db-mb N      no new accounts once the account database is past N MiB (default 64)\n"
          "  --test-hooks       tests only: POST /test/clock?advance=N moves the stand-in's clock on\n";
 }
 
@@ -93,6 +95,7 @@ int main(int argc, char** argv) {
   int port = kDefaultPort;
   std::string dir;
   int tokenSeconds = loginserver::LoginAccounts::kDefaultTokenSeconds;
+  int maxDbMiB = static_cast<int>(loginserver::LoginAccounts::kDefaultMaxDatabaseBytes >> 20);
   bool testHooks = false;
   for (int i = 1; i < argc; ++i) {
     const std::string_view arg = argv[i];
@@ -104,7 +107,7 @@ int main(int argc, char** argv) {
       testHooks = true;
       continue;
     }
-    const bool known = arg == "--port" || arg == "--dir" || arg == "--token-seconds";
+    const bool known = arg == "--port" || arg == "--dir" || arg == "--token-seconds" || arg == "--max-db-mb";
     if (!known || i + 1 >= argc) {
       std::fprintf(stderr, "loginserver: %s %s\n%s", known ? "a value is missing after" : "unknown argument:",
                    argv[i], Usage());
@@ -112,7 +115,8 @@ int main(int argc, char** argv) {
     }
     const std::string_view value = argv[++i];
     if ((arg == "--port" && !ParseInt(value, 0, 65535, port)) ||
-        (arg == "--token-seconds" && !ParseInt(value, 1, 86400 * 30, tokenSeconds))) {
+        (arg == "--token-seconds" && !ParseInt(value, 1, 86400 * 30, tokenSeconds)) ||
+        (arg == "--max-db-mb" && !ParseInt(value, 1, 1 << 20, maxDbMiB))) {
       std::fprintf(stderr, "loginserver: bad value for %s: %s\n%s", argv[i - 1], argv[i], Usage());
       return 2;
     }
@@ -131,6 +135,7 @@ int main(int argc, char** argv) {
 
   loginserver::LoginAccounts accounts;
   accounts.tokenSeconds = tokenSeconds;
+  accounts.maxDatabaseBytes = static_cast<int64_t>(maxDbMiB) << 20;
   std::string error;
   if (!accounts.Open(dir, error)) {
     std::fprintf(stderr, "loginserver: %s\n", error.c_str());
@@ -162,7 +167,7 @@ int main(int argc, char** argv) {
     loginserver::LoginAccounts::Issued issued;
     using Result = loginserver::LoginAccounts::Result;
     switch (accounts.Issue(Field(body, "name"), Field(body, "password"), Field(body, "kind"), Field(body, "device"),
-                           static_cast<int64_t>(std::time(nullptr)) + clockOffset, issued)) {
+                           req.remote_addr, static_cast<int64_t>(std::time(nullptr)) + clockOffset, issued)) {
       case Result::Issued:
         return Reply(res, 200, Json{{"id", issued.id}, {"token", issued.token}, {"expires", issued.expires}});
       case Result::BadRequest: return Reply(res, 400, "a login names its account, password, kind and device");
@@ -171,6 +176,10 @@ int main(int argc, char** argv) {
       case Result::Locked:
         res.set_header("Retry-After", std::to_string(std::max<int64_t>(1, issued.retryAfter)));
         return Reply(res, 429, "too many wrong passwords: try again later");
+      case Result::TooManyAccounts:
+        res.set_header("Retry-After", std::to_string(std::max<int64_t>(1, issued.retryAfter)));
+        return Reply(res, 429, "too many new accounts from here: try again later");
+      case Result::Full: return Reply(res, 507, "the login takes no new accounts now");
       case Result::Failed: return Reply(res, 503, "the login cannot sign");
     }
   });
