@@ -8,6 +8,8 @@ is committed; run again only to change it):
                                                   bonus words, XingXing; its count is written beneath)
   data/Atlas/ui_game/ui_game_btn_video_coins.png  a green button with a film camera over a coin (the coins
                                                   for an advert, FreeButtons/ADBtn; its "+25" beneath)
+  data/Atlas/ui_game/CoinHeap.png                 a pile of gold coins (the full-combo reward beside the
+                                                  combo bar shows "<item>Heap" of its reward's item)
   data/Prefab/Game/GameUIView.json                those pictures on the buttons' images, untinted, and
                                                   the advert button's two labels placed on and under it
 
@@ -112,6 +114,21 @@ def video_coins():
     save(img, "ui_game_btn_video_coins")
 
 
+def coin_heap():
+    size = 60
+    img = Image.new("RGBA", (size * SS, size * SS), (0, 0, 0, 0))
+    d = ImageDraw.Draw(img)
+    # Back row first, then the front row, then one coin standing on its edge on top.
+    for x, y in ((6, 30), (22, 32), (38, 30), (14, 40), (30, 41)):
+        d.ellipse(s(x, y, x + 18, y + 12), fill=INK)
+        d.ellipse(s(x + 1.5, y + 1.5, x + 16.5, y + 10.5), fill=GOLD)
+        d.ellipse(s(x + 5, y + 3.5, x + 13, y + 7.5), fill=(235, 170, 30, 255))
+    d.ellipse(s(18, 6, 42, 34), fill=INK)
+    d.ellipse(s(21, 9, 39, 31), fill=GOLD)
+    d.ellipse(s(25, 13, 35, 27), fill=(235, 170, 30, 255))
+    img.resize((size, size), Image.LANCZOS).save(os.path.join(ATLAS, "CoinHeap.png"), optimize=True)
+
+
 def node_at(tree, path):
     node = tree
     for name in path.split("/"):
@@ -129,8 +146,11 @@ def place_pictures():
         image["fields"]["color"] = "#FFFFFFFF"
     # The advert's coins beside the picture's coin; the adverts left today under the button, in ink on
     # the level's light ground.
-    for name, pos, colour in (("ADRewardLb", [8, -19], "#FFFFFFFF"), ("ADCountLb", [0, -50], "#5A3A28FF")):
-        label = node_at(screen, "FreeButtons/ADBtn/" + name)
+    # The full-combo reward's count under its pile, in ink on the level's light ground.
+    for place, pos, colour in (("FreeButtons/ADBtn/ADRewardLb", [8, -19], "#FFFFFFFF"),
+                               ("FreeButtons/ADBtn/ADCountLb", [0, -50], "#5A3A28FF"),
+                               ("ComboFullCoin/ComboFullRewardLab", [0, -34], "#5A3A28FF")):
+        label = node_at(screen, place)
         label["rect"]["pos"] = pos
         next(c for c in label["components"] if c["type"] == "Text")["fields"]["color"] = colour
     write_json(path, screen)
@@ -140,6 +160,7 @@ def main():
     shuffle()
     extra_words()
     video_coins()
+    coin_heap()
     place_pictures()
 
 
