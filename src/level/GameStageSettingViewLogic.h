@@ -44,6 +44,8 @@ class GameStageSettingViewLogic : public Orv::BaseViewLogic, public Orv::IBaseVi
   void SetLocalization(int tag, const engine::EventData& data) override;
   void EnterAnimation(engine::Action done) override;
   void ExitAnimation(engine::Action done) override;
+  // The back key closes the pop-up as its close button does (the layout sets isBackPressed).
+  bool OnBackPressed() override;
 
   void InitView();
   void AddListener();

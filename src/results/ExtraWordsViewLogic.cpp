@@ -11,6 +11,7 @@
 #include "engine/render/Camera.h"
 #include "engine/scene/RectTransform.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/RectTransformUtility.h"
 #include "engine/text/Utf8.h"
 #include "player/GameDataModel.h"
 #include "player/LocalizedLang.h"
@@ -79,6 +80,13 @@ void ExtraWordsViewLogic::Update() {
     const engine::Vector3 p = cam->ScreenToWorldPoint({screen.x, screen.y, 0});
     world = {p.x, p.y};
   }
+  // A press on the box itself is the box's own: it shows the bubble while held.
+  if (const engine::GameObject* bubble = BoxBubble.Get())
+    if (const engine::Transform* box = bubble->transform().parent())
+      if (const auto* rect = box->gameObject().rectTransform();
+          rect && box->gameObject().activeInHierarchy() &&
+          engine::RectTransformUtility::RectangleContainsScreenPoint(*rect, screen, canvas ? canvas->eventCamera() : nullptr))
+        return;
   if (area->isActiveAndEnabled() && area->OverlapPoint(world)) OnMouseDown();
 }
 

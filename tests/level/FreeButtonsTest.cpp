@@ -1,11 +1,15 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <string>
+#include <utility>
+#include <vector>
 
 #include "core/CustomEvent.h"
 #include "engine/input/Input.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/GraphicRaycaster.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/RectTransformUtility.h"
 #include "core/StaticDataManager.h"
 #include "core/TimeManager.h"
@@ -60,6 +64,24 @@ TEST_F(FreeButtonsTest, RealTapsReachTheFreeButtons) {
   bool listed = false;
   for (const auto& h : Orv::ViewManager::Instance().GetViewLogicList()) listed |= dynamic_cast<ExtraWordsViewLogic*>(h.Get()) != nullptr;
   EXPECT_TRUE(listed) << "the extra-word list opened";
+}
+
+// Each free button shows its own picture, drawn untinted: not a plain disc of a colour, and no two the same.
+TEST_F(FreeButtonsTest, EachFreeButtonShowsItsOwnPicture) {
+  StartLevel("cat");
+  std::vector<std::string> seen;
+  for (const auto& [name, button] : {std::pair{"shuffle", view->boosterUi.Shuaxin.Get()}, std::pair{"bonus words", view->boosterUi.Xingxing.Get()},
+                                     std::pair{"advert coins", view->boosterUi.ADBtn.Get()}}) {
+    SCOPED_TRACE(name);
+    ASSERT_NE(button, nullptr);
+    const auto* image = button->GetComponent<engine::Image>();
+    ASSERT_NE(image, nullptr);
+    EXPECT_TRUE(image->sprite.IsKnown()) << image->sprite.name();
+    EXPECT_NE(image->sprite.name(), "ui_btn_round") << "a picture, not a plain disc";
+    EXPECT_EQ(image->color, engine::Color::white());
+    EXPECT_EQ(std::find(seen.begin(), seen.end(), image->sprite.name()), seen.end()) << "its own picture";
+    seen.push_back(image->sprite.name());
+  }
 }
 
 // While a word is being drawn the extra-word button opens nothing.

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
+#include <utility>
 
 #include "challenge/ChallengeGoHomeAlert.h"
 #include "core/CallTrace.h"
@@ -67,6 +69,41 @@ TEST_F(GameStageSettingViewTest, HomeLeavesAMainLineLevelInOrder) {
   EXPECT_EQ(events, (std::vector<std::string>{"1059:True", "58:", "23:False", "1064:", "22:",
                                               "1063:System.Collections.Generic.List", "1059:False", "1038:1"}));
   EXPECT_FALSE(screen.Get()) << "the level screen closed";
+}
+
+// The pop-up closes by the round cross in its panel's top corner and by the back key (Escape on the
+// desktop) alike: the answer is "closed", the wheel takes swipes again and the level goes on.
+TEST_F(GameStageSettingViewTest, TheCornerCrossAndTheBackKeyCloseThePopUpAndGiveTheWheelBack) {
+  const std::pair<const char*, std::function<void(GameStageSettingViewLogic&)>> ways[] = {
+      {"the cross", [](GameStageSettingViewLogic& s) { s.CloseBtn->onClick.Invoke(); }},
+      {"the back key", [](GameStageSettingViewLogic&) { Orv::ViewManager::Instance().OnBackPressed(); }},
+  };
+  StartLevel("cat");
+  for (const auto& [name, close] : ways) {
+    SCOPED_TRACE(name);
+    GameStageSettingViewLogic* s = OpenSettings();
+    ASSERT_NE(s, nullptr);
+    ASSERT_TRUE(view->DisableDraw) << "the wheel rests while the pop-up is open";
+    const engine::Image* cross = s->CloseBtn->GetComponent<engine::Image>();
+    ASSERT_NE(cross, nullptr);
+    EXPECT_EQ(cross->sprite.name(), "ui_common_close");
+    EXPECT_EQ(cross->color, engine::Color::white());
+    const engine::RectTransform* button = s->CloseBtn->gameObject().rectTransform();
+    const engine::RectTransform* panel = s->ContentBg->gameObject().rectTransform();
+    ASSERT_TRUE(button && panel);
+    ASSERT_EQ(&button->parent()->gameObject(), &panel->gameObject());
+    const engine::Vector2 at = button->anchoredPosition(), half = panel->sizeDelta() * 0.5f;
+    EXPECT_GT(at.x, 0.0f);
+    EXPECT_GT(at.y, 0.0f);
+    EXPECT_LE(at.x + button->sizeDelta().x * 0.25f, half.x) << "three quarters of the cross on the panel";
+    EXPECT_LE(at.y + button->sizeDelta().y * 0.25f, half.y);
+    view->isClickBackHome = true;
+    close(*s);
+    Step(50);
+    EXPECT_EQ(Open<GameStageSettingViewLogic>(), nullptr) << "closed";
+    EXPECT_FALSE(view->isClickBackHome) << "answered as closed, not as home";
+    EXPECT_FALSE(view->DisableDraw) << "the wheel takes swipes again";
+  }
 }
 
 TEST_F(GameStageSettingViewTest, HomeDoesNothingOnAHolidayLineAndHandsAChallengeToItsDialog) {

@@ -297,6 +297,8 @@ TEST_F(SideFeaturesTest, TheFullComboPreviewShowsANormalComboRewardAndItsPile) {
     if (!c.shown) continue;
     EXPECT_EQ(ui->comboUi.ComboFullRewardLab->text, "X25");
     EXPECT_TRUE(ui->comboUi.ComboFullRewardImg->gameObject().activeSelf());
+    EXPECT_EQ(ui->comboUi.ComboFullRewardImg->sprite.name(), "CoinHeap") << "the coins' pile, a picture of the pack";
+    EXPECT_TRUE(ui->comboUi.ComboFullRewardImg->sprite.IsKnown());
     EXPECT_EQ(ui->sideUi.Heap->activeSelf(), c.pile);
   }
   ui->gameConfig = saved;

@@ -5,6 +5,10 @@
 #include "engine/input/Input.h"
 #include "engine/physics/PolygonCollider2D.h"
 #include "engine/scene/Runtime.h"
+#include "engine/ui/EventSystem.h"
+#include "engine/ui/GraphicRaycaster.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransformUtility.h"
 #include "platform/SDKManager.h"
 #include "player/GameDataModel.h"
 #include "results/ExtraWordAwardViewLogic.h"
@@ -177,6 +181,35 @@ TEST_F(ExtraWordsTest, ATapAnywhereHidesTheBoxBubble) {
     engine::Input::QueueTouch(0, corner, engine::TouchPhase::Ended);
     Step();
   }
+}
+
+// The reward box beside the bar is the chest's picture, and holding it shows what the next box gives:
+// the bubble stands while the finger is down on the box and goes when it is lifted.
+TEST_F(ExtraWordsTest, TheBoxIsTheChestsPictureAndHoldingItShowsWhatItGives) {
+  SetConstant("ExtraWordReward", kTiers);
+  Main().extraWordRewardNum = 0;
+  engine::GameObject* go = Orv::ViewManager::Instance().ShowView<ExtraWordsViewLogic>(nullptr, Orv::ViewManager::ViewLayer::POP, false);
+  ASSERT_NE(go, nullptr);
+  auto* view = go->GetComponent<ExtraWordsViewLogic>();
+  // The canvas takes touches as the game's does.
+  canvas->rootCanvas()->gameObject().AddComponent<engine::GraphicRaycaster>();
+  engine::GameObject::Create("EventSystem").AddComponent<engine::EventSystem>();
+  Step(3);
+  engine::Transform* gift = view->BoxBubble->transform().parent();
+  ASSERT_NE(gift, nullptr);
+  const auto* image = gift->gameObject().GetComponent<engine::Image>();
+  ASSERT_NE(image, nullptr);
+  EXPECT_EQ(image->sprite.name(), "task_gift_icon");
+  EXPECT_TRUE(image->sprite.IsKnown()) << "the chest's picture is in the pack";
+  EXPECT_EQ(image->color, engine::Color::white()) << "drawn as it is, not tinted";
+  EXPECT_EQ(view->BoxRewardValue->text, "x20");
+  const engine::Vector2 at = engine::RectTransformUtility::WorldToScreenPoint(uiCamera, gift->position());
+  engine::Input::QueueTouch(0, at, engine::TouchPhase::Began);
+  Step(2);
+  EXPECT_TRUE(view->BoxBubble->activeSelf()) << "held: the bubble shows";
+  engine::Input::QueueTouch(0, at, engine::TouchPhase::Ended);
+  Step(2);
+  EXPECT_FALSE(view->BoxBubble->activeSelf()) << "lifted: the bubble goes";
 }
 
 }  // namespace

@@ -117,6 +117,13 @@ TEST_F(PlayTypeHooksTest, KeysGatherIntoABigKeyThatOpensEachLock) {
     EXPECT_EQ(frames[static_cast<size_t>(j)]->transform().parent(), &board.transform());
     EXPECT_TRUE(Named(locks[static_cast<size_t>(j)]->transform(), "Effect_ui_key_max").empty());
   }
+  // An opened lock plays its opening and shrinks away: nothing of it stays over the square the letter
+  // comes to (a rotating word's locks stay listed until the board goes).
+  Run(0.45f);
+  for (int j = 0; j < 2; ++j) {
+    SCOPED_TRACE(j);
+    EXPECT_LT(locks[static_cast<size_t>(j)]->transform().localScale().x, 0.01f) << "the lock is gone from sight";
+  }
 }
 
 TEST_F(PlayTypeHooksTest, TheIceBreakerOfferWaitsForIdlenessBelowTheCoinLimit) {

@@ -10,12 +10,17 @@ plays (a disc for sprays, trails and glows). Cell frames get the four edge parts
 system with an emitter child, which the word board hides toward neighbouring cells and stretches to
 wider cells. "lock_frame_dark" carries the hidden child "lock_frame" that the rotate-and-move levels
 light when a trigger word is found; the small key "Effect_ui_key_min" carries the hidden trail "Trail"
-that shows while it flies, the big key "Effect_ui_key_max" its picture "key". The extra-word letter
+that shows while it flies, the big key "Effect_ui_key_max" its picture "key". The lock "Effect_ui_lock"
+carries its opening clip (below): when the big key has gone into it, it swells and shrinks away, so
+that the square it stood on shows the letter that comes to it. The extra-word letter
 "effect_ewaici_chuxian" carries the child "pop" with its animation (the clip below, which this tool
 writes too) and, under it, the image "letter" that the level screen gives the letter's glyph.
 
   data/Anim/Game/effect_ewaici_chuxian_ani.json   the extra-word letter's pop: up from nothing, a
                                                   bounce past full size, and settle
+  data/Anim/Game/Effect_ui_lock_open_ani.json     the lock's opening: a swell past full size, then
+                                                  down to nothing (the pool gives it back its size
+                                                  when it plays again)
 """
 import json
 import os
@@ -134,6 +139,8 @@ def template(name, spec):
     if name == "Effect_ui_key_min":
         root["children"] = [{"name": "Trail", "active": False, "rect": rect(size),
                              "components": [particles("trail", duration, lifetime, size, colour)]}]
+    if name == "Effect_ui_lock":
+        root["components"].append({"type": "Animation", "fields": {"clips": [LOCK_OPEN_CLIP], "playAutomatically": False}})
     if name == "Effect_ui_key_max":
         root["children"] = [{"name": "key", "rect": rect(size), "components": [image(colour)]}]
     if name == "effect_ewaici_chuxian":
@@ -148,12 +155,19 @@ LETTER_POP_CLIP = "Anim/Game/effect_ewaici_chuxian_ani"
 LETTER_POP_KEYS = [[0, 0.0], [0.18, 1.25], [0.3, 0.92], [0.4, 1.0]]
 
 
-def write_letter_pop():
-    clip = {"name": "effect_ewaici_chuxian_ani", "length": 0.4, "frameRate": 30, "wrapMode": "Once",
-            "curves": [{"path": "", "property": "localScale." + axis, "keys": LETTER_POP_KEYS} for axis in "xy"]}
-    path = os.path.join(ROOT, "data", LETTER_POP_CLIP + ".json")
-    with open(path, "w", encoding="utf-8") as f:
+LOCK_OPEN_CLIP = "Anim/Game/Effect_ui_lock_open_ani"
+LOCK_OPEN_KEYS = [[0, 1.0], [0.12, 1.25], [0.4, 0.0]]
+
+
+def write_scale_clip(path, keys):
+    clip = {"name": os.path.basename(path), "length": keys[-1][0], "frameRate": 30, "wrapMode": "Once",
+            "curves": [{"path": "", "property": "localScale." + axis, "keys": keys} for axis in "xy"]}
+    with open(os.path.join(ROOT, "data", path + ".json"), "w", encoding="utf-8") as f:
         f.write(json.dumps(clip) + "\n")
+
+
+def write_letter_pop():
+    write_scale_clip(LETTER_POP_CLIP, LETTER_POP_KEYS)
 
 
 def main():
@@ -165,6 +179,7 @@ def main():
             text = re.sub(r"\[\s*([-\d.]+),\s*([-\d.]+)\s*\]", r"[\1, \2]", text)
             f.write(text + "\n")
     write_letter_pop()
+    write_scale_clip(LOCK_OPEN_CLIP, LOCK_OPEN_KEYS)
     print("wrote %d effect templates to %s" % (len(EFFECTS), OUT))
 
 
