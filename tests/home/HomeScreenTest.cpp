@@ -36,6 +36,10 @@
 #include "seasonevents/SignInViewLogic.h"
 #include "story/tutorial/GuideManager.h"
 #include "story/VxStoryManager.h"
+#include "home/TaskView_openbox_nodeLogic.h"
+#include "tasks/panel/TaskViewLogic.h"
+#include "tasks/taskline/ITaskGiftItem.h"
+#include "tasks/taskline/TownTaskManager.h"
 #include "wordpuzzle/GameCsvData.h"
 
 namespace yelvo::test {
@@ -323,6 +327,34 @@ TEST_F(HomeScreenTest, GoingHomeShowsTheDuePopUpsOneAfterAnother) {
   car->CloseView();  // its close hands the queue on
   EXPECT_EQ(Opened().size(), 3u);  // three in this visit: the slot machine waits for the next
   EXPECT_TRUE(Queue().IsShowPopOver());
+}
+
+// The area gift's chest opens as the task panel closes for it, the way the panel's bar ends: the panel's
+// close asks the queue for its next pop-up, and the chest, not that pop-up, is what the player then sees.
+TEST_F(HomeScreenTest, TheAreaChestTakesTheClosingPanelsPlaceBeforeTheQueuesNextPopUp) {
+  EnterTown();  // the first arrival: the screen listens, no queue yet
+  SignedInYesterday();
+  Queue().AddMainPop(MainPopCheckData(MainPopId::SIGN), 0);
+  ITaskGiftItem gift;
+  gift.TheXDay = 1;
+  gift.AwardId1 = 1001;
+  gift.AwardNumber1 = 50;
+  StaticDataManager::GetInstance().TaskGiftMap.list = {gift};
+  TaskViewLogic::Show();
+  Step(15);
+  TaskViewLogic* panel = Find<TaskViewLogic>();
+  ASSERT_NE(panel, nullptr);
+  ASSERT_TRUE(Opened().empty()) << "nothing of the queue over the open panel";
+  TownTaskManager::Instance().TaskGift_Area = 1;
+  const engine::Handle<TaskViewLogic> kept(panel);
+  ASSERT_TRUE(TownTaskManager::Instance().OpenTaskGiftView([kept] {
+    if (TaskViewLogic* p = kept.Get()) p->OnExit();
+  }));
+  Step(2);
+  EXPECT_TRUE(Opened().empty()) << "the due pop-up waits for the chest";
+  EXPECT_EQ(Find<SignInViewLogic>(), nullptr);
+  EXPECT_NE(Find<TaskView_openbox_nodeLogic>(), nullptr);
+  EXPECT_EQ(Orv::ViewManager::Instance().GetOpenViewIdx(), 1) << "the chest alone is counted";
 }
 
 TEST_F(HomeScreenTest, TheExchangeDayMarkOfAnEarlierDayStartsTheNextDay) {
