@@ -108,10 +108,11 @@ TEST_F(HomeScreenTest, TheBarsShownButtonsDoNotOverlap) {
     }
 }
 
-// The left column with every one of its ten event icons open: none stands on the buttons at the foot of
-// the screen (the recipe, skin, dress-up, play, task and staff buttons) and none leaves the screen; the
-// column wraps into another beside it instead of running down into them (the fifth icon once lay under
-// the recipe button and the sixth under the skin button, day labels and all).
+// The left column with every one of its ten event icons open, aligned either way: none stands on the
+// buttons at the foot of the screen (the recipe, skin, dress-up, play, task and staff buttons) or on the
+// fan page's place, and none leaves the screen; the column wraps into another beside it instead of
+// running down into them (the fifth icon once lay under the recipe button and the sixth under the skin
+// button, day labels and all; the fourth one's day label under the fan page's button).
 TEST_F(HomeScreenTest, AFullLeftColumnWrapsClearOfTheButtonsAtTheFoot) {
   engine::GameObject* column = home->LeftLayouParent.Get();
   ASSERT_NE(column, nullptr);
@@ -120,8 +121,16 @@ TEST_F(HomeScreenTest, AFullLeftColumnWrapsClearOfTheButtonsAtTheFoot) {
     engine::GameObject& icon = engine::GameObject::Create("Icon" + std::to_string(i), nullptr, true);
     icon.rectTransform()->set_sizeDelta({96, 96});
     icon.transform().SetParent(&column->transform(), false);
+    // The count-down label under the icon, as the event icons carry it.
+    engine::GameObject& label = engine::GameObject::Create("timeBg", &icon.transform(), true);
+    label.rectTransform()->set_sizeDelta({104, 28});
+    label.rectTransform()->set_anchoredPosition({0, -44});
     icons.push_back(&icon);
+    icons.push_back(&label);
   }
+  for (const bool open : {false, true}) {
+  SCOPED_TRACE(open ? "open" : "closed");
+  home->AlignSideIcons(open);
   Step(2);
   auto box = [](const engine::GameObject& o) {
     engine::Vector3 c[4];
@@ -133,22 +142,29 @@ TEST_F(HomeScreenTest, AFullLeftColumnWrapsClearOfTheButtonsAtTheFoot) {
   };
   const std::array<float, 4> screen = box(home->gameObject());
   for (const char* path : {"Bottom/PlayPlace/PlayGameBtn/RecipeBtn/Icon", "CosplayBtnPosition/CosplayBtn", "ChangeClothBtn",
-                           "Bottom/PlayPlace/PlayGameBtn", "TaskBtn", "NpcEmployBtnPosition/NpcEmployBtn"}) {
+                           "Bottom/PlayPlace/PlayGameBtn", "TaskBtn", "NpcEmployBtnPosition/NpcEmployBtn",
+                           "FixedPlaces/FacebookFansBtn_place"}) {
     engine::Transform* t = home->gameObject().transform().Find(path);
     ASSERT_NE(t, nullptr) << path;
     const std::array<float, 4> button = box(t->gameObject());
     for (engine::GameObject* icon : icons) EXPECT_FALSE(overlap(box(*icon), button)) << icon->name() << " on " << path;
   }
-  for (size_t i = 0; i < icons.size(); ++i) {
+  // The fan page's place stands on none of the foot's buttons either.
+  const std::array<float, 4> fans = box(home->gameObject().transform().Find("FixedPlaces/FacebookFansBtn_place")->gameObject());
+  for (const char* path : {"Bottom/PlayPlace/PlayGameBtn/RecipeBtn", "CosplayBtnPosition/CosplayBtn", "ChangeClothBtn",
+                           "Bottom/PlayPlace/PlayGameBtn", "Bottom/PlayPlace/PlayGameBtn/PlayGameArrowNode"})
+    EXPECT_FALSE(overlap(fans, box(home->gameObject().transform().Find(path)->gameObject()))) << "the fan page's place on " << path;
+  for (size_t i = 0; i < icons.size(); i += 2) {
     const std::array<float, 4> b = box(*icons[i]);
     EXPECT_TRUE(b[0] >= screen[0] && b[2] <= screen[2] && b[1] >= screen[1] && b[3] <= screen[3]) << icons[i]->name();
-    for (size_t j = i + 1; j < icons.size(); ++j)
+    for (size_t j = i + 2; j < icons.size(); j += 2)
       EXPECT_FALSE(overlap(b, box(*icons[j]))) << icons[i]->name() << " on " << icons[j]->name();
   }
   // In the order of their places: down the first column, then the next.
-  EXPECT_GT(box(*icons[0])[1], box(*icons[1])[3]);
-  EXPECT_GT(box(*icons[4])[0], box(*icons[0])[2]);
-  EXPECT_NEAR(box(*icons[4])[3], box(*icons[0])[3], 1e-3f);
+  EXPECT_GT(box(*icons[0])[1], box(*icons[2])[3]);
+  EXPECT_GT(box(*icons[8])[0], box(*icons[0])[2]);
+  EXPECT_NEAR(box(*icons[8])[3], box(*icons[0])[3], 1e-3f);
+  }
 }
 
 // Views closing out of order: the right request goes, but the add-state and title popped are the newest
