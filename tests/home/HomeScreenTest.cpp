@@ -6,6 +6,12 @@
 #include "boot/VersionUpdateViewLogic.h"
 #include "core/UserEventType.h"
 #include "home/HomeTest.h"
+#include "engine/input/Input.h"
+#include "engine/render/Camera.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/EventSystem.h"
+#include "engine/ui/GraphicRaycaster.h"
+#include "engine/ui/RectTransformUtility.h"
 #include "engine/ui/Text.h"
 #include "player/LanguageModel.h"
 #include "core/StaticDataManager.h"
@@ -371,6 +377,39 @@ TEST_F(HomeScreenTest, TheAreaChestTakesTheClosingPanelsPlaceBeforeTheQueuesNext
   EXPECT_EQ(Find<SignInViewLogic>(), nullptr);
   EXPECT_NE(Find<TaskView_openbox_nodeLogic>(), nullptr);
   EXPECT_EQ(Orv::ViewManager::Instance().GetOpenViewIdx(), 1) << "the chest alone is counted";
+}
+
+// A press of Play by the mouse, as the player presses it, while a pop-up is still due (it waited behind a
+// guide): the way out of the town has begun, so a pop-up the queue is asked for during the exit (a view
+// closing, the activity list coming in) does not open and take the press; the level comes.
+TEST_F(HomeScreenTest, APressOfPlayTakesThePlayerOutWithoutTheQueuesDuePopUp) {
+  if (!canvas->gameObject().GetComponent<engine::GraphicRaycaster>()) canvas->gameObject().AddComponent<engine::GraphicRaycaster>();
+  engine::GameObject::Create("EventSystem").AddComponent<engine::EventSystem>();
+  Models().userDataModel->userDataVo.isFirstEnterMain = false;
+  SignedInYesterday();
+  GuideManager::Instance().HasOpenGuide = true;
+  EnterTown();
+  Step(20);
+  ASSERT_TRUE(Opened().empty()) << "the sign-in waits behind the guide";
+  GuideManager::Instance().HasOpenGuide = false;
+  engine::Button* play = home->PlayGameBtn.Get();
+  ASSERT_TRUE(play && play->gameObject().activeInHierarchy());
+  engine::Canvas* c = play->gameObject().GetComponentInParent<engine::Canvas>();
+  const engine::Vector2 at = engine::RectTransformUtility::WorldToScreenPoint(c ? c->rootCanvas()->worldCamera.Get() : nullptr,
+                                                                             play->transform().position());
+  engine::Input::QueueMouseButton(0, true, at);
+  Step(1, 0.02f);
+  engine::Input::QueueMouseButton(0, false, at);
+  Step(1, 0.02f);
+  ASSERT_FALSE(play->interactable()) << "the press was Play's";
+  for (UserEventType trigger : {UserEventType::MAIN_POP_CLOSE_SHOW, UserEventType::REQUEST_ACTIVITY_LIST_UPDATE}) {
+    Orv::EventManager::Instance().DispatchEvent(trigger);
+    Step(1, 0.05f);
+  }
+  Step(20);
+  EXPECT_TRUE(Opened().empty());
+  EXPECT_EQ(Find<SignInViewLogic>(), nullptr);
+  EXPECT_EQ(Orv::ViewManager::Instance().GetOpenViewIdx(), 0);
 }
 
 TEST_F(HomeScreenTest, TheExchangeDayMarkOfAnEarlierDayStartsTheNextDay) {
