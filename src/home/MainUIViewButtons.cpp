@@ -96,6 +96,9 @@ void MainUIViewLogic::DoPlayGame() {
     b->set_interactable(false);
     b->set_enabled(false);
   }
+  // The way out of the town starts with the press: the home queue opens nothing more in this visit (a
+  // pop-up asked for during the exit would take the press and the level would not start).
+  MainPopManager::Instance().currentSceneType = CurrentSceneType::None;
   Orv::EventManager::Instance().DispatchEvent(UserEventType::TOP_HIDE_SUB_UPDATE, [] {
     engine::EventData::List items;
     for (TopUIInfoType t : TopUIViewLogic::AllSubList) items.emplace_back(static_cast<int>(t));

@@ -6,6 +6,12 @@
 #include "boot/VersionUpdateViewLogic.h"
 #include "core/UserEventType.h"
 #include "home/HomeTest.h"
+#include "engine/input/Input.h"
+#include "engine/render/Camera.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/EventSystem.h"
+#include "engine/ui/GraphicRaycaster.h"
+#include "engine/ui/RectTransformUtility.h"
 #include "engine/ui/Text.h"
 #include "player/LanguageModel.h"
 #include "core/StaticDataManager.h"
@@ -36,6 +42,10 @@
 #include "seasonevents/SignInViewLogic.h"
 #include "story/tutorial/GuideManager.h"
 #include "story/VxStoryManager.h"
+#include "home/TaskView_openbox_nodeLogic.h"
+#include "tasks/panel/TaskViewLogic.h"
+#include "tasks/taskline/ITaskGiftItem.h"
+#include "tasks/taskline/TownTaskManager.h"
 #include "wordpuzzle/GameCsvData.h"
 
 namespace yelvo::test {
@@ -104,10 +114,11 @@ TEST_F(HomeScreenTest, TheBarsShownButtonsDoNotOverlap) {
     }
 }
 
-// The left column with every one of its ten event icons open: none stands on the buttons at the foot of
-// the screen (the recipe, skin, dress-up, play, task and staff buttons) and none leaves the screen; the
-// column wraps into another beside it instead of running down into them (the fifth icon once lay under
-// the recipe button and the sixth under the skin button, day labels and all).
+// The left column with every one of its ten event icons open, aligned either way: none stands on the
+// buttons at the foot of the screen (the recipe, skin, dress-up, play, task and staff buttons) or on the
+// fan page's place, and none leaves the screen; the column wraps into another beside it instead of
+// running down into them (the fifth icon once lay under the recipe button and the sixth under the skin
+// button, day labels and all; the fourth one's day label under the fan page's button).
 TEST_F(HomeScreenTest, AFullLeftColumnWrapsClearOfTheButtonsAtTheFoot) {
   engine::GameObject* column = home->LeftLayouParent.Get();
   ASSERT_NE(column, nullptr);
@@ -116,8 +127,16 @@ TEST_F(HomeScreenTest, AFullLeftColumnWrapsClearOfTheButtonsAtTheFoot) {
     engine::GameObject& icon = engine::GameObject::Create("Icon" + std::to_string(i), nullptr, true);
     icon.rectTransform()->set_sizeDelta({96, 96});
     icon.transform().SetParent(&column->transform(), false);
+    // The count-down label under the icon, as the event icons carry it.
+    engine::GameObject& label = engine::GameObject::Create("timeBg", &icon.transform(), true);
+    label.rectTransform()->set_sizeDelta({104, 28});
+    label.rectTransform()->set_anchoredPosition({0, -44});
     icons.push_back(&icon);
+    icons.push_back(&label);
   }
+  for (const bool open : {false, true}) {
+  SCOPED_TRACE(open ? "open" : "closed");
+  home->AlignSideIcons(open);
   Step(2);
   auto box = [](const engine::GameObject& o) {
     engine::Vector3 c[4];
@@ -129,22 +148,29 @@ TEST_F(HomeScreenTest, AFullLeftColumnWrapsClearOfTheButtonsAtTheFoot) {
   };
   const std::array<float, 4> screen = box(home->gameObject());
   for (const char* path : {"Bottom/PlayPlace/PlayGameBtn/RecipeBtn/Icon", "CosplayBtnPosition/CosplayBtn", "ChangeClothBtn",
-                           "Bottom/PlayPlace/PlayGameBtn", "TaskBtn", "NpcEmployBtnPosition/NpcEmployBtn"}) {
+                           "Bottom/PlayPlace/PlayGameBtn", "TaskBtn", "NpcEmployBtnPosition/NpcEmployBtn",
+                           "FixedPlaces/FacebookFansBtn_place"}) {
     engine::Transform* t = home->gameObject().transform().Find(path);
     ASSERT_NE(t, nullptr) << path;
     const std::array<float, 4> button = box(t->gameObject());
     for (engine::GameObject* icon : icons) EXPECT_FALSE(overlap(box(*icon), button)) << icon->name() << " on " << path;
   }
-  for (size_t i = 0; i < icons.size(); ++i) {
+  // The fan page's place stands on none of the foot's buttons either.
+  const std::array<float, 4> fans = box(home->gameObject().transform().Find("FixedPlaces/FacebookFansBtn_place")->gameObject());
+  for (const char* path : {"Bottom/PlayPlace/PlayGameBtn/RecipeBtn", "CosplayBtnPosition/CosplayBtn", "ChangeClothBtn",
+                           "Bottom/PlayPlace/PlayGameBtn", "Bottom/PlayPlace/PlayGameBtn/PlayGameArrowNode"})
+    EXPECT_FALSE(overlap(fans, box(home->gameObject().transform().Find(path)->gameObject()))) << "the fan page's place on " << path;
+  for (size_t i = 0; i < icons.size(); i += 2) {
     const std::array<float, 4> b = box(*icons[i]);
     EXPECT_TRUE(b[0] >= screen[0] && b[2] <= screen[2] && b[1] >= screen[1] && b[3] <= screen[3]) << icons[i]->name();
-    for (size_t j = i + 1; j < icons.size(); ++j)
+    for (size_t j = i + 2; j < icons.size(); j += 2)
       EXPECT_FALSE(overlap(b, box(*icons[j]))) << icons[i]->name() << " on " << icons[j]->name();
   }
   // In the order of their places: down the first column, then the next.
-  EXPECT_GT(box(*icons[0])[1], box(*icons[1])[3]);
-  EXPECT_GT(box(*icons[4])[0], box(*icons[0])[2]);
-  EXPECT_NEAR(box(*icons[4])[3], box(*icons[0])[3], 1e-3f);
+  EXPECT_GT(box(*icons[0])[1], box(*icons[2])[3]);
+  EXPECT_GT(box(*icons[8])[0], box(*icons[0])[2]);
+  EXPECT_NEAR(box(*icons[8])[3], box(*icons[0])[3], 1e-3f);
+  }
 }
 
 // Views closing out of order: the right request goes, but the add-state and title popped are the newest
@@ -323,6 +349,67 @@ TEST_F(HomeScreenTest, GoingHomeShowsTheDuePopUpsOneAfterAnother) {
   car->CloseView();  // its close hands the queue on
   EXPECT_EQ(Opened().size(), 3u);  // three in this visit: the slot machine waits for the next
   EXPECT_TRUE(Queue().IsShowPopOver());
+}
+
+// The area gift's chest opens as the task panel closes for it, the way the panel's bar ends: the panel's
+// close asks the queue for its next pop-up, and the chest, not that pop-up, is what the player then sees.
+TEST_F(HomeScreenTest, TheAreaChestTakesTheClosingPanelsPlaceBeforeTheQueuesNextPopUp) {
+  EnterTown();  // the first arrival: the screen listens, no queue yet
+  SignedInYesterday();
+  Queue().AddMainPop(MainPopCheckData(MainPopId::SIGN), 0);
+  ITaskGiftItem gift;
+  gift.TheXDay = 1;
+  gift.AwardId1 = 1001;
+  gift.AwardNumber1 = 50;
+  StaticDataManager::GetInstance().TaskGiftMap.list = {gift};
+  TaskViewLogic::Show();
+  Step(15);
+  TaskViewLogic* panel = Find<TaskViewLogic>();
+  ASSERT_NE(panel, nullptr);
+  ASSERT_TRUE(Opened().empty()) << "nothing of the queue over the open panel";
+  TownTaskManager::Instance().TaskGift_Area = 1;
+  const engine::Handle<TaskViewLogic> kept(panel);
+  ASSERT_TRUE(TownTaskManager::Instance().OpenTaskGiftView([kept] {
+    if (TaskViewLogic* p = kept.Get()) p->OnExit();
+  }));
+  Step(2);
+  EXPECT_TRUE(Opened().empty()) << "the due pop-up waits for the chest";
+  EXPECT_EQ(Find<SignInViewLogic>(), nullptr);
+  EXPECT_NE(Find<TaskView_openbox_nodeLogic>(), nullptr);
+  EXPECT_EQ(Orv::ViewManager::Instance().GetOpenViewIdx(), 1) << "the chest alone is counted";
+}
+
+// A press of Play by the mouse, as the player presses it, while a pop-up is still due (it waited behind a
+// guide): the way out of the town has begun, so a pop-up the queue is asked for during the exit (a view
+// closing, the activity list coming in) does not open and take the press; the level comes.
+TEST_F(HomeScreenTest, APressOfPlayTakesThePlayerOutWithoutTheQueuesDuePopUp) {
+  if (!canvas->gameObject().GetComponent<engine::GraphicRaycaster>()) canvas->gameObject().AddComponent<engine::GraphicRaycaster>();
+  engine::GameObject::Create("EventSystem").AddComponent<engine::EventSystem>();
+  Models().userDataModel->userDataVo.isFirstEnterMain = false;
+  SignedInYesterday();
+  GuideManager::Instance().HasOpenGuide = true;
+  EnterTown();
+  Step(20);
+  ASSERT_TRUE(Opened().empty()) << "the sign-in waits behind the guide";
+  GuideManager::Instance().HasOpenGuide = false;
+  engine::Button* play = home->PlayGameBtn.Get();
+  ASSERT_TRUE(play && play->gameObject().activeInHierarchy());
+  engine::Canvas* c = play->gameObject().GetComponentInParent<engine::Canvas>();
+  const engine::Vector2 at = engine::RectTransformUtility::WorldToScreenPoint(c ? c->rootCanvas()->worldCamera.Get() : nullptr,
+                                                                             play->transform().position());
+  engine::Input::QueueMouseButton(0, true, at);
+  Step(1, 0.02f);
+  engine::Input::QueueMouseButton(0, false, at);
+  Step(1, 0.02f);
+  ASSERT_FALSE(play->interactable()) << "the press was Play's";
+  for (UserEventType trigger : {UserEventType::MAIN_POP_CLOSE_SHOW, UserEventType::REQUEST_ACTIVITY_LIST_UPDATE}) {
+    Orv::EventManager::Instance().DispatchEvent(trigger);
+    Step(1, 0.05f);
+  }
+  Step(20);
+  EXPECT_TRUE(Opened().empty());
+  EXPECT_EQ(Find<SignInViewLogic>(), nullptr);
+  EXPECT_EQ(Orv::ViewManager::Instance().GetOpenViewIdx(), 0);
 }
 
 TEST_F(HomeScreenTest, TheExchangeDayMarkOfAnEarlierDayStartsTheNextDay) {

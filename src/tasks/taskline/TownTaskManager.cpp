@@ -190,6 +190,11 @@ std::vector<EventTaskVO> TownTaskManager::GetReceivedTaskList() {
 
 bool TownTaskManager::OpenTaskGiftView(const std::function<void()>& callback) {
   if (TaskGift_Area < 1) return false;
+  // The chest takes the closing panel's place: one counted view is held from before the panel goes until
+  // the chest is open, so the home queue, which the panel's close asks for its next pop-up, opens
+  // nothing between them (the chest would come over it).
+  Orv::ViewManager& views = Orv::ViewManager::Instance();
+  views.SetOpenViewIdx(1);
   if (callback) callback();
   engine::Debug::Log("TownTaskManager.OpenTaskGiftView: area " + Num(TaskGift_Area));
   auto data = std::make_shared<TaskView_openbox_nodeData>();
@@ -197,7 +202,8 @@ bool TownTaskManager::OpenTaskGiftView(const std::function<void()>& callback) {
     for (const ItemVO& item : gift->GetAwardList()) data->RewardList.push_back(std::make_shared<ItemVO>(item));
   data->reportTag = InfoReportSource::TaskRewardBox;
   data->isAddElement = false;
-  Orv::ViewManager::Instance().ShowView<TaskView_openbox_nodeLogic>(data, Orv::ViewManager::ViewLayer::NORMAL, false);
+  views.ShowView<TaskView_openbox_nodeLogic>(data, Orv::ViewManager::ViewLayer::NORMAL, false);
+  views.SetOpenViewIdx(-1);
   const auto& rows = Tables().TaskMap.list;
   if (rows.empty() || TaskGift_Area != rows.back().Area) RemoveAllAreaTask(TaskGift_Area);
   TaskGift_Area = -1;
