@@ -24,6 +24,9 @@
 #include "platform/DesktopLogin.h"
 #include "platform/ErrorReportClient.h"
 #include "platform/NativeBridge.h"
+#include "player/LocalizedLang.h"
+#include "ui/TipViewLogic.h"
+#include "ui/ViewManager.h"
 
 #ifndef YELVO_VERSION_CODE
 #define YELVO_VERSION_CODE "1.0.1"
@@ -53,6 +56,33 @@ std::string LanguageCode() {
   for (const auto& [n, code] : kCodes)
     if (name == n) return code;
   return engine::Utf8::ToLower(name);
+}
+
+// The desktop's form of a link: the phone's store app link ("market://details?id=" and the package)
+// becomes the store's web page for the package (the setting "store_page_url" names its prefix).
+std::string DesktopLink(const std::string& url) {
+  static const std::string kStoreApp = "market://details?id=";
+  if (url.rfind(kStoreApp, 0) != 0) return url;
+  return engine::Settings::GetString("store_page_url", "https://play.google.com/store/apps/details?id=") +
+         url.substr(kStoreApp.size());
+}
+
+// A link as the toast names it: without its scheme, and shortened past 60 characters.
+std::string LinkShown(const std::string& url) {
+  std::string shown = url;
+  for (const char* scheme : {"https://", "http://"})
+    if (shown.rfind(scheme, 0) == 0) shown = shown.substr(std::string(scheme).size());
+  if (engine::Utf8::Length(shown) > 60) shown = engine::Utf8::Substring(shown, 0, 57) + "...";
+  return shown;
+}
+
+// The browser or mail program opens beside the game, or (a virtual display, no desktop programs) not
+// at all: the game's toast names what was handed on, or that it could not be.
+void TellThePlayer(const std::string& key, const std::string& what) {
+  if (!ViewManager::Exists() || !ViewManager::Instance().canvas.Get()) return;
+  ViewManager::Instance().ShowView<TipViewLogic>(
+      std::make_shared<TipViewData>(LocalizedLang::GetUIValueByKey(key, std::vector<std::string>{what}), 3),
+      ViewManager::ViewLayer::POP, false);
 }
 
 // Screen margins in pixels, "top/left/bottom/right", from the engine's safe area.
@@ -159,16 +189,20 @@ void NativeBridge::InstallDeviceHandlers() {
     ErrorReportClient::Instance().Capture("native", "crash", ArgText(a, 0), ArgText(a, 1));
     return kNothing;
   });
-  // A link or a mail goes to the desktop's browser or mail program, as a phone's go to its own.
+  // A link or a mail goes to the desktop's browser or mail program, as a phone's go to its own; a toast
+  // says what was handed on, since nothing of it shows over the game.
   on("openURL", [](const Args& a) {
-    engine::Debug::Log("NativeBridge: openURL " + ArgText(a, 0));
-    engine::Shell::OpenUrl(ArgText(a, 0));
+    const std::string url = DesktopLink(ArgText(a, 0));
+    engine::Debug::Log("NativeBridge: openURL " + url);
+    const bool handed = engine::Shell::OpenUrl(url);
+    TellThePlayer(handed ? "Desktop_Link_Opened" : "Desktop_Link_Refused", LinkShown(url));
     return kNothing;
   });
   // The mail body carries the player's id and device: handed to the mail program, not logged.
   on("sendMail", [](const Args& a) {
     engine::Debug::Log("NativeBridge: sendMail to " + ArgText(a, 0));
-    engine::Shell::OpenUrl(engine::Shell::MailtoUrl(ArgText(a, 0), ArgText(a, 1), ArgText(a, 2)));
+    const bool handed = engine::Shell::OpenUrl(engine::Shell::MailtoUrl(ArgText(a, 0), ArgText(a, 1), ArgText(a, 2)));
+    TellThePlayer(handed ? "Desktop_Mail_Opened" : "Desktop_Link_Refused", ArgText(a, 0));
     return kNothing;
   });
   on("shareToFriends", [](const Args& a) {

@@ -1,5 +1,6 @@
 #include "server/FacebookModel.h"
 
+#include <algorithm>
 #include <nlohmann/json.hpp>
 #include <string>
 
@@ -10,7 +11,9 @@
 #include "core/EventManager.h"
 #include "core/StaticDataManager.h"
 #include "core/UserEventType.h"
+#include "engine/base/Singleton.h"
 #include "engine/crypto/Md5.h"
+#include "home/MainPopManager.h"
 #include "activities/MailModel.h"
 #include "core/ObjectManager.h"
 #include "platform/AnalyticInit.h"
@@ -60,6 +63,10 @@ void FacebookModel::SetThirdLoginType(ThirdLoginType type) {
 void FacebookModel::SetFBLoginID(const std::string& id) {
   facebookVO.facebookLoginID = id;
   SaveUserData();
+  // A login pop-up the home queue took in before this login (a visit's list is made on arriving) would
+  // offer a connected account to connect: it leaves the queue.
+  if (!id.empty() && engine::Singleton<MainPopManager>::Exists())
+    MainPopManager::Instance().RemoveMainPop(MainPopId::FBLoginView);
   Orv::EventManager::Instance().DispatchEvent(UserEventType::FB_LOGIN);
 }
 
@@ -87,7 +94,7 @@ std::pair<int, int> FacebookModel::getFacebookBindingConfig() {
 
 void FacebookModel::SaveFirstBindingRewardState(bool) {
   IMailVO mail;
-  mail.MailID = 202010160;
+  mail.MailID = kFirstBindingMailId;
   mail.TriggerType = 1;
   mail.StartTime = "20201016000000";
   mail.DurationTime = 30;
@@ -118,8 +125,16 @@ void FacebookModel::FacebookEventUnBind(bool isClick) {
     AnalyticInit::OnEvent("g_facebook", Json{{"g_unbinding_result", isFBBinding() ? 1 : 0}}.dump());
 }
 
+bool FacebookModel::FirstBindingRewardGiven() const {
+  const MailModel* mails = ObjectManager::GetInstance().mailModel.get();
+  if (!mails) return false;
+  if (mails->isCompletedMail(kFirstBindingMailId)) return true;
+  const auto& saved = mails->userMailVO.iMailVOList_Activity;
+  return std::any_of(saved.begin(), saved.end(), [](const IMailVO& m) { return m.MailID == kFirstBindingMailId; });
+}
+
 bool FacebookModel::JudgePopFacebookLogin() {
-  return ConditionCtrl::GetConditionById(13) && !isFBLogin() &&
+  return ConditionCtrl::GetConditionById(13) && !isFBLogin() && !FirstBindingRewardGiven() &&
          facebookVO.popLoginViewCount < getFacebookBindingConfig().second &&
          facebookVO.lastAutoPopLoginDayID != Orv::TimeManager::GetTodayDayID();
 }

@@ -49,6 +49,10 @@ class FacebookModel : public Orv::BaseModel {
   std::pair<int, int> getFacebookBindingConfig();
   // The first-binding mail (a local mail of coins, claimed from the mail box).
   void SaveFirstBindingRewardState(bool unused);
+  static constexpr int64_t kFirstBindingMailId = 202010160;
+  // The first-binding mail was given in this game (waiting in the mail box or claimed): a binding
+  // pays it once, so connecting again pays nothing.
+  bool FirstBindingRewardGiven() const;
 
   // The analytics event of a bind attempt ("g_facebook").
   void FacebookEventBind(int isClick, FacebookBindViewFrom bindFrom);
@@ -63,7 +67,8 @@ class FacebookModel : public Orv::BaseModel {
   // A failed binding waits for the home pop-up queue.
   bool popFbBindFailView = false;
   // The automatic login pop-up is due: unlock condition 13 holds, no login is stored, fewer pop-ups than
-  // the second value of "FacebookLogin" were shown, and none today.
+  // the second value of "FacebookLogin" were shown, and none today. Its offer ("Connect and get 100
+  // coins!") must still be able to pay, so it is not due once the first-binding mail was given.
   bool JudgePopFacebookLogin();
   // Opens the login pop-up and counts today's pop-up.
   void AutoPopFacebookLoginView();

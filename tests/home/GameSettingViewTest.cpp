@@ -13,6 +13,11 @@
 #include <nlohmann/json.hpp>
 
 #include "core/CallTrace.h"
+#include "engine/input/Input.h"
+#include "engine/ui/EventSystem.h"
+#include "engine/ui/GraphicRaycaster.h"
+#include "engine/ui/RectTransformUtility.h"
+#include "ui/TipViewLogic.h"
 #include "engine/store/Files.h"
 #include "core/UserDefault.h"
 #include "home/RewardViewsTest.h"
@@ -175,6 +180,35 @@ TEST_F(GameSettingViewTest, AnEmptyNameGetsARandomOneOnceAndTheIdCopies) {
   Step(1);
   OpenSettings();
   EXPECT_EQ(Models().userDataModel->UserName(), first);
+}
+
+// The "(Copy)" under the id is tapped as the id itself is: a real tap on either copies the whole id and
+// says so.
+TEST_F(GameSettingViewTest, ATapOnTheIdOrOnTheCopyMarkUnderItCopiesTheId) {
+  Models().userDataModel->set_UserId("ABCDEFGHIJ");
+  View* v = OpenSettings();
+  ASSERT_NE(v, nullptr);
+  engine::GameObject& root = canvas->rootCanvas()->gameObject();
+  if (!root.GetComponent<engine::GraphicRaycaster>()) root.AddComponent<engine::GraphicRaycaster>();
+  engine::GameObject::Create("EventSystem").AddComponent<engine::EventSystem>();
+  Step(2);
+  EXPECT_EQ(v->copyText->text, "(" + LocalizedLang::GetUIValueByKey("Copy_Setting") + ")");
+  for (engine::Text* label : {v->copyText.Get(), v->userIdText.Get()}) {
+    SCOPED_TRACE(label->gameObject().name());
+    Orv::CallTrace::Clear();
+    const engine::Vector2 p =
+        engine::RectTransformUtility::WorldToScreenPoint(canvas->worldCamera.Get(), label->transform().position());
+    engine::Input::QueueTouch(0, p, engine::TouchPhase::Began);
+    Step(1);
+    engine::Input::QueueTouch(0, p, engine::TouchPhase::Ended);
+    Step(2);
+    EXPECT_EQ(Orv::CallTrace::CallsStartingWith("NativeManager.CopyClipboardByText"),
+              std::vector<std::string>{"NativeManager.CopyClipboardByText(ABCDEFGHIJ)"});
+    auto* toast = Find<Orv::TipViewLogic>();
+    ASSERT_NE(toast, nullptr);
+    EXPECT_EQ(toast->TipLb->text, LocalizedLang::GetUIValueByKey("Tip_IDCopied"));
+    Step(40);  // the toast floats away
+  }
 }
 
 TEST_F(GameSettingViewTest, TwoQuickMailClicksSendOneMailAfterTheGuard) {

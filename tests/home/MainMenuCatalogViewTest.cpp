@@ -206,5 +206,24 @@ TEST_F(MainMenuCatalogViewTest, ThePortraitFollowsTheProfileAndOpensTheEditor) {
   row->PicPortrait.clear();
 }
 
+// "New friend" leads to the friends met so far: the profile editor's portraits of the collected
+// characters, over the menu.
+TEST_F(MainMenuCatalogViewTest, TheNewFriendEntryOpensTheEditorOfTheFriendsPortraits) {
+  Menu* m = OpenMenu();
+  ASSERT_NE(m, nullptr);
+  engine::GameObject* people = m->gameObject().FindDeep("People");
+  ASSERT_NE(people, nullptr);
+  EXPECT_EQ(m->peopleText->text, LocalizedLang::GetUIValueByKey("Prosperity_Lock_Character"));
+  auto* button = people->GetComponent<engine::Button>();
+  ASSERT_NE(button, nullptr);
+  {
+    ExpectErrors quiet;
+    button->onClick.Invoke();
+  }
+  Step(2);
+  EXPECT_NE(Find<ChangeCharacterInfoViewLogic>(), nullptr);
+  EXPECT_NE(Find<Menu>(), nullptr) << "the menu stays under the editor";
+}
+
 }  // namespace
 }  // namespace yelvo::test

@@ -10,7 +10,13 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransformUtility.h"
 #include "home/CharacterNameViewLogic.h"
+#include "engine/app/Shell.h"
 #include "home/FiveStarViewLogic.h"
+#include "home/GameSettingNewHelpViewLogic.h"
+#include "home/GameSettingNewViewLogic.h"
+#include "platform/NativeManager.h"
+#include "platform/SDKManager.h"
+#include "server/views/FacebookFansViewLogic.h"
 #include "home/GameHelpViewLogic.h"
 #include "home/GameNoticeViewLogic.h"
 #include "home/PlayerNameRule.h"
@@ -90,6 +96,74 @@ TEST_F(PopUpsTest, StarsMarkUpToTheChosenOneAndFiveOpenTheStore) {
   Step(8);
   EXPECT_EQ(Find<FiveStarViewLogic>(), nullptr);
   EXPECT_EQ(popCloseShows, 1);
+}
+
+// On the desktop every link and mail of the home pop-ups goes to the desktop's own program in a form the
+// desktop opens (the phone's store-app link as the store's web page), and a toast names it, since
+// nothing of it shows over the game. Nothing is refused, so no error is reported.
+TEST_F(PopUpsTest, EveryLinkAndMailOfThePopUpsReachesTheDesktopAndAToastNamesIt) {
+  SDKManager& sdk = SDKManager::Instance();
+  std::unique_ptr<NativeManager> kept = std::move(sdk.nativeManager);
+  sdk.nativeManager = std::make_unique<NativeManager_Android>();  // the desktop's answers
+  sdk.nativeManager->config.supportMail = "help@yelvo.example";
+  std::vector<std::string> handed;
+  engine::Shell::SetHandlerForTests([&](const std::string& url) { handed.push_back(url); });
+  const auto opened = [](const std::string& shown) {
+    return LocalizedLang::GetUIValueByKey("Desktop_Link_Opened", std::vector<std::string>{shown});
+  };
+  struct Case {
+    const char* name;
+    std::function<void()> press;
+    std::string link;  // as handed on (a mail: its beginning)
+    std::string toast;
+  };
+  const std::vector<Case> cases = {
+      {"five stars",
+       [&] {
+         auto* v = OpenAnimated<FiveStarViewLogic>(nullptr);
+         v->onClickStar(4);
+         v->onClickGoRate();
+       },
+       "https://play.google.com/store/apps/details?id=com.tessel.yelvo",
+       opened("play.google.com/store/apps/details?id=com.tessel.yelvo")},
+      {"privacy", [&] { Open<GameSettingNewHelpViewLogic>(nullptr, Orv::ViewManager::ViewLayer::POP)->OnClickPrivacy(); },
+       GameSettingNewHelpViewLogic::kPrivacy, opened("yelvo.example/privacy.html")},
+      {"terms", [&] { Open<GameSettingNewHelpViewLogic>(nullptr, Orv::ViewManager::ViewLayer::POP)->onClickTermsService(); },
+       GameSettingNewHelpViewLogic::kTerms, opened("yelvo.example/terms.html")},
+      {"contact us",
+       [&] {
+         Open<GameSettingNewViewLogic>(nullptr, Orv::ViewManager::ViewLayer::POP)->OnClickMail();
+         StepSeconds(0.5f);
+       },
+       "mailto:help@yelvo.example?subject=",
+       LocalizedLang::GetUIValueByKey("Desktop_Mail_Opened", std::vector<std::string>{"help@yelvo.example"})},
+      {"fan page",
+       [&] {
+         auto* fans = Open<FacebookFansViewLogic>(nullptr);
+         fans->url = "https://fans.yelvo.example/page";
+         fans->OnClickPage();
+       },
+       "https://fans.yelvo.example/page", opened("fans.yelvo.example/page")},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    handed.clear();
+    ExpectErrors errors;
+    c.press();
+    Step(1);
+    ASSERT_EQ(handed.size(), 1u);
+    EXPECT_EQ(handed[0].rfind(c.link, 0), 0u) << handed[0];
+    bool toasted = false;
+    for (const auto& h : Orv::ViewManager::Instance().GetViewLogicList())
+      if (auto* tip = dynamic_cast<Orv::TipViewLogic*>(h.Get())) toasted = toasted || tip->TipLb->text == c.toast;
+    EXPECT_TRUE(toasted) << c.toast;
+    EXPECT_EQ(errors.Count(), 0);
+    for (const auto& h : Orv::ViewManager::Instance().GetViewLogicList())
+      if (h.Get()) h->CloseView();
+    Step(2);
+  }
+  engine::Shell::SetHandlerForTests(nullptr);
+  sdk.nativeManager = std::move(kept);
 }
 
 // Drawn, the five slots stand out from the panel before a tap, and a chosen one is a gold star (the
@@ -269,6 +343,9 @@ TEST_F(PopUpsTest, TheNoticeScrollHoldsBothTextsWithTheBodyFifteenUnitsBelowTheT
   auto* viewport = content->parent() ? content->parent()->GetComponent<engine::RectTransform>() : nullptr;
   ASSERT_NE(viewport, nullptr);
   EXPECT_GT(content->sizeDelta().y, viewport->rect().height) << "a long body scrolls";
+  Step(1);
+  for (engine::Text* t : {v->noticeTitleText.Get(), v->contentText.Get()})
+    EXPECT_GE(t->rectTransform()->rect().height + 0.5f, t->preferredHeight()) << "no line is cut off: " << t->text;
   v->CloseView();
   Step(1);
 

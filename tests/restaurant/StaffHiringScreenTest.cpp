@@ -16,6 +16,12 @@
 #include "core/StaticDataManager.h"
 #include "core/UserEventType.h"
 #include "engine/anim/Animation.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/EventSystem.h"
+#include "engine/ui/ExecuteEvents.h"
+#include "engine/ui/PointerEventData.h"
+#include "engine/ui/GraphicRaycaster.h"
+#include "engine/ui/RectTransformUtility.h"
 #include "engine/base/Log.h"
 #include "engine/render/Texture2D.h"
 #include "engine/scene/GameObject.h"
@@ -403,6 +409,41 @@ TEST_F(StaffHiringScreenViewTest, CellTapsHideTheScreenForTheShopAndLockedCellsT
   Frames(1);
   EXPECT_TRUE(!held.Get() || held->IsClosed()) << "closed (and gone once its frame ended)";
   EXPECT_EQ(events, (std::vector<std::string>{"1064 "})) << "the counted screen lets the pop-up queue go on";
+}
+
+// An empty slot says "Tap to hire": a real tap on those words, as on the add sign beside them, asks for
+// the staff shop.
+TEST_F(StaffHiringScreenViewTest, ATapOnTapToHireOrOnTheAddSignAsksForTheShop) {
+  for (bool onTheWords : {true, false}) {
+    SCOPED_TRACE(onTheWords ? "the words" : "the add sign");
+    NpcEmployNpcSlotViewLogic* screen = OpenScreen();
+    ASSERT_NE(screen, nullptr);
+    NpcEmployNpcSlotTableLogic* track = Row(*screen, 1)->RestaurantNpcSlotTableLogic.Get();
+    ASSERT_NE(track, nullptr);
+    NpcEmployNpcSlotInfoLogic* cell = track->FindCell(12);
+    ASSERT_NE(cell, nullptr);
+    ASSERT_TRUE(cell->occ_lbPutNewNpc->gameObject().activeInHierarchy());
+    EXPECT_EQ(cell->occ_lbPutNewNpc->text, LocalizedLang::GetUIValueByKey("NPC_EMPLOY_OCC_SlotTips_putNpc"));
+    engine::Canvas* root = screen->gameObject().GetComponentInParent<engine::Canvas>()->rootCanvas();
+    if (!root->gameObject().GetComponent<engine::GraphicRaycaster>()) root->gameObject().AddComponent<engine::GraphicRaycaster>();
+    engine::EventSystem* system = engine::EventSystem::current();
+    if (!system) system = &engine::GameObject::Create("EventSystem").AddComponent<engine::EventSystem>();
+    Frames(1);
+    engine::GameObject* target = onTheWords ? &cell->occ_lbPutNewNpc->gameObject() : cell->addNode.Get();
+    // What a finger on the target's middle lands on, and the click it gives there.
+    engine::PointerEventData tap(system);
+    tap.position = engine::RectTransformUtility::WorldToScreenPoint(root->worldCamera.Get(), target->transform().position());
+    std::vector<engine::RaycastResult> hits;
+    system->RaycastAll(tap, hits);
+    ASSERT_FALSE(hits.empty());
+    events.clear();
+    engine::ExecuteEvents::ExecuteHierarchy<engine::IPointerClickHandler>(hits[0].gameObject.Get(), tap,
+                                                                          engine::ExecuteEvents::pointerClickHandler);
+    EXPECT_EQ(events, (std::vector<std::string>{"1089 0"})) << "the screen hides for the shop";
+    for (const auto& h : Orv::ViewManager::Instance().GetViewLogicList())
+      if (h.Get()) h->CloseView();
+    Frames(2);
+  }
 }
 
 TEST_F(StaffHiringScreenViewTest, TheOpeningAndTipsEventsCarryTheStaffState) {

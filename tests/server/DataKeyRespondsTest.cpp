@@ -7,7 +7,9 @@
 
 #include "player/PlayerTest.h"
 #include "platform/SDKManager.h"
+#include "activities/MailModel.h"
 #include "core/ConditionCtrl.h"
+#include "home/MainPopManager.h"
 #include "server/FacebookModel.h"
 #include "server/ServerSyncTest.h"
 #include "shop/UserADDataModel.h"
@@ -263,6 +265,35 @@ TEST_F(DataKeyRespondsTest, TheLoginPopUpOffersItselfOnceADayAtMostFiveTimes) {
   EXPECT_TRUE(fb.JudgePopFacebookLogin());
   fb.OnLoginSucceeded(ThirdLoginType::Facebook, "fb-1", "t");
   EXPECT_FALSE(fb.JudgePopFacebookLogin()) << "a stored login, even unbound, stops it";
+}
+
+TEST_F(DataKeyRespondsTest, TheLoginPopUpOffersItsGiftOnlyWhileAConnectionCanStillPayIt) {
+  Write("Config/Condition.json",
+        R"({"conditionList":[{"Id":13,"LogicType":1,"contentList":[{"ConditionType":1,"Operation":4,"Param":1}]}]})");
+  LoadTables();
+  ConditionCtrl::Init();
+  FacebookModel& fb = *Models().facebookModel;
+  fb.InitModel();
+  MailModel& mails = *Models().mailModel;
+  mails.InitModel();
+  MainPopManager& queue = MainPopManager::Instance();
+  // Queued on arriving home; the player then logs in from the settings, and the queue goes on when
+  // the settings close: the pop-up is no longer on its list.
+  ASSERT_TRUE(fb.JudgePopFacebookLogin());
+  queue.AddMainPop(MainPopCheckData(MainPopId::FBLoginView), 0);
+  ASSERT_TRUE(queue.popDic.contains(MainPopId::FBLoginView));
+  fb.OnLoginSucceeded(ThirdLoginType::Facebook, "fb-1", "t");
+  EXPECT_FALSE(queue.popDic.contains(MainPopId::FBLoginView)) << "a connected account is not asked to connect";
+  // The first binding pays its mail; after a disconnect a new connection pays nothing, so the pop-up
+  // does not offer it again, whether the mail still waits in the box or was claimed.
+  fb.SaveFirstBindingRewardState(true);
+  fb.SetFBLoginID("");
+  fb.SaveFBindingSucceedID();
+  EXPECT_FALSE(fb.JudgePopFacebookLogin()) << "the mail waits in the box";
+  ASSERT_FALSE(mails.userMailVO.iMailVOList_Activity.empty());
+  mails.FinishClaim(mails.userMailVO.iMailVOList_Activity.back());
+  EXPECT_TRUE(mails.userMailVO.iMailVOList_Activity.empty());
+  EXPECT_FALSE(fb.JudgePopFacebookLogin()) << "the mail was claimed";
 }
 
 }  // namespace

@@ -522,7 +522,9 @@ def slot_info():
             node("replaceBtn", rect((0, -12), (120, 44)), [image("ui_hire_btn_green", raycast=True),
                                                           button("", logic, "OnClickReplace")],
                  [label("replaceLb", (0, 1), (116, 40), 22, WHITE)])]),
-        label("occ_lbPutNewNpc", (0, 0), (150, 40), 24, "#3C8C3CFF"),
+        # "Tap to hire" is tapped as the add sign is
+        node("occ_lbPutNewNpc", rect((0, 0), (150, 40)), [dict(text("", 24, "#3C8C3CFF"), fields=dict(
+            text("", 24, "#3C8C3CFF")["fields"], raycastTarget=True)), button("", logic, "OnClickPutNewNpc")]),
         node("occ_lock", rect((0, 0), (150, 80)), [], [
             label("occ_lbUnlockTips", (0, 56), (150, 32), 22, "#8A6A4AFF"),
             node("occ_lockIcon", rect((-50, 24), (32, 32)), [image(None)]),

@@ -308,12 +308,19 @@ def task_view():
     album = node("albumNode", rect((0, 0), (900, 1200)), [
         {"type": "AlbumNodeLogic", "fields": {"prentLogic": ref("", "TaskViewLogic"),
                                               "albumBigPicNode": ref("Panel/albumNode/albumBigPicNode"),
+                                              "NotOpenObj": ref("Panel/albumNode/albumBigPicNode/NotOpenObj"),
                                               "albumBigPicTitle": ref("Panel/albumNode/albumBigPicNode/albumBigPicTitle",
                                                                       "Text"),
                                               "albumCharacterDetails": ref("Panel/albumNode/albumCharacterDetails",
                                                                            "AlbumCharacterDetails"),
                                               "scrollView": ref("Panel/albumNode/scrollView", "ListView")}}], [
         node("albumBigPicNode", rect((0, 250), (700, 600)), [], [
+            # A photo not yet collected: its locked card and what collects it.
+            node("NotOpenObj", rect((0, 20), (400, 520)), [image("album_cell_bg")], [
+                node("lockedPicture", rect((0, 50), (300, 340)), [image("album_locked")]),
+                node("Text", rect((0, -190), (360, 100)), [text("", 28), {"type": "SetTextLang",
+                                                                        "fields": {"key": "Album_Photo_NotYet"}}])],
+                 active=False),
             # Hidden until a collected photo's reveal shows it with its name.
             node("albumBigPicTitle", rect((0, -320), (600, 50)), [text("", 32)], active=False)]),
         card,
@@ -367,4 +374,6 @@ if __name__ == "__main__":
     small_award_item()
     photo_item()
     task_view()
+    prefabnodes.add_ui_texts(os.path.join(ROOT, "data", "Config", "Lang", "Lang_UI_en.json"),
+                             [("Album_Photo_NotYet", "No photo here yet.\nFinish tasks to collect it!")])
     story_screen_views.make_story_screen_views()

@@ -206,6 +206,26 @@ TEST_F(TaskViewLayoutTest, ARowFillsTheListsWidthAndEveryTabHasItsLabels) {
   EXPECT_GT(r[2].x - r[0].x, 0.9f * listWidth) << "the row spans the list";
 }
 
+// The photo tab on a fresh save selects the first photo, which is not collected: the big picture shows
+// the locked card with what collects it (not an empty area), and no title.
+TEST_F(TaskViewLayoutTest, AnUncollectedPhotoShowsItsLockedCardAndWhatCollectsIt) {
+  TaskViewLogic* panel = Open();
+  ASSERT_NE(panel, nullptr);
+  Step(2);
+  panel->OnShowPhotoNode();
+  Step(10);
+  AlbumNodeLogic* album = panel->albumNode.Get();
+  ASSERT_NE(album, nullptr);
+  engine::GameObject* placeholder = album->NotOpenObj.Get();
+  ASSERT_NE(placeholder, nullptr) << "the layout has the placeholder";
+  EXPECT_TRUE(placeholder->activeInHierarchy());
+  engine::Text* words = nullptr;
+  for (engine::Text* t : placeholder->GetComponentsInChildren<engine::Text>()) words = t;
+  ASSERT_NE(words, nullptr);
+  EXPECT_EQ(words->text, LocalizedLang::GetUIValueByKey("Album_Photo_NotYet"));
+  EXPECT_FALSE(album->albumBigPicTitle->gameObject().activeSelf());
+}
+
 // The row's entrance and leave on the row's layout: the body grows from half size and half opacity,
 // the guide hears of the row and the task is marked shown; the leave stamps the row, sways the body
 // and fades it out with input held, collapses the row and gives input back.
