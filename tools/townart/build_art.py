@@ -316,13 +316,12 @@ def make_build_art(save_json, save_png, rng, slot_types, area_rows=AREA_COMPLETE
 
     first = area_rows[0]
     # The panel: a title ribbon across its top edge, the round cross in its corner, the area's picture in
-    # its frame, the figure who congratulates standing at the bottom left beside the words, and Continue.
+    # its white rim, the figure who congratulates standing at the bottom left beside the words, and Continue.
     title = _rect("Title", (0, 8), (380, 64), [_text("Area complete!", 40, "#FFFFFFFF"),
                                                 {"type": "Outline", "fields": {"effectColor": "#8A2A22FF",
                                                                                "effectDistance": [2, -2]}}])
     panel = _rect("ContentBg", (0, 0), (600, 800), [_image("ui_pop_panel", "#FFFFFFFF", True)], [
         _rect("Ribbon", (0, 392), (440, 96), [_image("ui_areaComplete_ribbon")], [title]),
-        _rect("Frame", (0, 190), (396, 256), [_image("ui_btn_round", "#F2D9B0FF")]),
         _rect("Main", (0, 190), (360, 220), [_image(first["mainImg"])]),
         _rect("MoveLight", (0, 190), (360, 220), [_image(first["mainImg"], "#FFFFFF30")]),
         _rect("Character", (-160, -110), (210, 280), [_image(first["characterImg"])]),
