@@ -44,6 +44,11 @@ void MapMainUIButtonLogic::init() {
   if (!Town().IsCanOpenMapByTownID(1)) CreateLock();
 }
 
+void MapMainUIButtonLogic::PlayAim(bool show) {
+  MainUIButtonLogic::PlayAim(show);
+  if (Town().IsUnLockMapByTownID(1)) TownMapOpen(false);
+}
+
 void MapMainUIButtonLogic::ShowOpenButtons() {
   const bool inFirst = TownMapCtrl::GetCurTownMapID() == 1;
   if (engine::Button* b = MapIcon_open_r1.Get()) b->gameObject().SetActive(!inFirst);

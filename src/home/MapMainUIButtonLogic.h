@@ -13,6 +13,9 @@ class MapMainUIButtonLogic : public MainUIButtonLogic {
   engine::Handle<engine::GameObject> MapIcon_lock;  // made from "Common_Lock"
 
   void init() override;
+  // The base clip, then, once town 1 is unlocked, the open state without animation: a home screen built
+  // anew (a restart) shows the button of the other town without waiting for the town model's event.
+  void PlayAim(bool show) override;
   // The open state: the lock goes (with the animation: after half its clip) and the button of the other
   // town shows.
   void TownMapOpen(bool isPlayAnim);

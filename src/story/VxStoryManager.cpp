@@ -402,6 +402,9 @@ void VxStoryManager::OpenBubbleView() {
   engine::GameObject* layer = Orv::ViewManager::Instance().normal.Get();
   if (!town || town->IsClosed() || !layer) return;
   mBubble = Orv::ViewManager::Instance().ShowItem<BubbleViewLogic>(nullptr, layer, town);
+  // The bubbles belong to the town: under every view of the layer, including those already open when a
+  // map switch builds the layer anew (the home screen, a screen's bar, a pop-up's mask).
+  if (engine::GameObject* bubbles = mBubble.Get()) bubbles->transform().SetAsFirstSibling();
 }
 
 StoryCamera* VxStoryManager::GetStoryCamera() const { return m_storyCamera.Get(); }

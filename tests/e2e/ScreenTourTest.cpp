@@ -102,6 +102,7 @@
 #include "home/TaskView_openbox_nodeLogic.h"
 #include "sceneevents/BigEventIconUIViewLogic.h"
 #include "town/ITownMapPathPoint.h"
+#include "town/AreaCompleteLogic.h"
 #include "town/TownCamera.h"
 #include "sceneevents/SceneEventBubbleLogic.h"
 #include "sceneevents/SceneEventItemLogic.h"
@@ -1101,6 +1102,20 @@ TEST_F(ScreenTourTest, BothTownsAndTheMapSwitch) {
   Frames(60);
   EXPECT_EQ(TownMapCtrl::GetCurTownMapID(), 1);
   Visit("town-1-home");
+}
+
+// The pop-up after the story that completes a town area: its ribbon, its picture and figure, Continue
+// and the round cross inside the panel.
+TEST_F(ScreenTourTest, TheAreaCompletionPopUp) {
+  WriteHome(ReadHome("task_line_home.json"));
+  ASSERT_NE(ToHome(), nullptr);
+  const IAreaComplete* row = StaticDataManager::GetInstance().areaCompleteMap.GetItem(1004);
+  ASSERT_NE(row, nullptr) << "the row of the task that completes town 2's first area";
+  auto data = std::make_shared<AreaCompleteData>();
+  data->curIAreaComplete = *row;
+  Orv::ViewManager::Instance().ShowView<AreaCompleteLogic>(data, Orv::ViewManager::ViewLayer::NORMAL, false);
+  Frames(60);
+  Visit("area-complete");
 }
 
 // A scene event in town 2's beach cafe, on a prepared home whose first area's tasks are done: the town with

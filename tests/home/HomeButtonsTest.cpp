@@ -329,6 +329,36 @@ TEST_F(HomeButtonsTest, TheMapIconOpensUnlocksAndSwitchesTowns) {
   ObjectManager::GetInstance().userDataModel->userDataVo.curTownMapID = -1;
 }
 
+// A restart builds the home screen anew with both towns already open: no town event comes, and the icon
+// still shows the button of the other town (not a bare plate).
+TEST_F(HomeButtonsTest, AfterARestartTheMapIconShowsTheWayToTheOtherTown) {
+  TownModel& town = *Models().townModel;
+  TownVO one, two;
+  one.townID = 1;
+  two.townID = 2;
+  one.isCanOpen = one.isUnLock = two.isCanOpen = two.isUnLock = true;
+  town.townVoList = std::vector<TownVO>{two, one};
+  struct Row { int map; bool toOne, toTwo; };
+  for (const Row row : {Row{2, true, false}, Row{1, false, true}}) {
+    SCOPED_TRACE(row.map);
+    Models().userDataModel->userDataVo.curTownMapID = row.map;
+    Orv::ViewManager& vm = Orv::ViewManager::Instance();
+    vm.CloseView(&home->gameObject(), false);
+    Step(1);
+    home = vm.ShowView<MainUIViewLogic>(nullptr, Orv::ViewManager::ViewLayer::NORMAL, false)->GetComponent<MainUIViewLogic>();
+    ASSERT_NE(home, nullptr);
+    Raise(UserEventType::ENTER_TOWN);
+    Step(2);
+    ASSERT_TRUE(home->systemButtonMap.contains(MainUIButtonType::UIMainMapBtn_Fixed));
+    auto* map = home->systemButtonMap[MainUIButtonType::UIMainMapBtn_Fixed]->GetComponent<MapMainUIButtonLogic>();
+    ASSERT_NE(map, nullptr);
+    EXPECT_EQ(map->MapIcon_lock.Get(), nullptr);
+    EXPECT_EQ(map->MapIcon_open_r1->gameObject().activeInHierarchy(), row.toOne);
+    EXPECT_EQ(map->MapIcon_open_r2->gameObject().activeInHierarchy(), row.toTwo);
+  }
+  Models().userDataModel->userDataVo.curTownMapID = -1;
+}
+
 }  // namespace
 }  // namespace yelvo::test
 

@@ -19,6 +19,7 @@
 #include "core/UserEventType.h"
 #include "engine/anim/Animation.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/Graphic.h"
 #include "engine/ui/Image.h"
 #include "home/HomeTest.h"
 #include "home/TopUIViewLogic.h"
@@ -79,6 +80,26 @@ TEST_F(TopBarItemsTest, ItemsShowAndHideWithTheirClipsAsTheNewestRequestAsks) {
   TopUIViewLogic::PopSub(&alert);
   Step();
   EXPECT_TRUE(Playing(T::COIN, "TopUIView_begin_ani")) << "the shop's request is in front again";
+}
+
+// A view that asks for nothing (the quit question, settings, a story) sees no bar over it: once the items'
+// clips have run, nothing of the bar is drawn but the menu button, whose showing is the layout's.
+TEST_F(TopBarItemsTest, AnEmptyRequestLeavesNothingOfTheBarInSightButTheMenuButton) {
+  engine::GameObject& home = engine::GameObject::Create("Home");
+  TopUIViewLogic::PushSub(TopViewSubCell(&home, TopUIViewLogic::AllSubList), false);
+  Step(20);
+  engine::GameObject& alert = engine::GameObject::Create("Alert");
+  TopUIViewLogic::PushSub(TopViewSubCell(&alert, {}), false);
+  Step(20);
+  const engine::Transform& menu = top->NodeOf(T::MENU)->transform();
+  for (const engine::Graphic* g : top->gameObject().GetComponentsInChildren<engine::Graphic>()) {
+    const engine::Vector3 scale = g->transform().lossyScale();
+    const bool drawn = g->enabled() && g->color.a > 0 && scale.x != 0 && scale.y != 0;
+    if (!drawn || g->transform().IsChildOf(menu)) continue;
+    ADD_FAILURE() << g->gameObject().name() << " is still drawn over a view that asked for an empty bar";
+  }
+  TopUIViewLogic::PopSub(&alert);
+  TopUIViewLogic::PopSub(&home);
 }
 
 TEST_F(TopBarItemsTest, HideAllDeactivatesAtOnceAndHideSubOnlyPlaysTheClips) {

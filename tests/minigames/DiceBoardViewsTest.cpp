@@ -77,6 +77,30 @@ class DiceBoardViewsTest : public DiceBoardTest {
   }
 };
 
+// The top bar's decoration flags hang clear of its round buttons: nothing peeks out from under them.
+TEST_F(DiceBoardViewsTest, TheTopBarsFlagsLieClearOfItsButtons) {
+  RichmanViewLogic* v = OpenBoard();
+  ASSERT_NE(v, nullptr);
+  const auto box = [](const engine::Transform& t) {
+    engine::Vector3 c[4];
+    t.gameObject().rectTransform()->GetWorldCorners(c);
+    return engine::Rect{c[0].x, c[0].y, c[2].x - c[0].x, c[2].y - c[0].y};
+  };
+  engine::Transform* top = v->transform().Find("ContentBg/TopNode");
+  ASSERT_NE(top, nullptr);
+  for (const auto* flag : {v->TopEffectFlags1.Get(), v->TopEffectFlags2.Get()}) {
+    ASSERT_NE(flag, nullptr);
+    const engine::Rect f = box(*flag);
+    for (const char* name : {"CloseBtn", "HelpBtn"}) {
+      engine::Transform* button = top->Find(name);
+      ASSERT_NE(button, nullptr);
+      const engine::Rect b = box(*button);
+      EXPECT_TRUE(f.xMax() <= b.xMin() || b.xMax() <= f.xMin() || f.yMax() <= b.yMin() || b.yMax() <= f.yMin())
+          << flag->gameObject().name() << " lies under " << name;
+    }
+  }
+}
+
 TEST_F(DiceBoardViewsTest, CellsSitOnTheGridAndTakeTheirRowByPage) {
   struct Case {
     const char* mapId;

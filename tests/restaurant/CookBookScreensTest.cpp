@@ -3,6 +3,8 @@
 // from its opening to its closing story, and what they report to analytics.
 #include <gtest/gtest.h>
 
+#include "engine/render/Texture2D.h"
+
 #include <nlohmann/json.hpp>
 
 #include "engine/anim/Animation.h"
@@ -68,6 +70,18 @@ class CookBookScreensTest : public RecipeTest {
   static bool Shown(const engine::Component* c) { return c && c->gameObject().activeSelf(); }
   static bool Shown(const engine::GameObject* o) { return o && o->activeSelf(); }
 };
+
+// The recipe grid runs across the middle of the book (its middle column stands on the picture's centre):
+// the book is one page there, with no spine or seam under the cells, only the page and its ruled lines.
+TEST(CookBookPictureTest, TheBookIsOnePageUnderTheGrid) {
+  auto book = engine::Texture2D::FromFile(std::string(YELVO_SOURCE_DIR) + "/data/Atlas/ui_cookbook/ui_cb_book.png");
+  ASSERT_NE(book, nullptr);
+  const int x = book->width / 2;
+  for (int y = book->height / 8; y < book->height * 7 / 8; ++y) {
+    const engine::Color32 c = book->GetPixel32(x, y);
+    ASSERT_GE(c.b, 195) << "a seam at the middle of the book, " << y << " px up";
+  }
+}
 
 TEST_F(CookBookScreensTest, TheTabsShowByTabAndTheSpecialFlag) {
   struct Case {

@@ -58,6 +58,20 @@ def save(img, name):
     img.save(os.path.join(ATLAS, name + ".png"), optimize=True)
 
 
+def bunting(w, h):
+    """A string of pennants hanging in a slight curve: the top bar's decoration flags."""
+    img = canvas(w, h)
+    d = ImageDraw.Draw(img)
+    sag = lambda x: 4 + 6 * (1 - ((2 * x / w) - 1) ** 2)  # noqa: E731
+    d.line([(x, sag(x)) for x in range(0, w + 1, 4)], fill=(120, 80, 50, 255), width=2)
+    colours = [(240, 90, 80), (250, 200, 60), (80, 170, 230), (110, 200, 110)]
+    for i in range(4):
+        x0 = 6 + i * (w - 12) / 4
+        x1 = x0 + (w - 12) / 4 - 4
+        d.polygon([(x0, sag(x0)), (x1, sag(x1)), ((x0 + x1) / 2, h - 4)], fill=colours[i] + (255,))
+    return img
+
+
 def rounded_card(w, h, fill, rim, r=18, width=5, light=True):
     img = canvas(w, h)
     d = ImageDraw.Draw(img)
@@ -267,6 +281,7 @@ def write_pictures():
     save(coin(64), "ui_richman_icon_gold")
     save(coin_heap(72), "ui_richman_icon_goldheap")
     save(gem(64), "ui_richman_icon_gem")
+    save(bunting(96, 40), "ui_richman_flags")
     save(box(76, (170, 110, 60), (110, 70, 30)), "ui_richman_box_wood")
     save(box(76, (200, 206, 214), (120, 128, 140)), "ui_richman_box_silver")
     save(box(76, (255, 200, 60), (190, 120, 20)), "ui_richman_box_gold")
@@ -417,8 +432,9 @@ def board_view():
     top = node("TopNode", (0, -75), (640, 150), None, [
         node("ImgTopBg1", (0, 0), (640, 150), [img("ui_richman_top_bg")]),
         node("ImgTopBg2", (0, -10), (640, 40), [img(None, "#5A9AD8FF")]),
-        node("TopEffectFlags1", (-250, -20), (40, 40), [img("ui_richman_icon_gem")]),
-        node("TopEffectFlags2", (250, -20), (40, 40), [img("ui_richman_icon_gem")]),
+        # The decoration flags hang between the round buttons and the count-down, under neither.
+        node("TopEffectFlags1", (-196, -24), (72, 30), [img("ui_richman_flags")]),
+        node("TopEffectFlags2", (196, -24), (72, 30), [img("ui_richman_flags")]),
         label("LabTitle", (0, 26), (420, 56), 38, WHITE, extra=[outline("#2A5A98FF")]),
         node("timeBg", (0, -30), (300, 40), [img("ui_richman_time_bg")], [label("CountDownTimeText", (0, 0), (290, 36), 22, WHITE)]),
         ani_btn("CloseBtn", (270, 5), (64, 64), "ui_richman_btn_close", logic, "OnClickCloseRichman"),

@@ -328,12 +328,16 @@ def bound(method):
 
 def reel_cell(at):
     """A reel's first cell: the symbol, its amount, the highlight (hidden until a win)."""
-    fields = {"isFullScene": False, "main": ref(at + "/Icon", "Image"), "text": ref(at + "/Num", "Text"),
+    fields = {"isFullScene": False, "main": ref(at + "/Symbol/Icon", "Image"), "text": ref(at + "/Num", "Text"),
               "glow": ref(at + "/Glow")}
+    # The symbol takes its picture's own size and its kind's scale (coins 1.4 times an item): the holder
+    # scales it to the cell, so a coin of 90 px fits the 130 px between two cells with room to spare.
+    symbol = node("Symbol", (0, 6), (80, 80), None, [node("Icon", (0, 0), (80, 80), [img(None)])])
+    symbol["rect"]["scale"] = [0.68, 0.68, 1]
     return {"name": "Cell", "rect": shop.rect((0, 0), (150, 124)),
             "components": [{"type": "SlotMachineTurnItemEntity", "fields": fields}], "children": [
                 node("Glow", (4, 5), (150, 124), [img("ui_slotmachine_symbol_glow")], active=False),
-                node("Icon", (0, 6), (80, 80), [img(None)]),
+                symbol,
                 label("Num", (24, -40), (100, 34), 26, INK, 5)]}
 
 

@@ -265,12 +265,12 @@ def wheel_view(logic="WheelViewLogic", name="WheelView"):
         btn("btnStop", "ui_luckywheel_btn", "onClickStop", [label("lbStop", (0, 0), (260, 60), 40, WHITE)]),
         btn("btnClaim", "ui_luckywheel_btn", "onClickClaim", [label("lbClaim", (0, 0), (260, 60), 40, WHITE)]),
         node("videoClaim", rect((0, 0), (640, 100)), [], [
-            node("btnClaim2", rect((-150, 0), (280, 100)), [img("ui_luckywheel_btn", raycast=True, type=1),
+            node("btnClaim2", rect((-135, 0), (250, 100)), [img("ui_luckywheel_btn", raycast=True, type=1),
                                                              button("", logic, "onClickClaim")],
-                 [label("lbCliam2", (0, 0), (260, 60), 40, WHITE)]),
-            node("btnVideoClaim", rect((150, 0), (280, 100)), [img("ui_luckywheel_btn_video", raycast=True, type=1),
+                 [label("lbCliam2", (0, 0), (230, 60), 40, WHITE)]),
+            node("btnVideoClaim", rect((135, 0), (250, 100)), [img("ui_luckywheel_btn_video", raycast=True, type=1),
                                                                 button("", logic, "onClickVideo")],
-                 [label("lbRewardVideo", (0, 12), (280, 44), 30, WHITE), label("lbAd", (0, -28), (200, 34), 24, WHITE)])]),
+                 [label("lbRewardVideo", (0, 12), (240, 44), 30, WHITE), label("lbAd", (0, -28), (200, 34), 24, WHITE)])]),
         btn("btnVideoSpin", "ui_luckywheel_btn_video", "OnClickVideoSpin", [
             label("lbVideoSpin", (0, 12), (280, 50), 36, WHITE), label("lbVideoSpinAd", (0, -28), (200, 34), 24, WHITE)]),
         btn("btnShop", "ui_luckywheel_btn", "OnClickShopItem" if in_level else "onClickClose",
@@ -313,7 +313,8 @@ def wheel_view(logic="WheelViewLogic", name="WheelView"):
         node("btnClose", rect((262, 420), (72, 72)), [img("ui_common_close", raycast=True), button("", logic, "onClickClose")]),
         wheel, reward,
         label("lbSpinProgressNum", (0, -250), (240, 44), 32, INK),
-        node("btns", rect((0, -380), (640, 100)), [], buttons)])
+        # The buttons' row stands inside the panel's cream, clear of its frame and of the spin count.
+        node("btns", rect((0, -330), (560, 100)), [], buttons)])
     fields = {"isFullScene": False, "pointer": ref("ContentNode/wheel/pointer", "RectTransform"),
               "targetNode": ref("ContentNode/wheel/targetNode", "RectTransform"),
               "itemTemplate": ref("ContentNode/wheel/targetNode/WheelItem", "WheelItemLogic"),

@@ -8,6 +8,7 @@ committed; run again only to change them):
   data/Atlas/ui_common/ui_common_dictionary.png  an open book (the results screen's word-meaning button)
   data/Atlas/ui_common/ui_common_bell.png        a bell (the older settings' notifications button)
   data/Atlas/ui_common/ui_common_pencil.png      a pencil (the older settings' profile edit button)
+  data/Atlas/ui_common/ui_common_map.png         a folded map with a pin (the home screen's town-switch button)
 
 Every glyph is white with soft edges and its details cut out (the cog's hole, the die's pips, the
 book's spine and lines), so the button's own colour shows through them and a layout may tint the glyph
@@ -127,6 +128,27 @@ def pencil(u, v):
     return across <= half
 
 
+def town_map(u, v):
+    """A map folded in three panels that lean in turn (a zigzag), the folds cut out, and a round pin with
+    its hole standing over the middle panel, a thin gap around it where it meets the map."""
+    def pin(grow):
+        if pngfile.in_circle(u, v, 0.5, 0.28, 0.14 + grow):
+            return True
+        return 0.28 <= v <= 0.6 + grow and abs(u - 0.5) <= (0.12 + grow) * (0.6 + grow - v) / 0.32
+    if pin(0):
+        return not pngfile.in_circle(u, v, 0.5, 0.28, 0.055)  # the pin's head and its hole
+    if pin(0.04) or not 0.1 <= u <= 0.9:
+        return False
+    width = 0.8 / 3
+    panel = min(int((u - 0.1) / width), 2)
+    left = 0.1 + panel * width
+    if panel > 0 and u - left < 0.025:
+        return False  # the folds
+    t = (u - left) / width
+    lean = 0.06 * (t if panel % 2 == 0 else 1 - t)  # the panels lean in turn
+    return 0.46 + lean <= v <= 0.84 + lean
+
+
 def main():
     write_glyph("ui_common_setting", 48, cog)
     write_glyph("ui_common_menu", 48, menu)
@@ -134,6 +156,7 @@ def main():
     write_glyph("ui_common_dictionary", 64, book)
     write_glyph("ui_common_bell", 64, bell)
     write_glyph("ui_common_pencil", 48, pencil)
+    write_glyph("ui_common_map", 64, town_map)
 
 
 if __name__ == "__main__":

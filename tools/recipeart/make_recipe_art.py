@@ -265,15 +265,18 @@ def art():
     save(rounded(78, 34, 16, (230, 60, 60, 255), (255, 255, 255, 255), 3), "ui_cb_new")
     save(rounded(110, 32, 14, (140, 90, 200, 255), (255, 255, 255, 255), 3), "ui_cb_story")
     save(rounded(110, 110, 55, (255, 250, 238, 255), (205, 160, 100, 255), 4), "ui_cb_food_bg")
-    # The book: an open spread with a spine, pages and a ribbon.
+    # The book: one page of a ring binder (the grid of recipes spans the page, so no spine runs under
+    # it), ruled lines, the rings down its left edge and a ribbon.
     book = Image.new("RGBA", (900, 1160), (0, 0, 0, 0))
     d = ImageDraw.Draw(book)
     d.rounded_rectangle([0, 0, 899, 1159], 40, fill=(150, 82, 46, 255), outline=(96, 50, 26, 255), width=8)
     d.rounded_rectangle([30, 40, 869, 1119], 26, fill=(255, 246, 224, 255))
-    d.line([(450, 40), (450, 1119)], fill=(228, 206, 170, 255), width=6)
     for y in range(110, 1100, 60):
-        d.line([(60, y), (420, y)], fill=(246, 232, 204, 255), width=2)
-        d.line([(480, y), (840, y)], fill=(246, 232, 204, 255), width=2)
+        d.line([(130, y), (840, y)], fill=(246, 232, 204, 255), width=2)
+    d.line([(112, 40), (112, 1119)], fill=(240, 190, 180, 255), width=3)  # the margin
+    for y in range(150, 1100, 160):
+        d.ellipse([52, y - 16, 84, y + 16], fill=(228, 206, 170, 255))  # the punched hole
+        d.rounded_rectangle([12, y - 9, 80, y + 9], 9, fill=(190, 190, 200, 255), outline=(120, 120, 135, 255), width=3)
     d.polygon([(780, 0), (820, 0), (820, 120), (800, 100), (780, 120)], fill=(220, 60, 60, 255))
     # Large pictures are kept at half size and stretched by their images: the renderer draws big
     # textures in halves, and a half of a large one breaks up.

@@ -11,6 +11,7 @@
                                             engineer "ui_quickBuild_Alice", area and character pictures
 """
 import math
+import os
 
 from PIL import Image, ImageDraw
 
@@ -96,6 +97,84 @@ def _figure(rng):
     return _pic(200, 250, draw)
 
 
+
+def _area_scene(roof, index):
+    """The finished area: a shop front with a striped awning under a sky, a tree and flower beds beside it,
+    framed by a rounded rim; the roof's colour and the awning's stripes differ from area to area."""
+    w, h = 360, 220
+    wall = (250, 236, 214)
+    stripe = [(230, 90, 80), (70, 150, 220), (90, 180, 110)][index % 3]
+    dark = tuple(int(v * 0.7) for v in roof)
+
+    def draw(d, s):
+        for y in range(0, 140):  # sky, lighter towards the ground
+            t = y / 140
+            d.rectangle([0, y * s, w * s, (y + 1) * s], fill=(int(130 + 90 * t), int(200 + 40 * t), 250, 255))
+        d.ellipse([292 * s, 18 * s, 336 * s, 62 * s], fill=(255, 222, 90, 255))
+        for cx, cy in ((70, 40), (200, 28)):
+            for dx, r in ((-18, 14), (0, 20), (20, 14)):
+                d.ellipse([(cx + dx - r) * s, (cy - r) * s, (cx + dx + r) * s, (cy + r) * s], fill=(255, 255, 255, 255))
+        d.rectangle([0, 140 * s, w * s, h * s], fill=(126, 196, 100, 255))
+        d.rectangle([0, 176 * s, w * s, 190 * s], fill=(220, 200, 160, 255))  # the path
+        d.rectangle([104 * s, 78 * s, 256 * s, 176 * s], fill=wall + (255,), outline=(170, 130, 100, 255), width=2 * s)
+        d.polygon([92 * s, 80 * s, 180 * s, 36 * s, 268 * s, 80 * s], fill=roof + (255,), outline=dark + (255,))
+        for k in range(8):  # the awning
+            x0 = 100 + k * 20
+            d.rectangle([x0 * s, 96 * s, (x0 + 20) * s, 112 * s], fill=(stripe if k % 2 == 0 else (255, 255, 255)) + (255,))
+            d.pieslice([x0 * s, 104 * s, (x0 + 20) * s, 120 * s], 0, 180,
+                       fill=(stripe if k % 2 == 0 else (255, 255, 255)) + (255,))
+        d.rounded_rectangle([164 * s, 128 * s, 196 * s, 176 * s], radius=6 * s, fill=(150, 96, 60, 255))
+        d.ellipse([186 * s, 150 * s, 192 * s, 156 * s], fill=(250, 210, 80, 255))
+        for x0 in (118, 212):
+            d.rectangle([x0 * s, 128 * s, (x0 + 30) * s, 156 * s], fill=(170, 220, 250, 255), outline=(170, 130, 100, 255),
+                        width=2 * s)
+            d.line([(x0 + 15) * s, 128 * s, (x0 + 15) * s, 156 * s], fill=(170, 130, 100, 255), width=2 * s)
+        d.rectangle([48 * s, 120 * s, 58 * s, 176 * s], fill=(140, 96, 60, 255))  # the tree
+        d.ellipse([22 * s, 70 * s, 84 * s, 132 * s], fill=(70, 160, 80, 255))
+        for x0 in (276, 300, 324, 18, 88):  # flowers
+            d.ellipse([x0 * s, 160 * s, (x0 + 12) * s, 172 * s], fill=(250, 120, 160, 255))
+            d.ellipse([(x0 + 4) * s, 164 * s, (x0 + 8) * s, 168 * s], fill=(255, 230, 100, 255))
+
+    img = _pic(w, h, draw)
+    # Round the corners and draw the white rim.
+    mask = Image.new("L", (w * 4, h * 4), 0)
+    ImageDraw.Draw(mask).rounded_rectangle([0, 0, w * 4 - 1, h * 4 - 1], radius=72, fill=255)
+    mask = mask.resize((w, h), Image.LANCZOS)
+    out = Image.new("RGBA", (w, h), (0, 0, 0, 0))
+    out.paste(img, (0, 0), mask)
+    rim = _pic(w, h, lambda d, s: d.rounded_rectangle([2 * s, 2 * s, (w - 2) * s, (h - 2) * s], radius=18 * s,
+                                                      outline=(255, 255, 255, 255), width=6 * s))
+    return Image.alpha_composite(out, rim)
+
+
+# The figure who congratulates on each area: the story's own portraits.
+AREA_CHARACTERS = ["heroine_smile", "oren_smile", "heroine_surprised"]
+
+
+def _area_character(index):
+    path = os.path.join(os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__)))), "data", "Atlas",
+                        "ui_story", AREA_CHARACTERS[index % len(AREA_CHARACTERS)] + ".png")
+    return Image.open(path).convert("RGBA").resize((210, 280), Image.LANCZOS)
+
+
+def _ribbon(w, h, colour):
+    """A title ribbon: a band with its two ends folded back behind it, no words (the title is a text)."""
+    dark = tuple(int(v * 0.72) for v in colour)
+
+    def draw(d, s):
+        tail = 40
+        for x0, x1, inner in ((0, tail + 14, tail + 14), (w - tail - 14, w, w - tail - 14)):
+            pts = [(x0, 18), (x1, 18), (x1, h - 4), (x0, h - 4)]
+            if x0 == 0:
+                pts = [(0, 18), (x1, 18), (x1, h - 4), (0, h - 4), (16, (h + 14) / 2)]
+            else:
+                pts = [(x0, 18), (w, 18), (w - 16, (h + 14) / 2), (w, h - 4), (x0, h - 4)]
+            d.polygon([(x * s, y * s) for x, y in pts], fill=dark + (255,))
+        d.rounded_rectangle([tail * s, 2 * s, (w - tail) * s, (h - 16) * s], radius=14 * s, fill=colour + (255,),
+                            outline=dark + (255,), width=3 * s)
+    return _pic(w, h, draw)
+
+
 def _collider(w, h):
     return {"type": "PolygonCollider2D", "fields": {"points": [[-w / 2, -h / 2], [w / 2, -h / 2], [w / 2, h / 2], [-w / 2, h / 2]]}}
 
@@ -158,10 +237,14 @@ def make_build_art(save_json, save_png, rng, slot_types, area_rows=AREA_COMPLETE
     for t in sorted(set(slot_types)):
         save_png(_icon(rng), "ui_cosplay_qipao_%d" % t)
     save_png(_figure(rng), "ui_quickBuild_Alice")
-    for row in area_rows:
-        save_png(_box(360, 220, (rng.randrange(120, 220), rng.randrange(120, 220), rng.randrange(120, 220)), (255, 255, 255)),
-                 row["mainImg"])
-        save_png(_figure(rng), row["characterImg"])
+    for i, row in enumerate(area_rows):
+        # The same draws as before for each row, so the pictures made after these keep their colours.
+        roof = (rng.randrange(120, 220), rng.randrange(120, 220), rng.randrange(120, 220))
+        for _ in range(3):
+            rng.randrange(60, 200)
+        save_png(_area_scene(roof, i), row["mainImg"])
+        save_png(_area_character(i), row["characterImg"])
+    save_png(_ribbon(440, 96, (226, 84, 72)), "ui_areaComplete_ribbon")
     save_json({"list": area_rows}, "Config", "AreaComplete.json", compact=True)
 
     def clip(name, length, curves):
@@ -232,14 +315,19 @@ def make_build_art(save_json, save_png, rng, slot_types, area_rows=AREA_COMPLETE
                "children": [_backdrop(), panel]}, "Prefab", "Town", "QuickBuildView.json")
 
     first = area_rows[0]
-    panel = _rect("ContentBg", (0, 0), (640, 820), [_image("ui_btn_round", "#FFF4DCFF", True)], [
-        _rect("Title", (0, 350), (580, 64), [_text("Area complete!", 40, "#6A3A1AFF")]),
-        _rect("Main", (0, 120), (360, 220), [_image(first["mainImg"])]),
-        _rect("MoveLight", (0, 120), (360, 220), [_image(first["mainImg"], "#FFFFFF60")]),
-        _rect("Character", (200, -80), (200, 250), [_image(first["characterImg"])]),
-        _rect("Down", (-90, -120), (380, 120), [_text("A new part of the town is ready.", 26, "#6A3A1AFF")]),
-        _button("GoOn", (0, -320), (280, 96), "Continue", "#F2A33AFF"),
-        _button("Close", (280, 370), (72, 72), "x", "#D05050FF"),
+    # The panel: a title ribbon across its top edge, the round cross in its corner, the area's picture in
+    # its white rim, the figure who congratulates standing at the bottom left beside the words, and Continue.
+    title = _rect("Title", (0, 8), (380, 64), [_text("Area complete!", 40, "#FFFFFFFF"),
+                                                {"type": "Outline", "fields": {"effectColor": "#8A2A22FF",
+                                                                               "effectDistance": [2, -2]}}])
+    panel = _rect("ContentBg", (0, 0), (600, 800), [_image("ui_pop_panel", "#FFFFFFFF", True)], [
+        _rect("Ribbon", (0, 392), (440, 96), [_image("ui_areaComplete_ribbon")], [title]),
+        _rect("Main", (0, 190), (360, 220), [_image(first["mainImg"])]),
+        _rect("MoveLight", (0, 190), (360, 220), [_image(first["mainImg"], "#FFFFFF30")]),
+        _rect("Character", (-160, -110), (210, 280), [_image(first["characterImg"])]),
+        _rect("Down", (110, -90), (300, 160), [_text("A new part of the town is ready.", 30, "#6A3A1AFF")]),
+        _button("GoOn", (0, -318), (300, 96), "Continue", "#52B848FF"),
+        _rect("Close", (252, 352), (76, 76), [_image("ui_common_close", None, True), {"type": "Button"}]),
     ])
     save_json({"name": "AreaCompleteView", "layer": "UI",
                "components": [{"type": "AreaCompleteLogic", "fields": {
@@ -247,7 +335,7 @@ def make_build_art(save_json, save_png, rng, slot_types, area_rows=AREA_COMPLETE
                    "GrayBg": {"ref": "GrayBg", "comp": "Image"}, "ContentBg": {"ref": "ContentBg", "comp": "Image"},
                    "main": {"ref": "ContentBg/Main", "comp": "Image"},
                    "moveLightImg": {"ref": "ContentBg/MoveLight", "comp": "Image"},
-                   "title_txt": {"ref": "ContentBg/Title", "comp": "Text"},
+                   "title_txt": {"ref": "ContentBg/Ribbon/Title", "comp": "Text"},
                    "down_txt": {"ref": "ContentBg/Down", "comp": "Text"},
                    "btn_txt": {"ref": "ContentBg/GoOn/Label", "comp": "Text"},
                    "character": {"ref": "ContentBg/Character", "comp": "Image"},

@@ -7,6 +7,12 @@
 
 #include <gtest/gtest.h>
 
+#include "minigames/slotmachine/SlotMachineTurnItemEntity.h"
+
+#include "engine/ui/Image.h"
+
+#include "engine/ui/Canvas.h"
+
 #include <nlohmann/json.hpp>
 
 #include "activities/ActivityVO.h"
@@ -137,6 +143,32 @@ class SlotMachineViewTest : public ShopTest {
     return out;
   }
 };
+
+// Every symbol fits its reel: a coin (drawn 1.4 times an item's size) as well as a gem, narrower than the
+// reel's window and lower than the step between two cells, so neighbours never touch.
+TEST_F(SlotMachineViewTest, EverySymbolFitsItsReelAndLeavesRoomToItsNeighbours) {
+  Rewards({{1, T::Currency, 1001, 5}, {2, T::Currency, 1004, 2}, {3, T::Currency, 1001, 3}, {4, T::Currency, 1004, 4}});
+  SlotMachineViewLogic* v = Open();
+  ASSERT_NE(v, nullptr);
+  engine::Canvas::ForceUpdateCanvases();
+  for (const auto* reel : {v->turn1.Get(), v->turn2.Get(), v->turn3.Get()}) {
+    ASSERT_NE(reel, nullptr);
+    engine::Vector3 r[4];
+    reel->gameObject().rectTransform()->GetWorldCorners(r);
+    const float unit = reel->transform().lossyScale().y;
+    ASSERT_FALSE(reel->itemList.empty());
+    for (const SlotMachineTurnItemEntity* cell : reel->itemList) {
+      const engine::Image* picture = cell->main.Get();
+      ASSERT_NE(picture, nullptr);
+      engine::Vector3 c[4];
+      picture->rectTransform()->GetWorldCorners(c);
+      SCOPED_TRACE("reward " + std::to_string(cell->curId));
+      ASSERT_GT(c[2].x - c[0].x, 0) << "the symbol has its picture's size";
+      EXPECT_LT(c[2].x - c[0].x, 0.8f * (r[2].x - r[0].x)) << "as wide as its reel";
+      EXPECT_LT(c[2].y - c[0].y, 0.85f * reel->distance * unit) << "touches the cells above and below";
+    }
+  }
+}
 
 TEST_F(SlotMachineViewTest, TheFreeSpinButtonOrThePricedButtonWithItsCountDown) {
   {

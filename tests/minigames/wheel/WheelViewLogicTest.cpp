@@ -18,6 +18,7 @@
 #include "player/PlayerTest.h"
 #include "skins/CosplayDataModel.h"
 #include "support/EventCounter.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 #include "ui/ViewManager.h"
 
@@ -77,6 +78,32 @@ class WheelViewLogicTest : public PlayerTest {
   }
   std::vector<uint32_t> draws_;
 };
+
+// Every button the screen can show (spin, stop, claim, claim beside the video's double, the shop's) lies
+// whole inside the panel's cream, clear of its frame (36 px at the sides, 50 at the bottom).
+TEST_F(WheelViewLogicTest, EveryButtonStandsWholeInsideThePanel) {
+  WheelViewLogic* v = Open();
+  ASSERT_NE(v, nullptr);
+  engine::Transform* panel = v->transform().Find("ContentNode");
+  ASSERT_NE(panel, nullptr);
+  engine::Vector3 p[4];
+  panel->gameObject().rectTransform()->GetWorldCorners(p);
+  const float px = panel->lossyScale().x;  // one layout unit in world units
+  const float left = p[0].x + 36 * px, right = p[2].x - 36 * px, bottom = p[0].y + 50 * px;
+  for (auto& node : v->btnNodeList) {
+    ASSERT_NE(node.Get(), nullptr);
+    node->SetActive(true);
+    for (engine::Button* b : node->GetComponentsInChildren<engine::Button>(true)) {
+      b->gameObject().SetActive(true);
+      engine::Vector3 c[4];
+      b->gameObject().rectTransform()->GetWorldCorners(c);
+      SCOPED_TRACE(b->gameObject().name());
+      EXPECT_GE(c[0].x, left - 0.5f);
+      EXPECT_LE(c[2].x, right + 0.5f);
+      EXPECT_GE(c[0].y, bottom - 0.5f);
+    }
+  }
+}
 
 TEST_F(WheelViewLogicTest, TheTurnSpeedsUpHoldsAndTheStopButtonWorksFromItsWindow) {
   WheelViewLogic* v = Open();
