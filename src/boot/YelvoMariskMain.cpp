@@ -163,6 +163,7 @@ void YelvoMariskMain::OnApplicationPause(bool paused) {
     PushNoticeManager::Instance().OpenPushNotice();
   } else {
     engine::Debug::Log("YelvoMariskMain: back in the foreground; cancelling the local notices");
+    PushNoticeManager::Instance().OnForeground();
     PushNoticeManager::Instance().ClosePushNotice();
   }
 }

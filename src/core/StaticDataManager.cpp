@@ -17,6 +17,7 @@
 #include "minigames/slotmachine/SlotMachineRewardVO.h"
 #include "platform/IUserTagNoVideo.h"
 #include "player/INpcAiLangVO.h"
+#include "player/UserDataModel.h"
 #include "restaurant/ICookBookVO.h"
 #include "restaurant/INPCEmployShopVO.h"
 #include "restaurant/INPCEmploySlotVO.h"
@@ -125,9 +126,9 @@ struct StaticDataManager::TableSet {
 namespace {
 // The player's name or the pet's, from the profile.
 std::string CurrentName(bool pet) {
-  (void)pet;
-  (void)ObjectManager::GetInstance().userDataModel;
-  return {};
+  const UserDataModel* user = ObjectManager::GetInstance().userDataModel.get();
+  if (!user) return {};
+  return pet ? user->PetName() : user->UserName();
 }
 bool StartsWith(const std::string& s, std::string_view head) { return s.compare(0, head.size(), head) == 0; }
 }  // namespace

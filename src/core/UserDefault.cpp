@@ -1,6 +1,7 @@
 #include "core/UserDefault.h"
 
 #include "engine/base/Singleton.h"
+#include "engine/text/NumberFormat.h"
 #include "platform/SDKManager.h"
 #include "ui/AudioManager.h"
 
@@ -93,7 +94,7 @@ void UserDefault::SetABTestGroup(const std::string& group) {
 std::string UserDefault::GetABTestGroup() const { return userInfo ? userInfo->ABTestGroup : std::string("default"); }
 
 void UserDefault::SetNoticeContent(int64_t time, const std::string& tagKey, const std::string& tagDesc) {
-  ::SDKManager::Instance().noticeManager->SetNotification(time, tagKey, tagDesc);
+  ::SDKManager::Instance().noticeManager->SetNotification(engine::NumberFormat::ToString(time), tagKey, tagDesc);
 }
 
 void UserDefault::RemoveNoticeContent(const std::string& tagKey) {

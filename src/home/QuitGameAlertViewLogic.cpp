@@ -17,11 +17,15 @@ void QuitGameAlertViewLogic::OnEnter() {
   if (engine::Text* t = ContentLb.Get()) t->set_text(data->content);
   if (engine::Text* t = ConfirmText.Get()) t->set_text(data->SureBtnStr.empty() ? confirm : data->SureBtnStr);
   if (engine::Text* t = CancelText.Get()) t->set_text(data->CancelBtnStr.empty() ? confirm : data->CancelBtnStr);
+  if (Orv::AniButton* b = ConfirmBtn.Get()) b->onClick.AddListener(engine::Bind(this, &QuitGameAlertViewLogic::OnConfirm));
+  if (Orv::AniButton* b = CancelBtn.Get()) b->onClick.AddListener(engine::Bind(this, &QuitGameAlertViewLogic::OnCancel));
 }
 
 void QuitGameAlertViewLogic::OnExit() {
   TopUIViewLogic::PopSub(&gameObject());
   MainUIViewLogic::PopSub(&gameObject());
+  if (Orv::AniButton* b = ConfirmBtn.Get()) b->onClick.RemoveListener(engine::Bind(this, &QuitGameAlertViewLogic::OnConfirm));
+  if (Orv::AniButton* b = CancelBtn.Get()) b->onClick.RemoveListener(engine::Bind(this, &QuitGameAlertViewLogic::OnCancel));
   isClick = false;
   Orv::BaseViewLogic::OnExit();
 }
@@ -42,6 +46,6 @@ void QuitGameAlertViewLogic::Press(const engine::Action& callback) {
   if (cb) cb();
 }
 
-void QuitGameAlertViewLogic::OnClickSure() { Press(data ? data->SureCallback : engine::Action{}); }
+void QuitGameAlertViewLogic::OnConfirm() { Press(data ? data->SureCallback : engine::Action{}); }
 
-void QuitGameAlertViewLogic::OnClickCancel() { Press(data ? data->CancelCallback : engine::Action{}); }
+void QuitGameAlertViewLogic::OnCancel() { Press(data ? data->CancelCallback : engine::Action{}); }

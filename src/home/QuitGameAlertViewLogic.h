@@ -8,6 +8,7 @@
 
 #include "engine/scene/Callback.h"
 #include "engine/ui/Text.h"
+#include "ui/AniButton.h"
 #include "engine/ui/Image.h"
 #include "ui/BaseViewLogic.h"
 #include "ui/IBaseViewAnimation.h"
@@ -30,6 +31,8 @@ class QuitGameAlertViewLogic : public Orv::BaseViewLogic, public Orv::IBaseViewA
   engine::Handle<engine::Text> ConfirmText;
   engine::Handle<engine::Text> CancelText;
   engine::Handle<engine::Image> GrayBg, ContentBg;
+  // Their clicks are listened to while the pop-up is open (OnEnter to OnExit).
+  engine::Handle<Orv::AniButton> ConfirmBtn, CancelBtn;
   std::shared_ptr<QuitGameAlertViewData> data;
   bool isClick = false;
 
@@ -37,12 +40,13 @@ class QuitGameAlertViewLogic : public Orv::BaseViewLogic, public Orv::IBaseViewA
   void OnExit() override;
   void EnterAnimation(engine::Action onComplete) override;
   void ExitAnimation(engine::Action onComplete) override;
-  void OnClickSure();
-  void OnClickCancel();
+  void OnConfirm();
+  void OnCancel();
 
  private:
   void Press(const engine::Action& callback);
 
  public:
-  YELVO_FIELDS(QuitGameAlertViewLogic, Orv::BaseViewLogic, ContentLb, ConfirmText, CancelText, GrayBg, ContentBg)
+  YELVO_FIELDS(QuitGameAlertViewLogic, Orv::BaseViewLogic, ContentLb, ConfirmText, CancelText, GrayBg, ContentBg,
+               ConfirmBtn, CancelBtn)
 };

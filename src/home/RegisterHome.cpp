@@ -115,9 +115,7 @@ void RegisterHome() {
       .Method("CloseViewAin", static_cast<void (BaseViewLogic::*)()>(&BaseViewLogic::CloseViewAin))
       .Method("ClickClose", &TaskView_openbox_nodeLogic::ClickClose)
       .Method("OnClickVideoDouble", &TaskView_openbox_nodeLogic::OnClickVideoDouble);
-  RegisterView<QuitGameAlertViewLogic>("QuitGameAlertViewLogic")
-      .Method("OnClickSure", &QuitGameAlertViewLogic::OnClickSure)
-      .Method("OnClickCancel", &QuitGameAlertViewLogic::OnClickCancel);
+  RegisterView<QuitGameAlertViewLogic>("QuitGameAlertViewLogic");
   engine::RegisterComponent<CharacterHeadItemLogic>("CharacterHeadItemLogic");
   RegisterView<ChangeCharacterInfoViewLogic>("ChangeCharacterInfoViewLogic")
       .Method("OnClickEmpty", &ChangeCharacterInfoViewLogic::OnClickEmpty);

@@ -75,6 +75,7 @@ class GameUIViewLogic : public Orv::BaseViewLogic {
   engine::Handle<engine::Text> ExtraWordCount;
   engine::Handle<engine::Animation> ExtraWordBtnAnim;
   engine::Handle<engine::GameObject> Shandian;  // lightning booster button
+  engine::Handle<GameButtonLogic> m_shandianBtnLogic;  // Shandian's widget, taken at entry
   engine::Handle<engine::GameObject> Shouzhi;   // finger booster button
   engine::Handle<engine::GameObject> Tishi;     // hint booster button
   engine::Handle<engine::GameObject> highComboFx;
@@ -312,7 +313,12 @@ class GameUIViewLogic : public Orv::BaseViewLogic {
   void OnRightWord(int tag, const engine::EventData& data);
   void ComboRward(int tag, const engine::EventData& data);
   void DogComboFinish(int tag, const engine::EventData& data);
+  // After the enter clip: the combo button by the record, later (once the mascot is happy) the bar's count
+  // and its stars.
   void OnComboScreenEntered();
+  void OnComboBarEntered();
+  // The combo box's add-item event: nothing raises it and the level screen has nothing to do on it.
+  void ComboBoxAddItem(int, const engine::EventData&) {}
   // Pays the opened box's reward into the inventory (once per opening).
   void PayComboBoxReward(const ComboRewardVo& reward, const ComboRewardVo& config);
   // The box's last step: a filled (or empty) gold word pays, is filed as finished and its coins fly to
@@ -350,6 +356,8 @@ class GameUIViewLogic : public Orv::BaseViewLogic {
   void onClickFinger();
   void _lightningLogic();
   void UpdateShandianBtnView();
+  // The top bar's answer to PLAY_COLLECT_ANIM: its element 1, the coin counter, is where coins fly.
+  void GetCoinTransform(const std::vector<engine::GameObject*>& targets);
   void UpdateTishiBtnView();
   void UpdateShouzhiBtnView();
   void RefreshTimeLimitedProps(int tag, const engine::EventData& data);
@@ -540,6 +548,7 @@ class GameUIViewLogic : public Orv::BaseViewLogic {
   // binds EditLevelDropDown to OnSelectEditLevelType and InitEditLevelListener is empty and never
   // called, so nothing opens the panel in any build mode.
   engine::Handle<engine::Dropdown> EditLevelDropDown;
+  std::vector<std::string> m_editLevelTypeList{"选择编辑类型", "编辑移动旋转", "编辑多关卡", "编辑元素收集"};
   static engine::Handle<engine::GameObject> EditView;  // the editor's panel while it is open
   // The top bar while the level screen is open: the coin counter, announced as the pair (COIN, 1).
   static inline const std::vector<TopUIInfoType> TopSub{TopUIInfoType::COIN};

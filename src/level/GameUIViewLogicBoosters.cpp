@@ -97,6 +97,7 @@ void GameUIViewLogic::RegisterBoosterListeners() {
 }
 
 GameButtonLogic* GameUIViewLogic::BoosterWidget(EItemID id) const {
+  if (id == EItemID::Lightning && m_shandianBtnLogic.Get()) return m_shandianBtnLogic.Get();
   const engine::Handle<engine::GameObject>& btn = id == EItemID::Lightning ? Shandian
                                                   : id == EItemID::Hint    ? Tishi
                                                   : id == EItemID::Finger  ? Shouzhi

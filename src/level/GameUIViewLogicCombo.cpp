@@ -60,6 +60,7 @@ void GameUIViewLogic::RegisterComboListeners() {
   AddEventListener(Ev::COMBO_FINISH, engine::Bind(this, &GameUIViewLogic::ComboFinish));
   AddEventListener(Ev::COMBO_ADD_REWARD, engine::Bind(this, &GameUIViewLogic::ComboRward));
   AddEventListener(Ev::ComboBox_Open, engine::Bind(this, &GameUIViewLogic::OpenComboBox));
+  AddEventListener(Ev::ComboBox_AddItem, engine::Bind(this, &GameUIViewLogic::ComboBoxAddItem));
   AddEventListener(Ev::ClearComboBar, engine::Bind(this, &GameUIViewLogic::ClearComboBar));
   AddEventListener(Ev::DogComboFinish, engine::Bind(this, &GameUIViewLogic::DogComboFinish));
   AddEventListener(Ev::FinishNormalCombo, engine::Bind(this, &GameUIViewLogic::FinishNormalCombo));
@@ -500,7 +501,12 @@ void GameUIViewLogic::OnComboScreenEntered() {
       bar->UpdateComboBubble(0, true);
     }
   }
-  if (!bar) return;
+}
+
+void GameUIViewLogic::OnComboBarEntered() {
+  const Orv::GameDataVO* r = LineRecord();
+  ComboViewLogic* bar = ComboView();
+  if (!r || !bar) return;
   const auto plane = m_stageData ? m_stageData->m_NowPlaneData : nullptr;
   bar->UpdateView(r->comboFinsh ? (plane ? plane->m_maxCombo : 0) + 1 : r->commboCount, true, false);
   bar->InitComboStar();

@@ -36,6 +36,7 @@
 #include "level/TishiIdleState.h"
 #include "level/TishiShakeState.h"
 #include "player/LocalizedLang.h"
+#include "ui/AniButton.h"
 #include "restaurant/CookBookManager.h"
 #include "results/UILevelMainLogic.h"
 #include "story/tutorial/GuideManager.h"
@@ -79,12 +80,15 @@ void GameUIViewLogic::EnterFrame() {
   const bool firstMainStage = line == GameCSVType::MainLine && curStage == 1;
   if (firstMainStage)
     if (engine::GameObject* camera = VxStoryManager::Instance().m_townCamera.Get()) camera->SetActive(true);
-  // A stage without a combo row has no combo bar: drawn, it would stand empty beside "0/0".
-  const bool hasCombo = gameConfig && gameConfig->comboPlayData;
-  if (ComboViewLogic* bar = ComboView()) bar->gameObject().SetActive(!firstMainStage && hasCombo);
+  if (ComboViewLogic* bar = ComboView()) bar->gameObject().SetActive(!firstMainStage);
   Show(Shuaxin, !firstMainStage);
   Show(Xingxing, !firstMainStage);
+  m_shandianBtnLogic = Shandian.Get() ? Shandian->GetComponent<GameButtonLogic>() : nullptr;
   Show(comboUi.ComboFullRewardImg, false);
+  // These buttons play their own sounds from their handlers.
+  for (const engine::Handle<engine::GameObject>* btn : {&comboUi.ComboBtn, &Shuaxin, &Xingxing, &Shandian, &Shouzhi, &Tishi})
+    if (engine::GameObject* o = btn->Get())
+      if (auto* ani = o->GetComponent<Orv::AniButton>()) ani->EnableClickSound = false;
   Show(comboUi.ComboTip, false);
   Show(goalsUi.CookBook, false);
   if (line == GameCSVType::MainLine)
@@ -176,10 +180,12 @@ void GameUIViewLogic::EnterFrame() {
   level::Raise(UserEventType::TOP_ADD_SUB_UPDATE, engine::EventData(std::move(pairs)));
   // Coins fly to the top bar's coin counter when the bar answers; the layout's own target otherwise.
   level::Raise(UserEventType::PLAY_COLLECT_ANIM,
-               engine::EventData(engine::Action::Owned(this, "GameUIViewLogic.CoinTarget", [this] {
-                 const std::vector<engine::GameObject*>& targets = TopUIViewLogic::CollectTargets();
-                 if (targets.size() > 1 && targets[1]) comboUi.GoldIcon = engine::Handle<engine::Transform>(&targets[1]->transform());
-               })));
+               engine::EventData(engine::Action::Owned(this, "GameUIViewLogic.CoinTarget",
+                                                       [this] { GetCoinTransform(TopUIViewLogic::CollectTargets()); })));
+}
+
+void GameUIViewLogic::GetCoinTransform(const std::vector<engine::GameObject*>& targets) {
+  if (targets.size() > 1 && targets[1]) comboUi.GoldIcon = engine::Handle<engine::Transform>(&targets[1]->transform());
 }
 
 void GameUIViewLogic::UpdateWindowBg() {
@@ -204,6 +210,7 @@ void GameUIViewLogic::DelayedOpening(float) {
   OnComboScreenEntered();
   if (m_tishiStateMachine) m_tishiStateMachine->ChangeState(StateType::TiShiIdleState);
   if (m_dogStateMachine) m_dogStateMachine->ChangeState(StateType::HappyState);
+  OnComboBarEntered();
   UploadEnterGameData();
   if (curGameVO && curGameVO->newStage) {
     curGameVO->newStage = false;

@@ -1,6 +1,7 @@
 #include "platform/NoticeManager.h"
 
 #include "engine/text/NumberFormat.h"
+#include "engine/text/Strings.h"
 #include "platform/NativeBridge.h"
 
 namespace {
@@ -13,8 +14,8 @@ void NoticeManager::SetPushState(bool isOn, const std::string& channel) {
   requests.push_back({"SetPushState", channel, "", 0, isOn});
 }
 
-void NoticeManager::SetNotification(int64_t time, const std::string& tagKey, const std::string& tagDesc) {
-  requests.push_back({"SetNotification", tagKey, tagDesc, time, false});
+void NoticeManager::SetNotification(const std::string& time, const std::string& tagKey, const std::string& tagDesc) {
+  requests.push_back({"SetNotification", tagKey, tagDesc, engine::Strings::ToLong(time, 0), false});
 }
 
 void NoticeManager::RemoveNotification(const std::string& tagKey) {
@@ -32,9 +33,9 @@ void NoticeManager_Android::SetPushState(bool isOn, const std::string& channel) 
   NativeBridge::Call0(kNotice, "setPushStatus", {isOn, channel});
 }
 bool NoticeManager_Android::GetPushState() { return NativeBridge::CallBool(kNotice, "getPushStatus"); }
-void NoticeManager_Android::SetNotification(int64_t time, const std::string& tagKey, const std::string& tagDesc) {
+void NoticeManager_Android::SetNotification(const std::string& time, const std::string& tagKey, const std::string& tagDesc) {
   NoticeManager::SetNotification(time, tagKey, tagDesc);
-  NativeBridge::Call0(kNotice, "setNotice", {engine::NumberFormat::ToString(time), tagKey, tagDesc});
+  NativeBridge::Call0(kNotice, "setNotice", {time, tagKey, tagDesc});
 }
 void NoticeManager_Android::RemoveNotification(const std::string& tagKey) {
   NoticeManager::RemoveNotification(tagKey);

@@ -17,8 +17,8 @@ class NoticeManager {
   virtual void UnsubscribeFromTopic(const std::string& tag) { (void)tag; }
   virtual void SetPushState(bool isOn, const std::string& channel);
   virtual bool GetPushState() { return allowPush; }
-  // A notification with the tag that fires `time` seconds from now, showing `tagDesc`.
-  virtual void SetNotification(int64_t time, const std::string& tagKey, const std::string& tagDesc);
+  // A notification with the tag that fires `time` (seconds, decimal text) from now, showing `tagDesc`.
+  virtual void SetNotification(const std::string& time, const std::string& tagKey, const std::string& tagDesc);
   virtual void RemoveNotification(const std::string& tagKey);
   // The tag of the notification that opened the app; "-1" when none did.
   virtual std::string GetPushOpenValue() { return pushOpenValue; }
@@ -42,6 +42,12 @@ class NoticeManager {
   // What the platform answers for GetPushState (false, as the empty default does).
   bool allowPush = false;
 
+  // A repeating notification's parameters; nothing fills or reads it.
+  struct RegisterNoticeParam {
+    std::string message, tag, fireTime;
+    int repeatInterval = 0;
+  };
+
   struct Request {
     std::string op;  // "SetPushState", "SetNotification", "RemoveNotification"
     std::string channelOrKey;
@@ -58,7 +64,7 @@ class NoticeManager_Android : public NoticeManager {
   void UnsubscribeFromTopic(const std::string& tag) override;
   void SetPushState(bool isOn, const std::string& channel) override;
   bool GetPushState() override;
-  void SetNotification(int64_t time, const std::string& tagKey, const std::string& tagDesc) override;
+  void SetNotification(const std::string& time, const std::string& tagKey, const std::string& tagDesc) override;
   void RemoveNotification(const std::string& tagKey) override;
   std::string GetPushOpenValue() override;
   std::string GetFCMTokenID() override;

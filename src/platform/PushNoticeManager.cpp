@@ -33,7 +33,8 @@ ObjectManager& Models() { return ObjectManager::GetInstance(); }
 bool MaySend() { return Models().pushNoticeModel->CheckSendPushNoticeState(); }
 
 void Schedule(int64_t seconds, PushNoticeTag tag, const std::string& text) {
-  if (NoticeManager* n = Notices()) n->SetNotification(seconds, PushNoticeManager::GetTagString(tag), text);
+  if (NoticeManager* n = Notices())
+    n->SetNotification(engine::NumberFormat::ToString(seconds), PushNoticeManager::GetTagString(tag), text);
 }
 }  // namespace
 
@@ -58,11 +59,14 @@ void PushNoticeManager::OpenPushNotice() {
   SetNoticeBigEventComplete();
 }
 
-void PushNoticeManager::ClosePushNotice() {
+void PushNoticeManager::OnForeground() {
   // A watcher may close its view and remove itself: walk a copy.
   const auto watchers = foregroundWatchers_;
   for (const auto& [key, fn] : watchers)
     if (fn) fn();
+}
+
+void PushNoticeManager::ClosePushNotice() {
   if (!IsInit) return;
   Orv::CallTrace::Record("PushNoticeManager.ClosePushNotice");
   RemoveNoticeAll();

@@ -48,7 +48,8 @@ class PushNoticeManager {
  public:
 
   // Views that wait for the app to come back (the notification pop-up reads the permission then). The
-  // scene entry's resume reaches them through ClosePushNotice, also before Init.
+  // scene entry's resume reaches them through OnForeground, also before Init.
+  void OnForeground();
   void AddForegroundWatcher(const void* key, std::function<void()> fn);
   void RemoveForegroundWatcher(const void* key);
 

@@ -191,7 +191,7 @@ void SDKManager::OnAnalyticEvent(const std::string& eventName, const std::string
 void SDKManager::SetPushState(bool isOn, const std::string& channel) { noticeManager->SetPushState(isOn, channel); }
 
 void SDKManager::SetNotification(const std::string& time, const std::string& tagKey, const std::string& tagDesc) {
-  noticeManager->SetNotification(engine::Strings::ToLong(time, 0), tagKey, tagDesc);
+  noticeManager->SetNotification(time, tagKey, tagDesc);
 }
 
 void SDKManager::RemoveNotification(const std::string& tagKey) { noticeManager->RemoveNotification(tagKey); }

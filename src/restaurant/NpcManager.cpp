@@ -510,8 +510,12 @@ void NpcManager::CheckRemoveNpcState(int, int npcId) {
         waiter->RemoveFsmState(NpcStateType::CookTakefood);
         waiter->RemoveFsmState(NpcStateType::CookSend);
         if (hasGuest) {
+          // Released below, so every order the waiter holds goes back: one being cooked or brought, and
+          // one being taken (queued for the kitchen as the receptionist's hand-back does), else the
+          // guest would wait for it for ever.
           if (order->StateType == OrderStateType::Making || order->StateType == OrderStateType::Completed ||
-              order->StateType == OrderStateType::Sending) {
+              order->StateType == OrderStateType::Sending || order->StateType == OrderStateType::None ||
+              order->StateType == OrderStateType::Ordering) {
             order->StateType = OrderStateType::HaveOrder;
             InformationManager::Instance().AddOrderToRestaurantDic(order->RestaurantId, order);
           }

@@ -86,7 +86,7 @@ void SettlementElementLogic::PlayCountUp() {
                                  [this](float) {
                                    if (auto* group = gameObject().GetComponent<engine::CanvasGroup>()) group->alpha = 1;
                                    if (engine::Text* lb = ElementLb.Get())
-                                     lb->text = "+" + std::to_string(shownCount * countUpMultiple);
+                                     lb->text = "+" + std::to_string(ItemVo.num);  // what is paid
                                    if (engine::Animation* a = anim.Get()) a->Play("SettlementElement_begin2_ani");
                                    if (engine::Text* lb = ElementLb.Get())
                                      engine::Layout::Instantiate("Prefab/Effect/effect_ui_shoujifankui2", &lb->transform());

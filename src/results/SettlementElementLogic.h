@@ -32,7 +32,8 @@ class SettlementElementLogic : public engine::Component {
 
   ItemVO ItemVo;
   engine::Handle<SuccessViewLogic> successViewLogic;
-  // The share shown first and the multiple it counts up by (1: no count-up).
+  // The share shown first (count ÷ multiple) and the multiple (1: no count-up); the count-up ends at the
+  // whole count, which is what is paid.
   int shownCount = 0;
   int countUpMultiple = 1;
 

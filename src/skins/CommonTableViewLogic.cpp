@@ -159,8 +159,7 @@ const ITownCosplayItem* CommonTableViewLogic::getDataByIndex(int index) const {
 }
 
 void CommonTableViewLogic::SetNormalizedPosition(bool horizontal, int index) {
-  // A short row does not scroll: it keeps its place in the middle of the view.
-  if (!m_scrollRect || m_cells.empty() || !m_isSizeEnough) return;
+  if (!m_scrollRect || m_cells.empty()) return;
   const float p = static_cast<float>(index + 1) / static_cast<float>(m_cells.size());
   if (horizontal)
     m_scrollRect->set_horizontalNormalizedPosition(p);

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include "core/ObjectManager.h"
+#include "player/UserDataModel.h"
+
 #include <functional>
 #include <map>
 #include <nlohmann/json.hpp>
@@ -393,6 +396,24 @@ TEST_F(StaticDataManagerTest, RandomNames) {
     EXPECT_EQ(m.GetUserNameByRandom(false, 0), c.name) << c.draw;
   }
   engine::Random::Inject({});
+
+  // The draw avoids the name the player or the pet has now; a table of that name alone gives it back.
+  UserDataModel& user = *ObjectManager::GetInstance().userDataModel;
+  Write("Config/PetName_en.json", R"({"list":[{"id":1,"value":"Biscuit"},{"id":2,"value":"Pepper"}]})");
+  Write("Config/CharacterName_en.json", R"({"list":[{"id":1,"value":"Mara"},{"id":2,"value":"Tove"}]})");
+  ResMgr::Instance().RemoveUnusedRes();
+  m.PetNameMap = nullptr;
+  m.ReloadLanguage();
+  user.set_PetName("Biscuit");
+  user.set_UserName("Mara");
+  for (int i = 0; i < 20; ++i) {
+    EXPECT_EQ(m.GetUserNameByRandom(false, 1), "Pepper");
+    EXPECT_EQ(m.GetUserNameByRandom(false, 0), "Tove");
+  }
+  Write("Config/CharacterName_en.json", R"({"list":[{"id":1,"value":"Mara"}]})");
+  ResMgr::Instance().RemoveUnusedRes();
+  m.ReloadLanguage();
+  EXPECT_EQ(m.GetUserNameByRandom(false, 0), "Mara") << "after 11 draws the current name is accepted";
 
   Write("Config/CharacterName_en.json", R"({"list":[]})");
   ResMgr::Instance().RemoveUnusedRes();

@@ -597,12 +597,16 @@ TEST_F(HomeScreenTest, TheBackKeyAsksBeforeQuittingAndCancelKeepsTheGameRunning)
   ASSERT_NE(alert, nullptr);
   ASSERT_NE(alert->data, nullptr);
   EXPECT_FALSE(alert->data->content.empty());
-  alert->OnClickCancel();
+  // The pop-up listens to its two buttons while open: a press goes through once.
+  ASSERT_NE(alert->CancelBtn.Get(), nullptr);
+  ASSERT_NE(alert->ConfirmBtn.Get(), nullptr);
+  alert->CancelBtn->onClick.Invoke();
+  EXPECT_TRUE(alert->isClick) << "the cancel button reached the pop-up";
   EXPECT_FALSE(engine::Application::Get().quitRequested());
   ASSERT_TRUE(home->OnBackPressed());
   for (const auto& h : Orv::ViewManager::Instance().GetViewLogicList())
     if (auto* v = dynamic_cast<QuitGameAlertViewLogic*>(h.Get())) alert = v;
-  alert->OnClickSure();
+  alert->ConfirmBtn->onClick.Invoke();
   EXPECT_TRUE(engine::Application::Get().quitRequested());
 }
 

@@ -411,17 +411,31 @@ TEST_F(LevelFlowTest, TheFirstStageHidesTheSettingsCaptionShuffleAndExtraWordBut
 }
 
 // The combo bar stands only over a stage whose row has a combo row: stage 3 has one, stage 8 none.
-TEST_F(LevelFlowTest, TheComboBarStandsOnlyOverAStageWithAComboRow) {
-  for (const auto& [stage, shown] : {std::pair{8, false}, std::pair{3, true}}) {
-    SCOPED_TRACE(stage);
-    Open(stage);
+// Off the first main-line stage the combo bar, the shuffle and the extra-word buttons stand, with or
+// without a combo row (stage 8 has none); the frame takes its lightning widget and the editor's choices.
+TEST_F(LevelFlowTest, TheComboBarStandsOffTheFirstStageWithOrWithoutAComboRow) {
+  struct Case {
+    int stage;
+    bool comboRow, shown;
+  } cases[] = {{1, true, false}, {8, false, true}, {3, true, true}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.stage);
+    Open(c.stage);
     GameUIViewLogic* ui = Screen();
     ASSERT_NE(ui, nullptr);
     ASSERT_NE(ui->ComboView(), nullptr);
     const auto& row = GameViewLogicData::Instance().m_stageData->GetMainStage();
     ASSERT_NE(row, nullptr);
-    ASSERT_EQ(row->comboPlayData != nullptr, shown) << "the data pack's stage rows";
-    EXPECT_EQ(ui->ComboView()->gameObject().activeSelf(), shown);
+    ASSERT_EQ(row->comboPlayData != nullptr, c.comboRow) << "the data pack's stage rows";
+    EXPECT_EQ(ui->ComboView()->gameObject().activeSelf(), c.shown);
+    EXPECT_EQ(ui->Shuaxin->activeSelf(), c.shown);
+    EXPECT_EQ(ui->Xingxing->activeSelf(), c.shown);
+    ASSERT_NE(ui->Shandian.Get(), nullptr);
+    EXPECT_EQ(ui->m_shandianBtnLogic.Get(), ui->Shandian->GetComponent<GameButtonLogic>());
+    EXPECT_NE(ui->m_shandianBtnLogic.Get(), nullptr);
+    EXPECT_EQ(ui->m_editLevelTypeList,
+              (std::vector<std::string>{"选择编辑类型", "编辑移动旋转", "编辑多关卡", "编辑元素收集"}));
+    EXPECT_EQ(Orv::EventManager::Instance().ListenerCount(Id(Ev::ComboBox_AddItem)), 1) << "the screen listens";
     Orv::ViewManager::Instance().CloseAllView();
   }
 }

@@ -46,6 +46,7 @@ class PermissionViewsTest : public RewardViewsTest {
   // Away and back: the scene entry's pause and resume.
   static void AwayAndBack() {
     PushNoticeManager::Instance().OpenPushNotice();
+    PushNoticeManager::Instance().OnForeground();
     PushNoticeManager::Instance().ClosePushNotice();
     Step(1);
   }

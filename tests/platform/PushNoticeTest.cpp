@@ -200,8 +200,15 @@ TEST_F(PushNoticeTest, NothingBeforeInitAndAllThreeWithdrawnOnEveryReturn) {
   EXPECT_TRUE(Requests().empty());
   Manager().Init();
   EXPECT_EQ(Requests(), (std::vector<std::string>{"remove 101", "remove 102", "remove 103"}));
+  // The withdrawal only withdraws: the views waiting for the foreground hear of it from the scene's resume.
+  int woken = 0;
+  Manager().AddForegroundWatcher(&woken, [&woken] { ++woken; });
   Manager().ClosePushNotice();
   EXPECT_EQ(Requests(), (std::vector<std::string>{"remove 101", "remove 102", "remove 103"}));
+  EXPECT_EQ(woken, 0);
+  Manager().OnForeground();
+  EXPECT_EQ(woken, 1);
+  Manager().RemoveForegroundWatcher(&woken);
 }
 
 TEST_F(PushNoticeTest, TheWordNoticeNeedsAMissingWordAndEnoughPlayTime) {

@@ -285,9 +285,18 @@ TEST_F(NpcManagerTest, StaffPlacementGatesStripsWaitersAndReturnsOrders) {
   Npcs().RemoveServiceNpc(0, kReceptionist);
   EXPECT_EQ(InformationManager::Instance().GetRestaurantOrderByRestaurantID(203), taken);
   EXPECT_EQ(Npcs().m_CurServerShowList, (std::vector<int>{kWaiter}));
-  // A chef placed strips the cooking states and leaves the order-taking alone.
+  // A chef placed strips the cooking states and leaves the order-taking alone; an order the waiter was
+  // still taking, or was cooking, goes to the kitchen queue instead of being dropped with the waiter's hold.
+  auto ordering = std::make_shared<RestaurantOrderData>();
+  ordering->RestaurantId = 203;
+  ordering->FromCharacter = guestAi;
+  ordering->StateType = OrderStateType::Ordering;
+  AiOf(kWaiter)->SetCurOrderData(ordering);
   Hire(3, kChef);
   Npcs().AddServiceNpc(203, kChef, false);
+  EXPECT_EQ(ordering->StateType, OrderStateType::HaveOrder);
+  EXPECT_EQ(InformationManager::Instance().GetRestaurantOrderByRestaurantID(203), ordering) << "a guest's order kept";
+  EXPECT_EQ(AiOf(kWaiter)->CurOrderData(), nullptr);
   EXPECT_EQ(AiOf(kChef)->ServerIdList(), (std::vector<int>{203}));
   EXPECT_TRUE(RunUntil([&] { return StateOf(AiOf(kChef)) == NpcStateType::IdleAbout; }, 2)) << "after its birth action";
   EXPECT_TRUE(Npcs().HasNpcByType({203}, CharacterAiType::Chef));

@@ -315,6 +315,11 @@ TEST_F(StaffHiringScreenViewTest, OpensOnTheNewestUnseenSlotAndBuildsItsTrack) {
     EXPECT_EQ(cell->lockNode->activeSelf(), c.state == NpcSlotViewState::Lock);
   }
   EXPECT_EQ(track->FindCell(12)->addNode->name(), "addNpcNode_12");
+  // The task mark stands beside a task-gated requirement only: the mark has no picture of its own, so
+  // beside a prosperity level it would be a blank square.
+  ASSERT_NE(track->FindCell(13)->occ_lockIcon.Get(), nullptr);
+  EXPECT_TRUE(track->FindCell(13)->occ_lockIcon->gameObject().activeSelf());
+  EXPECT_FALSE(track->FindCell(14)->occ_lockIcon->gameObject().activeSelf());
   Frames(12);  // past 0.1 s + the clip's 0.8 s
   EXPECT_EQ(track->FindCell(16)->state, NpcSlotViewState::Unlock_NoNpc);
   EXPECT_FALSE(track->FindCell(16)->lockNode->activeSelf());

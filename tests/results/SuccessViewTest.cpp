@@ -139,22 +139,32 @@ TEST_F(SuccessViewTest, CellsScaleByGridRowsAndIconsBySpriteSize) {
   EXPECT_NEAR(wide.y, 0.2f, 1e-4);
 }
 
-TEST_F(SuccessViewTest, HalvedPizzaShowsItsShareButTheRewardKeepsItsCount) {
-  // A running double-pizza buff makes the level's two pizzas show as one doubled.
+// A running double-pizza buff makes the level's pizzas show first as their base share, then count up to
+// what is paid: the whole count, an odd one included.
+TEST_F(SuccessViewTest, HalvedPizzaShowsItsShareThenCountsUpToWhatIsPaid) {
   ObjectManager::GetInstance().takeawayModel->modelDataVO.buffData.doubleItemBuff =
       Orv::TimeManager::GetTimeStamp(true) + 600;
-  SuccessViewLogic* view = Open({ItemVO(1016, 2), ItemVO(1021, 1), ItemVO(1001, 5)});
-  ASSERT_NE(view, nullptr);
-  ASSERT_EQ(view->collectDic.size(), 3u);
-  SettlementElementLogic* pizza = view->collectDic[0].first.Get();
-  SettlementElementLogic* dice = view->collectDic[1].first.Get();
-  EXPECT_EQ(pizza->ElementLb->text, "+1");
-  EXPECT_EQ(pizza->ItemVo.num, 2);
-  EXPECT_EQ(view->Data->rewardList[0].num, 2) << "the screen's list keeps the whole count";
-  EXPECT_EQ(dice->ElementLb->text, "+1");
-  EXPECT_EQ(view->takeAwayAction.size(), 1u) << "a single die does not count up";
-  StepSeconds(1.1f + 0.5f + 0.1f + SettlementElementLogic::kCountUpDelay + 0.1f);
-  EXPECT_EQ(pizza->ElementLb->text, "+2");
+  struct Case {
+    int pizzas;
+    const char *first, *counted;
+  } cases[] = {{2, "+1", "+2"}, {3, "+1", "+3"}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.pizzas);
+    SuccessViewLogic* view = Open({ItemVO(1016, c.pizzas), ItemVO(1021, 1), ItemVO(1001, 5)});
+    ASSERT_NE(view, nullptr);
+    ASSERT_EQ(view->collectDic.size(), 3u);
+    SettlementElementLogic* pizza = view->collectDic[0].first.Get();
+    SettlementElementLogic* dice = view->collectDic[1].first.Get();
+    EXPECT_EQ(pizza->ElementLb->text, c.first);
+    EXPECT_EQ(pizza->ItemVo.num, c.pizzas);
+    EXPECT_EQ(view->Data->rewardList[0].num, c.pizzas) << "the screen's list keeps the whole count";
+    EXPECT_EQ(dice->ElementLb->text, "+1");
+    EXPECT_EQ(view->takeAwayAction.size(), 1u) << "a single die does not count up";
+    StepSeconds(1.1f + 0.5f + 0.1f + SettlementElementLogic::kCountUpDelay + 0.1f);
+    EXPECT_EQ(pizza->ElementLb->text, c.counted);
+    view->CloseView(false);
+    Step(2);
+  }
 }
 
 TEST_F(SuccessViewTest, BoxFillsOneWinAtATimeOpensOnTheLastAndKeepsTheLastRow) {

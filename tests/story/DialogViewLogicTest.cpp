@@ -75,6 +75,22 @@ TEST_F(DialogViewLogicTest, ALineTypesInProportionToItsLengthAndATapEndsIt) {
   EXPECT_NE(talkEnd[0].find(R"("g_plot_id":1,"g_end_type":0,"g_talk_dur":)"), std::string::npos) << talkEnd[0];
 }
 
+// The tap's analytics go out before the line's end action, which may play the next line at once: the
+// report names the line that ended, not the next one.
+TEST_F(DialogViewLogicTest, TheTalkEndNamesTheLineThatEndedWhenTheNextFollowsAtOnce) {
+  int ends = 0;
+  dialog_->StartDialog({});
+  dialog_->PlayDialog(1, nullptr, "story_1_001", -1, false, false, engine::Action::Forever([&] {
+                        ++ends;
+                        dialog_->PlayDialog(1, nullptr, "story_1_002", -1, false, false, {});
+                      }));
+  dialog_->OnClickDialog();
+  EXPECT_EQ(ends, 1);
+  const Strings talkEnd = Orv::CallTrace::CallsStartingWith("AnalyticInit.OnEvent(g_talk_end");
+  ASSERT_EQ(talkEnd.size(), 1u);
+  EXPECT_NE(talkEnd[0].find(R"("g_talk_id":"story_1_001")"), std::string::npos) << talkEnd[0];
+}
+
 TEST_F(DialogViewLogicTest, ATapDuringTypingShowsTheWholeLineAndTagsAreNeverCut) {
   int ends = 0;
   dialog_->StartDialog({});

@@ -128,7 +128,8 @@ TEST_F(StoryViewsTest, LinesBreakAtSpacesWhereTheMeasuredRowIsFull) {
     for (size_t r = 0; r < rows.size(); ++r) {
       const bool oneWord = rows[r].find(' ') == std::string::npos;
       if (!oneWord) {
-        EXPECT_LT(Width(rows[r]), dialog_->maxWidth) << rows[r];
+        // Only the character that filled the row may reach the limit.
+        EXPECT_LT(Width(rows[r].substr(0, rows[r].size() - 1)), dialog_->maxWidth) << rows[r];
       }
       // Greedy: the next row's first word would not have fitted on this one.
       if (r + 1 < rows.size()) {
@@ -138,6 +139,14 @@ TEST_F(StoryViewsTest, LinesBreakAtSpacesWhereTheMeasuredRowIsFull) {
     }
   }
   EXPECT_EQ(dialog_->dialog_desc->text, "") << "the measuring leaves the element as it was";
+  // A word whose last letter fills the row keeps the row: the space after it is the break.
+  const std::string run = "Lo " + std::string(200, 'm');
+  size_t full = 0;
+  while (full < run.size() && Width(run.substr(0, full + 1)) < dialog_->maxWidth) ++full;
+  ASSERT_GT(full, 3u);
+  ASSERT_LT(full, run.size());
+  const std::string filled = run.substr(0, full + 1);
+  EXPECT_EQ(dialog_->WrapMeasured(filled + " next"), filled + "\nnext");
 }
 
 TEST_F(StoryViewsTest, JapaneseIsLeftToTheTextElement) {
@@ -222,6 +231,37 @@ TEST_F(StoryViewsTest, AFullSideRefusesAPortraitWithAnError) {
   dialog_->StartDialog({});
   EXPECT_TRUE(Portraits().GetRightPotraitList().empty()) << "the next dialog starts with empty slots";
   EXPECT_EQ(dialog_->potrait->RightContainer[0]->childCount(), 0u);
+}
+
+// The closing fades the box's background out over 0.5 s before the box hides; a dialog started meanwhile
+// takes the box back at once, and the fade no longer touches it.
+TEST_F(StoryViewsTest, TheBoxFadesOutWhenTheDialogCloses) {
+  ASSERT_NE(dialog_->dialog.Get(), nullptr);
+  ASSERT_NE(dialog_->dialog_bg.Get(), nullptr);
+  for (bool startAgain : {false, true}) {
+    SCOPED_TRACE(startAgain);
+    dialog_->StartDialog({});
+    dialog_->PlayDialog(kHeroine, StoryDataManager::Instance().GetPotraitById(1), "story_1_001", -1, false, false, {});
+    Frames(1);
+    ASSERT_TRUE(dialog_->dialog->activeSelf());
+    ASSERT_FLOAT_EQ(dialog_->dialog_bg->color.a, 1);
+    dialog_->FinishDialog({});
+    Frames(3);  // 0.3 s
+    EXPECT_TRUE(dialog_->dialog->activeSelf()) << "still fading";
+    EXPECT_GT(dialog_->dialog_bg->color.a, 0.1f);
+    EXPECT_LT(dialog_->dialog_bg->color.a, 0.9f);
+    if (startAgain) {
+      dialog_->StartDialog({});
+      dialog_->PlayDialog(kHeroine, StoryDataManager::Instance().GetPotraitById(1), "story_1_002", -1, false, false, {});
+    }
+    Frames(4);
+    EXPECT_EQ(dialog_->dialog->activeSelf(), startAgain);
+    if (startAgain) {
+      EXPECT_FLOAT_EQ(dialog_->dialog_bg->color.a, 1);
+      dialog_->FinishDialog({});
+      Frames(8);
+    }
+  }
 }
 
 TEST_F(StoryViewsTest, TheNamePlateSitsOverTheSpeakersSide) {

@@ -182,8 +182,7 @@ void DiningCarViewLogic::InitUIView() {
     if (seat == 3)
       entered = engine::Action::Owned(this, "DiningCarView.Entered", [this] {
         SetMask(false);
-        // The end mode hides the box row and offers only the claim.
-        if (mInitDoing == 2) return;
+        // In end mode too: a box the period reached but never opened is paid now.
         if (_CheckBoxState(3) != kBoxOpened) PreviewBox(3, 2);
         OpenFirstClaimableBox();
       });

@@ -186,7 +186,8 @@ void InterceptViewLogic::HideIntercept() {
 void InterceptViewLogic::ReportTap() { Orv::EventManager::Instance().DispatchEvent(UserEventType::GUIDE_CLICK); }
 
 void InterceptViewLogic::OnPointerDown(engine::PointerEventData& e) {
-  if (TouchGameObject.empty()) ReportTap();
+  tapReported_ = TouchGameObject.empty();
+  if (tapReported_) ReportTap();
   PassEvent(e, Kind::Down);
 }
 
@@ -203,8 +204,9 @@ void InterceptViewLogic::OnPointerClick(engine::PointerEventData& e) {
   } else {
     passOnly = !TouchGameObject.empty() || !TouchSlot.empty();
   }
-  // A tap with nothing allowed was reported on its pointer-down already and is reported again here.
-  if (!passOnly) ReportTap();
+  // One tap, one report: a tap with nothing allowed was reported on its pointer-down already.
+  if (!passOnly && !tapReported_) ReportTap();
+  tapReported_ = false;
   PassEvent(e, Kind::Click);
 }
 

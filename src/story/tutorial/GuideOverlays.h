@@ -80,6 +80,7 @@ class InterceptViewLogic : public GuideOverlayBase,
   std::vector<engine::Handle<engine::GameObject>> TouchSlot;
   engine::Handle<engine::GameObject> downGameObject;
   bool hasPassedEvent = false;
+  bool tapReported_ = false;  // the tap under way was reported on its pointer-down
 
  private:
   enum class Kind { Down, Up, Click };

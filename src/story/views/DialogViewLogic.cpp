@@ -55,6 +55,12 @@ void DialogViewLogic::Wait(float seconds, engine::Action then) {
 }
 
 void DialogViewLogic::StartDialog(const engine::Action& endCall) {
+  if (_diaProgress == DialogProgress::FINISHED) {
+    // The last dialog's box may still be fading out: it goes now, the new dialog's first line shows it.
+    if (engine::Image* bg = dialog_bg.Get()) engine::tween::Kill(*bg);
+    boxShown = false;
+    Mirror();
+  }
   _diaProgress = DialogProgress::WAIT;
   DialogAction = "1";
   ResetDialogTime();
@@ -250,8 +256,13 @@ std::string DialogViewLogic::WrapMeasured(const std::string& text) {
     measuring += charAt(i);
     element->text = measuring;
     if (element->preferredWidth() < maxWidth) continue;
-    // The row is full: break at this space, or at the last space before it on this row, so that no
-    // row is wider than the limit; a word wider than a whole row stays unbroken.
+    // The row is full: a space right after this character ends the row with it; else break at this
+    // space, or at the last space before it on this row; a word wider than a whole row stays unbroken.
+    if (i + 1 < starts.size() && out[starts[i + 1]] == ' ') {
+      out[starts[i + 1]] = '\n';
+      measuring.clear();
+      continue;
+    }
     if (out[starts[i]] == ' ') {
       out[starts[i]] = '\n';
       measuring.clear();
@@ -344,6 +355,25 @@ void DialogViewLogic::MoveBars(bool show, bool animate) {
   }
 }
 
+void DialogViewLogic::FadeBoxOut() {
+  engine::Image* bg = dialog_bg.Get();
+  if (!bg) {
+    boxShown = false;
+    return;
+  }
+  namespace tw = engine::tween;
+  tw::Kill(*bg);
+  tw::Sequence& seq = tw::NewSequence();
+  seq.Append(tw::DOFade(*bg, 0, 0.5f).SetEase(tw::Ease::Linear));
+  // A dialog started again meanwhile keeps its box.
+  seq.AppendCallback(engine::Action::Owned(this, "DialogViewLogic.BoxHidden", [this] {
+    if (_diaProgress != DialogProgress::FINISHED) return;
+    boxShown = false;
+    Mirror();
+  }));
+  seq.SetTarget(bg);
+}
+
 void DialogViewLogic::FadeBox(bool fadeOutFirst) {
   engine::Image* bg = dialog_bg.Get();
   if (!bg) return;
@@ -408,7 +438,7 @@ void DialogViewLogic::FinishDialog(const engine::Action& endCall) {
   PhotoResident = false;
   RemovePhoto();
   arrowShown = false;
-  boxShown = false;
+  FadeBoxOut();
   portraits.clear();
   speakerId = -1;
   if (PotraitContainer* container = potrait.Get()) container->EndDialog();

@@ -144,6 +144,8 @@ class DialogViewLogic : public Orv::BaseViewLogic {
   void Wait(float seconds, engine::Action then);
   void _initBlackPosition();
   void MoveBars(bool show, bool animate);
+  // The closing: the box background fades to 0 over 0.5 s, then the text box hides.
+  void FadeBoxOut();
   void FadeBox(bool fadeOutFirst);
   void Mirror();
   static void SetAlpha(engine::Graphic& graphic, float a);

@@ -196,12 +196,21 @@ void TaskViewLogic::UpdateView(bool, int index) {
   const int area = manager.GetTaskInArea();
   const auto progress = manager.GetAreaTaskProgress();
   const int done = progress[0], total = progress[1];
-  // The bar animates only on a later entry of this panel object, from what it shows now.
-  int shownDone = 0;
-  if (const auto sep = progressText.find('/'); sep != std::string::npos) shownDone = std::atoi(progressText.substr(0, sep).c_str());
-  playProgressAnimation = isOpenedTaskView && ((shownDone < done && taskArea == area) || taskArea < area);
-  progressText = std::to_string(done) + "/" + std::to_string(total);
-  sliderValue = total > 0 ? static_cast<float>(done) / static_cast<float>(total) : 0.0f;
+  // The bar animates only on a later entry of this panel object, from what it shows now. When the area
+  // has moved on, the bar first fills to the end of the area it showed (its chest opens after that).
+  const auto [shownDone, shownTotal] = ShownProgress(progressText);
+  bool offerPlayThrough = true;
+  playProgressAnimation = false;
+  if (isOpenedTaskView && shownDone < done && taskArea == area) {
+    playProgressAnimation = true;
+    SetProgress(done, total);
+  } else if (isOpenedTaskView && taskArea < area) {
+    playProgressAnimation = true;
+    offerPlayThrough = false;
+    SetProgress(shownTotal, shownTotal);
+  } else {
+    SetProgress(done, total);
+  }
   taskArea = area;
   if (TownTaskModel* tasks = Tasks()) tasks->SetLocalization();
   UpdateProps();
@@ -213,6 +222,20 @@ void TaskViewLogic::UpdateView(bool, int index) {
   std::tie(awardNodeWidth, awardNodeX) = AwardNodeGeometry(awardIcons.size());
   BindRows();
   ShowGiftBar();
+  if (offerPlayThrough) AutoRunTask();
+}
+
+std::pair<int, int> TaskViewLogic::ShownProgress(const std::string& text) {
+  // "done/total"; a part that is no number counts 0.
+  const auto sep = text.find('/');
+  const std::string first = text.substr(0, sep);
+  const std::string second = sep == std::string::npos ? std::string() : text.substr(sep + 1);
+  return {std::atoi(first.c_str()), std::atoi(second.c_str())};
+}
+
+void TaskViewLogic::SetProgress(int progress, int maximum) {
+  progressText = std::to_string(progress) + "/" + std::to_string(maximum);
+  sliderValue = maximum > 0 ? static_cast<float>(progress) / static_cast<float>(maximum) : 0.0f;
 }
 
 std::pair<float, float> TaskViewLogic::AwardNodeGeometry(size_t icons) {

@@ -11,6 +11,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -70,6 +71,9 @@ class TaskViewLogic : public Orv::BaseViewLogic, public Orv::IBaseViewAnimation 
   float sliderValue = 0;
   bool playProgressAnimation = false;
   std::vector<ItemVO> awardIcons;
+  // The two numbers a bar text "done/total" shows; a part that is no number counts 0.
+  static std::pair<int, int> ShownProgress(const std::string& text);
+  void SetProgress(int progress, int maximum);
   float awardNodeWidth = 218, awardNodeX = 157.4f;
 
   engine::Handle<engine::GameObject> characterRed, photoRed, storyRed;  // the tabs' "red" children
@@ -126,7 +130,11 @@ class TaskViewLogic : public Orv::BaseViewLogic, public Orv::IBaseViewAnimation 
   static constexpr const char* kTabKeys[4] = {"TaskView_Btn_Task", "TaskView_Btn_Character", "TaskView_Btn_Photo",
                                               "TaskView_Btn_Story"};
 
-  // Entry: the gift bar grows, the tab bar rises and the rows slide in one after another; 1 s in all.
+  // Entry: the gift bar grows, the tab bar rises, the tab looks rise into it and the rows slide in one
+  // after another; 1 s in all. kTabRise: how far below its rest each tab look starts (-73.7 to 85 for
+  // the task tab, -50.7 to 41.7 for the others).
+  static constexpr float kTabRise[4] = {158.7f, 92.4f, 92.4f, 92.4f};
+  std::optional<float> tabRestY_[4];
   void EnterAnimation(engine::Action onComplete) override;
   void ExitAnimation(engine::Action onComplete) override;
   void OnShowAwardNode();

@@ -72,7 +72,6 @@ void TaskViewLogic::BindRows() {
   if (!list) return;
   list->UpdateList(rows, engine::Handle<TaskViewLogic>(this));
   _setScrollViewItemPos();
-  AutoRunTask();
 }
 
 void TaskViewLogic::_setScrollViewItemPos() {
@@ -239,6 +238,17 @@ void TaskViewLogic::EnterAnimation(engine::Action onComplete) {
     const float restY = bar->anchoredPosition().y;
     bar->set_anchoredPosition({x, restY - 98.7f});  // from below the panel's edge up to its rest
     seq.Insert(0.2f, engine::tween::DOAnchorPos(*bar, {x, restY}, 0.3f));
+  }
+  // The tab looks rise into the bar one after another, the shown task tab from further down. Their rest
+  // is taken once, so an entry that starts while the last one still runs does not lower them for good.
+  for (int i = 0; i < 4; ++i) {
+    engine::RectTransform* tab = Rect(Tab(i));
+    if (!tab) continue;
+    engine::tween::Kill(*tab);
+    if (!tabRestY_[i]) tabRestY_[i] = tab->anchoredPosition().y;
+    const float restY = *tabRestY_[i];
+    tab->set_anchoredPosition({tab->anchoredPosition().x, restY - kTabRise[i]});
+    seq.Insert(0.4f + 0.1f * static_cast<float>(i), engine::tween::DOAnchorPosY(*tab, restY, 0.3f));
   }
   if (Orv::ListView* list = scrollView.Get()) {
     for (int i = 0; i < list->ItemCount(); ++i) {

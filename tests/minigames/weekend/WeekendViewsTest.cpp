@@ -565,5 +565,35 @@ TEST_F(WeekendViewsTest, TheIconsScreenWaitsForThePopUpTheQueueIsOpening) {
   EXPECT_EQ(Shown<PushNoticeViewLogic>(), nullptr);
 }
 
+// A visit that has shown its three unforced pop-ups drops any further unforced request; the section
+// change's screen is a forced request, so it still opens.
+TEST_F(WeekendViewsTest, TheSectionsScreenOpensInAVisitThatShowedItsThreePopUps) {
+  Record().AutoPopSection_1 = true;
+  Record().AutoPopSection_1_Claim = false;
+  MainPopManager& queue = MainPopManager::Instance();
+  queue.InitAutoBoardOrderConfig();
+  queue.SetCurrentSceneType(CurrentSceneType::MAIN);
+  SetNow(kS1 + 99);
+  ResLoader loader;
+  const engine::GameObject* layout = loader.LoadSync<engine::GameObject>("WeekendGoLevelIcon");
+  ASSERT_NE(layout, nullptr);
+  auto* icon = engine::Instantiate(*layout, &canvas->transform(), false).GetComponent<WeekendGoLevelIconLogic>();
+  icon->init();
+  auto showOne = [&] {
+    queue.RemoveMainPop(MainPopId::PUSH_NOTICE);
+    queue.AddMainPop(MainPopCheckData(MainPopId::PUSH_NOTICE), 0);
+    queue.PopShowUpdate(false);
+    PushNoticeViewLogic* shown = Shown<PushNoticeViewLogic>();
+    if (shown) Orv::ViewManager::Instance().CloseView(&shown->gameObject(), false);
+    Frames(2);
+    return shown != nullptr;
+  };
+  for (int i = 0; i < 3; ++i) ASSERT_TRUE(showOne()) << i;
+  EXPECT_FALSE(showOne()) << "the visit is full";
+  SetNow(kS1 + 101);
+  Tick();
+  EXPECT_NE(Shown<WeekendGoLevelPreViewLogic>(), nullptr) << "the section's screen is not dropped";
+}
+
 }  // namespace
 }  // namespace yelvo::test

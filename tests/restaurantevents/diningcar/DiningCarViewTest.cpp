@@ -211,9 +211,11 @@ TEST_F(DiningCarViewTest, EndModeOffersTheLettersLeftAsCoinsAndTheClaimStopsTheE
     std::array<int, 5> owned;
     int coins;
     bool byBack;
+    int progress = 0;  // box 1 (20 coins) is reached at 10
   };
   const Case cases[] = {{"eleven letters", {7, 3, 0, 0, 1}, 3, false}, {"none", {0, 0, 0, 0, 0}, 0, false},
-                        {"five, claimed by the back button", {5, 0, 0, 0, 0}, 1, true}};
+                        {"five, claimed by the back button", {5, 0, 0, 0, 0}, 1, true},
+                        {"box 1 reached and not opened before the end", {0, 0, 0, 0, 0}, 0, false, 12}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     if (!Model().HoldsPeriod()) {
@@ -231,8 +233,10 @@ TEST_F(DiningCarViewTest, EndModeOffersTheLettersLeftAsCoinsAndTheClaimStopsTheE
     }
     ASSERT_TRUE(Model().HoldsPeriod());
     Own(c.owned);
+    Model().SetDiningCarProgressNum(c.progress);
     SetNow(1200);  // showing
     const int before = Coins();
+    Orv::CallTrace::Clear();
     DiningCarViewLogic* v = OpenScreen(2);
     ASSERT_NE(v, nullptr);
     EXPECT_EQ(v->mInitDoing, 2);
@@ -241,7 +245,12 @@ TEST_F(DiningCarViewTest, EndModeOffersTheLettersLeftAsCoinsAndTheClaimStopsTheE
     EXPECT_FALSE(v->ItemNode->activeSelf());
     EXPECT_FALSE(v->ProgressNode->activeSelf());
     EXPECT_TRUE(v->UiBtn->interactable());
-    EXPECT_EQ(Find<CosplayRewardViewLogic>(), nullptr) << "no box preview over the end part";
+    // The entrance still shows what box 3 holds and opens a box the period reached: it is paid, not lost.
+    EXPECT_NE(Find<CosplayRewardViewLogic>(), nullptr) << "box 3's rewards previewed";
+    const int chestCoins = c.progress >= 10 ? 20 : 0;
+    EXPECT_EQ(Orv::CallTrace::CallsStartingWith("TaskView_openbox_nodeLogic.OnEnter(5,33,1001x20").size(),
+              chestCoins ? 1u : 0u);
+    EXPECT_EQ(Coins(), before + chestCoins);
     EXPECT_EQ(v->UiBtnLab->text, LocalizedLang::GetUIValueByKey(std::string("Claim_sign")));
     EXPECT_EQ(v->EndAwardLab->text, std::to_string(c.coins));
     engine::Handle<DiningCarViewLogic> alive(v);
@@ -250,7 +259,7 @@ TEST_F(DiningCarViewTest, EndModeOffersTheLettersLeftAsCoinsAndTheClaimStopsTheE
     else
       v->OnClickCompose();
     Step(20, 0.05f);
-    EXPECT_EQ(Coins(), before + c.coins);
+    EXPECT_EQ(Coins(), before + chestCoins + c.coins);
     EXPECT_FALSE(Model().HoldsPeriod()) << "the claim stops the period";
     EXPECT_EQ(alive.Get(), nullptr) << "and closes the screen";
     for (auto* reward = Find<Orv::BaseViewLogic>(); reward; reward = Find<Orv::BaseViewLogic>()) {

@@ -216,13 +216,15 @@ TEST_F(GuideOverlaysTest, TheTouchMaskPassesTapsOnlyToAllowedObjects) {
   EXPECT_EQ(GuideClicks(), 1);
 }
 
-TEST_F(GuideOverlaysTest, ATapWithNothingAllowedIsReportedOnItsDownAndAgainOnItsClick) {
+// Reported on its pointer-down, a tap with nothing allowed is not reported again by its click: two touch
+// waits in a row need two taps.
+TEST_F(GuideOverlaysTest, ATapWithNothingAllowedIsReportedOnce) {
   CountGuideClicks();
   Guide().mInterceptView->SetActive(true);
   TapAt({0, 300});
-  EXPECT_EQ(GuideClicks(), 2);
+  EXPECT_EQ(GuideClicks(), 1);
   TapAt({0, 300});
-  EXPECT_EQ(GuideClicks(), 4);
+  EXPECT_EQ(GuideClicks(), 2);
   EXPECT_EQ(other->GetComponent<TapProbe>()->downs, 0);
 }
 

@@ -390,6 +390,26 @@ TEST_F(TaskViewLayoutTest, TheBarAnimatesOnALaterEntryAndTheRowsSlideIn) {
   EXPECT_FALSE(sparks.gameObject().activeSelf()) << "and hidden 1.2 s later";
 }
 
+// The tab looks rise into the bar from 0.4 s, 0.1 s apart, 0.3 s each, the task tab from further down;
+// an entry started again halfway (the task tab's button) brings them back to the same rest.
+TEST_F(TaskViewLayoutTest, TheTabsRiseInOneAfterAnother) {
+  Hold({{101, S::STOP}});
+  TaskViewLogic* panel = Open();
+  auto y = [&](int i) { return Find(panel->downBar.Get(), TaskViewLogic::kTabNames[i])->rectTransform()->anchoredPosition().y; };
+  const float rest = 0;  // where the layout puts them
+  EXPECT_NEAR(y(0), rest - 158.7f, 1e-3);
+  for (int i = 1; i < 4; ++i) EXPECT_NEAR(y(i), rest - 92.4f, 1e-3) << i;
+  Step(6);  // 0.6 s: the first two are on their way, the last two still wait
+  EXPECT_GT(y(0), rest - 158.7f);
+  EXPECT_GT(y(1), rest - 92.4f);
+  EXPECT_NEAR(y(2), rest - 92.4f, 1.0f);
+  EXPECT_NEAR(y(3), rest - 92.4f, 1e-3);
+  panel->EnterAnimation({});
+  Step(12);
+  for (int i = 0; i < 4; ++i) EXPECT_NEAR(y(i), rest, 1e-3) << i;
+  panel->OnExit();
+}
+
 TEST_F(TaskViewLayoutTest, TheGiftIconJumpsThreeTimesLowerEachTimeAndStopsWithTheClose) {
   Hold({{101, S::STOP}});
   TaskViewLogic* panel = Open();

@@ -2,10 +2,13 @@
 // re-showing the panel object.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "core/EventManager.h"
 #include "core/UserEventType.h"
 #include "platform/ABTestManager.h"
 #include "sceneevents/SceneEventModel.h"
+#include "story/VxStoryAutoRun.h"
 #include "tasks/TaskLineTest.h"
 #include "tasks/album/AlbumCollectionModel.h"
 #include "support/EventCounter.h"
@@ -106,6 +109,45 @@ TEST_F(TaskViewLogicTest, TheGiftBarAnimatesOnlyAfterTheFirstEntry) {
   EXPECT_FALSE(panel.isTouchBtn) << "a refresh releases the start guard";
   panel.UpdateView(false, 0);
   EXPECT_FALSE(panel.playProgressAnimation) << "nothing changed";
+}
+
+// A later refresh after the area moved on fills the bar of the area it showed (its chest opens after
+// that) instead of draining it to the new area's count; only a refresh that shows an area with a gift
+// and no such fill hands the first task to the debug play-through.
+TEST_F(TaskViewLogicTest, AnAdvancedAreaFillsTheShownBarAndOnlyAGiftAreaOffersThePlayThrough) {
+  using Held = std::vector<std::pair<int, TownTaskState>>;
+  struct Case {
+    const char* name;
+    Held before, after;
+    const char* text;
+    bool animates, playThrough;
+  } cases[] = {
+      {"a task done in the area", {{101, S::COMPLETE}, {102, S::STOP}, {103, S::STOP}},
+       {{101, S::COMPLETE}, {102, S::COMPLETE}, {103, S::STOP}}, "2/3", true, true},
+      {"the area moved on", {{101, S::COMPLETE}, {102, S::COMPLETE}, {103, S::STOP}},
+       {{101, S::COMPLETE}, {102, S::COMPLETE}, {103, S::COMPLETE}, {201, S::STOP}}, "3/3", true, false},
+      {"an area without a gift", {{202, S::COMPLETE}, {301, S::STOP}}, {{202, S::COMPLETE}, {301, S::STOP}}, "0/2", false,
+       false},
+  };
+  VxStoryAutoRun& autoRun = VxStoryAutoRun::Instance();
+  autoRun._isRun = true;
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    Hold(c.before);
+    TaskViewLogic& panel = Panel();
+    panel.OnEnter();
+    Hold(c.after);
+    autoRun.steps.clear();
+    panel.UpdateView(false, 0);
+    EXPECT_EQ(panel.progressText, c.text);
+    EXPECT_EQ(panel.playProgressAnimation, c.animates);
+    const bool offered = std::count(autoRun.steps.begin(), autoRun.steps.end(), RunCmdType::RUN_TASK) > 0;
+    EXPECT_EQ(offered, c.playThrough);
+    panel.OnExit();
+  }
+  EXPECT_EQ(TaskViewLogic::ShownProgress("x/7"), (std::pair<int, int>{0, 7}));
+  EXPECT_EQ(TaskViewLogic::ShownProgress("4/y"), (std::pair<int, int>{4, 0}));
+  autoRun._isRun = false;
 }
 
 TEST_F(TaskViewLogicTest, RedPointsFollowTheAlbumAndTheStories) {
