@@ -92,10 +92,8 @@ constexpr KnownFinding kKnownFindings[] = {
     // Met in some runs only (the server's events and orders are dated from the wall's time): the
     // customers' heads on the pizza map, which stand where this run's orders put them, may overlap.
     {"buttons overlap", "TakeawayView/ContentBg/MapNode/NpcPos", "queue-TakeawayView: two customers' heads overlap"},
-    // Found by the road's checks and not mended yet: the shop's list does not follow a mouse drag; a
-    // task's reward chest opens by itself over the skins panel; the weekend's icon and the fan page's
-    // button overlap at the end.
-    {"list not dragged", "ShopView/scrollView", "shop-page-2: the shop's list stays at its top under a drag (the hamper's card cut, the more button out of reach)"},
+    // Found by the road's checks and not mended yet: a task's reward chest opens by itself over the
+    // skins panel; the weekend's icon and the fan page's button overlap at the end.
     {"two counted pop-ups", "TaskView_openbox_node", "button-CosplayBtn: a task's reward chest opens over the skins panel"},
     {"buttons overlap", "WeekendGoLevelIcon | with Main/Canvas/NormalLayer/MainUIView/FixedPlaces/FacebookFansBtn_place", "home-at-the-end: the weekend icon under the fan page's"},
 };

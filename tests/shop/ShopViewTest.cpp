@@ -215,6 +215,15 @@ TEST_F(ShopViewTest, TheBannerPageDrawsTheLimitedTimeAndDailyPackBackgrounds) {
   EXPECT_EQ(text(daily, "btnText"), "$0.99");
   EXPECT_EQ(ShopItemLogic::GetRewardItemNodeByItemId(daily->curBgNode.Get(), 2003)->FindDeep("rewardNumText")->GetComponent<engine::Text>()->text,
             "x2");
+  // Its booster row starts under its coin row: the first item of each row stands at the rows' left.
+  {
+    engine::GameObject* coins = ShopItemLogic::GetRewardItemNodeByItemId(daily->curBgNode.Get(), 1001);
+    engine::GameObject* finger = ShopItemLogic::GetRewardItemNodeByItemId(daily->curBgNode.Get(), 2003);
+    engine::Vector3 a[4], b[4];
+    coins->rectTransform()->GetWorldCorners(a);
+    finger->rectTransform()->GetWorldCorners(b);
+    EXPECT_NEAR(a[0].x, b[0].x, 0.01f) << "the finger's left edge under the coins'";
+  }
   ShopVO plain = *Shop().GetShopVOById(9);
   plain.discount = 0;
   daily->set_data(plain);
