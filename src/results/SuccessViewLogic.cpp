@@ -12,6 +12,7 @@
 #include "core/ConditionCtrl.h"
 #include "core/EventManager.h"
 #include "core/GameConst.h"
+#include "engine/scene/RectTransform.h"
 #include "engine/anim/Animation.h"
 #include "engine/anim/AnimationClip.h"
 #include "core/ObjectManager.h"
@@ -357,7 +358,20 @@ void SuccessViewLogic::DressBust(engine::GameObject& bust) {
         break;
       }
     const auto holder = picture.empty() ? std::nullopt : SpriteSearch::GetSpriteDepend(picture);
-    if (holder) SetImageSprite(image, picture, *holder);
+    if (holder) {
+      // Every layer covers the bust's rectangle as the layout lays it, whatever the picture's own size:
+      // the sprite setter sizes the image to its picture, which would pull a stretched layer apart.
+      engine::RectTransform* rect = t->gameObject().rectTransform();
+      const engine::Vector2 anchorMin = rect ? rect->anchorMin() : engine::Vector2{}, anchorMax = rect ? rect->anchorMax() : engine::Vector2{};
+      const engine::Vector2 at = rect ? rect->anchoredPosition() : engine::Vector2{}, size = rect ? rect->sizeDelta() : engine::Vector2{};
+      SetImageSprite(image, picture, *holder);
+      if (rect) {
+        rect->set_anchorMin(anchorMin);
+        rect->set_anchorMax(anchorMax);
+        rect->set_anchoredPosition(at);
+        rect->set_sizeDelta(size);
+      }
+    }
     t->gameObject().SetActive(holder.has_value());
   }
 }

@@ -9,6 +9,7 @@
 #include "core/TimeManager.h"
 #include "core/TimeUtils.h"
 #include "core/UserEventType.h"
+#include "engine/scene/RectTransform.h"
 #include "engine/ui/Outline.h"
 #include "engine/json/Json.h"
 #include "home/RewardType.h"
@@ -166,10 +167,18 @@ void MonthCardShopItemLogic::UpdateRewards() {
   engine::GameObject* parent = rewardItemParentNode.Get();
   for (int id : {1001, 1004, 2001, 2002, 2003})
     if (engine::GameObject* n = ShopItemLogic::GetRewardItemNodeByItemId(parent, id)) n->SetActive(false);
+  int currencies = 0, boosters = 0;
   for (const ItemVO& item : card ? p.getDailyRewardList() : p.getRewardList()) {
     engine::GameObject* n = ShopItemLogic::GetRewardItemNodeByItemId(parent, item.id);
     if (!n) continue;
     n->SetActive(true);
+    // The offer faces' rows start where their first shown item stands, as the shop's own cells do, so
+    // a booster row lines up under its coin row; a month card's rows are laid out by their group.
+    if (!card)
+      if (auto* rect = n->GetComponent<engine::RectTransform>()) {
+        const float x = item.id < 2000 ? 116.0f * currencies++ : 80.0f * boosters++;
+        rect->set_anchoredPosition({x, rect->anchoredPosition().y});
+      }
     if (engine::GameObject* num = n->FindDeep("rewardNumText"))
       if (auto* text = num->GetComponent<engine::Text>())
         text->text = item.id < 2000 ? std::to_string(item.num) : "x" + std::to_string(item.num);

@@ -94,8 +94,6 @@ constexpr KnownFinding kKnownFindings[] = {
     // Met in some runs only (the server's events and orders are dated from the wall's time): the
     // customers' heads on the pizza map, which stand where this run's orders put them, may overlap.
     {"buttons overlap", "TakeawayView/ContentBg/MapNode/NpcPos", "queue-TakeawayView: two customers' heads overlap"},
-    // Found by the road's checks and not mended yet: the shop's list does not follow a mouse drag.
-    {"list not dragged", "ShopView/scrollView", "shop-page-2: the shop's list stays at its top under a drag (the hamper's card cut, the more button out of reach)"},
 };
 
 // The levels played: the first ten, as a new player meets them.

@@ -23,6 +23,10 @@
 #include "engine/render/SdlRenderer.h"
 #include "engine/render/Texture2D.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/EventSystem.h"
+#include "engine/ui/PointerInputModule.h"
+#include "engine/ui/ScrollRect.h"
+#include "engine/app/Screen.h"
 #include "engine/ui/RectTransformUtility.h"
 #include "home/CommonReceiveRewardsViewLogic.h"
 #include "home/MainUIViewLogic.h"
@@ -244,6 +248,69 @@ TEST_F(ShopRunTest, ThePiggyBankPaysItsCoinsAndRemovingAdsEndsTheInterstitials) 
     EXPECT_NE(p.type, static_cast<int>(ProductType::REMOVEAD)) << "the shop lists no remove-ads product";
   EXPECT_FALSE(ads.IsInterstitialCD()) << "no interstitial follows the next collect";
   EXPECT_FALSE(ads.JudgeIsPopRemoveAdsBoard());
+}
+
+}  // namespace
+}  // namespace yelvo::test
+namespace yelvo::test {
+namespace {
+
+// The shop's list under the window's mouse: a drag that starts on a card, between cards or beside them
+// moves the list by the finger's way, slow or flung, and the wheel turns it on down to its end and back.
+TEST_F(ShopRunTest, TheListFollowsTheMouseDragAndTheWheel) {
+  WriteHome(ReadHome("task_line_home.json"));
+  ASSERT_NE(ToHomeLoggedIn(), nullptr);
+  TopUIViewLogic* bar = Showing<TopUIViewLogic>();
+  ASSERT_TRUE(bar && bar->nodes.GoldNode.Get());
+  Tap(bar->nodes.GoldNode->gameObject(), 60);
+  ShopViewLogic* shop = Showing<ShopViewLogic>();
+  ASSERT_NE(shop, nullptr);
+  Frames(60);
+  engine::ScrollRect* list = shop->scrollView->GetScrollRect();
+  ASSERT_NE(list, nullptr);
+  ASSERT_GT(list->contentBounds().size().y, list->viewBounds().size().y) << "a list longer than its window";
+  const float x = engine::Screen::width() / 2.0f, side = 20.0f;
+  struct Case {
+    const char* name;
+    float x, y;
+    int steps;  // moves of 10 px upward; fewer frames between them fling
+    int framesEach;
+  } cases[] = {{"slow, in the middle", x, 300, 15, 2}, {"fast, in the middle", x, 300, 15, 0}, {"beside the cards", side, 300, 15, 1}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    list->set_verticalNormalizedPosition(1);
+    list->StopMovement();
+    Frames(5);
+    const float before = list->content->anchoredPosition().y;
+    engine::Input::QueueMouseButton(0, true, {c.x, c.y});
+    Frames(2);
+    for (int i = 1; i <= c.steps; ++i) {
+      engine::Input::QueueMouseMove({c.x, c.y + 10.0f * i});
+      Frames(c.framesEach > 0 ? c.framesEach : (i % 3 == 0 ? 1 : 0));
+    }
+    Frames(1);
+    const float moved = list->content->anchoredPosition().y - before;
+    engine::Input::QueueMouseButton(0, false, {c.x, c.y + 10.0f * c.steps});
+    Frames(30);
+    // The content follows the finger less the drag's starting threshold.
+    EXPECT_GT(moved, 10.0f * c.steps - 40) << "moved " << moved;
+    EXPECT_LT(list->verticalNormalizedPosition(), 0.99f);
+  }
+  // The wheel over the list: turned towards the player it goes on down to the end, then back up.
+  list->set_verticalNormalizedPosition(1);
+  list->StopMovement();
+  engine::Input::QueueMouseMove({x, engine::Screen::height() / 2.0f});
+  Frames(2);
+  for (int i = 0; i < 200 && list->verticalNormalizedPosition() > 0.001f; ++i) {
+    engine::Input::QueueWheel(-1);
+    Frames(1);
+  }
+  EXPECT_LE(list->verticalNormalizedPosition(), 0.001f) << "the wheel reaches the list's end";
+  for (int i = 0; i < 200 && list->verticalNormalizedPosition() < 0.999f; ++i) {
+    engine::Input::QueueWheel(1);
+    Frames(1);
+  }
+  EXPECT_GE(list->verticalNormalizedPosition(), 0.999f) << "and its top";
 }
 
 }  // namespace

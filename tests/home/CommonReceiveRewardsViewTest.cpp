@@ -2,6 +2,12 @@
 // its closing events, the gem doubling, and the skin flow that holds the pop-up queue.
 #include "home/CommonReceiveRewardsViewLogic.h"
 
+#include <cmath>
+
+#include "engine/scene/Layout.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+
 #include <algorithm>
 #include <map>
 
@@ -445,6 +451,37 @@ TEST_F(CommonReceiveRewardsViewTest, TheOneByOneFlowHandsTheSkinsToTheTownAndHol
   EXPECT_EQ(std::count(events.begin(), events.end(), "1064:"), 1) << "only the screen's close so far";
   EXPECT_EQ(cosplayCalls, 0);
   UISwitchMapSliderLogic::switchMapSource = SwitchMapSource::None;
+}
+
+}  // namespace
+}  // namespace yelvo::test
+
+namespace yelvo::test {
+namespace {
+
+// The board the rewards stand on hides what lies behind the pop-up (the town, its bubbles), and the
+// counts drawn on it stand well apart from it in brightness: on both reward pop-ups.
+TEST_F(CommonReceiveRewardsViewTest, TheRewardsStandOnAnOpaqueBoardTheirCountsReadOn) {
+  struct Case {
+    const char* layout;
+    const char* board;
+    const char* count;  // a count of the cell template
+  } cases[] = {{"Prefab/Home/CommonReceiveRewardsView", "beijing_light", "m_Item/textNum"},
+               {"Prefab/Common/TaskView_openbox_node", "beijing_light", "AwardItem/Num"}};
+  auto brightness = [](engine::Color c) { return 0.299f * c.r + 0.587f * c.g + 0.114f * c.b; };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.layout);
+    const engine::GameObject* root = engine::Layout::Load(c.layout);
+    ASSERT_NE(root, nullptr);
+    const engine::Transform* board = root->transform().Find(c.board);
+    const engine::Transform* count = root->transform().Find(c.count);
+    ASSERT_TRUE(board && count);
+    const engine::Image* image = board->gameObject().GetComponent<engine::Image>();
+    const engine::Text* text = count->gameObject().GetComponent<engine::Text>();
+    ASSERT_TRUE(image && text);
+    EXPECT_GE(image->color.a, 0.99f) << "the board is opaque";
+    EXPECT_GT(std::abs(brightness(image->color) - brightness(text->color)), 0.4f) << "the count reads on the board";
+  }
 }
 
 }  // namespace

@@ -457,6 +457,47 @@ TEST_F(SuccessViewTest, TheHeroinesBustWearsHerSavedClothes) {
   }
 }
 
+// Every cloth of hers that the bust shows, worn alone: its layer covers the bust's rectangle exactly as
+// her head does, whatever size the cloth's picture has.
+TEST_F(SuccessViewTest, EveryClothTheBustCanWearCoversTheBustAsHerHeadDoes) {
+  LevelGuard guard;
+  SetBoxes(R"({"id":1001,"Count":100,"reward":"1001|50"})");
+  auto& level = GameViewLogicData::m_Instance().m_stageData;
+  if (!level) level = std::make_shared<StageLogicData>();
+  level->m_mainStage = std::make_shared<GameCsvData>();
+  level->m_mainStage->stage = 13;
+  const std::map<int, const char*> layerOf = {{1, "Hair"}, {2, "Top"}, {4, "Top"}, {101, "Glasses"}, {102, "EarRing"},
+                                              {103, "Necklace"}};
+  RoleClothModel& clothes = *ObjectManager::GetInstance().roleClothModel;
+  int worn = 0;
+  for (const ClothConfigVO& cloth : StaticDataManager::Instance().ClothConfigMap.list) {
+    const auto layer = layerOf.find(cloth.clothType);
+    if (cloth.characterID != SuccessViewLogic::kHeroineId || layer == layerOf.end()) continue;
+    SCOPED_TRACE(cloth.name);
+    clothes.m_roleClothVO = RoleClothVO();
+    clothes.m_roleClothVO.RoleClothDataDic[SuccessViewLogic::kHeroineId] = {{static_cast<EClothType>(cloth.clothType), cloth.id}};
+    SuccessViewLogic* view = Open({ItemVO(kCoin, 10)});
+    ASSERT_NE(view, nullptr);
+    ASSERT_EQ(view->Main_p->transform().childCount(), 1u);
+    engine::Transform& bust = *view->Main_p->transform().GetChild(0);
+    engine::Transform* shown = bust.Find(layer->second);
+    ASSERT_NE(shown, nullptr);
+    ASSERT_TRUE(shown->gameObject().activeSelf());
+    EXPECT_EQ(shown->gameObject().GetComponent<engine::Image>()->sprite.name(), "results_bust_89_" + std::to_string(cloth.id));
+    engine::Vector3 head[4], layerCorners[4];
+    bust.Find("Body")->gameObject().rectTransform()->GetWorldCorners(head);
+    shown->gameObject().rectTransform()->GetWorldCorners(layerCorners);
+    for (int i = 0; i < 4; ++i) {
+      EXPECT_NEAR(layerCorners[i].x, head[i].x, 0.01f) << "corner " << i;
+      EXPECT_NEAR(layerCorners[i].y, head[i].y, 0.01f) << "corner " << i;
+    }
+    ++worn;
+    view->CloseView(false);
+    Step(2);
+  }
+  EXPECT_GT(worn, 0) << "the pack dresses her";
+}
+
 TEST_F(SuccessViewTest, AChallengeResultNamesNoLevelAndHidesTheStars) {
   LevelGuard guard;
   SetBoxes(R"({"id":1001,"Count":100,"reward":"1001|50"})");

@@ -233,9 +233,14 @@ TEST_F(ShopCatalogueTest, ThePacksRowsShowOnBothPagesForEveryTag) {
     Shop().ResetReload();
     const auto main = Rows(Shop().GetShopShowList(false));
     ASSERT_GE(main.size(), 5u);
-    EXPECT_EQ(main.front(), "topBannerList");
+    // The pack recommends no offer of the first days, so the main page opens on the daily pack's own
+    // cell; the full page's banner takes every offer.
+    EXPECT_EQ(main.front(), "9");
     EXPECT_EQ(main.back(), "more");
-    EXPECT_GE(Shop().GetShopShowList(true).size(), main.size());
+    const auto full = Rows(Shop().GetShopShowList(true));
+    ASSERT_FALSE(full.empty());
+    EXPECT_EQ(full.front(), "topBannerList");
+    EXPECT_GE(full.size(), main.size());
   }
 }
 

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <map>
 #include <set>
 
 #include "activities/IceBreakerGiftModel.h"
@@ -77,11 +78,11 @@ TEST_F(ShopViewTest, EachRowTakesItsBackgroundAndTheCellsEnterOneAfterAnother) {
   OpenIceGift();
   ShopViewLogic* shop = OpenShop();
   ASSERT_NE(shop, nullptr);
-  EXPECT_EQ(Backgrounds(*shop), (std::vector<std::string>{"bgBanner", "bgLimited", "bgGold", "bgGold", "bgGold", "bgGold",
-                                                          "bgGold", "bgGift", "bgRemoveAd", "bgMore"}))
-      << "the ice gift hides the daily pack";
+  EXPECT_EQ(Backgrounds(*shop), (std::vector<std::string>{"bgLimited", "bgGold", "bgGold", "bgGold", "bgGold", "bgGold",
+                                                          "bgGift", "bgRemoveAd", "bgMore"}))
+      << "the ice gift hides the daily pack; no recommended offer, no banner";
   const auto cells = shop->Cells();
-  ASSERT_EQ(cells.size(), 10u);
+  ASSERT_EQ(cells.size(), 9u);
   EXPECT_TRUE(shop->isPlayAnimation);
   // Each cell enters 0.05 s after the one before it; the animation mark clears after the last.
   std::vector<int> enteredAt(cells.size(), -1);
@@ -91,7 +92,7 @@ TEST_F(ShopViewTest, EachRowTakesItsBackgroundAndTheCellsEnterOneAfterAnother) {
     Step(1, 0.05f);
   }
   for (size_t i = 1; i < cells.size(); ++i) EXPECT_GE(enteredAt[i], enteredAt[i - 1]) << i;
-  EXPECT_GT(enteredAt.back(), enteredAt.front() + 5) << "ten cells take about half a second";
+  EXPECT_GT(enteredAt.back(), enteredAt.front() + 5) << "nine cells take almost half a second";
   EXPECT_GE(enteredAt.front(), 0);
   EXPECT_FALSE(shop->isPlayAnimation) << "one step after the last delay";
 
@@ -119,6 +120,35 @@ TEST_F(ShopViewTest, EachRowTakesItsBackgroundAndTheCellsEnterOneAfterAnother) {
   EXPECT_EQ(text(limited, "discountText"), "70%");
   ShopItemLogic* forever = CellOf(*shop, 10);
   EXPECT_FALSE(forever->RemoveAdTimeText->gameObject().activeSelf()) << "for ever: no duration";
+}
+
+// The pack's catalogue shows each offer once on a page: a product that stands in the list is not also
+// a page of the list's banner, on the main page and on the full page, with and without the ice gift.
+TEST_F(ShopViewTest, EachProductShowsOnceOnAPageInTheListOrInTheBanner) {
+  for (const bool ice : {false, true})
+    for (const bool full : {false, true}) {
+      SCOPED_TRACE(std::string(ice ? "the ice gift open, " : "") + (full ? "the full page" : "the main page"));
+      if (ice) OpenIceGift();
+      auto data = std::make_shared<ShopViewData>();
+      ShopViewLogic* shop = OpenShop(data);
+      ASSERT_NE(shop, nullptr);
+      if (full) {
+        shop->curShowStatus = true;
+        shop->UpdateScrollViewList(ShopViewItemAniStatus::NORMAL);
+        Step(2, 0.01f);
+      }
+      std::map<int, int> shown;
+      for (ShopItemLogic* cell : shop->Cells()) {
+        if (cell->data().staticString.empty()) ++shown[cell->data().id];
+        if (cell->data().staticString == "topBannerList")
+          for (const ShopVO& page : cell->topBannerList) ++shown[page.id];
+      }
+      // The ice gift's offer takes the daily pack's place while it runs.
+      EXPECT_EQ(shown.count(ice ? 14 : 9), 1u) << "the offer is on the page";
+      for (const auto& [id, times] : shown) EXPECT_EQ(times, 1) << "product " << id;
+      shop->CloseView(false);
+      Step(2);
+    }
 }
 
 // The banner's page cell on the limited-time and daily-pack backgrounds: the ice gift's style by its
@@ -215,6 +245,15 @@ TEST_F(ShopViewTest, TheBannerPageDrawsTheLimitedTimeAndDailyPackBackgrounds) {
   EXPECT_EQ(text(daily, "btnText"), "$0.99");
   EXPECT_EQ(ShopItemLogic::GetRewardItemNodeByItemId(daily->curBgNode.Get(), 2003)->FindDeep("rewardNumText")->GetComponent<engine::Text>()->text,
             "x2");
+  // Its booster row starts under its coin row: the first item of each row stands at the rows' left.
+  {
+    engine::GameObject* coins = ShopItemLogic::GetRewardItemNodeByItemId(daily->curBgNode.Get(), 1001);
+    engine::GameObject* finger = ShopItemLogic::GetRewardItemNodeByItemId(daily->curBgNode.Get(), 2003);
+    engine::Vector3 a[4], b[4];
+    coins->rectTransform()->GetWorldCorners(a);
+    finger->rectTransform()->GetWorldCorners(b);
+    EXPECT_NEAR(a[0].x, b[0].x, 0.01f) << "the finger's left edge under the coins'";
+  }
   ShopVO plain = *Shop().GetShopVOById(9);
   plain.discount = 0;
   daily->set_data(plain);

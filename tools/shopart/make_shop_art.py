@@ -470,7 +470,11 @@ def shop_view():
                                                    "horizontal": False, "vertical": True}},
                  {"type": "ListView", "fields": {"itemTemplate": {"ref": "scrollViewPanel/scrollView/ShopItem"}}}],
                  "children": [
-                     {"name": "Viewport", "components": [{"type": "RectMask2D"}], "children": [
+                     # The window catches the finger (and the wheel) wherever no card does, so the list
+                     # follows a drag that starts between or beside the cards.
+                     {"name": "Viewport", "components": [{"type": "RectMask2D"},
+                                                         {"type": "Image", "fields": {"color": "#FFFFFF00", "raycastTarget": True}}],
+                      "children": [
                          node("Content", (0, -10), (600, 0), [
                              {"type": "VerticalLayoutGroup", "fields": {"spacing": 16, "childControlWidth": False, "childControlHeight": False,
                                                                         "childForceExpandWidth": False, "childForceExpandHeight": False}},

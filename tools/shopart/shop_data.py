@@ -19,12 +19,12 @@ PRODUCTS = [
     (6, 3, "Baker's bundle", "gift pack 4", "1001|2000;1004|100;2001|3;2002|3", "6.99", {"file": "giftPack4", "discount": 40}),
     (7, 3, "Chef's hamper", "gift pack 5", "1001|5000;1004|250;2001|5;2002|5;2003|5", "9.99", {"file": "giftPack5", "recommend": 1}),
     (8, 3, "Picnic basket", "gift pack 1", "1001|800;2001|1;2002|1", "2.99", {"file": "giftPack1"}),
-    (9, 7, "Daily treat", "daily pack", "1001|300;2003|2", "0.99", {"recommend": 1, "discount": 60}),
+    (9, 7, "Daily treat", "daily pack", "1001|300;2003|2", "0.99", {"discount": 60}),
     (10, 4, "No more adverts", "remove ads forever", "null", "3.99", {"ad": -1}),
     (11, 4, "A month without adverts", "remove ads 30 days", "null", "1.99", {"ad": 2592000}),
     (12, 2, "Vault of coins", "whale coins", "1001|10000", "19.99", {"userTag": "whale"}),
     (13, -1, "Old coin sack", "withdrawn", "1001|100", "0.99", {}),
-    (14, 1, "Welcome basket", "ice gift", "1001|1000;2001|2", "1.99", {"timer": 86400, "discount": 70, "recommend": 1}),
+    (14, 1, "Welcome basket", "ice gift", "1001|1000;2001|2", "1.99", {"timer": 86400, "discount": 70}),
     (15, 5, "Piggy bank", "piggy bank", "1001|0", "2.99", {}),
     (16, 18, "A week without adverts", "limited remove ads", "1001|600", "0.99", {"ad": 604800, "timer": 172800, "discount": 50}),
     # gift packs, named by the server's pack records ("id"); their poptype's thousands name the pop-up group
@@ -73,8 +73,11 @@ for _i, _tag in enumerate(t for t in TAGS if t != "whale"):
     PRODUCTS.append((STRATEGY_GEM + _i, 116, "Gem chest offer", "strategy gem", "1004|80", "0.99",
                      {"timer": 7200, "discount": 50, "userTag": _tag, "poptype": 2020}))
 
+# Each offer shows once on a page: the limited-time and daily packs are not recommended, so the main
+# page lists them as cells of their own and leaves them off its banner; the full page's banner takes
+# every offer, so its list leaves them out.
 MAIN_RANK = "14;9;3;1;2;5;4;7;10"
-MORE_RANK = "14;9;1;2;3;12;4;5;6;7;8;10;11"
+MORE_RANK = "1;2;3;12;4;5;6;7;8;10;11"
 # The shop's banner takes the tag's first rank row (type 0 and up): the main page's order and the month
 # cards, which have no cell of their own in the lists below it.
 BANNER_RANK = MAIN_RANK + ";31;32;33"

@@ -11,6 +11,9 @@
 
 namespace engine {
 namespace {
+// How far one wheel notch turns a scrolled list, in pixels.
+constexpr float kWheelPixels = 40;
+
 GameObject* FindCommonRoot(GameObject* a, GameObject* b) {
   if (!a || !b) return nullptr;
   for (GameObject* x = a; x; x = x->parent())
@@ -119,7 +122,9 @@ void PointerInputModule::ProcessMouse() {
   if (created) d.position = pos;
   d.delta = pos - d.position;
   d.position = pos;
-  d.scrollDelta = {0, Input::mouseScrollDelta()};
+  // The wheel turns lists by pixels, a notch at a time, as a drag of that length would (the developer
+  // overlay's views turn by the same step).
+  d.scrollDelta = {0, Input::mouseScrollDelta() * kWheelPixels};
   d.button = InputButton::Left;
   Raycast(d);
   ProcessPress(d, down, up, false);
