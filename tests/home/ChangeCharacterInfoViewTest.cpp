@@ -1,6 +1,9 @@
 // The profile editor: what confirm stores and queues for the server, the portrait choice across the
 // list's cells, refused names and the closing event of each way out.
 #include "home/ChangeCharacterInfoViewLogic.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
+#include "engine/scene/RectTransform.h"
 
 #include <algorithm>
 
@@ -69,6 +72,32 @@ TEST_F(ChangeCharacterInfoViewTest, ThePortraitListHoldsTheCollectedCharactersAn
   cells[1]->OnItemClick();  // the chosen one again: nothing changes
   EXPECT_EQ(v->CurrentCharacterId(), 3);
   EXPECT_EQ(User().CharacterID(), 1) << "nothing is stored before confirm";
+}
+
+// However wide the list lays a cell out, its frames ring the portrait (a frame stretched with the cell drew
+// a green bar across the list) and the chosen one's mark is the tick.
+TEST_F(ChangeCharacterInfoViewTest, ACellsFramesRingItsPortraitAndTheChosenOneIsTicked) {
+  User().set_CharacterID(1);
+  View* v = OpenEditor();
+  ASSERT_NE(v, nullptr);
+  Step(2);
+  const std::vector<CharacterHeadItemLogic*> cells = Cells(*v);
+  ASSERT_FALSE(cells.empty());
+  for (CharacterHeadItemLogic* cell : cells) {
+    SCOPED_TRACE(cell->data().CharacterID);
+    cell->rectTransform()->set_sizeDelta({500, 120});  // as wide as the list
+    engine::Canvas::ForceUpdateCanvases();
+    engine::Vector3 head[4];
+    cell->HeadBg->rectTransform()->GetWorldCorners(head);
+    for (engine::GameObject* frame : {cell->NormalFrame.Get(), cell->SelectFrame.Get()}) {
+      engine::Vector3 c[4];
+      frame->rectTransform()->GetWorldCorners(c);
+      const float headWidth = head[2].x - head[0].x;
+      EXPECT_LT(c[2].x - c[0].x, 1.3f * headWidth) << frame->name();
+      EXPECT_NEAR((c[0].x + c[2].x) / 2, (head[0].x + head[2].x) / 2, 0.01f * headWidth) << frame->name();
+    }
+  }
+  EXPECT_EQ(cells[0]->SelectMark->GetComponent<engine::Image>()->sprite.name(), "ui_common_tick");
 }
 
 TEST_F(ChangeCharacterInfoViewTest, ConfirmStoresAndQueuesOnlyWhatChanged) {
