@@ -914,6 +914,56 @@ class AreaCompleteTest : public TownSlotBuildTest {
   }
 };
 
+// The pack's pop-up: each area's picture and figure are drawings (not one flat colour), and its round
+// cross stands on the panel's own picture, not past its rounded edge.
+TEST(AreaCompletePackTest, ThePicturesAreDrawnAndTheCrossStandsOnThePanel) {
+  const auto read = [](const std::string& path) {
+    std::string text;
+    EXPECT_TRUE(engine::Files::ReadAllText(std::string(YELVO_SOURCE_DIR) + "/data/" + path, text)) << path;
+    return text.empty() ? nlohmann::json::object() : nlohmann::json::parse(text);
+  };
+  std::map<std::string, std::string> files;  // sprite name -> its picture in the pack
+  const nlohmann::json assets = read("resourcesWrap.json"), rows = read("Config/AreaComplete.json");
+  for (const auto& row : assets.at("mAssetDataArray"))
+    if (row.value("mType", 0) == 4) files[row.value("mAssetName", "")] = row.value("mAssetPath", "");
+  const auto picture = [&](const std::string& sprite) {
+    const auto it = files.find(sprite);
+    return it == files.end() ? nullptr : engine::Texture2D::FromFile(std::string(YELVO_SOURCE_DIR) + "/data/" + it->second);
+  };
+  ASSERT_FALSE(rows.at("list").empty());
+  for (const auto& row : rows.at("list"))
+    for (const char* key : {"mainImg", "characterImg"}) {
+      const std::string sprite = row.at(key);
+      SCOPED_TRACE(sprite);
+      const auto pic = picture(sprite);
+      ASSERT_NE(pic, nullptr);
+      std::set<int> colours;
+      for (int y = 0; y < pic->height; y += 2)
+        for (int x = 0; x < pic->width; x += 2)
+          if (const engine::Color32 c = pic->GetPixel32(x, y); c.a > 200) colours.insert((c.r / 16) << 8 | (c.g / 16) << 4 | (c.b / 16));
+      EXPECT_GE(colours.size(), 12u) << "a flat block, not a drawing";
+    }
+  const nlohmann::json layout = read("Prefab/Town/AreaCompleteView.json");
+  const nlohmann::json* panel = nullptr;
+  for (const auto& child : layout.at("children"))
+    if (child.at("name") == "ContentBg") panel = &child;
+  ASSERT_NE(panel, nullptr);
+  const auto size = panel->at("rect").at("size");
+  const auto pic = picture(panel->at("components").at(0).at("fields").at("sprite").get<std::string>());
+  ASSERT_NE(pic, nullptr);
+  for (const auto& child : panel->at("children")) {
+    if (child.at("name") != "Close") continue;
+    const auto pos = child.at("rect").at("pos");
+    // The cross's centre in the panel picture's pixels (the picture is stretched over the panel).
+    const float u = 0.5f + pos[0].get<float>() / size[0].get<float>();
+    const float v = 0.5f + pos[1].get<float>() / size[1].get<float>();
+    const engine::Color32 under = pic->GetPixel32(static_cast<int>(u * pic->width), static_cast<int>(v * pic->height));
+    EXPECT_GT(under.a, 200) << "the cross stands past the panel's edge";
+    return;
+  }
+  ADD_FAILURE() << "no round cross";
+}
+
 TEST_F(AreaCompleteTest, OncePerRunWithItsCloseLock) {
   int finishes = 0;
   VxStoryManager::Instance().curTaskID = 1004;
