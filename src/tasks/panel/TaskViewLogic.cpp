@@ -222,7 +222,8 @@ void TaskViewLogic::UpdateView(bool, int index) {
   std::tie(awardNodeWidth, awardNodeX) = AwardNodeGeometry(awardIcons.size());
   BindRows();
   ShowGiftBar();
-  if (offerPlayThrough) AutoRunTask();
+  // An area without a gift row ends the refresh before the gift's icons: no play-through then.
+  if (offerPlayThrough && gift) AutoRunTask();
 }
 
 std::pair<int, int> TaskViewLogic::ShownProgress(const std::string& text) {
