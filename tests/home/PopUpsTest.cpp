@@ -282,8 +282,8 @@ TEST_F(PopUpsTest, AQuitQuestionWithOnlyItsTextOffersTwoConfirmButtonsThatOnlyCl
   EXPECT_EQ(v->CancelText->text, Ui("Confirm"));
   int sure = 0;
   d->SureCallback = engine::Action::Forever([&] { ++sure; });
-  v->OnClickSure();
-  v->OnClickSure();
+  v->OnConfirm();
+  v->OnConfirm();
   EXPECT_EQ(sure, 1) << "a second press before the close does nothing";
 }
 

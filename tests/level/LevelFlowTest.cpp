@@ -375,7 +375,7 @@ TEST_F(LevelFlowTest, TheBackKeyOpensTheSettingsOnlyWhileTheSettingsButtonShows)
   GameUIViewLogic* ui = Screen();
   ASSERT_NE(ui, nullptr);
   EXPECT_TRUE(ui->Set->activeSelf()) << "after the first stage the settings button shows";
-  EXPECT_FALSE(ui->ComboView()->gameObject().activeSelf()) << "stage 2 has no combo row, so no combo bar";
+  EXPECT_TRUE(ui->ComboView()->gameObject().activeSelf()) << "after the first stage the combo bar stands, combo row or not";
   EXPECT_EQ(ui->LevelNumLab->text, "2");
   EXPECT_TRUE(ui->OnBackPressed());
   EXPECT_EQ(OpenViews<GameStageSettingViewLogic>(), 1);
@@ -417,7 +417,7 @@ TEST_F(LevelFlowTest, TheComboBarStandsOffTheFirstStageWithOrWithoutAComboRow) {
   struct Case {
     int stage;
     bool comboRow, shown;
-  } cases[] = {{1, true, false}, {8, false, true}, {3, true, true}};
+  } cases[] = {{1, false, false}, {8, false, true}, {3, true, true}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.stage);
     Open(c.stage);

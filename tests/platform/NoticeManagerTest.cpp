@@ -29,9 +29,9 @@ class NoticeManagerTest : public PlatformTest {
 
 TEST_F(NoticeManagerTest, TheScheduleFileKeepsOneEntryPerTag) {
   ASSERT_NE(dynamic_cast<NoticeManager_Android*>(&Notices()), nullptr);
-  Notices().SetNotification(86400, "101", "A word is waiting");
-  Notices().SetNotification(600, "102", "Built");
-  Notices().SetNotification(300, "101", "Still waiting");
+  Notices().SetNotification("86400", "101", "A word is waiting");
+  Notices().SetNotification("600", "102", "Built");
+  Notices().SetNotification("300", "101", "Still waiting");
   EXPECT_EQ(Schedule(), (std::vector<std::string>{"102@600:Built", "101@300:Still waiting"}));
   Notices().RemoveNotification("101");
   Notices().RemoveNotification("103");  // nothing pending: nothing changes
@@ -44,7 +44,7 @@ TEST_F(NoticeManagerTest, ABrokenScheduleFileIsLoggedAndCountsAsEmpty) {
   ASSERT_TRUE(engine::Files::WriteAllText(NoticeBridge::FilePath(), "[{\"tag\":\"101\",\"fireAt\":"));
   ExpectErrors errors;
   EXPECT_TRUE(NoticeBridge::Read().empty());
-  Notices().SetNotification(60, "102", "Built");
+  Notices().SetNotification("60", "102", "Built");
   EXPECT_EQ(Schedule(), std::vector<std::string>{"102@60:Built"});
   EXPECT_GE(errors.Count(), 1);
 }

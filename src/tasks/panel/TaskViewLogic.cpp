@@ -198,15 +198,16 @@ void TaskViewLogic::UpdateView(bool, int index) {
   const int done = progress[0], total = progress[1];
   // The bar animates only on a later entry of this panel object, from what it shows now. When the area
   // has moved on, the bar first fills to the end of the area it showed (its chest opens after that).
+  // The debug play-through is offered after that fill too: when the area's gift was shown before, nothing
+  // opens the panel again, and the play-through would stop for good at the new area's first task.
   const auto [shownDone, shownTotal] = ShownProgress(progressText);
-  bool offerPlayThrough = true;
+  const bool offerPlayThrough = true;
   playProgressAnimation = false;
   if (isOpenedTaskView && shownDone < done && taskArea == area) {
     playProgressAnimation = true;
     SetProgress(done, total);
   } else if (isOpenedTaskView && taskArea < area) {
     playProgressAnimation = true;
-    offerPlayThrough = false;
     SetProgress(shownTotal, shownTotal);
   } else {
     SetProgress(done, total);
@@ -222,7 +223,8 @@ void TaskViewLogic::UpdateView(bool, int index) {
   std::tie(awardNodeWidth, awardNodeX) = AwardNodeGeometry(awardIcons.size());
   BindRows();
   ShowGiftBar();
-  if (offerPlayThrough) AutoRunTask();
+  // An area without a gift row ends the refresh before the gift's icons: no play-through then.
+  if (offerPlayThrough && gift) AutoRunTask();
 }
 
 std::pair<int, int> TaskViewLogic::ShownProgress(const std::string& text) {

@@ -270,7 +270,7 @@ TEST_F(SlotMachineViewTest, AnInterruptedSeriesIsOfferedAgainAndGoesOnWithoutACh
     ASSERT_NE(dialog, nullptr);
     EXPECT_EQ(dialog->data->content, LocalizedLang::GetUIValueByKey(std::string("tenContiune_Context")));
     if (c.confirm) {
-      dialog->OnClickSure();
+      dialog->OnConfirm();
       EXPECT_EQ(Model().modelDataVO.tenTimes, 5);
       EXPECT_EQ(Model().modelDataVO.totalTimes, 5) << "step 5 spins at once";
       EXPECT_EQ(Find<ShopViewLogic>(), nullptr) << "with no coins: the series is paid already";
@@ -280,7 +280,7 @@ TEST_F(SlotMachineViewTest, AnInterruptedSeriesIsOfferedAgainAndGoesOnWithoutACh
       EXPECT_EQ(Coins(), 0);
       h->CloseView();
     } else {
-      dialog->OnClickCancel();
+      dialog->OnCancel();
       EXPECT_EQ(Model().modelDataVO.tenTimes, 0);
       Frames(60);
       EXPECT_FALSE(h) << "the machine closes";

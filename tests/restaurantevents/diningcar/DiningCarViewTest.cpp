@@ -216,6 +216,9 @@ TEST_F(DiningCarViewTest, EndModeOffersTheLettersLeftAsCoinsAndTheClaimStopsTheE
   const Case cases[] = {{"eleven letters", {7, 3, 0, 0, 1}, 3, false}, {"none", {0, 0, 0, 0, 0}, 0, false},
                         {"five, claimed by the back button", {5, 0, 0, 0, 0}, 1, true},
                         {"box 1 reached and not opened before the end", {0, 0, 0, 0, 0}, 0, false, 12}};
+  // The claim clears the period's own parameters; each new period gets the row's again.
+  ASSERT_NE(Model().activityDataVo.parameters, nullptr);
+  const nlohmann::ordered_json parameters = *Model().activityDataVo.parameters;
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     if (!Model().HoldsPeriod()) {
@@ -228,7 +231,7 @@ TEST_F(DiningCarViewTest, EndModeOffersTheLettersLeftAsCoinsAndTheClaimStopsTheE
       vo.showTime = kNowSeconds + 1500;
       vo.countdown = 1;
       vo.show = 1;
-      vo.parameters = Model().activityDataVo.parameters;
+      vo.parameters = std::make_shared<nlohmann::ordered_json>(parameters);
       Model().SetNewActivityData(vo);
     }
     ASSERT_TRUE(Model().HoldsPeriod());

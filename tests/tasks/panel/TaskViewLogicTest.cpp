@@ -113,7 +113,7 @@ TEST_F(TaskViewLogicTest, TheGiftBarAnimatesOnlyAfterTheFirstEntry) {
 
 // A later refresh after the area moved on fills the bar of the area it showed (its chest opens after
 // that) instead of draining it to the new area's count; only a refresh that shows an area with a gift
-// and no such fill hands the first task to the debug play-through.
+// hands the first task to the debug play-through.
 TEST_F(TaskViewLogicTest, AnAdvancedAreaFillsTheShownBarAndOnlyAGiftAreaOffersThePlayThrough) {
   using Held = std::vector<std::pair<int, TownTaskState>>;
   struct Case {
@@ -125,7 +125,7 @@ TEST_F(TaskViewLogicTest, AnAdvancedAreaFillsTheShownBarAndOnlyAGiftAreaOffersTh
       {"a task done in the area", {{101, S::COMPLETE}, {102, S::STOP}, {103, S::STOP}},
        {{101, S::COMPLETE}, {102, S::COMPLETE}, {103, S::STOP}}, "2/3", true, true},
       {"the area moved on", {{101, S::COMPLETE}, {102, S::COMPLETE}, {103, S::STOP}},
-       {{101, S::COMPLETE}, {102, S::COMPLETE}, {103, S::COMPLETE}, {201, S::STOP}}, "3/3", true, false},
+       {{101, S::COMPLETE}, {102, S::COMPLETE}, {103, S::COMPLETE}, {201, S::STOP}}, "3/3", true, true},
       {"an area without a gift", {{202, S::COMPLETE}, {301, S::STOP}}, {{202, S::COMPLETE}, {301, S::STOP}}, "0/2", false,
        false},
   };
