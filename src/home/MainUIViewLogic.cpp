@@ -125,8 +125,7 @@ void MainUIViewLogic::OnEnterTown(int, const engine::EventData&) {
   Orv::EventManager::Instance().DispatchEvent(UserEventType::RED_POINT, 3);
   MainPopManager& queue = MainPopManager::Instance();
   queue.currentSceneType = CurrentSceneType::MAIN;
-  UpateTaskBtnView();
-  UpatePlayBtnView();
+  UpateView();
   // Each arrival adds one more request of the screen's own to both stacks; they go only when it closes.
   TopUIViewLogic::PushSub(TopViewSubCell(&gameObject(), TopUIViewLogic::AllSubList), false);
   PushSub(MainUIViewSubCell(&gameObject(), MainUIInfoType::ALL));
@@ -186,6 +185,11 @@ bool MainUIViewLogic::AllLevelsDone() {
   GameDataModel* progress = ObjectManager::GetInstance().gameDataModel.get();
   const Orv::GameDataVO* line = progress ? progress->GetGameDataVO(GameCSVType::MainLine) : nullptr;
   return line && GameDataModel::GetMaxStage() < line->stage;
+}
+
+void MainUIViewLogic::UpateView() {
+  UpateTaskBtnView();
+  UpatePlayBtnView();
 }
 
 void MainUIViewLogic::UpatePlayBtnView() {

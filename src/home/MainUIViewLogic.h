@@ -85,6 +85,8 @@ class MainUIViewLogic : public Orv::BaseViewLogic {
   // the all-done text past the last stage (at entry and on STAGE_UPDATE). A missing stage row changes
   // nothing.
   void UpatePlayBtnView();
+  // Both button refreshes: the task button, then the play button.
+  void UpateView();
   void OnStageUpdate(int tag, const engine::EventData& data);
   static bool AllLevelsDone();
 

@@ -10,6 +10,7 @@
 #include "restaurant/NpcManager.h"
 #include "sceneevents/SceneEventManager.h"
 #include "skins/CosplayDataModel.h"
+#include "town/ITownMapArea.h"
 #include "town/TownModel.h"
 
 namespace {
@@ -432,11 +433,15 @@ void TownWayPointManager::RemoveSpecialPointState(int pointId, int npcId) {
   if (it != m_SpecialPointState.end() && it->second == npcId) it->second = 0;
 }
 
+// The map part as the map loader records it when the part opens (ITownMapArea::GetAreaName).
 std::string TownWayPointManager::GetAreaPartName(int restaurantId) {
+  auto part = [](int area) {
+    return std::string(ITownMapArea::bigMap) + "1" + ITownMapArea::mapPart + std::to_string(area);
+  };
   switch (static_cast<RestaurantID>(restaurantId)) {
-    case RestaurantID::Kitchen: return "TownMap_1_part_2";
-    case RestaurantID::Mainhall: return "TownMap_1_part_3";
-    case RestaurantID::Lobby: return "TownMap_1_part_4";
+    case RestaurantID::Kitchen: return part(2);
+    case RestaurantID::Mainhall: return part(3);
+    case RestaurantID::Lobby: return part(4);
     default: return {};
   }
 }

@@ -504,7 +504,7 @@ TEST_F(HomeScreenTest, ThePlayButtonShowsTheCurrentStagesLevelAndLook) {
   raise();
   EXPECT_EQ(look(), "uimain_gameplayhard");
   row->isHardLevel = 0;
-  raise();
+  home->UpateView();  // the refresh of both buttons
   EXPECT_EQ(look(), "uimain_gameplaynormal");
   const int32_t stage = line->stage;
   line->stage = GameDataModel::GetMaxStage() + 1;  // past the last stage

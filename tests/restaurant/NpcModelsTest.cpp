@@ -216,7 +216,7 @@ TEST_F(NpcModelsTest, TaskSlotsUnlockWhenTheirTownIsOpenAndTheirTaskDone) {
   EXPECT_FALSE(Staff().isNpcSlotUnlock(7));
   TownVO town2;
   town2.townID = 2;
-  town2.mapParts = std::vector<TKV>{{"TownMap_2_part_1", 1}};
+  town2.mapParts = std::vector<TKV>{{"TownMap_2_area_1", 1}};
   Models().townModel->townVoList = std::vector<TownVO>{town2};
   Staff().JudgeUnlockNpcSlot_Task(false);
   EXPECT_TRUE(Staff().isNpcSlotUnlock(7));

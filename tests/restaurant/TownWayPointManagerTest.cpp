@@ -8,6 +8,7 @@
 #include "engine/base/Log.h"
 #include "restaurant/RestaurantTest.h"
 #include "skins/CosplayDataModel.h"
+#include "town/TownModel.h"
 
 namespace yelvo::test {
 namespace {
@@ -335,13 +336,22 @@ TEST_F(WayPointTest, AreasBehindMapPartsAreLockedUntilThePartOpens) {
   EXPECT_TRUE(TownWayPointManager::GetAreaIsUnlock(101));
   EXPECT_TRUE(TownWayPointManager::GetAreaIsUnlock(201));
   EXPECT_FALSE(TownWayPointManager::GetAreaIsUnlock(103));
-  EXPECT_EQ(TownWayPointManager::GetAreaPartName(102), "TownMap_1_part_2");
-  EXPECT_EQ(TownWayPointManager::GetAreaPartName(104), "TownMap_1_part_4");
+  EXPECT_EQ(TownWayPointManager::GetAreaPartName(102), "TownMap_1_area_2");
+  EXPECT_EQ(TownWayPointManager::GetAreaPartName(104), "TownMap_1_area_4");
   EXPECT_FALSE(Graph().IsUnlockByAreaId(Graph().GetTownMapPointById(2)));
   EXPECT_TRUE(Graph().IsUnlockByAreaId(nullptr));
   // The patrol skips the locked area's point.
   EXPECT_EQ(Graph().GetNextPointByPointId(1, 1, 9), 3);
   EXPECT_EQ(Graph().GetNextPointByPointId(1, 1, 9), 3);
+
+  // The main hall's part opens as the map loader records it: from then on the area is unlocked.
+  int area = 0;
+  const auto part = TownMapCtrl::GetMapPartNameByEnum(TownMapCtrl::GetMapNameByMapIDAreaID(1, 3), area);
+  ASSERT_TRUE(part);
+  ObjectManager::GetInstance().townModel->SaveMapPartsByTownID(1, *part, area, true);
+  EXPECT_TRUE(TownWayPointManager::GetAreaIsUnlock(103));
+  EXPECT_TRUE(Graph().IsUnlockByAreaId(Graph().GetTownMapPointById(2)));
+  EXPECT_FALSE(TownWayPointManager::GetAreaIsUnlock(102)) << "the kitchen's part is still closed";
 }
 
 }  // namespace

@@ -111,10 +111,7 @@ void PhotoItem::SetSelectSelf(bool isSelect) {
     // over it. Without a placeholder the area keeps what it shows.
     if (engine::GameObject* placeholder = album ? album->NotOpenObj.Get() : nullptr) {
       placeholder->SetActive(photoState == PhotoState::NotOpen);
-      if (title) {
-        title->text.clear();
-        if (photoState == PhotoState::NotOpen) title->gameObject().SetActive(false);
-      }
+      if (title) title->text.clear();
     }
     if (photoState == PhotoState::NotOpen) return;
     SetActive(photoSelectHeadBg.Get(), true);

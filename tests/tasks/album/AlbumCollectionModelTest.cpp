@@ -229,12 +229,14 @@ TEST_F(AlbumCollectionModelTest, TheAlbumTabSortsAndSelectionMarksSeen) {
   node.SelectPhoto(1);
   EXPECT_EQ(Album().photoDic.get(7)->state, PhotoState::Checked);
   EXPECT_TRUE(panel.isOpenedPhotoRed) << "the red point follows the selection";
+  for (int i = 0; i < 5; ++i) Orv::TimeManager::Instance().Update(0.2f);
+  ASSERT_TRUE(title.gameObject().activeSelf()) << "photo 7's title is up";
   title.text = "photo 7";
   node.SelectPhoto(2);
   EXPECT_EQ(Album().photoDic.get(5)->state, PhotoState::NotOpen) << "a photo not collected opens nothing";
   EXPECT_TRUE(placeholder.activeSelf()) << "but shows the placeholder";
   EXPECT_EQ(title.text, "") << "without a title";
-  EXPECT_FALSE(title.gameObject().activeSelf());
+  EXPECT_TRUE(title.gameObject().activeSelf()) << "the title is emptied, not hidden";
 
   // Two quick selections of collected photos leave exactly one reveal.
   Album().ChangeState(5, PhotoType::Album, PhotoState::New);
