@@ -82,6 +82,8 @@ const char* ServerOptions::Usage() {
          "  --accept-test-receipts  pay the store stand-in's receipts, which are test purchases (scripts/run, tests)\n"
          "  --report-key FILE  the key that reads stored error reports, made at the first start\n"
          "                     (default report_read.key beside the database)\n"
+         "  --log-bytes N  the request log, when standard output is a file, is moved to <file>.1 once it\n"
+         "                holds N bytes (default 16 MiB; at least 4096)\n"
          "  --test-hooks  the /test/ endpoints that script answers and read saves, and the engine's\n"
          "                /echo, /stall and /bytes (tests only)\n";
 }
@@ -116,7 +118,7 @@ bool ServerOptions::Parse(int argc, char** argv, ServerOptions& out, std::string
     }
     if (name != "--port" && name != "--data" && name != "--assets" && name != "--db" && name != "--min-version" &&
         name != "--activities" && name != "--mails" && name != "--store-dir" && name != "--store-public-key" &&
-        name != "--store-port" && name != "--report-key" &&
+        name != "--store-port" && name != "--report-key" && name != "--log-bytes" &&
         name != "--login-public-key") {
       error = "unknown argument: " + std::string(arg);
       return false;
@@ -142,6 +144,11 @@ bool ServerOptions::Parse(int argc, char** argv, ServerOptions& out, std::string
       out.storePortGiven = true;
     } else if (name == "--report-key") {
       out.reportKeyPath = value;
+    } else if (name == "--log-bytes") {
+      if (!RequestLog::ParseFileBound(value, out.logBytes)) {
+        error = "--log-bytes wants a number of bytes from 4096 up, not " + std::string(value);
+        return false;
+      }
     } else if (name == "--data") {
       out.dataDir = value;
     } else if (name == "--assets") {

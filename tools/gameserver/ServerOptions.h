@@ -1,8 +1,11 @@
 #pragma once
 // What the server was started with: the command line, the environment and data/settings.json.
+#include <cstdint>
 #include <map>
 #include <string>
 #include <vector>
+
+#include "RequestLog.h"
 
 namespace gameserver {
 
@@ -47,6 +50,8 @@ struct ServerOptions {
   // JSON objects of activity records put into the activity table at start, in order (--activities may
   // be given more than once; a later file's record replaces an earlier one of the same id).
   std::vector<std::string> activitySeeds;
+  // The request log's file bound (RequestLog::SetFileBound).
+  uint64_t logBytes = RequestLog::kDefaultFileBytes;
   bool testHooks = false;  // /test/ endpoints: scripted answers, the notice, reading saves
   // Top-level entries of settings.json, strings as they are, other values as JSON text. Some are
   // secrets: never log the values.
@@ -54,7 +59,7 @@ struct ServerOptions {
 
   // --port N, --data DIR, --assets DIR, --db FILE, --store-dir DIR, --store-public-key FILE, --store-port N,
   // --no-store, --accept-test-receipts, --report-key FILE, --login-public-key FILE, --activities FILE,
-  // --mails FILE, --min-version V, --test-hooks, --help. The data folder falls back to
+  // --mails FILE, --min-version V, --log-bytes N, --test-hooks, --help. The data folder falls back to
   // YELVO_DATA_DIR, then to the source tree's data/. False with a message on bad arguments.
   static bool Parse(int argc, char** argv, ServerOptions& out, std::string& error);
   static const char* Usage();
