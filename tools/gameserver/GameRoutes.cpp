@@ -123,6 +123,8 @@ class GameApi {
       static FairTurns turns(kParallelGameBodies);
       std::optional<FairTurns::Turn> turn;
       if (req.body.size() <= kMaxGameBodyBytes) turn.emplace(turns, req.remote_addr);
+      // A client that went while its request waited for a turn is not answered: nothing is read or made.
+      if (turn && Listener::ClientGone()) return DropAnswer(res);
       if (req.body.size() > kMaxGameBodyBytes) {
         c.code = 602;
         c.data = "the body is too long";

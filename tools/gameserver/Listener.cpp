@@ -3,6 +3,7 @@
 #include <arpa/inet.h>
 #include <fcntl.h>
 #include <netinet/in.h>
+#include <poll.h>
 #include <strings.h>
 #include <sys/epoll.h>
 #include <sys/eventfd.h>
@@ -33,6 +34,8 @@ namespace gameserver {
 namespace {
 
 using Clock = std::chrono::steady_clock;
+
+constexpr size_t kAcceptedAhead = 256;
 
 constexpr std::string_view kContinue = "HTTP/1.1 100 Continue\r\n\r\n";
 
@@ -298,8 +301,16 @@ class PendingAnswer {
 // in a PendingAnswer for the listener's thread to send.
 class RequestStream final : public httplib::Stream {
  public:
-  RequestStream(int sock, std::string request, End end, bool dropContinue)
-      : sock_(sock), request_(std::move(request)), end_(end), dropContinue_(dropContinue) {}
+  RequestStream(int sock, std::string request, End end, bool dropContinue, bool senderEnded)
+      : sock_(sock), request_(std::move(request)), end_(end), dropContinue_(dropContinue), senderEnded_(senderEnded) {}
+
+  // The client closed or reset the connection (a client whose end of sending ended its request may
+  // still read its answer).
+  bool ClientGone() const {
+    if (senderEnded_) return false;
+    pollfd p{sock_, POLLRDHUP, 0};
+    return ::poll(&p, 1, 0) > 0 && (p.revents & (POLLRDHUP | POLLHUP | POLLERR));
+  }
 
   bool TimedOut() const { return end_ == End::TimedOut; }
   bool BodyRefused() const { return end_ == End::BodyRefused; }
@@ -373,6 +384,7 @@ class RequestStream final : public httplib::Stream {
   size_t at_ = 0;
   End end_;
   bool dropContinue_;
+  bool senderEnded_;
   bool failed_ = false;
   PendingAnswer pending_;
 };
@@ -414,6 +426,7 @@ class Listener::Loop final : public httplib::TaskQueue {
       std::lock_guard<std::mutex> lock(mutex_);
       stopping_ = true;
     }
+    takenIn_.notify_all();
     Wake();
     thread_.join();
     // No request is queued after the listener's thread has ended.
@@ -426,9 +439,17 @@ class Listener::Loop final : public httplib::TaskQueue {
     for (auto& t : workers_) t.join();
   }
 
+  // The library's accept loop waits while kAcceptedAhead connections it accepted are not yet taken in:
+  // the rest wait in the kernel's queue, holding no descriptor, so that connections opened faster
+  // than this thread takes them cannot use up the process's descriptors.
   void Add(int sock) {
     {
-      std::lock_guard<std::mutex> lock(mutex_);
+      std::unique_lock<std::mutex> lock(mutex_);
+      takenIn_.wait(lock, [this] { return accepted_.size() < kAcceptedAhead || stopping_; });
+      if (loopDone_) {
+        ::close(sock);
+        return;
+      }
       accepted_.push_back({sock, Clock::now()});
     }
     Wake();
@@ -464,6 +485,7 @@ class Listener::Loop final : public httplib::TaskQueue {
     std::string request;
     End end;
     bool dropContinue;
+    bool senderEnded;
     std::string address;
     bool light;
   };
@@ -577,6 +599,7 @@ class Listener::Loop final : public httplib::TaskQueue {
       std::lock_guard<std::mutex> lock(mutex_);
       accepted.swap(accepted_);
     }
+    takenIn_.notify_all();
     for (const auto& [sock, at] : accepted) {
       std::string address = PeerAddress(sock);
       const auto own = peers_.find(address);
@@ -718,7 +741,7 @@ class Listener::Loop final : public httplib::TaskQueue {
     c.state = Connection::State::Working;
     {
       std::lock_guard<std::mutex> lock(mutex_);
-      (c.light ? light_ : heavy_).Push(c.peer->address, {c.sock, std::move(c.in), end, c.continueSent, c.peer->address, c.light});
+      (c.light ? light_ : heavy_).Push(c.peer->address, {c.sock, std::move(c.in), end, c.continueSent, c.senderEnded, c.peer->address, c.light});
     }
     std::string().swap(c.in);
     if (c.light) lightReady_.notify_one();
@@ -861,7 +884,7 @@ class Listener::Loop final : public httplib::TaskQueue {
   }
 
   void Serve(Job& job) {
-    RequestStream stream(job.sock, std::move(job.request), job.end, job.dropContinue);
+    RequestStream stream(job.sock, std::move(job.request), job.end, job.dropContinue, job.senderEnded);
     tRequest = &stream;
     bool closed = false;
     listener_.process_request(stream, true, closed, {});
@@ -893,6 +916,7 @@ class Listener::Loop final : public httplib::TaskQueue {
   std::mutex mutex_;
   std::condition_variable ready_;       // the workers of both lanes
   std::condition_variable lightReady_;  // the light lane's own
+  std::condition_variable takenIn_;     // accepted_ was taken in
   bool stopping_ = false;         // the listener's thread ends
   bool workersStopping_ = false;  // then the workers
   bool loopDone_ = false;
@@ -949,6 +973,8 @@ int Listener::Bind(const char* host, int port, std::string& error) {
     error += std::string(": ") + std::strerror(reason);
   return -1;
 }
+
+bool Listener::ClientGone() { return tRequest && tRequest->ClientGone(); }
 
 bool Listener::process_and_close_socket(socket_t sock) {
   if (Loop* loop = loop_.load())

@@ -62,6 +62,9 @@ class Listener : public httplib::Server {
   int Bind(const char* host, int port, std::string& error);
   // The connections held at most.
   size_t MaxConnections() const { return maxConnections_; }
+  // On a worker: the client of the request it runs has closed its connection (or reset it), so that
+  // its answer would reach nobody. Work that waited long for its turn asks before it starts.
+  static bool ClientGone();
 
  private:
   class Loop;

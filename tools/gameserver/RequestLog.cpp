@@ -48,20 +48,26 @@ void Rotate() {
     return;
   }
   const bool sameError = ::fstat(STDERR_FILENO, &err) == 0 && err.st_dev == out.st_dev && err.st_ino == out.st_ino;
-  if (::rename(path.c_str(), (path + ".1").c_str()) != 0) {
+  // The old file takes the second name, then a new file takes the first in one step: the log always
+  // has a file under its name.
+  const std::string older = path + ".1", fresh = path + ".new";
+  ::unlink(older.c_str());
+  const int next = ::link(path.c_str(), older.c_str()) == 0
+                       ? ::open(fresh.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, out.st_mode & 0777)
+                       : -1;
+  if (next < 0 || ::rename(fresh.c_str(), path.c_str()) != 0) {
     // Not to be moved: emptied instead, so that it stays bounded.
+    if (next >= 0) {
+      ::close(next);
+      ::unlink(fresh.c_str());
+    }
     if (::ftruncate(STDOUT_FILENO, 0) == 0) ::lseek(STDOUT_FILENO, 0, SEEK_SET);
     g_written = 0;
     return;
   }
-  const int next = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC, out.st_mode & 0777);
-  if (next >= 0) {
-    ::dup2(next, STDOUT_FILENO);
-    if (sameError) ::dup2(next, STDERR_FILENO);
-    ::close(next);
-  } else {
-    g_file = false;  // the old file, now "<file>.1", is written on: nothing to bound it by
-  }
+  ::dup2(next, STDOUT_FILENO);
+  if (sameError) ::dup2(next, STDERR_FILENO);
+  ::close(next);
   g_written = 0;
 }
 
