@@ -786,35 +786,45 @@ TEST_F(HostileConnectionTest, QueuedRequestsOfClientsThatWentAreNotRun) {
 // line has come, closed unanswered before that.
 TEST_F(HostileConnectionTest, ARequestNotWholeInItsTimeIsDropped) {
   struct Case {
-    const char* name;
+    std::string name;
     std::string sent;
     int status;  // 0: closed unanswered
+    std::unique_ptr<Connection> connection;
   };
+  std::vector<Case> cases;
   for (const Listener& l : Listeners()) {
-    SCOPED_TRACE(l.name);
     const std::string post = std::string("POST ") + l.bodyPath + " HTTP/1.1\r\nHost: 127.0.0.1\r\n";
-    const std::vector<Case> cases = {
-        {"nothing", "", 0},
-        {"half a request line", "GET /hea", 0},
-        {"the request line", std::string("GET ") + l.getPath + " HTTP/1.1\r\n", 408},
-        {"headers without their end", post + "Content-Length: 10\r\n", 408},
-        {"half the body", post + "Content-Length: 10\r\n\r\n12345", 408},
-    };
-    std::vector<std::unique_ptr<Connection>> open;
-    for (const Case& c : cases) {
-      open.push_back(std::make_unique<Connection>(l.port));
-      std::string sent = c.sent;
-      ASSERT_TRUE(open.back()->SendSome(sent) && sent.empty()) << c.name;
+    const std::string name = std::string(l.name) + ": ";
+    cases.push_back({name + "nothing", "", 0, nullptr});
+    cases.push_back({name + "half a request line", "GET /hea", 0, nullptr});
+    cases.push_back({name + "the request line", std::string("GET ") + l.getPath + " HTTP/1.1\r\n", 408, nullptr});
+    cases.push_back({name + "headers without their end", post + "Content-Length: 10\r\n", 408, nullptr});
+    cases.push_back({name + "half the body", post + "Content-Length: 10\r\n\r\n12345", 408, nullptr});
+    for (size_t i = cases.size() - 5; i < cases.size(); ++i) {
+      cases[i].connection = std::make_unique<Connection>(l.port);
+      std::string sent = cases[i].sent;
+      ASSERT_TRUE(cases[i].connection->SendSome(sent) && sent.empty()) << cases[i].name;
     }
-    const auto start = Clock::now();
-    for (size_t i = 0; i < cases.size(); ++i) {
-      const std::string answer = open[i]->Whole("", 30);
-      int status = 0;
-      std::sscanf(answer.c_str(), "HTTP/1.%*d %d", &status);
-      EXPECT_EQ(status, cases[i].status) << cases[i].name << ": " << answer.substr(0, 40);
-    }
-    EXPECT_GE(std::chrono::duration<double>(Clock::now() - start).count(), 4.0) << "dropped before its time";
   }
+  const auto start = Clock::now();
+  for (Case& c : cases) {
+    // Everything the server sends up to its close; the close must come.
+    std::string answer;
+    bool closed = false;
+    for (const auto until = Clock::now() + std::chrono::seconds(30); !closed && Clock::now() < until;) {
+      pollfd p{c.connection->Fd(), POLLIN, 0};
+      if (::poll(&p, 1, 100) <= 0) continue;
+      char buf[4096];
+      const ssize_t n = ::recv(c.connection->Fd(), buf, sizeof buf, 0);
+      if (n > 0) answer.append(buf, static_cast<size_t>(n));
+      closed = n == 0 || (n < 0 && errno != EAGAIN && errno != EWOULDBLOCK);
+    }
+    EXPECT_TRUE(closed) << c.name << ": not dropped";
+    int status = 0;
+    std::sscanf(answer.c_str(), "HTTP/1.%*d %d", &status);
+    EXPECT_EQ(status, c.status) << c.name << ": " << answer.substr(0, 40);
+  }
+  EXPECT_GE(std::chrono::duration<double>(Clock::now() - start).count(), 4.0) << "dropped before its time";
 }
 
 // A path of 4,000 bytes 0x80 to 0xff (each logged as \xNN) is logged cut to a short length, and with
