@@ -14,14 +14,21 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <atomic>
 #include <cerrno>
 #include <chrono>
 #include <cstdio>
+#include <filesystem>
+#include <deque>
 #include <fstream>
 #include <functional>
+#include <map>
 #include <memory>
+#include <mutex>
 #include <nlohmann/json.hpp>
 #include <string>
+#include <thread>
+#include <tuple>
 #include <utility>
 #include <vector>
 
@@ -37,9 +44,20 @@ using testsupport::GameServerProcess;
 // A loopback connection of the test's own, closed when it goes.
 class Connection {
  public:
-  // `receiveBuffer`: the socket's receive buffer in bytes (0: the system's), set before it connects.
-  explicit Connection(int port, int receiveBuffer = 0) : fd_(::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0)) {
+  // `receiveBuffer`: the socket's receive buffer in bytes (0: the system's), set before it connects;
+  // `from`: the loopback address it connects from (127.0.0.1 when 0: 127.0.0.2 for 1, and so on).
+  explicit Connection(int port, int receiveBuffer = 0, int from = 0)
+      : fd_(::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0)) {
     if (fd_ >= 0 && receiveBuffer > 0) ::setsockopt(fd_, SOL_SOCKET, SO_RCVBUF, &receiveBuffer, sizeof receiveBuffer);
+    if (fd_ >= 0 && from > 0) {
+      sockaddr_in source{};
+      source.sin_family = AF_INET;
+      source.sin_addr.s_addr = htonl(INADDR_LOOPBACK + static_cast<uint32_t>(from));
+      if (::bind(fd_, reinterpret_cast<sockaddr*>(&source), sizeof(source)) != 0) {
+        ::close(fd_);
+        fd_ = -1;
+      }
+    }
     sockaddr_in addr{};
     addr.sin_family = AF_INET;
     addr.sin_port = htons(static_cast<uint16_t>(port));
@@ -57,6 +75,7 @@ class Connection {
   Connection& operator=(const Connection&) = delete;
 
   bool Open() const { return fd_ >= 0; }
+  int Fd() const { return fd_; }
   // The server has closed a connection that was sent nothing.
   bool Closed() const {
     pollfd p{fd_, POLLIN, 0};
@@ -184,6 +203,14 @@ struct Listener {
   const char* getPath;   // answered (its status does not matter here)
 };
 
+// The listener's answer to a plain GET from a fresh connection, within the client's generous time-out
+// (while `meanwhile` runs); 0 when none came.
+int Ask(const Listener& l, const std::function<void()>& meanwhile = {}) {
+  Connection c(l.port);
+  return c.Exchange(std::string("GET ") + l.getPath + " HTTP/1.1\r\nHost: 127.0.0.1\r\nConnection: close\r\n\r\n", {},
+                    meanwhile, 30);
+}
+
 class HostileConnectionTest : public ::testing::Test {
  protected:
   static void SetUpTestSuite() {
@@ -213,14 +240,6 @@ class HostileConnectionTest : public ::testing::Test {
     return {{"game", game_->Port(), game_->Pid(), "/api/user", "/health"},
             {"store", game_->StorePort(), game_->Pid(), "/store/purchase", "/store/orders"},
             {"login", login_->Port(), login_->Pid(), "/login/token", "/health"}};
-  }
-
-  // The listener's answer to a plain GET from a fresh connection, within the client's generous time-out
-  // (while `meanwhile` runs); 0 when none came.
-  static int Ask(const Listener& l, const std::function<void()>& meanwhile = {}) {
-    Connection c(l.port);
-    return c.Exchange(std::string("GET ") + l.getPath + " HTTP/1.1\r\nHost: 127.0.0.1\r\nConnection: close\r\n\r\n", {},
-                      meanwhile, 30);
   }
 
   static inline std::unique_ptr<GameServerProcess> game_;
@@ -336,8 +355,9 @@ TEST_F(HostileConnectionTest, AThousandIdleConnectionsHoldNoWorker) {
     timedAsk();
     // Once the listener drops the first of them (their time is up), they are all opened again.
     const auto until = Clock::now() + std::chrono::seconds(30);
-    while (Clock::now() < until && std::none_of(idle.begin(), idle.end(), [](auto& c) { return c->Closed(); }))
-      ::poll(nullptr, 0, 50);
+    const auto dropped = [&] { return std::any_of(idle.begin(), idle.end(), [](auto& c) { return c->Closed(); }); };
+    while (Clock::now() < until && !dropped()) ::poll(nullptr, 0, 50);
+    EXPECT_TRUE(dropped()) << "an idle connection is dropped at the end of its time";
     renew();
     for (int i = 0; i < 3; ++i) timedAsk();
     std::sort(seconds.begin(), seconds.end());
@@ -457,4 +477,386 @@ TEST_F(HostileConnectionTest, ASecondServerOnATakenPortExits) {
   for (const Listener& l : Listeners()) EXPECT_GT(Ask(l), 0) << l.name;
 }
 
+
+// ---- One client from many addresses against everyone else ----------------------------------------------
+//
+// The servers here start with a descriptor limit of 1,280, so that a listener holds 256 connections and
+// an address 64 of them: a hostile client from eight loopback addresses (127.0.0.2 to 127.0.0.9) fills
+// them many times over. Another player, from 127.0.0.1, logs in, uploads and asks for the health check
+// meanwhile; each must be answered, within bounds for a loaded machine (wider under the sanitizer).
+
+#if defined(__SANITIZE_ADDRESS__)
+constexpr double kSlower = 4.0;
+#else
+constexpr double kSlower = 1.0;
+#endif
+
+// A hostile client: `step(address)` runs again and again for each of its addresses, each on a thread of
+// its own, until it goes.
+class Attack {
+ public:
+  Attack(int addresses, std::function<void(int address)> step) {
+    for (int a = 1; a <= addresses; ++a)
+      threads_.emplace_back([this, a, step] {
+        while (!stop_) step(a);
+      });
+  }
+  ~Attack() {
+    stop_ = true;
+    for (auto& t : threads_) t.join();
+  }
+
+ private:
+  std::atomic<bool> stop_{false};
+  std::vector<std::thread> threads_;
+};
+
+// Connections of one address that each send `start`, then a byte every 100 ms while the server reads
+// them: one that the server closes or that is 5 s old is opened again.
+class HeldConnections {
+ public:
+  HeldConnections(int port, int from, size_t count, std::string start)
+      : port_(port), from_(from), count_(count), start_(std::move(start)) {}
+  void Step() {
+    const auto now = Clock::now();
+    for (auto& [c, rest, at] : held_) {
+      if (rest.empty() && now - at < std::chrono::seconds(5)) {
+        std::string byte = "x";
+        if (c->SendSome(byte) && (c->ReadSome(4096), true)) continue;
+      } else if (!rest.empty() && c->SendSome(rest)) {
+        continue;
+      }
+      c.reset();
+    }
+    std::erase_if(held_, [](const auto& h) { return !std::get<0>(h); });
+    while (held_.size() < count_) {
+      auto c = std::make_unique<Connection>(port_, 0, from_);
+      if (!c->Open()) break;
+      std::string rest = start_;
+      c->SendSome(rest);
+      held_.emplace_back(std::move(c), std::move(rest), Clock::now());
+    }
+    ::poll(nullptr, 0, 100);
+  }
+
+ private:
+  int port_, from_;
+  size_t count_;
+  std::string start_;
+  std::vector<std::tuple<std::unique_ptr<Connection>, std::string, Clock::time_point>> held_;
+};
+
+// What another player got of one call, and how long it took.
+struct Timed {
+  bool ok = false;
+  double seconds = 0;
+};
+template <class F>
+Timed Time(const F& call) {
+  const auto start = Clock::now();
+  const bool ok = call();
+  return {ok, std::chrono::duration<double>(Clock::now() - start).count()};
+}
+
+// `json` enciphered and sent to the game's `path` in ten pieces over about `seconds`: the answer's code.
+int PacedGameCall(int port, const std::string& path, const std::string& json, const std::string& cookie,
+                  double seconds) {
+  Connection c(port);
+  std::string request = GameRequest(path, json, cookie);
+  const size_t piece = request.size() / 10 + 1;
+  std::string answer;
+  for (size_t at = 0; at < request.size(); at += piece) {
+    std::string part = request.substr(at, piece);
+    const auto until = Clock::now() + std::chrono::seconds(30);
+    while (!part.empty() && Clock::now() < until && c.SendSome(part)) ::poll(nullptr, 0, 5);
+    if (!part.empty()) return 0;
+    if (at + piece < request.size()) ::poll(nullptr, 0, static_cast<int>(seconds * 100));
+  }
+  answer = c.Whole("", 60);
+  const size_t bodyAt = answer.find("\r\n\r\n");
+  if (bodyAt == std::string::npos) return 0;
+  const auto plain = ServerWire::DecipherBase64(answer.substr(bodyAt + 4));
+  const auto doc = plain ? nlohmann::json::parse(*plain, nullptr, false) : nlohmann::json();
+  return doc.is_object() ? doc.value("code", 0) : 0;
+}
+
+// Another player, from 127.0.0.1, while `attack` runs: five rounds of the game's and the login
+// stand-in's health checks, a login of a new device on each, the store's order list and an upload of
+// 600 KB sent over a second. Every one answers, each within a bound for a loaded machine; the slowest
+// of each kind is recorded as `<name>_<kind>_ms`.
+void ExpectAnswered(const GameServerProcess& game, const GameServerProcess& login, const std::string& name) {
+  std::map<std::string, double> slowest;
+  const auto note = [&](const char* kind, const Timed& t, int round) {
+    EXPECT_TRUE(t.ok) << kind << " in round " << round;
+    slowest[kind] = std::max(slowest[kind], t.seconds);
+  };
+  const std::string value(600 << 10, 'v');
+  for (int round = 0; round < 5; ++round) {
+    const std::string device = name + "-device-" + std::to_string(round);
+    std::string cookie;
+    note("game_login", Time([&] {
+           const GameAnswer a = GameCall(game.Port(), "/api/user/login", nlohmann::json{{"device", device}}.dump());
+           cookie = a.cookie;
+           return a.code == 200;
+         }), round);
+    note("game_health", Time([&] { return Ask({"game", game.Port(), game.Pid(), "", "/health"}) == 200; }), round);
+    note("store_orders", Time([&] { return Ask({"store", game.StorePort(), game.Pid(), "", "/store/orders"}) > 0; }), round);
+    note("login_health", Time([&] { return Ask({"login", login.Port(), login.Pid(), "", "/health"}) == 200; }), round);
+    note("login_token", Time([&] {
+           Connection c(login.Port());
+           const std::string body = nlohmann::json{{"name", device}, {"password", "another-players-pass"},
+                                                   {"kind", "facebook"}, {"device", device}}.dump();
+           return c.Exchange("POST /login/token HTTP/1.1\r\nHost: 127.0.0.1\r\nContent-Length: " +
+                             std::to_string(body.size()) + "\r\nConnection: close\r\n\r\n" + body) == 200;
+         }), round);
+    const nlohmann::json upload = {{1, 6, 0, {{"tasks", {{"x", value}}}}}};
+    note("game_upload", Time([&] { return PacedGameCall(game.Port(), "/api/user", upload.dump(), cookie, 1.0) == 200; }),
+         round);
+  }
+  for (const auto& [kind, seconds] : slowest) {
+    ::testing::Test::RecordProperty(name + "_" + kind + "_ms", static_cast<int>(seconds * 1000));
+    // The upload is sent over a second of its own.
+    EXPECT_LT(seconds, (kind == "game_upload" ? 4.0 : 3.0) * kSlower) << kind;
+  }
+}
+
+class HostileCrowdTest : public ::testing::Test {
+ protected:
+  static void SetUpTestSuite() {
+    game_ = std::make_unique<GameServerProcess>();
+    login_ = std::make_unique<GameServerProcess>();
+    GameServerProcess::Options options;
+    options.descriptorLimit = 1280;
+    game_->Start(options);
+    options.program = "loginserver";
+    login_->Start(options);
+  }
+  static void TearDownTestSuite() {
+    game_.reset();
+    login_.reset();
+  }
+  void SetUp() override {
+    ASSERT_TRUE(game_->Running()) << game_->LastError();
+    ASSERT_TRUE(login_->Running()) << login_->LastError();
+  }
+
+  static std::vector<std::pair<int, const char*>> Ports() {
+    return {{game_->Port(), "/api/user"}, {game_->StorePort(), "/store/purchase"}, {login_->Port(), "/login/token"}};
+  }
+
+  static inline std::unique_ptr<GameServerProcess> game_;
+  static inline std::unique_ptr<GameServerProcess> login_;
+};
+
+// Each address keeps 64 connections on every listener that announce a body far above its bound: each is
+// answered 413 and then drained while its client sends on. A refused connection gives its slot back
+// when another needs one. (Before, draining connections held every slot and the listener closed every
+// new connection at once.)
+TEST_F(HostileCrowdTest, RefusedRequestsDoNotHoldTheSlots) {
+  std::vector<std::unique_ptr<HeldConnections>> held;
+  for (int a = 1; a <= 8; ++a)
+    for (const auto& [port, path] : Ports())
+      held.push_back(std::make_unique<HeldConnections>(
+          port, a, 64, std::string("POST ") + path + " HTTP/1.1\r\nHost: 127.0.0.1\r\nContent-Length: 100000000\r\n\r\n"));
+  Attack attack(8, [&](int a) {
+    for (size_t i = (a - 1) * 3; i < static_cast<size_t>(a) * 3; ++i) held[i]->Step();
+  });
+  ::poll(nullptr, 0, 2000);
+  ExpectAnswered(*game_, *login_, "refused");
+}
+
+// Each address opens connections without end (holding its newest 64 on each listener), sending
+// nothing: a slot lasts a moment, but a connection that is sending its request is not closed to make
+// room for them, and room comes from the address holding the most. (Before, the listener closed the
+// oldest connection still arriving, the other player's upload among them.)
+TEST_F(HostileCrowdTest, ChurningConnectionsDoNotCloseARequestBeingSent) {
+  Attack attack(8, [&](int a) {
+    static thread_local std::deque<std::unique_ptr<Connection>> mine;
+    for (int i = 0; i < 50; ++i) {
+      for (const auto& [port, path] : Ports()) mine.push_back(std::make_unique<Connection>(port, 0, a));
+      while (mine.size() > 3 * 64) mine.pop_front();
+    }
+  });
+  ::poll(nullptr, 0, 1000);
+  ExpectAnswered(*game_, *login_, "churn");
+}
+
+// Each address keeps 32 connections on the game's listener, each with 300 KB of a 1 MB body: together
+// past the 64 MiB that requests still arriving may hold. Room comes from the address holding the most,
+// not from the other player's upload, the single largest. (Before, the largest connection was closed.)
+TEST_F(HostileCrowdTest, TheArrivingBoundTakesRoomFromTheAddressHoldingTheMost) {
+  std::vector<std::unique_ptr<HeldConnections>> held;
+  for (int a = 1; a <= 8; ++a)
+    held.push_back(std::make_unique<HeldConnections>(
+        game_->Port(), a, 32,
+        "POST /api/user HTTP/1.1\r\nHost: 127.0.0.1\r\nContent-Length: 1000000\r\n\r\n" + std::string(300 << 10, 'b')));
+  Attack attack(8, [&](int a) { held[a - 1]->Step(); });
+  ::poll(nullptr, 0, 2000);
+  ExpectAnswered(*game_, *login_, "arriving");
+}
+
+
+// A save of about 1.8 MB for `device` (two values of 900,000 characters): its login answers it whole.
+// The login's request.
+std::string LargeSave(int port, const std::string& device) {
+  const std::string login = nlohmann::json{{"device", device}}.dump();
+  const std::string cookie = GameCall(port, "/api/user/login", login).cookie;
+  EXPECT_FALSE(cookie.empty());
+  const std::string text(900000, 'a');
+  int id = 0;
+  for (const char* key : {"tasks", "menu"}) {
+    const nlohmann::json upload = {{++id, 6, 0, {{key, {{"x", text}}}}}};
+    EXPECT_EQ(GameCall(port, "/api/user", upload.dump(), cookie).code, 200) << key;
+  }
+  return GameRequest("/api/user/login", login, "");
+}
+
+// Connections of one address that each send `request`, read its answer and are opened again.
+class RepeatedRequests {
+ public:
+  RepeatedRequests(int port, int from, size_t count, std::string request)
+      : port_(port), from_(from), count_(count), request_(std::move(request)) {}
+  void Step() {
+    for (auto& [c, rest] : open_) {
+      if (!rest.empty() && !c->SendSome(rest)) c.reset();
+      if (!c) continue;
+      char buf[1 << 16];
+      ssize_t n = 0;
+      while ((n = ::recv(c->Fd(), buf, sizeof buf, 0)) > 0) {
+      }
+      if (n == 0 || (n < 0 && errno != EAGAIN && errno != EWOULDBLOCK)) c.reset();
+    }
+    std::erase_if(open_, [](const auto& o) { return !o.first; });
+    while (open_.size() < count_) {
+      auto c = std::make_unique<Connection>(port_, 0, from_);
+      if (!c->Open()) break;
+      open_.emplace_back(std::move(c), request_);
+    }
+    ::poll(nullptr, 0, 10);
+  }
+
+ private:
+  int port_, from_;
+  size_t count_;
+  std::string request_;
+  std::vector<std::pair<std::unique_ptr<Connection>, std::string>> open_;
+};
+
+// One player keeps 256 connections asking the game for its own 1.8 MB save (each answer is made in one
+// of the game routes' few turns), and 256 logging into its own account on the login stand-in (each a
+// deliberately slow digest): another player's requests are served in turn with theirs, and the health
+// checks wait behind none of them. (Before, every request waited in one queue before the workers, and
+// a game request held its worker while it waited for a turn: the other player's login and the health
+// check waited behind all of them.)
+TEST_F(HostileConnectionTest, OneClientsCostlyRequestsTakeTurnsWithEveryoneElses) {
+  const std::string saveLogin = LargeSave(game_->Port(), "costly-device");
+  const std::string body = nlohmann::json{{"name", "costly-player"}, {"password", "costly-password"},
+                                          {"kind", "facebook"}, {"device", "costly-device"}}.dump();
+  const std::string tokenLogin = "POST /login/token HTTP/1.1\r\nHost: 127.0.0.1\r\nContent-Length: " +
+                                 std::to_string(body.size()) + "\r\nConnection: close\r\n\r\n" + body;
+  {
+    Connection first(login_->Port());
+    ASSERT_EQ(first.Exchange(tokenLogin), 200);
+  }
+  RepeatedRequests saves(game_->Port(), 1, 256, saveLogin), tokens(login_->Port(), 1, 256, tokenLogin);
+  Attack attack(2, [&](int a) { (a == 1 ? saves : tokens).Step(); });
+  ::poll(nullptr, 0, 2000);
+  ExpectAnswered(*game_, *login_, "costly");
+}
+
+// 400 requests for a 1.8 MB save, each from a client that goes as soon as it has sent it: their work
+// is dropped, so the same address's next login is answered at once. (Before, every one of them was
+// still made, the next login waiting behind them.)
+TEST_F(HostileConnectionTest, QueuedRequestsOfClientsThatWentAreNotRun) {
+  const std::string saveLogin = LargeSave(game_->Port(), "gone-device");
+  for (int i = 0; i < 400; ++i) {
+    Connection c(game_->Port());
+    std::string request = saveLogin;
+    while (!request.empty() && c.SendSome(request)) ::poll(nullptr, 0, 1);
+  }
+  const Timed login = Time([&] {
+    return GameCall(game_->Port(), "/api/user/login", nlohmann::json{{"device", "gone-next-device"}}.dump()).code == 200;
+  });
+  RecordProperty("login_ms", static_cast<int>(login.seconds * 1000));
+  EXPECT_TRUE(login.ok);
+  EXPECT_LT(login.seconds, 2.0 * kSlower);
+}
+
+// A request not whole within its time (5 s from its acceptance) is dropped: with 408 once its request
+// line has come, closed unanswered before that.
+TEST_F(HostileConnectionTest, ARequestNotWholeInItsTimeIsDropped) {
+  struct Case {
+    std::string name;
+    std::string sent;
+    int status;  // 0: closed unanswered
+    std::unique_ptr<Connection> connection;
+  };
+  std::vector<Case> cases;
+  for (const Listener& l : Listeners()) {
+    const std::string post = std::string("POST ") + l.bodyPath + " HTTP/1.1\r\nHost: 127.0.0.1\r\n";
+    const std::string name = std::string(l.name) + ": ";
+    cases.push_back({name + "nothing", "", 0, nullptr});
+    cases.push_back({name + "half a request line", "GET /hea", 0, nullptr});
+    cases.push_back({name + "the request line", std::string("GET ") + l.getPath + " HTTP/1.1\r\n", 408, nullptr});
+    cases.push_back({name + "headers without their end", post + "Content-Length: 10\r\n", 408, nullptr});
+    cases.push_back({name + "half the body", post + "Content-Length: 10\r\n\r\n12345", 408, nullptr});
+    for (size_t i = cases.size() - 5; i < cases.size(); ++i) {
+      cases[i].connection = std::make_unique<Connection>(l.port);
+      std::string sent = cases[i].sent;
+      ASSERT_TRUE(cases[i].connection->SendSome(sent) && sent.empty()) << cases[i].name;
+    }
+  }
+  const auto start = Clock::now();
+  for (Case& c : cases) {
+    // Everything the server sends up to its close; the close must come.
+    std::string answer;
+    bool closed = false;
+    for (const auto until = Clock::now() + std::chrono::seconds(30); !closed && Clock::now() < until;) {
+      pollfd p{c.connection->Fd(), POLLIN, 0};
+      if (::poll(&p, 1, 100) <= 0) continue;
+      char buf[4096];
+      const ssize_t n = ::recv(c.connection->Fd(), buf, sizeof buf, 0);
+      if (n > 0) answer.append(buf, static_cast<size_t>(n));
+      closed = n == 0 || (n < 0 && errno != EAGAIN && errno != EWOULDBLOCK);
+    }
+    EXPECT_TRUE(closed) << c.name << ": not dropped";
+    int status = 0;
+    std::sscanf(answer.c_str(), "HTTP/1.%*d %d", &status);
+    EXPECT_EQ(status, c.status) << c.name << ": " << answer.substr(0, 40);
+  }
+  EXPECT_GE(std::chrono::duration<double>(Clock::now() - start).count(), 4.0) << "dropped before its time";
+}
+
+// A path of 4,000 bytes 0x80 to 0xff (each logged as \xNN) is logged cut to a short length, and with
+// --log-bytes 65536 the log file, sent requests without end, is moved to <file>.1 whenever it holds that
+// much: the disk holds at most twice the bound. (Before, each such request wrote a 16 KB line, and the
+// log grew without bound.)
+TEST(RequestLogBound, ALongPathIsCutAndTheLogFileBounded) {
+  std::string path = "/";
+  for (int i = 0; i < 4000; ++i) path.push_back(static_cast<char>(0x80 + i % 0x80));
+  for (const char* program : {"gameserver", "loginserver"}) {
+    SCOPED_TRACE(program);
+    GameServerProcess server;
+    GameServerProcess::Options options;
+    options.program = program;
+    options.extraArgs = {"--log-bytes", "65536"};
+    ASSERT_TRUE(server.Start(options)) << server.LastError();
+    for (int i = 0; i < 300; ++i) {
+      Connection c(server.Port());
+      EXPECT_GT(c.Exchange("GET " + path + " HTTP/1.1\r\nHost: 127.0.0.1\r\nConnection: close\r\n\r\n"), 0);
+    }
+    const std::string logPath = server.ScratchDir() + "/server.log";
+    std::ifstream older(logPath + ".1");
+    ASSERT_TRUE(older.good()) << "the log was not moved";
+    std::string line;
+    size_t lines = 0;
+    while (std::getline(older, line)) {
+      ++lines;
+      EXPECT_LT(line.size(), 1000u) << line.substr(0, 80);
+    }
+    EXPECT_GT(lines, 50u);
+    EXPECT_LE(std::filesystem::file_size(logPath + ".1"), 65536u);
+    EXPECT_LE(std::filesystem::file_size(logPath), 65536u);
+  }
+}
 }  // namespace

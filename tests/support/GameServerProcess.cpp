@@ -140,6 +140,12 @@ bool GameServerProcess::Start(const Options& options) {
     if (options.acceptTestReceipts) args.push_back("--accept-test-receipts");
   }
   args.insert(args.end(), options.extraArgs.begin(), options.extraArgs.end());
+  std::string program = binary;
+  if (options.descriptorLimit > 0) {
+    program = "/usr/bin/prlimit";
+    const std::string limit = std::to_string(options.descriptorLimit);
+    args.insert(args.begin(), {program, "--nofile=" + limit + ":" + limit, "--"});
+  }
   std::vector<char*> argv;
   for (auto& a : args) argv.push_back(a.data());
   argv.push_back(nullptr);
@@ -157,7 +163,7 @@ bool GameServerProcess::Start(const Options& options) {
   posix_spawnattr_setsigmask(&attr, &none);
   posix_spawnattr_setflags(&attr, POSIX_SPAWN_SETSIGMASK);
   pid_t pid = -1;
-  int rc = posix_spawn(&pid, binary.c_str(), &actions, &attr, argv.data(), environ);
+  int rc = posix_spawn(&pid, program.c_str(), &actions, &attr, argv.data(), environ);
   posix_spawn_file_actions_destroy(&actions);
   posix_spawnattr_destroy(&attr);
   if (rc != 0) {

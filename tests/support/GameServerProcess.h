@@ -23,6 +23,9 @@ class GameServerProcess {
     // "gameserver", or "loginserver" (then only --port, --dir <scratch>/login and extraArgs are given).
     std::string program = "gameserver";
     std::vector<std::string> extraArgs;
+    // The descriptor limit (soft and hard) the server starts with, set by prlimit(1); 0 leaves the
+    // test's own. A listener holds fewer connections below about 16,600.
+    int descriptorLimit = 0;
   };
 
   GameServerProcess() = default;

@@ -9,11 +9,11 @@
 #include <map>
 #include <mutex>
 #include <nlohmann/json.hpp>
-#include <semaphore>
 #include <thread>
 #include <unordered_map>
 
 #include "ActivityStore.h"
+#include "FairTurns.h"
 #include "MailStore.h"
 #include "GameServer.h"
 #include "GameStore.h"
@@ -118,14 +118,13 @@ class GameApi {
       // or parse is HTTP 400.
       std::optional<std::string> text;
       // A body is read and its answer made by one of kParallelGameBodies turns (a call without a body
-      // too: its answer may be a large save document).
-      static std::counting_semaphore<kParallelGameBodies> turns(kParallelGameBodies);
-      struct Turn {
-        Turn() { turns.acquire(); }
-        ~Turn() { turns.release(); }
-      };
-      std::optional<Turn> turn;
-      if (req.body.size() <= kMaxGameBodyBytes) turn.emplace();
+      // too: its answer may be a large save document), taken in turn with the other client addresses
+      // waiting for one.
+      static FairTurns turns(kParallelGameBodies);
+      std::optional<FairTurns::Turn> turn;
+      if (req.body.size() <= kMaxGameBodyBytes) turn.emplace(turns, req.remote_addr);
+      // A client that went while its request waited for a turn is not answered: nothing is read or made.
+      if (turn && Listener::ClientGone()) return DropAnswer(res);
       if (req.body.size() > kMaxGameBodyBytes) {
         c.code = 602;
         c.data = "the body is too long";

@@ -103,11 +103,6 @@ void GameServer::Stop() {
   if (runState_ == 1) http_.stop();
 }
 
-void GameServer::LogLine(std::string_view line) {
-  std::lock_guard<std::mutex> lock(logMutex_);
-  std::fwrite(line.data(), 1, line.size(), stdout);
-  std::fputc('\n', stdout);
-  std::fflush(stdout);
-}
+void GameServer::LogLine(std::string_view line) { RequestLog::Write(line); }
 
 }  // namespace gameserver

@@ -60,7 +60,6 @@ class GameServer {
   std::atomic<bool> stopping_{false};
   std::atomic<bool> stopIssued_{false};
   std::atomic<int> runState_{0};  // 0 before Run, 1 serving, 2 returned
-  std::mutex logMutex_;
 };
 
 // Route groups, one file each.

@@ -3,6 +3,7 @@
 #include <arpa/inet.h>
 #include <fcntl.h>
 #include <netinet/in.h>
+#include <poll.h>
 #include <strings.h>
 #include <sys/epoll.h>
 #include <sys/eventfd.h>
@@ -17,7 +18,6 @@
 #include <condition_variable>
 #include <cstdlib>
 #include <cstring>
-#include <deque>
 #include <functional>
 #include <memory>
 #include <mutex>
@@ -28,10 +28,14 @@
 #include <utility>
 #include <vector>
 
+#include "FairQueue.h"
+
 namespace gameserver {
 namespace {
 
 using Clock = std::chrono::steady_clock;
+
+constexpr size_t kAcceptedAhead = 256;
 
 constexpr std::string_view kContinue = "HTTP/1.1 100 Continue\r\n\r\n";
 
@@ -297,8 +301,16 @@ class PendingAnswer {
 // in a PendingAnswer for the listener's thread to send.
 class RequestStream final : public httplib::Stream {
  public:
-  RequestStream(int sock, std::string request, End end, bool dropContinue)
-      : sock_(sock), request_(std::move(request)), end_(end), dropContinue_(dropContinue) {}
+  RequestStream(int sock, std::string request, End end, bool dropContinue, bool senderEnded)
+      : sock_(sock), request_(std::move(request)), end_(end), dropContinue_(dropContinue), senderEnded_(senderEnded) {}
+
+  // The client closed or reset the connection (a client whose end of sending ended its request may
+  // still read its answer).
+  bool ClientGone() const {
+    if (senderEnded_) return false;
+    pollfd p{sock_, POLLRDHUP, 0};
+    return ::poll(&p, 1, 0) > 0 && (p.revents & (POLLRDHUP | POLLHUP | POLLERR));
+  }
 
   bool TimedOut() const { return end_ == End::TimedOut; }
   bool BodyRefused() const { return end_ == End::BodyRefused; }
@@ -372,6 +384,7 @@ class RequestStream final : public httplib::Stream {
   size_t at_ = 0;
   End end_;
   bool dropContinue_;
+  bool senderEnded_;
   bool failed_ = false;
   PendingAnswer pending_;
 };
@@ -395,7 +408,8 @@ class Listener::Loop final : public httplib::TaskQueue {
     ev.data.fd = wake_;
     ::epoll_ctl(epoll_, EPOLL_CTL_ADD, wake_, &ev);
     thread_ = std::thread([this] { Run(); });
-    for (size_t i = 0; i < kListenerWorkers; ++i) workers_.emplace_back([this] { Work(); });
+    for (size_t i = 0; i < kListenerWorkers; ++i) workers_.emplace_back([this] { Work(false); });
+    for (size_t i = 0; i < kLightWorkers; ++i) workers_.emplace_back([this] { Work(true); });
   }
   ~Loop() override {
     ::close(epoll_);
@@ -412,6 +426,7 @@ class Listener::Loop final : public httplib::TaskQueue {
       std::lock_guard<std::mutex> lock(mutex_);
       stopping_ = true;
     }
+    takenIn_.notify_all();
     Wake();
     thread_.join();
     // No request is queued after the listener's thread has ended.
@@ -420,36 +435,59 @@ class Listener::Loop final : public httplib::TaskQueue {
       workersStopping_ = true;
     }
     ready_.notify_all();
+    lightReady_.notify_all();
     for (auto& t : workers_) t.join();
   }
 
+  // The library's accept loop waits while kAcceptedAhead connections it accepted are not yet taken in:
+  // the rest wait in the kernel's queue, holding no descriptor, so that connections opened faster
+  // than this thread takes them cannot use up the process's descriptors.
   void Add(int sock) {
     {
-      std::lock_guard<std::mutex> lock(mutex_);
+      std::unique_lock<std::mutex> lock(mutex_);
+      takenIn_.wait(lock, [this] { return accepted_.size() < kAcceptedAhead || stopping_; });
+      if (loopDone_) {
+        ::close(sock);
+        return;
+      }
       accepted_.push_back({sock, Clock::now()});
     }
     Wake();
   }
 
  private:
+  struct Peer;
   struct Connection {
     enum class State { Reading, Working, Sending, Draining };
     int sock;
     Clock::time_point acceptedAt;
+    Peer* peer = nullptr;
+    size_t heldAt = 0;  // its place in peer->held
     State state = State::Reading;
     bool watched = false;
     std::string in;
     RequestFrame frame;
     bool continueSent = false;
+    bool senderEnded = false;  // the client's end of sending ended the request
+    bool light = false;        // its request went to the light lane
     PendingAnswer answer;
     bool drain = false;
     Clock::time_point answerBy;
+  };
+  // One client address: its connections and the bytes of its requests still arriving.
+  struct Peer {
+    std::string address;
+    std::vector<Connection*> held;
+    size_t arriving = 0;
   };
   struct Job {
     int sock;
     std::string request;
     End end;
     bool dropContinue;
+    bool senderEnded;
+    std::string address;
+    bool light;
   };
   struct Finished {
     int sock;
@@ -497,6 +535,7 @@ class Listener::Loop final : public httplib::TaskQueue {
         if (c.state == Connection::State::Reading) Read(c);
         else if (c.state == Connection::State::Sending) Send(c);
         else if (c.state == Connection::State::Draining) Drain(c);
+        else if (c.state == Connection::State::Working) Gone(c);
       }
       TakeAccepted();
       TakeFinished();
@@ -527,11 +566,31 @@ class Listener::Loop final : public httplib::TaskQueue {
   }
 
   void Close(Connection& c) {
-    if (c.state == Connection::State::Reading) arriving_ -= c.in.size();
+    if (c.state == Connection::State::Reading) {
+      arriving_ -= c.in.size();
+      c.peer->arriving -= c.in.size();
+    }
+    Peer& peer = *c.peer;
+    peer.held.back()->heldAt = c.heldAt;
+    peer.held[c.heldAt] = peer.held.back();
+    peer.held.pop_back();
+    if (peer.held.empty()) peers_.erase(std::string(peer.address));
     const int sock = c.sock;
     Unwatch(c);
     CloseSocket(sock);
     connections_.erase(sock);
+  }
+
+  static std::string PeerAddress(int sock) {
+    sockaddr_storage addr{};
+    socklen_t len = sizeof(addr);
+    if (::getpeername(sock, reinterpret_cast<sockaddr*>(&addr), &len) != 0) return {};
+    char text[INET6_ADDRSTRLEN] = {};
+    if (addr.ss_family == AF_INET)
+      ::inet_ntop(AF_INET, &reinterpret_cast<const sockaddr_in*>(&addr)->sin_addr, text, sizeof(text));
+    else if (addr.ss_family == AF_INET6)
+      ::inet_ntop(AF_INET6, &reinterpret_cast<const sockaddr_in6*>(&addr)->sin6_addr, text, sizeof(text));
+    return text;
   }
 
   void TakeAccepted() {
@@ -540,9 +599,12 @@ class Listener::Loop final : public httplib::TaskQueue {
       std::lock_guard<std::mutex> lock(mutex_);
       accepted.swap(accepted_);
     }
+    takenIn_.notify_all();
     for (const auto& [sock, at] : accepted) {
-      // At the bound, the connection that has waited longest for its request makes room.
-      if (connections_.size() >= listener_.maxConnections_ && !CloseOldestArriving()) {
+      std::string address = PeerAddress(sock);
+      const auto own = peers_.find(address);
+      const size_t ownHeld = own == peers_.end() ? 0 : own->second.held.size();
+      if ((connections_.size() >= listener_.maxConnections_ || ownHeld >= PeerShare()) && !MakeRoom(address, ownHeld)) {
         CloseSocket(sock);
         continue;
       }
@@ -554,25 +616,78 @@ class Listener::Loop final : public httplib::TaskQueue {
       auto c = std::make_unique<Connection>();
       c->sock = sock;
       c->acceptedAt = at;
+      Peer& peer = peers_[address];
+      if (peer.held.empty()) peer.address = std::move(address);
+      c->peer = &peer;
+      c->heldAt = peer.held.size();
+      peer.held.push_back(c.get());
       Watch(*c, EPOLLIN | EPOLLRDHUP);
       connections_[sock] = std::move(c);
     }
   }
 
-  bool CloseOldestArriving() {
-    Connection* oldest = nullptr;
-    for (auto& [fd, c] : connections_)
-      if (c->state == Connection::State::Reading && (!oldest || c->acceptedAt < oldest->acceptedAt)) oldest = c.get();
-    if (oldest) Close(*oldest);
-    return oldest != nullptr;
+  // The connections one client address may hold: a quarter of the listener's.
+  size_t PeerShare() const { return std::max<size_t>(listener_.maxConnections_ / 4, 16); }
+
+  // Room for a new connection from `address` (which holds `ownHeld`): a connection of the address that
+  // holds the most, the new one counted (its own when it is at its share), goes: one whose refused
+  // request is being drained first, then one that has sent nothing, then one whose reader has not
+  // taken its answer, the oldest of them first; a connection sending its request goes only to make room
+  // for another address's. False when none may go (the new connection is then closed).
+  bool MakeRoom(const std::string& address, size_t ownHeld) {
+    Peer* top = nullptr;
+    const auto own = peers_.find(address);
+    if (ownHeld >= PeerShare()) {
+      top = &own->second;
+    } else {
+      size_t most = ownHeld + 1;
+      if (own != peers_.end()) top = &own->second;
+      for (auto& [key, peer] : peers_)
+        if (peer.held.size() > most) {
+          most = peer.held.size();
+          top = &peer;
+        }
+    }
+    if (!top) return false;
+    const bool ownAddress = own != peers_.end() && top == &own->second;
+    Connection* victim = nullptr;
+    int victimRank = 0;
+    for (Connection* c : top->held) {
+      const int rank = YieldRank(*c, !ownAddress);
+      if (rank < 0) continue;
+      if (!victim || rank < victimRank || (rank == victimRank && c->acceptedAt < victim->acceptedAt)) {
+        victim = c;
+        victimRank = rank;
+      }
+    }
+    if (!victim) return false;
+    Close(*victim);
+    return true;
+  }
+
+  // How readily a connection gives up its slot, lowest first; -1 for not at all (a worker has its request).
+  static int YieldRank(const Connection& c, bool sendingToo) {
+    switch (c.state) {
+      case Connection::State::Draining: return 0;
+      case Connection::State::Reading: return c.in.empty() ? 1 : (sendingToo ? 3 : -1);
+      case Connection::State::Sending: return 2;
+      case Connection::State::Working: return -1;
+    }
+    return -1;
   }
 
   void Read(Connection& c) {
     if (arriving_ >= kMaxArrivingBytes) {
-      // The requests arriving hold all they may: the one holding the most goes.
-      Connection* largest = &c;
-      for (auto& [fd, other] : connections_)
-        if (other->state == Connection::State::Reading && other->in.size() > largest->in.size()) largest = other.get();
+      // The requests arriving hold all they may: of the address whose requests hold the most, the one
+      // holding the most goes.
+      Peer* top = c.peer;
+      for (auto& [key, peer] : peers_)
+        if (peer.arriving > top->arriving) top = &peer;
+      Connection* largest = nullptr;
+      for (Connection* other : top->held)
+        if (other->state == Connection::State::Reading && (!largest || other->in.size() > largest->in.size()))
+          largest = other;
+      if (!largest) largest = &c;
       const bool self = largest == &c;
       Close(*largest);
       if (self) return;
@@ -588,10 +703,12 @@ class Listener::Loop final : public httplib::TaskQueue {
     if (n == 0) {
       // The client's end: the library reads what came.
       if (c.in.empty()) return Close(c);
+      c.senderEnded = true;
       return Dispatch(c, End::Whole);
     }
     c.in.append(buf, static_cast<size_t>(n));
     arriving_ += static_cast<size_t>(n);
+    c.peer->arriving += static_cast<size_t>(n);
     switch (c.frame.Advance(c.in, maxBody)) {
       case RequestFrame::Status::More:
         if (c.frame.HeadersIn() && c.frame.HasBody() && c.frame.ExpectsContinue() && !c.continueSent) {
@@ -608,18 +725,53 @@ class Listener::Loop final : public httplib::TaskQueue {
     }
   }
 
+  // A whole request (or one refused or out of time) goes to the workers' queue: the light lane for a
+  // refusal and the health check, the other for every route. Until a worker takes it, a client that
+  // goes takes its request out of the queue (Gone).
   void Dispatch(Connection& c, End end) {
     arriving_ -= c.in.size();
+    c.peer->arriving -= c.in.size();
     if (end == End::HeadersRefused || end == End::BodyRefused)
       c.in.resize(std::min(c.in.size(), c.frame.Cut(listener_.maxBodyBytes_)));
-    Unwatch(c);
+    c.light = end != End::Whole || IsHealthCheck(c.in);
+    if (c.senderEnded)
+      Unwatch(c);
+    else
+      Watch(c, EPOLLRDHUP);
     c.state = Connection::State::Working;
     {
       std::lock_guard<std::mutex> lock(mutex_);
-      jobs_.push_back({c.sock, std::move(c.in), end, c.continueSent});
+      (c.light ? light_ : heavy_).Push(c.peer->address, {c.sock, std::move(c.in), end, c.continueSent, c.senderEnded, c.peer->address, c.light});
     }
     std::string().swap(c.in);
+    if (c.light) lightReady_.notify_one();
     ready_.notify_one();
+  }
+
+  // "GET /health" (or HEAD), whatever its query: the light lane's route.
+  static bool IsHealthCheck(std::string_view request) {
+    const size_t line = std::min(request.find('\r'), request.find('\n'));
+    const std::string_view first = request.substr(0, line);
+    const size_t space = first.find(' ');
+    if (space == std::string_view::npos) return false;
+    const std::string_view method = first.substr(0, space);
+    std::string_view target = first.substr(space + 1);
+    target = target.substr(0, std::min(target.find(' '), target.find('?')));
+    return (method == "GET" || method == "HEAD") && target == "/health";
+  }
+
+  // The client of a queued request has closed or reset its connection: the request leaves the queue
+  // unrun and the connection closes. A request a worker already has is answered (or fails) as ever.
+  void Gone(Connection& c) {
+    bool removed = false;
+    {
+      std::lock_guard<std::mutex> lock(mutex_);
+      removed = (c.light ? light_ : heavy_).Remove(c.peer->address, [&c](const Job& j) { return j.sock == c.sock; });
+    }
+    if (removed)
+      Close(c);
+    else
+      Unwatch(c);
   }
 
   void TakeFinished() {
@@ -694,27 +846,45 @@ class Listener::Loop final : public httplib::TaskQueue {
         Close(*c);
   }
 
-  void Work() {
+  // A worker: a light one takes only the light lane's requests, the others that lane's first, then the
+  // routes' lane, where each client address is served in turn and holds at most kWorkersPerAddress of
+  // the workers at once.
+  void Work(bool lightOnly) {
     for (;;) {
       Job job;
       {
         std::unique_lock<std::mutex> lock(mutex_);
-        ready_.wait(lock, [this] { return !jobs_.empty() || workersStopping_; });
+        std::optional<std::pair<std::string, Job>> next;
+        (lightOnly ? lightReady_ : ready_).wait(lock, [&] {
+          if (workersStopping_) return true;
+          next = light_.Pop([](const std::string&) { return true; });
+          if (!next && !lightOnly)
+            next = heavy_.Pop([this](const std::string& who) {
+              const auto it = working_.find(who);
+              return it == working_.end() || it->second < kWorkersPerAddress;
+            });
+          return next.has_value();
+        });
         if (workersStopping_) {
           // The requests still queued are not run: their connections close.
-          for (const Job& j : jobs_) CloseSocket(j.sock);
-          jobs_.clear();
+          const auto close = [](const Job& j) { CloseSocket(j.sock); };
+          light_.Drain(close);
+          heavy_.Drain(close);
           return;
         }
-        job = std::move(jobs_.front());
-        jobs_.pop_front();
+        job = std::move(next->second);
+        if (!job.light) ++working_[job.address];
       }
       Serve(job);
+      if (!job.light) {
+        std::lock_guard<std::mutex> lock(mutex_);
+        if (--working_[job.address] == 0) working_.erase(job.address);
+      }
     }
   }
 
   void Serve(Job& job) {
-    RequestStream stream(job.sock, std::move(job.request), job.end, job.dropContinue);
+    RequestStream stream(job.sock, std::move(job.request), job.end, job.dropContinue, job.senderEnded);
     tRequest = &stream;
     bool closed = false;
     listener_.process_request(stream, true, closed, {});
@@ -740,15 +910,20 @@ class Listener::Loop final : public httplib::TaskQueue {
   std::vector<std::thread> workers_;
   // The listener's thread's own.
   std::unordered_map<int, std::unique_ptr<Connection>> connections_;
+  std::unordered_map<std::string, Peer> peers_;  // every address with a connection
   size_t arriving_ = 0;  // the bytes of the requests still arriving
   // Shared, under mutex_.
   std::mutex mutex_;
-  std::condition_variable ready_;
+  std::condition_variable ready_;       // the workers of both lanes
+  std::condition_variable lightReady_;  // the light lane's own
+  std::condition_variable takenIn_;     // accepted_ was taken in
   bool stopping_ = false;         // the listener's thread ends
   bool workersStopping_ = false;  // then the workers
   bool loopDone_ = false;
   std::vector<std::pair<int, Clock::time_point>> accepted_;
-  std::deque<Job> jobs_;
+  FairQueue<Job> light_;
+  FairQueue<Job> heavy_;
+  std::unordered_map<std::string, size_t> working_;  // the routes' lane's requests in a worker, by address
   std::vector<Finished> finished_;
 };
 
@@ -798,6 +973,8 @@ int Listener::Bind(const char* host, int port, std::string& error) {
     error += std::string(": ") + std::strerror(reason);
   return -1;
 }
+
+bool Listener::ClientGone() { return tRequest && tRequest->ClientGone(); }
 
 bool Listener::process_and_close_socket(socket_t sock) {
   if (Loop* loop = loop_.load())

@@ -83,6 +83,8 @@ const char* ServerOptions::Usage() {
          "  --max-db-mb N  no new accounts once the database is past N MiB (default 2048)\n"
          "  --report-key FILE  the key that reads stored error reports, made at the first start\n"
          "                     (default report_read.key beside the database)\n"
+         "  --log-bytes N  the request log, when standard output is a file, is moved to <file>.1 once it\n"
+         "                holds N bytes (default 16 MiB; at least 4096)\n"
          "  --test-hooks  the /test/ endpoints that script answers and read saves, and the engine's\n"
          "                /echo, /stall and /bytes (tests only)\n";
 }
@@ -117,7 +119,7 @@ bool ServerOptions::Parse(int argc, char** argv, ServerOptions& out, std::string
     }
     if (name != "--port" && name != "--data" && name != "--assets" && name != "--db" && name != "--min-version" &&
         name != "--activities" && name != "--mails" && name != "--store-dir" && name != "--store-public-key" &&
-        name != "--store-port" && name != "--report-key" && name != "--max-db-mb" &&
+        name != "--store-port" && name != "--report-key" && name != "--max-db-mb" && name != "--log-bytes" &&
         name != "--login-public-key") {
       error = "unknown argument: " + std::string(arg);
       return false;
@@ -151,6 +153,11 @@ bool ServerOptions::Parse(int argc, char** argv, ServerOptions& out, std::string
       out.maxDatabaseBytes = static_cast<int64_t>(mib) << 20;
     } else if (name == "--report-key") {
       out.reportKeyPath = value;
+    } else if (name == "--log-bytes") {
+      if (!RequestLog::ParseFileBound(value, out.logBytes)) {
+        error = "--log-bytes wants a number of bytes from 4096 up, not " + std::string(value);
+        return false;
+      }
     } else if (name == "--data") {
       out.dataDir = value;
     } else if (name == "--assets") {

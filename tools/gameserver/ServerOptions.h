@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "RequestLog.h"
+
 namespace gameserver {
 
 struct ServerOptions {
@@ -48,6 +50,8 @@ struct ServerOptions {
   // JSON objects of activity records put into the activity table at start, in order (--activities may
   // be given more than once; a later file's record replaces an earlier one of the same id).
   std::vector<std::string> activitySeeds;
+  // The request log's file bound (RequestLog::SetFileBound).
+  uint64_t logBytes = RequestLog::kDefaultFileBytes;
   bool testHooks = false;  // /test/ endpoints: scripted answers, the notice, reading saves
   // Once the database (Database::Bytes) is past this, a device never seen gets no account; the
   // accounts there play on. --max-db-mb N; the default holds some thousand grown saves.
@@ -59,7 +63,7 @@ struct ServerOptions {
 
   // --port N, --data DIR, --assets DIR, --db FILE, --store-dir DIR, --store-public-key FILE, --store-port N,
   // --no-store, --accept-test-receipts, --report-key FILE, --login-public-key FILE, --activities FILE,
-  // --mails FILE, --min-version V, --max-db-mb N, --test-hooks, --help. The data folder falls back to
+  // --mails FILE, --min-version V, --max-db-mb N, --log-bytes N, --test-hooks, --help. The data folder falls back to
   // YELVO_DATA_DIR, then to the source tree's data/. False with a message on bad arguments.
   static bool Parse(int argc, char** argv, ServerOptions& out, std::string& error);
   static const char* Usage();

@@ -14,6 +14,7 @@
 
 #include "GameServer.h"
 #include "Limits.h"
+#include "RequestLog.h"
 #include "ServerOptions.h"
 
 namespace {
@@ -52,6 +53,7 @@ int main(int argc, char** argv) {
     std::fputs(gameserver::ServerOptions::Usage(), stdout);
     return 0;
   }
+  gameserver::RequestLog::SetFileBound(options.logBytes);
   std::string warning;
   options.LoadSettings(warning);
   if (!warning.empty()) std::fprintf(stderr, "gameserver: %s\n", warning.c_str());

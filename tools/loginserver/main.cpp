@@ -49,11 +49,13 @@ constexpr size_t kMaxBody = 4096;
 constexpr int kBodyDepth = 1;
 
 const char* Usage() {
-  return "usage: loginserver [--port N] [--dir DIR] [--token-seconds N] [--max-db-mb N] [--test-hooks]\n"
+  return "usage: loginserver [--port N] [--dir DIR] [--token-seconds N] [--max-db-mb N] [--log-bytes N] [--test-hooks]\n"
          "  --port N           port on 127.0.0.1 (default 8644; 0 picks a free one)\n"
          "  --dir DIR          the login stand-in's folder: its key and accounts (default $XDG_DATA_HOME/yelvo-login)\n"
          "  --token-seconds N  how long a token is good (default 3600)\n"
          "  --max-db-mb N      no new accounts once the account database is past N MiB (default 64)\n"
+         "  --log-bytes N      the request log, when standard output is a file, is moved to <file>.1 once\n"
+         "                     it holds N bytes (default 16 MiB; at least 4096)\n"
          "  --test-hooks       tests only: POST /test/clock?advance=N moves the stand-in's clock on\n";
 }
 
@@ -73,12 +75,7 @@ bool ParseInt(std::string_view text, int low, int high, int& out) {
   return true;
 }
 
-std::mutex g_logMutex;
-void LogLine(const std::string& line) {
-  std::lock_guard<std::mutex> lock(g_logMutex);
-  std::fprintf(stdout, "%s\n", line.c_str());
-  std::fflush(stdout);
-}
+void LogLine(const std::string& line) { gameserver::RequestLog::Write(line); }
 
 std::string Field(const Json& body, const char* key) {
   return body.is_object() && body.contains(key) && body[key].is_string() ? body[key].get<std::string>() : std::string();
@@ -107,7 +104,8 @@ int main(int argc, char** argv) {
       testHooks = true;
       continue;
     }
-    const bool known = arg == "--port" || arg == "--dir" || arg == "--token-seconds" || arg == "--max-db-mb";
+    const bool known = arg == "--port" || arg == "--dir" || arg == "--token-seconds" || arg == "--max-db-mb" ||
+                       arg == "--log-bytes";
     if (!known || i + 1 >= argc) {
       std::fprintf(stderr, "loginserver: %s %s\n%s", known ? "a value is missing after" : "unknown argument:",
                    argv[i], Usage());
@@ -119,6 +117,14 @@ int main(int argc, char** argv) {
         (arg == "--max-db-mb" && !ParseInt(value, 1, 1 << 20, maxDbMiB))) {
       std::fprintf(stderr, "loginserver: bad value for %s: %s\n%s", argv[i - 1], argv[i], Usage());
       return 2;
+    }
+    uint64_t logBytes = 0;
+    if (arg == "--log-bytes") {
+      if (!gameserver::RequestLog::ParseFileBound(value, logBytes)) {
+        std::fprintf(stderr, "loginserver: bad value for %s: %s\n%s", argv[i - 1], argv[i], Usage());
+        return 2;
+      }
+      gameserver::RequestLog::SetFileBound(logBytes);
     }
     if (arg == "--dir") dir = value;
   }
