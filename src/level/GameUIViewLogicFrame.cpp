@@ -80,7 +80,10 @@ void GameUIViewLogic::EnterFrame() {
   const bool firstMainStage = line == GameCSVType::MainLine && curStage == 1;
   if (firstMainStage)
     if (engine::GameObject* camera = VxStoryManager::Instance().m_townCamera.Get()) camera->SetActive(true);
-  if (ComboViewLogic* bar = ComboView()) bar->gameObject().SetActive(!firstMainStage);
+  // A stage without a combo row has no combo bar: drawn, its label would stand beside an empty fill
+  // that does not match it (the last combo stage's "1/3" over nothing).
+  const bool hasCombo = gameConfig && gameConfig->comboPlayData;
+  if (ComboViewLogic* bar = ComboView()) bar->gameObject().SetActive(!firstMainStage && hasCombo);
   Show(Shuaxin, !firstMainStage);
   Show(Xingxing, !firstMainStage);
   m_shandianBtnLogic = Shandian.Get() ? Shandian->GetComponent<GameButtonLogic>() : nullptr;

@@ -375,7 +375,7 @@ TEST_F(LevelFlowTest, TheBackKeyOpensTheSettingsOnlyWhileTheSettingsButtonShows)
   GameUIViewLogic* ui = Screen();
   ASSERT_NE(ui, nullptr);
   EXPECT_TRUE(ui->Set->activeSelf()) << "after the first stage the settings button shows";
-  EXPECT_TRUE(ui->ComboView()->gameObject().activeSelf()) << "after the first stage the combo bar stands, combo row or not";
+  EXPECT_FALSE(ui->ComboView()->gameObject().activeSelf()) << "stage 2 has no combo row, so no combo bar";
   EXPECT_EQ(ui->LevelNumLab->text, "2");
   EXPECT_TRUE(ui->OnBackPressed());
   EXPECT_EQ(OpenViews<GameStageSettingViewLogic>(), 1);
@@ -411,13 +411,13 @@ TEST_F(LevelFlowTest, TheFirstStageHidesTheSettingsCaptionShuffleAndExtraWordBut
 }
 
 // The combo bar stands only over a stage whose row has a combo row: stage 3 has one, stage 8 none.
-// Off the first main-line stage the combo bar, the shuffle and the extra-word buttons stand, with or
-// without a combo row (stage 8 has none); the frame takes its lightning widget and the editor's choices.
-TEST_F(LevelFlowTest, TheComboBarStandsOffTheFirstStageWithOrWithoutAComboRow) {
+// Off the first main-line stage the shuffle and the extra-word buttons stand, and the combo bar over a
+// stage with a combo row (stage 8 has none); the frame takes its lightning widget and the editor's choices.
+TEST_F(LevelFlowTest, TheComboBarStandsOnlyOverAStageWithAComboRow) {
   struct Case {
     int stage;
-    bool comboRow, shown;
-  } cases[] = {{1, false, false}, {8, false, true}, {3, true, true}};
+    bool comboRow, bar, buttons;
+  } cases[] = {{1, false, false, false}, {8, false, false, true}, {3, true, true, true}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.stage);
     Open(c.stage);
@@ -427,9 +427,9 @@ TEST_F(LevelFlowTest, TheComboBarStandsOffTheFirstStageWithOrWithoutAComboRow) {
     const auto& row = GameViewLogicData::Instance().m_stageData->GetMainStage();
     ASSERT_NE(row, nullptr);
     ASSERT_EQ(row->comboPlayData != nullptr, c.comboRow) << "the data pack's stage rows";
-    EXPECT_EQ(ui->ComboView()->gameObject().activeSelf(), c.shown);
-    EXPECT_EQ(ui->Shuaxin->activeSelf(), c.shown);
-    EXPECT_EQ(ui->Xingxing->activeSelf(), c.shown);
+    EXPECT_EQ(ui->ComboView()->gameObject().activeSelf(), c.bar);
+    EXPECT_EQ(ui->Shuaxin->activeSelf(), c.buttons);
+    EXPECT_EQ(ui->Xingxing->activeSelf(), c.buttons);
     ASSERT_NE(ui->Shandian.Get(), nullptr);
     EXPECT_EQ(ui->m_shandianBtnLogic.Get(), ui->Shandian->GetComponent<GameButtonLogic>());
     EXPECT_NE(ui->m_shandianBtnLogic.Get(), nullptr);
