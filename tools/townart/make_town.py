@@ -56,12 +56,9 @@ AREAS = [
     (2, 3, 203, False, 1, (17.6, 10.3), (4.6, 3.2), (190, 170, 150)),
     (2, 6, 206, False, 0, (21.9, 6.0), (3.8, 5.4), (206, 188, 132)),
 ]
-# The camera's range on both maps: the towns' areas (x 15 to 24, y 0.5 to 12) with their shore and lots,
-# a margin around them; the ground beyond is only what shows past the town's edge, never a whole screen.
-TOWN_CAMERA_RECT = "12;-1;14;15"
 MAP_ROWS = {
-    1: {"aiAreaID": 100, "enterMapPosSlotID": 1002, "maxCameraScale": 0.8, "cameraMoveRect": TOWN_CAMERA_RECT},
-    2: {"aiAreaID": 200, "enterMapPosSlotID": 2001, "maxCameraScale": 0.8, "cameraMoveRect": TOWN_CAMERA_RECT},
+    1: {"aiAreaID": 100, "enterMapPosSlotID": 1002, "maxCameraScale": 0.8, "cameraMoveRect": "0;0;32.7;22"},
+    2: {"aiAreaID": 200, "enterMapPosSlotID": 2001, "maxCameraScale": 0.8, "cameraMoveRect": "0;0;32.7;22"},
 }
 AREA_FOCUS = {(2, 6): 2060, (1, 1): 1002, (2, 1): 2001}
 
@@ -447,9 +444,7 @@ def main():
                "children": [sprite_obj("Star", "town_star", (0, 0.6, 0), 90)]}, "Prefab", "Town", "Effect_slot_build.json")
 
     for town in (1, 2):
-        # The ground under the town and far around it. It is not named "TownBackground": that name makes
-        # the first town view set the camera's range to the whole picture, grass without a town.
-        children = [sprite_obj("Ground", "town_bg_%d" % town, (16.35, 11, 0), 0, (32.7, 22))]
+        children = [sprite_obj("TownBackground", "town_bg_%d" % town, (16.35, 11, 0), 0, (32.7, 22))]
         for (t, a, ai, default, hot, centre, size, colour) in AREAS:
             if t != town:
                 continue
