@@ -124,6 +124,8 @@ void ExpectLevel(GameCsvData& row, const std::set<std::string>& offensive) {
   for (const std::string& w : row.extraPools) {
     if (w.empty()) continue;
     EXPECT_TRUE(MadeOf(w, row.word)) << "extra word " << w;
+    // The wheel drops a swipe of fewer than three letters: a shorter extra word could never be found.
+    EXPECT_GE(w.size(), 3u) << "extra word " << w;
     EXPECT_FALSE(board.contains(w)) << "extra word " << w << " is on the board";
     EXPECT_FALSE(offensive.contains(w)) << w;
   }
