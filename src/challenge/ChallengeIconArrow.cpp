@@ -19,15 +19,12 @@ void ChallengeIconArrow::OnShown(ChallengeLevelModel& model, engine::Transform* 
   model.SaveData();
   isShowArrow = true;
   if (!ArrowEffect.Get() && buttonImage) {
-    engine::GameObject& arrow = engine::GameObject::Create(kEffect);
-    auto& rt = arrow.AddComponent<engine::RectTransform>();
-    arrow.transform().SetParent(buttonImage, false);
-    rt.set_sizeDelta({80, 80});
-    auto& img = arrow.AddComponent<engine::Image>();
-    const engine::Sprite* picture =
-        loader && AssetDatas::GetInstance().GetAssetData(kEffect) ? loader->LoadSync<engine::Sprite>(kEffect) : nullptr;
-    img.sprite = picture ? *picture : engine::Sprite(kEffect);
-    img.raycastTarget = false;
+    ResLoader local;  // an icon placed without its view's loader
+    ResLoader& from = loader ? *loader : local;
+    engine::GameObject* tpl =
+        AssetDatas::GetInstance().GetAssetData(kEffect) ? from.LoadSync<engine::GameObject>(kEffect) : nullptr;
+    if (!tpl) return;  // a pack without the arrow shows the icon alone
+    engine::GameObject& arrow = engine::Instantiate(*tpl, buttonImage, false);
     arrow.transform().set_localPosition(position);
     arrow.transform().set_localEulerAngles(angles);
     arrow.transform().set_localScale({0.8f, 0.8f, 1});

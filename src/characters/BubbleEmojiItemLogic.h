@@ -20,6 +20,7 @@ class BubbleEmojiItemLogic : public Orv::BaseViewLogic {
   YELVO_PREFAB_PATH("Prefab/Story/BubbleEmojiItem")
 
   static constexpr const char* kArrowEffect = "effect_xinshouyindao_jiantou_wu";
+  static constexpr const char* kArrowPicture = "effect_xinshouyindao_jiantou_wu_pic";  // what the arrow draws
   static constexpr const char* kArrowGuide = "Guide_2_003";
 
   engine::Handle<engine::GameObject> Bubble_bg, Bubble_image;

@@ -190,16 +190,9 @@ void BubbleEmojiItemLogic::SetBubbleInfo(const std::string& name, bool canClick,
 }
 
 void BubbleEmojiItemLogic::ShowArrow() {
-  const auto atlas = SpriteSearch::GetSpriteDepend(kArrowEffect);
-  if (!atlas) return;  // a pack without the arrow shows the bubble alone
-  engine::GameObject& arrow = engine::GameObject::Create(kArrowEffect, &transform(), true);
-  engine::Image& image = arrow.AddComponent<engine::Image>();
-  image.raycastTarget = false;
-  if (!SetImageSprite(&image, kArrowEffect, *atlas)) {
-    engine::DestroyImmediate(&arrow);
-    return;
-  }
-  image.SetNativeSize();
+  engine::GameObject* tpl = Load<engine::GameObject>(kArrowEffect);
+  if (!tpl) return;  // a pack without the arrow shows the bubble alone
+  engine::GameObject& arrow = engine::Instantiate(*tpl, &transform(), false);
   arrow.transform().set_localPosition({0, 125, 0});
   arrow.transform().set_localRotation(engine::Quaternion::identity());
   arrow.transform().set_localScale({0.7f, 0.7f, 0});

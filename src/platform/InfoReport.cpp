@@ -123,8 +123,8 @@ int Total(bool gained, const std::string& itemType) {
 // "g_level_type" while the main line (0) or the challenge line (3) is played.
 void LevelType(InfoReport::Dic& d) {
   const GameCSVType line = GameViewLogicData::Instance().GameCsvType();
-  if (line == GameCSVType::MainLine) (*d)["g_level_type"] = 0;
-  if (line == GameCSVType::Challenge) (*d)["g_level_type"] = 3;
+  if (line == GameCSVType::MainLine) (*d)[RptPropInfo::g_level_type] = 0;
+  if (line == GameCSVType::Challenge) (*d)[RptPropInfo::g_level_type] = 3;
 }
 
 // A report whose parameters are all known up front: filled into a pooled dictionary in the order given.
@@ -216,30 +216,33 @@ void InfoReport::ReportPropInfo(int itemId, int change, EItemChgReason reason, I
   }
 }
 
-void InfoReport::ReportHoutUIOpen(int type) { Send(RptHotUIInfo::eventNameOpen, {{"g_update_type", type}}); }
+void InfoReport::ReportHoutUIOpen(int type) {
+  Send(RptHotUIInfo::eventNameOpen, {{RptHotUIInfo::g_update_type, type}});
+}
 
 void InfoReport::ReportHotRewardClaim(int type, int levelId, int taskId) {
-  Send(RptHotUIInfo::eventNameClaim, {{"g_update_type", type}, {"g_level_id", levelId}, {"g_task_id", taskId}});
+  Send(RptHotUIInfo::eventNameClaim,
+       {{RptHotUIInfo::g_update_type, type}, {RptHotUIInfo::g_level_id, levelId}, {RptHotUIInfo::g_task_id, taskId}});
 }
 
 void InfoReport::ReportSignIn(const std::string& day, const std::string& type) {
   Dic d = GetDicFromFactory();
-  (*d)["g_sign_day"] = day;
-  (*d)["g_sign_type"] = type;
+  (*d)[RptSignInfo::g_sign_day] = day;
+  (*d)[RptSignInfo::g_sign_type] = type;
   ItemDataModel* items = Items();
-  (*d)["g_sign_tip"] = items ? items->GetSaveSignNoReadyCount() : 0;
+  (*d)[RptSignInfo::g_sign_tip] = items ? items->GetSaveSignNoReadyCount() : 0;
   OnAnalyticEvent(RptSignInfo::eventNameUse, std::move(d));
 }
 
 void InfoReport::ReportPropGet(const std::string& itemType, const std::optional<std::string>& scene,
                                const std::optional<std::string>& source, int count) {
   Dic d = GetDicFromFactory();
-  (*d)["g_item_type"] = itemType;
-  (*d)["g_get_scene"] = Text(scene);
-  (*d)["g_get_source"] = Text(source);
-  (*d)["g_get_count"] = count;
-  (*d)["g_get_count_total"] = Total(true, itemType);
-  (*d)["g_level_version"] = LevelVersion();
+  (*d)[RptPropInfo::g_item_type] = itemType;
+  (*d)[RptPropInfo::g_get_scene] = Text(scene);
+  (*d)[RptPropInfo::g_get_source] = Text(source);
+  (*d)[RptPropInfo::g_get_count] = count;
+  (*d)[RptPropInfo::g_get_count_total] = Total(true, itemType);
+  (*d)[RptPropInfo::g_level_version] = LevelVersion();
   LevelType(d);
   OnAnalyticEvent(RptPropInfo::eventNameGet, std::move(d));
 }
@@ -249,21 +252,23 @@ void InfoReport::ReportPropUse(const std::string& itemType, const std::string& u
                                int limitUseType) {
   (void)useCount;  // not sent
   Dic d = GetDicFromFactory();
-  (*d)["g_item_type"] = itemType;
-  (*d)["g_use_type"] = useType;
-  (*d)["g_level_id"] = levelId;
-  (*d)["g_level_id_str"] = levelIdStr;
-  (*d)["g_use_step"] = useStep;
-  (*d)["g_use_time"] = useTime;
-  (*d)["g_limit_use_type"] = limitUseType;
-  (*d)["g_use_count_total"] = Total(false, itemType);
-  (*d)["g_level_version"] = LevelVersion();
+  (*d)[RptPropInfo::g_item_type] = itemType;
+  (*d)[RptPropInfo::g_use_type] = useType;
+  (*d)[RptPropInfo::g_level_id] = levelId;
+  (*d)[RptPropInfo::g_level_id_str] = levelIdStr;
+  (*d)[RptPropInfo::g_use_step] = useStep;
+  (*d)[RptPropInfo::g_use_time] = useTime;
+  (*d)[RptPropInfo::g_limit_use_type] = limitUseType;
+  (*d)[RptPropInfo::g_use_count_total] = Total(false, itemType);
+  (*d)[RptPropInfo::g_level_version] = LevelVersion();
   LevelType(d);
   OnAnalyticEvent(RptPropInfo::eventNameUse, std::move(d));
 }
 
 void InfoReport::ReportSlotOpen(int slotId, int openType, int skinId) {
-  Send(RptSlotInfo::eventNameOpen, {{"g_trace_id", slotId}, {"g_trace_open_type", openType}, {"g_trace_skin_id", skinId}});
+  Send(RptSlotInfo::eventNameOpen, {{RptSlotInfo::g_trace_id, slotId},
+                                    {RptSlotInfo::g_trace_open_type, openType},
+                                    {RptSlotInfo::g_trace_skin_id, skinId}});
 }
 
 namespace {
@@ -276,97 +281,111 @@ std::string MapText(const std::map<int, int>& m) {
 
 void InfoReport::ReportSlotClose(int slotId, int closeType, int skinId, const std::map<int, int>& coins,
                                  const std::map<int, int>* selectTime) {
-  Send(RptSlotInfo::eventNameClose, {{"g_trace_id", slotId},
-                          {"g_trace_close_type", closeType},
-                          {"g_trace_skin_id", skinId},
-                          {"g_coin_num_list", MapText(coins)},
-                          {"g_skin_select_time", selectTime ? MapText(*selectTime) : std::string()}});
+  Send(RptSlotInfo::eventNameClose, {{RptSlotInfo::g_trace_id, slotId},
+                          {RptSlotInfo::g_trace_close_type, closeType},
+                          {RptSlotInfo::g_trace_skin_id, skinId},
+                          {RptSlotInfo::g_coin_num_list, MapText(coins)},
+                          {RptSlotInfo::g_skin_select_time, selectTime ? MapText(*selectTime) : std::string()}});
 }
 
 void InfoReport::ReportSlotGet(int slotId, int getType, int skinId) {
-  Send(RptSlotInfo::eventNameGet, {{"g_trace_id", slotId}, {"g_trace_get_type", getType}, {"g_trace_skin_id", skinId}});
+  Send(RptSlotInfo::eventNameGet, {{RptSlotInfo::g_trace_id, slotId},
+                                   {RptSlotInfo::g_trace_get_type, getType},
+                                   {RptSlotInfo::g_trace_skin_id, skinId}});
 }
 
 void InfoReport::ReportGameCoinGet(const std::string& coinType, const std::optional<std::string>& source, int count,
                                    int levelId, int total) {
-  Send(RptGameCoinInfo::eventNameGet, {{"g_coin_type", coinType},
-                      {"g_get_source", Text(source)},
-                      {"g_get_count", count},
-                      {"g_level_id", levelId},
-                      {"g_get_count_total", total},
-                      {"g_level_version", LevelVersion()}});
+  Send(RptGameCoinInfo::eventNameGet, {{RptGameCoinInfo::g_coin_type, coinType},
+                      {RptGameCoinInfo::g_get_source, Text(source)},
+                      {RptGameCoinInfo::g_get_count, count},
+                      {RptGameCoinInfo::g_level_id, levelId},
+                      {RptGameCoinInfo::g_get_count_total, total},
+                      {RptGameCoinInfo::g_level_version, LevelVersion()}});
 }
 
 void InfoReport::ReportGameCoinUse(const std::string& coinType, const std::optional<std::string>& useType, int count,
                                    int levelId, int total) {
-  Send(RptGameCoinInfo::eventNameUse, {{"g_coin_type", coinType},
-                      {"g_use_type", Text(useType)},
-                      {"g_level_id", levelId},
-                      {"g_use_count", count},
-                      {"g_use_count_tatal", total},
-                      {"g_level_version", LevelVersion()}});
+  Send(RptGameCoinInfo::eventNameUse, {{RptGameCoinInfo::g_coin_type, coinType},
+                      {RptGameCoinInfo::g_use_type, Text(useType)},
+                      {RptGameCoinInfo::g_level_id, levelId},
+                      {RptGameCoinInfo::g_use_count, count},
+                      {RptGameCoinInfo::g_use_count_tatal, total},
+                      {RptGameCoinInfo::g_level_version, LevelVersion()}});
 }
 
 void InfoReport::ReportExchagnePreviewOpen(int previewType, int levelId) {
-  Send(RptExchangePreviewInfo::eventNameOpen, {{"g_preview_type", previewType}, {"g_level_id", levelId}});
+  Send(RptExchangePreviewInfo::eventNameOpen,
+       {{RptExchangePreviewInfo::g_preview_type, previewType}, {RptExchangePreviewInfo::g_level_id, levelId}});
 }
 
 void InfoReport::ReportExchagnePreviewClose(int previewType) {
-  Send(RptExchangePreviewInfo::eventNameClose, {{"g_preview_type", previewType}});
+  Send(RptExchangePreviewInfo::eventNameClose, {{RptExchangePreviewInfo::g_preview_type, previewType}});
 }
 
 void InfoReport::ReportAreaUnLock(int areaId, int prosperity) {
-  Send(RptAreaLockInfo::eventNameUnLock, {{RptAreaLockInfo::unlock_area, areaId}, {RptAreaLockInfo::prosperity, prosperity}});
+  Send(RptAreaLockInfo::eventNameUnLock,
+       {{RptAreaLockInfo::unlock_area, areaId}, {RptAreaLockInfo::prosperity, prosperity}});
 }
 
 void InfoReport::ReportSwitchMapAccept(int source, const std::string& activityList) {
-  Send(RptSwitchMapInfo::eventNameSwitchMapAccept, {{"g_loading_switching_mode", source}, {"g_activity", activityList}});
+  Send(RptSwitchMapInfo::eventNameSwitchMapAccept,
+       {{RptSwitchMapInfo::g_loading_switching_mode, source}, {RptSwitchMapInfo::g_activity, activityList}});
 }
 
 void InfoReport::ReportSwitchMapComplete(float dur) {
-  Send(RptSwitchMapInfo::eventNameSwitchMapComplete, {{"g_loading_dur", engine::json::FloatNumber(dur)}});
+  Send(RptSwitchMapInfo::eventNameSwitchMapComplete,
+       {{RptSwitchMapInfo::g_loading_dur, engine::json::FloatNumber(dur)}});
 }
 
 namespace {
-void SlotMachineRewards(const char* action, const char* prefix, int free, const int (&rewards)[6]) {
+using Slot = RptSlotMachineInfo;
+constexpr const char* kOpenRewards[6] = {Slot::g_open_reward_1, Slot::g_open_reward_2, Slot::g_open_reward_3,
+                                         Slot::g_open_reward_4, Slot::g_open_reward_5, Slot::g_open_reward_6};
+constexpr const char* kCloseRewards[6] = {Slot::g_close_reward_1, Slot::g_close_reward_2, Slot::g_close_reward_3,
+                                          Slot::g_close_reward_4, Slot::g_close_reward_5, Slot::g_close_reward_6};
+
+void SlotMachineRewards(const char* action, const char* freeName, const char* const (&rewardNames)[6], int free,
+                        const int (&rewards)[6]) {
   InfoReport::Dic d = InfoReport::GetDicFromFactory();
-  (*d)["action"] = action;
-  (*d)[std::string(prefix) + "free"] = free;
-  for (int i = 0; i < 6; ++i) (*d)[std::string(prefix) + "reward_" + std::to_string(i + 1)] = rewards[i];
+  (*d)[Slot::action] = action;
+  (*d)[freeName] = free;
+  for (int i = 0; i < 6; ++i) (*d)[rewardNames[i]] = rewards[i];
   InfoReport::OnAnalyticEvent(RptSlotMachineInfo::eventNameSlotMachine, std::move(d));
 }
 }  // namespace
 
 void InfoReport::OpenSlotMachine(int free, const int (&rewards)[6]) {
-  SlotMachineRewards("g_open", "g_open_", free, rewards);
+  SlotMachineRewards(Slot::g_open, Slot::g_open_free, kOpenRewards, free, rewards);
 }
 void InfoReport::CloseSlotMachine(int free, const int (&rewards)[6]) {
-  SlotMachineRewards("g_close", "g_close_", free, rewards);
+  SlotMachineRewards(Slot::g_close, Slot::g_close_free, kCloseRewards, free, rewards);
 }
 
 void InfoReport::DrawSlotMachine(int type, int serial, int cost, int num, const std::string& result, int gear,
                                  int costTotal, int rewardTotal) {
-  Send(RptSlotMachineInfo::eventNameSlotMachine, {{"action", "g_draw"},
-                         {"g_draw_type", type},
-                         {"g_draw_serial", serial},
-                         {"g_draw_cost", cost},
-                         {"g_draw_num", num},
-                         {"g_draw_result", result},
-                         {"g_draw_gear", gear},
-                         {"g_draw_cost_total", costTotal},
-                         {"g_draw_reward_total", rewardTotal}});
+  Send(RptSlotMachineInfo::eventNameSlotMachine, {{RptSlotMachineInfo::action, RptSlotMachineInfo::g_draw},
+                         {RptSlotMachineInfo::g_draw_type, type},
+                         {RptSlotMachineInfo::g_draw_serial, serial},
+                         {RptSlotMachineInfo::g_draw_cost, cost},
+                         {RptSlotMachineInfo::g_draw_num, num},
+                         {RptSlotMachineInfo::g_draw_result, result},
+                         {RptSlotMachineInfo::g_draw_gear, gear},
+                         {RptSlotMachineInfo::g_draw_cost_total, costTotal},
+                         {RptSlotMachineInfo::g_draw_reward_total, rewardTotal}});
 }
 
 void InfoReport::PreviewSlotMachine(int slot, int skin, int npc, int cloth) {
-  Send(RptSlotMachineInfo::eventNameSlotMachine, {{"action", "g_view"},
-                         {"g_view_slot", slot},
-                         {"g_view_skin", skin},
-                         {"g_view_npc", npc},
-                         {"g_view_cloth", cloth}});
+  Send(RptSlotMachineInfo::eventNameSlotMachine, {{RptSlotMachineInfo::action, RptSlotMachineInfo::g_view},
+                         {RptSlotMachineInfo::g_view_slot, slot},
+                         {RptSlotMachineInfo::g_view_skin, skin},
+                         {RptSlotMachineInfo::g_view_npc, npc},
+                         {RptSlotMachineInfo::g_view_cloth, cloth}});
 }
 
 void InfoReport::HelpOpenSlotMachine(bool open) {
-  Send(RptSlotMachineInfo::eventNameSlotMachine, {{"action", open ? "g_help_open" : "g_help_close"}});
+  Send(RptSlotMachineInfo::eventNameSlotMachine,
+       {{RptSlotMachineInfo::action, open ? RptSlotMachineInfo::g_help_open : RptSlotMachineInfo::g_help_close}});
 }
 
 void InfoReport::ReportSceneUIToTask(int type) { Send("g_task_start", {{"g_task_start_type", type}}); }

@@ -12,37 +12,113 @@
 #include "player/EItemChgReason.h"
 #include "platform/InfoReportSource.h"
 
-// The event names of the ready-made reports, one record per feature.
+// The names of the ready-made reports, one record per feature: its event names, then its parameter
+// names (each constant holds its own name; the coin-use total is spelt so on the wire).
 struct RptPropInfo {
   static constexpr const char* eventNameGet = "g_item_get";
   static constexpr const char* eventNameUse = "g_item_use";
+  static constexpr const char* g_item_type = "g_item_type";
+  static constexpr const char* g_get_scene = "g_get_scene";
+  static constexpr const char* g_get_source = "g_get_source";
+  static constexpr const char* g_get_count = "g_get_count";
+  static constexpr const char* g_get_count_total = "g_get_count_total";
+  static constexpr const char* g_use_type = "g_use_type";
+  static constexpr const char* g_level_id = "g_level_id";
+  static constexpr const char* g_level_version = "g_level_version";
+  static constexpr const char* g_level_id_str = "g_level_id_str";
+  static constexpr const char* g_use_step = "g_use_step";
+  static constexpr const char* g_use_time = "g_use_time";
+  static constexpr const char* g_limit_use_type = "g_limit_use_type";
+  static constexpr const char* g_use_count_total = "g_use_count_total";
+  static constexpr const char* g_level_type = "g_level_type";
 };
 struct RptGameCoinInfo {
   static constexpr const char* eventNameGet = "g_coin_get";
   static constexpr const char* eventNameUse = "g_coin_use";
+  static constexpr const char* g_coin_type = "g_coin_type";
+  static constexpr const char* g_get_source = "g_get_source";
+  static constexpr const char* g_get_count = "g_get_count";
+  static constexpr const char* g_level_id = "g_level_id";
+  static constexpr const char* g_level_version = "g_level_version";
+  static constexpr const char* g_get_count_total = "g_get_count_total";
+  static constexpr const char* g_use_type = "g_use_type";
+  static constexpr const char* g_use_count = "g_use_count";
+  static constexpr const char* g_use_count_tatal = "g_use_count_tatal";
+  static constexpr const char* g_level_type = "g_level_type";
 };
 struct RptSignInfo {
   static constexpr const char* eventNameUse = "g_sign";
+  static constexpr const char* g_sign_day = "g_sign_day";
+  static constexpr const char* g_sign_type = "g_sign_type";
+  static constexpr const char* g_sign_tip = "g_sign_tip";
 };
 struct RptSlotInfo {
   static constexpr const char* eventNameOpen = "g_trace_open";
   static constexpr const char* eventNameClose = "g_trace_cancel";
   static constexpr const char* eventNameGet = "g_trace_get";
+  static constexpr const char* g_trace_id = "g_trace_id";
+  static constexpr const char* g_trace_open_type = "g_trace_open_type";
+  static constexpr const char* g_trace_skin_id = "g_trace_skin_id";
+  static constexpr const char* g_trace_close_type = "g_trace_close_type";
+  static constexpr const char* g_coin_num_list = "g_coin_num_list";
+  static constexpr const char* g_skin_select_time = "g_skin_select_time";
+  static constexpr const char* g_trace_get_type = "g_trace_get_type";
 };
 struct RptHotUIInfo {
   static constexpr const char* eventNameOpen = "g_update_open";
   static constexpr const char* eventNameClaim = "g_update_claim";
+  static constexpr const char* g_update_type = "g_update_type";
+  static constexpr const char* g_level_id = "g_level_id";
+  static constexpr const char* g_task_id = "g_task_id";
 };
 struct RptExchangePreviewInfo {
   static constexpr const char* eventNameOpen = "g_exchange_preview_open";
   static constexpr const char* eventNameClose = "g_exchange_preview_close";
+  static constexpr const char* g_preview_type = "g_preview_type";
+  static constexpr const char* g_level_id = "g_level_id";
 };
 struct RptSwitchMapInfo {
   static constexpr const char* eventNameSwitchMapAccept = "g_loading_map_accept";
   static constexpr const char* eventNameSwitchMapComplete = "g_loading_map_complete";
+  static constexpr const char* g_loading_switching_mode = "g_loading_switching_mode";
+  static constexpr const char* g_activity = "g_activity";
+  static constexpr const char* g_loading_dur = "g_loading_dur";
 };
 struct RptSlotMachineInfo {
   static constexpr const char* eventNameSlotMachine = "g_slotMachine";
+  static constexpr const char* action = "action";
+  static constexpr const char* g_open = "g_open";
+  static constexpr const char* g_close = "g_close";
+  static constexpr const char* g_draw = "g_draw";
+  static constexpr const char* g_help_open = "g_help_open";
+  static constexpr const char* g_help_close = "g_help_close";
+  static constexpr const char* g_view = "g_view";
+  static constexpr const char* g_open_free = "g_open_free";
+  static constexpr const char* g_open_reward_1 = "g_open_reward_1";
+  static constexpr const char* g_open_reward_2 = "g_open_reward_2";
+  static constexpr const char* g_open_reward_3 = "g_open_reward_3";
+  static constexpr const char* g_open_reward_4 = "g_open_reward_4";
+  static constexpr const char* g_open_reward_5 = "g_open_reward_5";
+  static constexpr const char* g_open_reward_6 = "g_open_reward_6";
+  static constexpr const char* g_close_free = "g_close_free";
+  static constexpr const char* g_close_reward_1 = "g_close_reward_1";
+  static constexpr const char* g_close_reward_2 = "g_close_reward_2";
+  static constexpr const char* g_close_reward_3 = "g_close_reward_3";
+  static constexpr const char* g_close_reward_4 = "g_close_reward_4";
+  static constexpr const char* g_close_reward_5 = "g_close_reward_5";
+  static constexpr const char* g_close_reward_6 = "g_close_reward_6";
+  static constexpr const char* g_draw_type = "g_draw_type";
+  static constexpr const char* g_draw_serial = "g_draw_serial";
+  static constexpr const char* g_draw_cost = "g_draw_cost";
+  static constexpr const char* g_draw_num = "g_draw_num";
+  static constexpr const char* g_draw_result = "g_draw_result";
+  static constexpr const char* g_draw_gear = "g_draw_gear";
+  static constexpr const char* g_draw_cost_total = "g_draw_cost_total";
+  static constexpr const char* g_draw_reward_total = "g_draw_reward_total";
+  static constexpr const char* g_view_slot = "g_view_slot";
+  static constexpr const char* g_view_skin = "g_view_skin";
+  static constexpr const char* g_view_npc = "g_view_npc";
+  static constexpr const char* g_view_cloth = "g_view_cloth";
 };
 
 // The names of the area-unlock report: its event and its two parameters (the second spelt so).

@@ -69,24 +69,6 @@ void SceneEventBubbleLogic::SetSprite(engine::Image* image, const std::string& n
   image->SetNativeSize();
 }
 
-engine::GameObject* SceneEventBubbleLogic::PictureChild(const std::string& sprite, engine::Vector3 position,
-                                                        engine::Vector3 scale) {
-  const auto atlas = SpriteSearch::GetSpriteDepend(sprite);
-  if (!atlas) return nullptr;  // a pack without the picture shows the bubble alone
-  engine::GameObject& go = engine::GameObject::Create(sprite, &transform(), true);
-  engine::Image& image = go.AddComponent<engine::Image>();
-  image.raycastTarget = false;
-  if (!SetImageSprite(&image, sprite, *atlas)) {
-    engine::DestroyImmediate(&go);
-    return nullptr;
-  }
-  image.SetNativeSize();
-  go.transform().set_localPosition(position);
-  go.transform().set_localRotation(engine::Quaternion::identity());
-  go.transform().set_localScale(scale);
-  return &go;
-}
-
 engine::GameObject* SceneEventBubbleLogic::InstantiateTemplate(const std::string& name, engine::Transform* parent,
                                                                engine::Vector3 position, engine::Vector3 scale) {
   engine::GameObject* tpl = Load<engine::GameObject>(name);
@@ -115,7 +97,7 @@ void SceneEventBubbleLogic::SetSceneBubble() {
     if (manager.IsShowSubEventArrow && !SceneBubbleGuideDone(kSubEventGuide)) {
       manager.IsShowSubEventArrow = false;
       IsChangeSibling = true;
-      if (!ArrowGo.Get()) ArrowGo = PictureChild(kArrowEffect, {0, 125, 0}, {0.7f, 0.7f, 0});
+      if (!ArrowGo.Get()) ArrowGo = InstantiateTemplate(kArrowEffect, &transform(), {0, 125, 0}, {0.7f, 0.7f, 0});
     }
     if (engine::Image* image = eventIconImage.Get()) {
       SetSprite(image, icon);
@@ -132,8 +114,8 @@ void SceneEventBubbleLogic::SetSceneBubble() {
       if (engine::GameObject* f = FinishIcon.Get()) f->SetActive(true);
     if (manager.IsShowEventArrow && !SceneBubbleGuideDone(kEventGuide)) {
       manager.IsShowEventArrow = false;
-      if (!ArrowGo.Get()) ArrowGo = PictureChild(kArrowEffect, {0, 160, 0}, {0.7f, 0.7f, 0});
-      if (!OpenEffect.Get()) OpenEffect = PictureChild(kOpenEffect, {0, 0, 0}, {1, 1, 1});
+      if (!ArrowGo.Get()) ArrowGo = InstantiateTemplate(kArrowEffect, &transform(), {0, 160, 0}, {0.7f, 0.7f, 0});
+      if (!OpenEffect.Get()) OpenEffect = InstantiateTemplate(kOpenEffect, &transform(), {0, 0, 0}, {1, 1, 1});
     }
     if (engine::Image* image = eventIconImage.Get()) {
       SetSprite(image, "ui_sevent_bubbleicon");

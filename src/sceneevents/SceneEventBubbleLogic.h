@@ -66,8 +66,6 @@ class SceneEventBubbleLogic : public Orv::BaseViewLogic {
 
  private:
   void SetSprite(engine::Image* image, const std::string& name);
-  // A picture child under the bubble (the arrow and the open effect are pictures in this pack).
-  engine::GameObject* PictureChild(const std::string& sprite, engine::Vector3 position, engine::Vector3 scale);
   void DropEffects();
   void CleanUp();
   engine::tween::TweenHandle _sequence;

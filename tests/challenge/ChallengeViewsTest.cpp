@@ -7,6 +7,7 @@
 
 #include <algorithm>
 
+#include "engine/ui/Image.h"
 #include "boot/UILOGO2Logic.h"
 #include "challenge/ChallengeGiftPreviewLogic.h"
 #include "challenge/ChallengeGoHomeAlert.h"
@@ -322,6 +323,8 @@ TEST_F(ChallengeViewsTest, ThePointerArrowShowsFromTheSecondTickToTheFifthOncePe
   engine::GameObject* arrow = icon->arrow.ArrowEffect.Get();
   ASSERT_NE(arrow, nullptr);
   EXPECT_EQ(arrow->transform().parent(), &icon->BtnImage->transform());
+  ASSERT_NE(arrow->GetComponent<engine::Image>(), nullptr) << "the arrow's effect template draws its picture";
+  EXPECT_EQ(arrow->GetComponent<engine::Image>()->sprite.name(), "effect_xinshouyindao_jiantou_wu_pic");
   const bool shownAfter[] = {false, true, true, true, false};
   for (int tick = 0; tick < 5; ++tick) {
     SCOPED_TRACE(tick + 1);

@@ -424,7 +424,7 @@ TEST_F(BubbleLayerTest, TheTutorialArrowFollowsTheGuideAndTheOneShotFlag) {
       EXPECT_EQ(arrow->parent(), &b.gameObject());
       EXPECT_EQ(arrow->transform().localPosition(), (engine::Vector3{0, 125, 0}));
       EXPECT_EQ(arrow->transform().localScale(), (engine::Vector3{0.7f, 0.7f, 0}));
-      EXPECT_EQ(arrow->GetComponent<engine::Image>()->sprite.name(), BubbleEmojiItemLogic::kArrowEffect);
+      EXPECT_EQ(arrow->GetComponent<engine::Image>()->sprite.name(), BubbleEmojiItemLogic::kArrowPicture) << "a copy of the arrow template";
       // The next guest bubble gets none until the flag is set again.
       BubbleEmojiItemLogic& second = Emoji(true, true);
       EXPECT_EQ(second.ArrowGo.Get(), nullptr);

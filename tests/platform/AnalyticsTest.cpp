@@ -209,6 +209,7 @@ TEST_F(AnalyticsTest, FeatureReportsSendTheirParametersInOrder) {
   InfoReport::ReportSwitchMapAccept(2, "[1,2]");
   InfoReport::ReportSwitchMapComplete(1.5f);
   InfoReport::OpenSlotMachine(1, {1, 2, 3, 4, 5, 6});
+  InfoReport::CloseSlotMachine(0, {6, 5, 4, 3, 2, 1});
   InfoReport::DrawSlotMachine(1, 2, 3, 4, "x", 5, 6, 7);
   InfoReport::PreviewSlotMachine(-1, 3, -1, -1);
   InfoReport::HelpOpenSlotMachine(false);
@@ -229,6 +230,7 @@ TEST_F(AnalyticsTest, FeatureReportsSendTheirParametersInOrder) {
       R"(g_loading_map_accept,{"g_loading_switching_mode":2,"g_activity":"[1,2]"})",
       R"(g_loading_map_complete,{"g_loading_dur":1.5})",
       R"(g_slotMachine,{"action":"g_open","g_open_free":1,"g_open_reward_1":1,"g_open_reward_2":2,"g_open_reward_3":3,"g_open_reward_4":4,"g_open_reward_5":5,"g_open_reward_6":6})",
+      R"(g_slotMachine,{"action":"g_close","g_close_free":0,"g_close_reward_1":6,"g_close_reward_2":5,"g_close_reward_3":4,"g_close_reward_4":3,"g_close_reward_5":2,"g_close_reward_6":1})",
       R"(g_slotMachine,{"action":"g_draw","g_draw_type":1,"g_draw_serial":2,"g_draw_cost":3,"g_draw_num":4,"g_draw_result":"x","g_draw_gear":5,"g_draw_cost_total":6,"g_draw_reward_total":7})",
       R"(g_slotMachine,{"action":"g_view","g_view_slot":-1,"g_view_skin":3,"g_view_npc":-1,"g_view_cloth":-1})",
       R"(g_slotMachine,{"action":"g_help_close"})",
@@ -240,6 +242,28 @@ TEST_F(AnalyticsTest, FeatureReportsSendTheirParametersInOrder) {
   std::vector<std::string> got;
   for (const std::string& c : Calls("AnalyticInit.OnEvent(")) got.push_back(c.substr(21, c.size() - 22));
   EXPECT_EQ(got, expected);
+}
+
+// Callers name a report's parameters through its record: each name is the constant's own, except the
+// spellings that differ on the wire.
+TEST(FeatureReportNames, EachRecordNamesItsParametersAsTheyGoOnTheWire) {
+  const std::pair<const char*, const char*> cases[] = {
+      {RptPropInfo::g_use_count_total, "g_use_count_total"},
+      {RptPropInfo::g_level_type, "g_level_type"},
+      {RptGameCoinInfo::g_use_count_tatal, "g_use_count_tatal"},
+      {RptGameCoinInfo::g_get_count_total, "g_get_count_total"},
+      {RptSignInfo::g_sign_tip, "g_sign_tip"},
+      {RptSlotInfo::g_skin_select_time, "g_skin_select_time"},
+      {RptHotUIInfo::g_task_id, "g_task_id"},
+      {RptExchangePreviewInfo::g_preview_type, "g_preview_type"},
+      {RptSwitchMapInfo::g_loading_dur, "g_loading_dur"},
+      {RptSlotMachineInfo::action, "action"},
+      {RptSlotMachineInfo::g_help_close, "g_help_close"},
+      {RptSlotMachineInfo::g_close_reward_6, "g_close_reward_6"},
+      {RptSlotMachineInfo::g_view_cloth, "g_view_cloth"},
+      {RptAreaLockInfo::prosperity, "porsperity"},
+  };
+  for (const auto& [constant, wire] : cases) EXPECT_STREQ(constant, wire);
 }
 
 TEST_F(AnalyticsTest, FeatureReportsBorrowOnePooledDictionaryAndNeverTouchALentOne) {

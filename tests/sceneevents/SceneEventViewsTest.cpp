@@ -33,6 +33,7 @@ class SceneEventViewsTest : public SceneEventTest {
                  "Prefab/SceneEvent/SceneSubEventView.json", "Prefab/SceneEvent/SceneSubEventItem.json",
                  "Prefab/SceneEvent/BigEventIconUIView.json", "Prefab/SceneEvent/BuffTipsView.json",
                  "Prefab/SceneEvent/SceneEventStartView.json", "Prefab/Common/TaskView_openbox_node.json",
+                 "Prefab/Effect/effect_xinshouyindao_jiantou_wu.json", "Prefab/Effect/Effect_bubble_show.json",
                  "Anim/Town/SceneEventBubble_ani.json", "Anim/SceneEvent/SceneSubEventView_over_ani.json",
                  "Config/Lang/Lang_UI_en.json"});
     Table("ConfigConstant", R"({"key":"EventAdConfig","versionType":0,"android":"3;3"})");
@@ -74,6 +75,23 @@ TEST_F(SceneEventViewsTest, BubbleLooksAndTheArrowOncePerRun) {
   EXPECT_FALSE(Manager().IsShowEventArrow) << "the first event bubble of the run took the arrow, guide unfinished";
   EXPECT_EQ(event->Bubble_bg->localPosition().y, 59);
   EXPECT_FALSE(event->FinishIcon->activeSelf());
+  // The arrow and the open effect are made from their effect templates, each drawing its picture.
+  const struct {
+    engine::GameObject* made;
+    const char* picture;
+    engine::Vector3 at, scale;
+  } effects[] = {{event->ArrowGo.Get(), "effect_xinshouyindao_jiantou_wu_pic", {0, 160, 0}, {0.7f, 0.7f, 0}},
+                 {event->OpenEffect.Get(), "Effect_bubble_show_pic", {0, 0, 0}, {1, 1, 1}}};
+  for (const auto& e : effects) {
+    SCOPED_TRACE(e.picture);
+    ASSERT_NE(e.made, nullptr);
+    EXPECT_EQ(e.made->transform().parent(), &event->transform());
+    EXPECT_EQ(e.made->transform().localPosition(), e.at);
+    EXPECT_EQ(e.made->transform().localScale(), e.scale);
+    const auto* image = e.made->GetComponent<engine::Image>();
+    ASSERT_NE(image, nullptr);
+    EXPECT_EQ(image->sprite.name(), e.picture);
+  }
   Manager().InitEvent();
   EXPECT_FALSE(Manager().sceneEventList[0]->ArrowGo.Get()) << "once per run";
   EXPECT_TRUE(Manager().IsShowSubEventArrow);

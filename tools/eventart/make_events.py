@@ -234,7 +234,7 @@ def pictures():
                          ("notes", (200, 160, 60)), ("cook", (200, 80, 60)), ("call", (60, 160, 140)),
                          ("guest", (230, 120, 150))):
         write_png("ui_sevent_sub_" + kind, 150, 150, lambda x, y, g=glyph(kind, colour): g(x * 72 / 150, y * 72 / 150))
-    write_png("Effect_bubble_show", 120, 120, lambda x, y: (255, 240, 160, int(140 * max(0.0, 1 - abs(
+    write_png("Effect_bubble_show_pic", 120, 120, lambda x, y: (255, 240, 160, int(140 * max(0.0, 1 - abs(
         math.hypot(x - 60, y - 60) - 50) / 8))) if abs(math.hypot(x - 60, y - 60) - 50) < 8 else CLEAR)
     write_png("ui_common_bubble_coin", 48, 48, lambda x, y: ((250, 200, 50, 255) if circle(x, y, 24, 24, 20) else
                                                              (200, 140, 30, 255)) if circle(x, y, 24, 24, 23) else CLEAR)
@@ -459,7 +459,7 @@ def icon_view():
             node("EventBtnProgressBar", rect((0, 0), (120, 120)), [img("ui_sevent_ring", type=3, fillMethod=4, fillAmount=0)]),
             node("EventBtnIcon1", rect((0, 0), (88, 88)), [img("ui_sevent_icon_run")]),
             node("EventBtnIcon2", rect((0, 0), (88, 88)), [img("ui_sevent_icon_done")], active=False),
-            node("FinishEffect", rect((0, 0), (120, 120)), [img("Effect_bubble_show")], active=False)]),
+            node("FinishEffect", rect((0, 0), (120, 120)), [img("Effect_bubble_show_pic")], active=False)]),
         node("TimeBg", rect((0, -58), (130, 34)), [img("ui_sevent_bar_bg", type=1)], [
             label("TimeLab", (0, 0), (126, 32), "", 20, WHITE)])])
     root = node("BigEventIconUIView", rect((0, 0), (120, 140)), [{"type": logic, "fields": {"isFullScene": False,

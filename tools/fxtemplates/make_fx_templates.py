@@ -15,6 +15,8 @@ carries its opening clip (below): when the big key has gone into it, it swells a
 that the square it stood on shows the letter that comes to it. The extra-word letter
 "effect_ewaici_chuxian" carries the child "pop" with its animation (the clip below, which this tool
 writes too) and, under it, the image "letter" that the level screen gives the letter's glyph.
+The guide arrow "effect_xinshouyindao_jiantou_wu" and the event bubble's open effect
+"Effect_bubble_show" are templates that draw their picture ("<name>_pic") at its own size.
 
   data/Anim/Game/effect_ewaici_chuxian_ani.json   the extra-word letter's pop: up from nothing, a
                                                   bounce past full size, and settle
@@ -71,6 +73,12 @@ EFFECTS = {
     "effect_caipuwancheng_lizi": ("burst", 160, "#FFC890C0", 0.8, 0.6),
     "ui_effect_LeavesCollect": ("burst", 120, "#6AC85AC0", 0.8, 0.6),
     "effect_cancheshouji_tuowei": ("trail", 60, "#FFB070D0", 0.6, 0.4),
+}
+
+# Templates that draw one picture at its size: name: (picture, size).
+PICTURES = {
+    "effect_xinshouyindao_jiantou_wu": ("effect_xinshouyindao_jiantou_wu_pic", 72),
+    "Effect_bubble_show": ("Effect_bubble_show_pic", 120),
 }
 
 SETTINGS = {
@@ -170,17 +178,27 @@ def write_letter_pop():
     write_scale_clip(LETTER_POP_CLIP, LETTER_POP_KEYS)
 
 
+def picture_template(name, picture, size):
+    return {"name": name, "layer": "UI", "rect": rect(size), "components": [image("#FFFFFFFF", picture)]}
+
+
+def write_template(name, root):
+    with open(os.path.join(OUT, name + ".json"), "w", encoding="utf-8") as f:
+        text = json.dumps(root, indent=1)
+        # Number pairs on one line, as the hand-written layouts have them.
+        text = re.sub(r"\[\s*([-\d.]+),\s*([-\d.]+)\s*\]", r"[\1, \2]", text)
+        f.write(text + "\n")
+
+
 def main():
     os.makedirs(OUT, exist_ok=True)
     for name, spec in EFFECTS.items():
-        with open(os.path.join(OUT, name + ".json"), "w", encoding="utf-8") as f:
-            text = json.dumps(template(name, spec), indent=1)
-            # Number pairs on one line, as the hand-written layouts have them.
-            text = re.sub(r"\[\s*([-\d.]+),\s*([-\d.]+)\s*\]", r"[\1, \2]", text)
-            f.write(text + "\n")
+        write_template(name, template(name, spec))
+    for name, (picture, size) in PICTURES.items():
+        write_template(name, picture_template(name, picture, size))
     write_letter_pop()
     write_scale_clip(LOCK_OPEN_CLIP, LOCK_OPEN_KEYS)
-    print("wrote %d effect templates to %s" % (len(EFFECTS), OUT))
+    print("wrote %d effect templates to %s" % (len(EFFECTS) + len(PICTURES), OUT))
 
 
 if __name__ == "__main__":

@@ -3,7 +3,8 @@
 
   data/Atlas/ui_guide_finger/effect_xinshouyindao_shouzhi.png     the pointing hand
   data/Atlas/ui_guide_finger/effect_xinshouyindao_jiantou.png     the arrow (word-game build)
-  data/Atlas/ui_guide_finger/effect_xinshouyindao_jiantou_wu.png  the arrow (main build)
+  data/Atlas/ui_guide_finger/effect_xinshouyindao_jiantou_wu_pic.png  the arrow (main build; drawn by
+                                                                 its effect template)
   data/Atlas/ui_guide_finger/effect_dengshi_jiantou.png           the arrow over a town slot
   data/Atlas/ui_guide_finger/effect_xinshouyindao_line.png        the line under a target
   data/Spine/effect_xinshouyindao_shouzhi_walk.json                  the walking hand's animations: "bigen"
@@ -117,7 +118,7 @@ def main():
     rng = random.Random(4107)
     done(hand(rng), "effect_xinshouyindao_shouzhi")
     done(arrow(ARROW, rng), "effect_xinshouyindao_jiantou")
-    done(arrow(ARROW_MAIN, rng), "effect_xinshouyindao_jiantou_wu")
+    done(arrow(ARROW_MAIN, rng), "effect_xinshouyindao_jiantou_wu_pic")
     done(arrow(ARROW_TOWN, rng, glow=True), "effect_dengshi_jiantou")
     done(line(), "effect_xinshouyindao_line")
     walk_animations()

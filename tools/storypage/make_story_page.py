@@ -138,8 +138,12 @@ def area_story_page():
                                               {"type": "Toggle", "fields": {"graphic": ref("Dots/Dot/On", "Image")}}], [
         node("On", rect((0, 0), (28, 28)), [image("story_page_dot_on")])])
     progress = node("progressNode", rect((0, 430), (700, 80)), [], [
-        node("ProgressBarNode", rect((0, 0), (520, 40)), [image("task_bar_bg")], [
-            node("FillArea", rect((-260, 0), (520, 40), (0.5, 0.5), (0, 0.5)), [image("task_bar_fill")])]),
+        node("ProgressBarNode", rect((0, 0), (520, 40)), [
+            image("task_bar_bg"),
+            {"type": "Slider", "fields": {"fillRect": ref("progressNode/ProgressBarNode/FillArea", "RectTransform"),
+                                          "interactable": False, "transition": 0, "value": 0}}], [
+            # the bar's slider stretches the fill across the done part of the bar
+            node("FillArea", rect((0, 0), (0, 0), (0, 0), (0, 0.5)), [image("task_bar_fill")])]),
         node("ProgressaText", rect((0, 0), (300, 40)), [text("0/0", 28, "#FFFFFFFF")])])
     write("AreaStoryPage", {"name": "AreaStoryPage", "rect": rect((0, 0), (900, 1100)), "components": [],
                             "children": [progress, pages, node("Dots", rect((0, -440), (400, 40)), [

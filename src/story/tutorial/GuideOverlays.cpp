@@ -8,6 +8,7 @@
 #include "core/UserEventType.h"
 #include "boot/res/AssetDatas.h"
 #include "boot/res/ResLoader.h"
+#include "boot/res/ResType.h"
 #include "engine/anim/skeletal/SkeletonGraphic.h"
 #include "engine/assets/Assets.h"
 #include "engine/base/Log.h"
@@ -348,8 +349,11 @@ void FingerViewLogic::DrawFinger(engine::GameObject& finger, const FingerData& d
   const std::string name = TemplateFor(data, target);
   if (!resLoader) resLoader = std::make_unique<ResLoader>();
   // A pack without the pictures (a bare test home) keeps the stand-in quietly.
+  // The main build's arrow is an effect template; the finger draws the template's picture.
+  const AssetData* listed = AssetDatas::GetInstance().GetAssetData(name);
+  const std::string art = listed && listed->mType != ResType::Sprite ? name + "_pic" : name;
   const engine::Sprite* picture =
-      AssetDatas::GetInstance().GetAssetData(name) ? resLoader->LoadSync<engine::Sprite>(name) : nullptr;
+      AssetDatas::GetInstance().GetAssetData(art) ? resLoader->LoadSync<engine::Sprite>(art) : nullptr;
   img.sprite = picture ? *picture : engine::Sprite(name);  // unknown: the renderer's flat stand-in
   img.raycastTarget = false;
   if (picture && picture->IsKnown())

@@ -38,19 +38,15 @@ void AreaStoryViewLogic::InitData() {
       }
   }
   const auto progress = Stories() ? Stories()->GetUnlockStoryProgress() : std::nullopt;
-  progressShown = progress.has_value() && (*progress)[1] > 0;
+  progressShown = progress.has_value() && (*progress)[1] > 0;  // nothing needed: no bar to fill
   if (progressShown) {
     progressValue = static_cast<float>((*progress)[0]) / static_cast<float>((*progress)[1]);
-    ProgressaText = std::to_string((*progress)[0]) + "/" + std::to_string((*progress)[1]);
+    progressText = std::to_string((*progress)[0]) + "/" + std::to_string((*progress)[1]);
   }
   Show(progressNode.Get(), progressShown);
   if (progressShown) {
-    if (engine::Text* label = progressLabel.Get()) label->text = ProgressaText;
-    if (engine::GameObject* fill = FillArea.Get()) {
-      engine::Vector3 s = fill->transform().localScale();
-      s.x = progressValue;
-      fill->transform().set_localScale(s);
-    }
+    if (engine::Slider* bar = ProgressBarNode.Get()) bar->set_value(progressValue);
+    if (engine::Text* label = ProgressaText.Get()) label->text = progressText;
   }
   pageAreas.clear();
   const auto& rows = StoryDataManager::GetInstance().areaStoryMap.list;
@@ -60,6 +56,7 @@ void AreaStoryViewLogic::InitData() {
     if (engine::ScrollRect* rect = slider->scrollRect.Get()) rect->set_horizontalNormalizedPosition(0);
   }
   if (Orv::ListView* list = scrollView.Get()) {
+    if (engine::GameObject* page = AreaStoryPanelItem.Get()) list->itemTemplate = page;
     list->UpdateList(rows, engine::Handle<AreaStoryViewLogic>(this));
     if (engine::ScrollRect* rect = list->GetScrollRect()) rect->set_horizontalNormalizedPosition(0);
   }
@@ -83,10 +80,13 @@ void AreaStoryViewLogic::EnsureParts() {
     scrollView = list->GetComponent<Orv::ListView>();
     SliderContorl = list->GetComponent<Orv::SliderControl>();
   }
+  AreaStoryPanelItem = part("scrollView/AreaStoryPanelItem");
+  if (engine::GameObject* content = part("scrollView/Viewport/Content"))
+    Content = content->GetComponent<engine::RectTransform>();
   progressNode = part("progressNode");
-  ProgressBarNode = part("progressNode/ProgressBarNode");
+  if (engine::GameObject* bar = part("progressNode/ProgressBarNode")) ProgressBarNode = bar->GetComponent<engine::Slider>();
   FillArea = part("progressNode/ProgressBarNode/FillArea");
-  if (engine::GameObject* label = part("progressNode/ProgressaText")) progressLabel = label->GetComponent<engine::Text>();
+  if (engine::GameObject* label = part("progressNode/ProgressaText")) ProgressaText = label->GetComponent<engine::Text>();
 }
 
 float AreaStoryViewLogic::PageValue(int index, int pages) {

@@ -10,6 +10,7 @@
 #include "engine/scene/Component.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
 #include "tasks/taskline/IAreaStoryItemVo.h"
 #include "tasks/taskline/IAreaStoryVo.h"
@@ -22,8 +23,8 @@ class TaskViewLogic;
 class AreaStoryViewLogic : public engine::Component {
  public:
   bool progressShown = false;
-  float progressValue = 0;
-  std::string ProgressaText;
+  float progressValue = 0;   // done / needed, what ProgressBarNode shows
+  std::string progressText;  // done "/" needed, what ProgressaText shows
   std::vector<int> pageAreas;  // the AreaID of each page, in table order
 
   // Called each time the panel switches to its story page.
@@ -33,10 +34,13 @@ class AreaStoryViewLogic : public engine::Component {
   static float PageValue(int index, int pages);
 
   static constexpr const char* kPageLayout = "Prefab/Task/AreaStoryPage";
-  engine::Handle<Orv::ListView> scrollView;  // the area pages
+  engine::Handle<engine::GameObject> AreaStoryPanelItem;  // the area page template
+  engine::Handle<engine::RectTransform> Content;          // holds the area pages
+  engine::Handle<Orv::ListView> scrollView;               // the area pages
   engine::Handle<Orv::SliderControl> SliderContorl;
-  engine::Handle<engine::GameObject> progressNode, ProgressBarNode, FillArea;
-  engine::Handle<engine::Text> progressLabel;  // shows ProgressaText
+  engine::Handle<engine::GameObject> progressNode, FillArea;
+  engine::Handle<engine::Slider> ProgressBarNode;
+  engine::Handle<engine::Text> ProgressaText;
   engine::Handle<TaskViewLogic> prentLogic;
 
   // The first two pages slide in from the right; with fewer pages only those present.
@@ -44,8 +48,8 @@ class AreaStoryViewLogic : public engine::Component {
   // The area page at list position i, or null.
   class AreaStoryPanelItemLogic* Page(int i) const;
 
-  YELVO_FIELDS(AreaStoryViewLogic, engine::Component, scrollView, SliderContorl, progressNode, ProgressBarNode, FillArea,
-               progressLabel)
+  YELVO_FIELDS(AreaStoryViewLogic, engine::Component, AreaStoryPanelItem, Content, scrollView, SliderContorl, progressNode,
+               ProgressBarNode, FillArea, ProgressaText)
 
  private:
   // Puts the page layout under this object when the panel's layout has no list of its own.
