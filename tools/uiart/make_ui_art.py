@@ -9,6 +9,7 @@ change them):
   data/Atlas/ui_common/uimain_redpoint.png           the red dot of a button with news
   data/Atlas/ui_common/uimain_gameplay{normal,hard}.png  the play button of a normal and a hard stage
   data/Atlas/ui_common/ui_switch_{on,off}.png        a slide switch: green with the knob right, grey left
+  data/Atlas/ui_common/ui_btn_arrow_{left,right}.png  a round step button: blue disc, white chevron
   data/Atlas/font_num_atlas/ui_combo_tip_word_0..6.png  the combo tip's word, warmer with each step
   data/Atlas/font_num_atlas/ui_combo_tip_num_0..9.png   the combo tip's digits (gold fill)
   data/Atlas/font_num_atlas/ui_combo_tip_num_bg_0..9.png  each digit's rim, laid over its fill
@@ -167,6 +168,41 @@ def make_switches():
     write_png(os.path.join(common, "ui_switch_on.png"), w, h, switch((92, 190, 86), (52, 130, 52), True))
     write_png(os.path.join(common, "ui_switch_off.png"), w, h, switch((184, 184, 184), (128, 128, 128), False))
 
+def make_arrows():
+    """A round blue button with a white chevron pointing left or right (step to the previous or next item)."""
+    common = os.path.join(ROOT, "data", "Atlas", "ui_common")
+    size, rim, stroke = 72, 4, 7.0
+    c = size / 2.0
+    def chevron_distance(px, py, sign):
+        # two strokes meeting at the tip, each from (c - 6*sign, c -/+ 14) to (c + 8*sign, c)
+        tip = (c + 8 * sign, c)
+        best = 1e9
+        for end in ((c - 6 * sign, c - 14), (c - 6 * sign, c + 14)):
+            dx, dy = tip[0] - end[0], tip[1] - end[1]
+            t = max(0.0, min(1.0, ((px - end[0]) * dx + (py - end[1]) * dy) / (dx * dx + dy * dy)))
+            best = min(best, math.hypot(px - end[0] - t * dx, py - end[1] - t * dy))
+        return best
+    def arrow(sign):
+        def px(x, y):
+            a = rounded_coverage(x, y, size, size, c)
+            if a == 0:
+                return (0, 0, 0, 0)
+            inner = rounded_coverage(x - rim, y - rim, size - 2 * rim, size - 2 * rim, c - rim) \
+                if rim <= x < size - rim and rim <= y < size - rim else 0.0
+            top, low, edge = (96, 168, 236), (52, 116, 200), (32, 78, 150)
+            fill = top if y < size * 0.5 else low
+            col = [fill[i] * inner + edge[i] * (1 - inner) for i in range(3)]
+            ink = 0.0
+            for sy in range(4):
+                for sx in range(4):
+                    if chevron_distance(x + (sx + 0.5) / 4, y + (sy + 0.5) / 4, sign) <= stroke / 2:
+                        ink += 1 / 16.0
+            col = [255 * ink + col[i] * (1 - ink) for i in range(3)]
+            return (int(col[0]), int(col[1]), int(col[2]), int(255 * a))
+        return px
+    write_png(os.path.join(common, "ui_btn_arrow_left.png"), size, size, arrow(-1))
+    write_png(os.path.join(common, "ui_btn_arrow_right.png"), size, size, arrow(1))
+
 COMBO_FONT = "/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf"
 # The tip's word for steps 0 to 6: the same word, from sunny yellow to purple as the run grows.
 COMBO_TIERS = [(255, 214, 64), (255, 214, 64), (255, 176, 40), (255, 128, 32),
@@ -262,5 +298,6 @@ if __name__ == "__main__":
     make_digits()
     make_panels()
     make_switches()
+    make_arrows()
     make_combo_tip()
     make_sounds()
