@@ -7,6 +7,7 @@
 #include "player/GameDataModel.h"
 #include "engine/app/Settings.h"
 #include "engine/net/Net.h"
+#include "engine/render/SpriteCatalog.h"
 #include "engine/scene/RectTransform.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/LayoutRebuilder.h"
@@ -156,8 +157,10 @@ TEST_F(WordLookupTest, LongDefinitionsWrapWholeAndScrollInThePanel) {
   EXPECT_TRUE(scroll->vertical);
   auto* window = panel->WordContent->GetComponent<engine::RectTransform>();
   EXPECT_GT(list->rect().height, window->rect().height) << "six long definitions are taller than the window";
-  EXPECT_FALSE(panel->NextWordBtn->gameObject().GetComponent<engine::Image>()->sprite.name().empty());
-  EXPECT_FALSE(panel->LastWordBtn->gameObject().GetComponent<engine::Image>()->sprite.name().empty());
+  for (engine::Button* step : {panel->LastWordBtn.Get(), panel->NextWordBtn.Get()}) {
+    const std::string picture = step->gameObject().GetComponent<engine::Image>()->sprite.name();
+    EXPECT_NE(engine::SpriteCatalog::Find(picture), nullptr) << step->gameObject().name() << ": no picture";
+  }
 }
 
 // The results' dictionary opens after the win moved the record on to the next stage (its words reset):
