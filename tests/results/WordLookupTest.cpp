@@ -2,6 +2,8 @@
 // look-up against the stand-in server.
 #include <gtest/gtest.h>
 
+#include <cctype>
+
 #include "core/CallTrace.h"
 #include "core/ObjectManager.h"
 #include "player/GameDataModel.h"
@@ -79,6 +81,17 @@ class WordLookupTest : public ResultsTest {
         Orv::ViewManager::Instance().ShowView<WordDictionaryViewLogic>(nullptr, Orv::ViewManager::ViewLayer::POP, false);
     return go ? go->GetComponent<WordDictionaryViewLogic>() : nullptr;
   }
+  // Records the words, opens the dictionary and taps the first of them: the lookup panel.
+  WordSearchViewLogic* LookUpFirst(std::initializer_list<const char*> recorded) {
+    auto& main = *ObjectManager::GetInstance().gameDataModel->gameDataVO;
+    for (const char* w : recorded) main.AddDictionaryWord(w);
+    WordDictionaryViewLogic* view = OpenDictionary();
+    if (!view) return nullptr;
+    std::string first = *recorded.begin();
+    for (char& c : first) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+    view->OnClickWord(first);
+    return view->SearchViewLogic.Get();
+  }
   static bool Contains(const std::string& what) {
     for (const auto& c : Orv::CallTrace::Calls())
       if (c.find(what) != std::string::npos) return true;
@@ -123,13 +136,8 @@ TEST_F(WordLookupTest, LongDefinitionsWrapWholeAndScrollInThePanel) {
   std::vector<WordJsonData> defs;
   for (int i = 0; i < 6; ++i) defs.push_back({i % 2 ? "verb" : "noun", "", "", longText});
   Level().m_wordDictionaryResultTab.insert_or_assign("CAT", defs);
-  auto& main = *ObjectManager::GetInstance().gameDataModel->gameDataVO;
-  main.AddDictionaryWord("cat");
-  main.AddDictionaryWord("act");
-  WordDictionaryViewLogic* view = OpenDictionary();
-  ASSERT_NE(view, nullptr);
-  view->OnClickWord("CAT");
-  WordSearchViewLogic* panel = view->SearchViewLogic.Get();
+  WordSearchViewLogic* panel = LookUpFirst({"cat", "act"});
+  ASSERT_NE(panel, nullptr);
   Step(10);
   engine::RectTransform* list = panel->ItemParent->GetComponent<engine::RectTransform>();
   ASSERT_NE(list, nullptr);
@@ -187,13 +195,8 @@ TEST_F(WordLookupTest, LooksUpAWordAtTheStandInServerAndKeepsIt) {
   ASSERT_TRUE(server.Start()) << server.LastError();
   engine::Settings::Set("dictionary_url", server.Url("/dict"));
   engine::net::Net::SetReachabilityOverride(engine::net::NetworkReachability::ReachableViaLocalAreaNetwork);
-  auto& main = *ObjectManager::GetInstance().gameDataModel->gameDataVO;
-  main.AddDictionaryWord("cat");
-  main.AddDictionaryWord("qzxv");
-  WordDictionaryViewLogic* view = OpenDictionary();
-  ASSERT_NE(view, nullptr);
-  view->OnClickWord("CAT");
-  WordSearchViewLogic* panel = view->SearchViewLogic.Get();
+  WordSearchViewLogic* panel = LookUpFirst({"cat", "qzxv"});
+  ASSERT_NE(panel, nullptr);
   ASSERT_TRUE(panel->RequestRunning());
   EXPECT_TRUE(panel->LoadingLogo->activeSelf());
   for (int i = 0; i < 500 && panel->RequestRunning(); ++i) {

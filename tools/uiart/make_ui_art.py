@@ -55,6 +55,12 @@ def rounded_coverage(x, y, w, h, r):
                 inside += 1
     return inside / 16.0
 
+def inner_coverage(x, y, w, h, r, border):
+    """Coverage of pixel (x, y) inside the rounded rectangle set in by `border` (0 on the rim)."""
+    if border <= x < w - border and border <= y < h - border:
+        return rounded_coverage(x - border, y - border, w - 2 * border, h - 2 * border, r - border)
+    return 0.0
+
 # Segments a..g of a seven-segment digit, as rectangles in a 10 x 16 cell.
 SEGMENTS = {
     "a": (2, 0, 6, 2), "b": (8, 1, 2, 7), "c": (8, 8, 2, 7), "d": (2, 14, 6, 2),
@@ -115,8 +121,7 @@ def make_panels():
         a = rounded_coverage(x, y, w, h, r)
         if a == 0:
             return (0, 0, 0, 0)
-        edge = rounded_coverage(x - border, y - border, w - 2 * border, h - 2 * border, r - border) \
-            if border <= x < w - border and border <= y < h - border else 0.0
+        edge = inner_coverage(x, y, w, h, r, border)
         top = (255, 250, 238)
         rim = (214, 160, 96)
         c = [int(top[i] * edge + rim[i] * (1 - edge)) for i in range(3)]
@@ -187,8 +192,7 @@ def make_arrows():
             a = rounded_coverage(x, y, size, size, c)
             if a == 0:
                 return (0, 0, 0, 0)
-            inner = rounded_coverage(x - rim, y - rim, size - 2 * rim, size - 2 * rim, c - rim) \
-                if rim <= x < size - rim and rim <= y < size - rim else 0.0
+            inner = inner_coverage(x, y, size, size, c, rim)
             top, low, edge = (96, 168, 236), (52, 116, 200), (32, 78, 150)
             fill = top if y < size * 0.5 else low
             col = [fill[i] * inner + edge[i] * (1 - inner) for i in range(3)]
