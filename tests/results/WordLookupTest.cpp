@@ -2,11 +2,19 @@
 // look-up against the stand-in server.
 #include <gtest/gtest.h>
 
+#include <cctype>
+
 #include "core/CallTrace.h"
 #include "core/ObjectManager.h"
 #include "player/GameDataModel.h"
 #include "engine/app/Settings.h"
 #include "engine/net/Net.h"
+#include "engine/render/SpriteCatalog.h"
+#include "engine/scene/RectTransform.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/LayoutRebuilder.h"
+#include "engine/ui/ScrollRect.h"
+#include "engine/ui/Text.h"
 #include "results/ResultsTest.h"
 #include "results/WordDictionaryViewLogic.h"
 #include "results/WordSearchViewLogic.h"
@@ -73,6 +81,17 @@ class WordLookupTest : public ResultsTest {
         Orv::ViewManager::Instance().ShowView<WordDictionaryViewLogic>(nullptr, Orv::ViewManager::ViewLayer::POP, false);
     return go ? go->GetComponent<WordDictionaryViewLogic>() : nullptr;
   }
+  // Records the words, opens the dictionary and taps the first of them: the lookup panel.
+  WordSearchViewLogic* LookUpFirst(std::initializer_list<const char*> recorded) {
+    auto& main = *ObjectManager::GetInstance().gameDataModel->gameDataVO;
+    for (const char* w : recorded) main.AddDictionaryWord(w);
+    WordDictionaryViewLogic* view = OpenDictionary();
+    if (!view) return nullptr;
+    std::string first = *recorded.begin();
+    for (char& c : first) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+    view->OnClickWord(first);
+    return view->SearchViewLogic.Get();
+  }
   static bool Contains(const std::string& what) {
     for (const auto& c : Orv::CallTrace::Calls())
       if (c.find(what) != std::string::npos) return true;
@@ -107,6 +126,51 @@ TEST_F(WordLookupTest, ACachedWordShowsWithoutARequest) {
   EXPECT_TRUE(Contains("{\"g_dictionary_click\":\"success\"}"));
 }
 
+// Long definitions wrap whole inside the panel: each line block is as tall as its wrapped text, the
+// blocks stack without touching, the list scrolls in its window when it is taller, and the step buttons
+// are pictures.
+TEST_F(WordLookupTest, LongDefinitionsWrapWholeAndScrollInThePanel) {
+  const std::string longText =
+      "a small domesticated carnivorous mammal with soft fur, a short snout and retractable claws, kept as a pet "
+      "or for catching mice, and many breeds of it are known";
+  std::vector<WordJsonData> defs;
+  for (int i = 0; i < 6; ++i) defs.push_back({i % 2 ? "verb" : "noun", "", "", longText});
+  Level().m_wordDictionaryResultTab.insert_or_assign("CAT", defs);
+  WordSearchViewLogic* panel = LookUpFirst({"cat", "act"});
+  ASSERT_NE(panel, nullptr);
+  Step(10);
+  engine::RectTransform* list = panel->ItemParent->GetComponent<engine::RectTransform>();
+  ASSERT_NE(list, nullptr);
+  engine::LayoutRebuilder::ForceRebuildLayoutImmediate(*list);
+  std::vector<engine::Text*> blocks;
+  for (size_t i = 0; i < list->childCount(); ++i) {
+    engine::GameObject& child = list->GetChild(i)->gameObject();
+    auto* t = child.GetComponent<engine::Text>();
+    if (child.activeSelf() && t && t->text.find(".(") != std::string::npos) blocks.push_back(t);
+  }
+  ASSERT_EQ(blocks.size(), defs.size());
+  float previousBottom = 1e9f;
+  for (engine::Text* t : blocks) {
+    auto& rt = *t->gameObject().GetComponent<engine::RectTransform>();
+    engine::Vector3 c[4];
+    rt.GetWorldCorners(c);
+    EXPECT_GE(rt.rect().height + 0.5f, t->preferredHeight()) << t->text << ": the text is cut";
+    EXPECT_GT(t->preferredHeight(), t->fontSize * 2.5f) << "the long text wraps onto several lines";
+    EXPECT_LT(c[1].y, previousBottom) << t->text << ": touches the block above";
+    previousBottom = c[0].y;
+  }
+  auto* scroll = panel->WordContent->GetComponent<engine::ScrollRect>();
+  ASSERT_NE(scroll, nullptr) << "a long list scrolls in its window";
+  EXPECT_EQ(scroll->content.Get(), list);
+  EXPECT_TRUE(scroll->vertical);
+  auto* window = panel->WordContent->GetComponent<engine::RectTransform>();
+  EXPECT_GT(list->rect().height, window->rect().height) << "six long definitions are taller than the window";
+  for (engine::Button* step : {panel->LastWordBtn.Get(), panel->NextWordBtn.Get()}) {
+    const std::string picture = step->gameObject().GetComponent<engine::Image>()->sprite.name();
+    EXPECT_NE(engine::SpriteCatalog::Find(picture), nullptr) << step->gameObject().name() << ": no picture";
+  }
+}
+
 // The results' dictionary opens after the win moved the record on to the next stage (its words reset):
 // the chips are the words the level found, and a tap looks one up.
 TEST_F(WordLookupTest, AfterAWinTheChipsAreTheWordsTheLevelFound) {
@@ -131,13 +195,8 @@ TEST_F(WordLookupTest, LooksUpAWordAtTheStandInServerAndKeepsIt) {
   ASSERT_TRUE(server.Start()) << server.LastError();
   engine::Settings::Set("dictionary_url", server.Url("/dict"));
   engine::net::Net::SetReachabilityOverride(engine::net::NetworkReachability::ReachableViaLocalAreaNetwork);
-  auto& main = *ObjectManager::GetInstance().gameDataModel->gameDataVO;
-  main.AddDictionaryWord("cat");
-  main.AddDictionaryWord("qzxv");
-  WordDictionaryViewLogic* view = OpenDictionary();
-  ASSERT_NE(view, nullptr);
-  view->OnClickWord("CAT");
-  WordSearchViewLogic* panel = view->SearchViewLogic.Get();
+  WordSearchViewLogic* panel = LookUpFirst({"cat", "qzxv"});
+  ASSERT_NE(panel, nullptr);
   ASSERT_TRUE(panel->RequestRunning());
   EXPECT_TRUE(panel->LoadingLogo->activeSelf());
   for (int i = 0; i < 500 && panel->RequestRunning(); ++i) {

@@ -341,8 +341,9 @@ def finish_item():
     fields = {"isFullScene": False, "ImgIcon": ref("ImgIcon", "Image"), "LabNum": ref("LabNum", "Text")}
     return {"name": "TakeawayOrderFinishItem", "rect": shop.rect((0, 0), (60, 64)),
             "components": [{"type": "TakeawayOrderFinishItemLogic", "fields": fields}], "children": [
+                # written white like the award cells' counts, over the pale order card: the same dark rim
                 node("ImgIcon", (0, 8), (48, 48), [img("common_gold_small_new")]),
-                label("LabNum", (0, -22), (70, 24), 20, WHITE)]}
+                node("LabNum", (0, -22), (70, 24), [shop.txt(20, WHITE, 4), COUNT_OUTLINE])]}
 
 
 def box_item():

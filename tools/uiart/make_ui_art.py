@@ -9,6 +9,7 @@ change them):
   data/Atlas/ui_common/uimain_redpoint.png           the red dot of a button with news
   data/Atlas/ui_common/uimain_gameplay{normal,hard}.png  the play button of a normal and a hard stage
   data/Atlas/ui_common/ui_switch_{on,off}.png        a slide switch: green with the knob right, grey left
+  data/Atlas/ui_common/ui_btn_arrow_{left,right}.png  a round step button: blue disc, white chevron
   data/Atlas/font_num_atlas/ui_combo_tip_word_0..6.png  the combo tip's word, warmer with each step
   data/Atlas/font_num_atlas/ui_combo_tip_num_0..9.png   the combo tip's digits (gold fill)
   data/Atlas/font_num_atlas/ui_combo_tip_num_bg_0..9.png  each digit's rim, laid over its fill
@@ -53,6 +54,12 @@ def rounded_coverage(x, y, w, h, r):
             if (px - cx) ** 2 + (py - cy) ** 2 <= r * r:
                 inside += 1
     return inside / 16.0
+
+def inner_coverage(x, y, w, h, r, border):
+    """Coverage of pixel (x, y) inside the rounded rectangle set in by `border` (0 on the rim)."""
+    if border <= x < w - border and border <= y < h - border:
+        return rounded_coverage(x - border, y - border, w - 2 * border, h - 2 * border, r - border)
+    return 0.0
 
 # Segments a..g of a seven-segment digit, as rectangles in a 10 x 16 cell.
 SEGMENTS = {
@@ -114,8 +121,7 @@ def make_panels():
         a = rounded_coverage(x, y, w, h, r)
         if a == 0:
             return (0, 0, 0, 0)
-        edge = rounded_coverage(x - border, y - border, w - 2 * border, h - 2 * border, r - border) \
-            if border <= x < w - border and border <= y < h - border else 0.0
+        edge = inner_coverage(x, y, w, h, r, border)
         top = (255, 250, 238)
         rim = (214, 160, 96)
         c = [int(top[i] * edge + rim[i] * (1 - edge)) for i in range(3)]
@@ -166,6 +172,40 @@ def make_switches():
         return px
     write_png(os.path.join(common, "ui_switch_on.png"), w, h, switch((92, 190, 86), (52, 130, 52), True))
     write_png(os.path.join(common, "ui_switch_off.png"), w, h, switch((184, 184, 184), (128, 128, 128), False))
+
+def make_arrows():
+    """A round blue button with a white chevron pointing left or right (step to the previous or next item)."""
+    common = os.path.join(ROOT, "data", "Atlas", "ui_common")
+    size, rim, stroke = 72, 4, 7.0
+    c = size / 2.0
+    def chevron_distance(px, py, sign):
+        # two strokes meeting at the tip, each from (c - 6*sign, c -/+ 14) to (c + 8*sign, c)
+        tip = (c + 8 * sign, c)
+        best = 1e9
+        for end in ((c - 6 * sign, c - 14), (c - 6 * sign, c + 14)):
+            dx, dy = tip[0] - end[0], tip[1] - end[1]
+            t = max(0.0, min(1.0, ((px - end[0]) * dx + (py - end[1]) * dy) / (dx * dx + dy * dy)))
+            best = min(best, math.hypot(px - end[0] - t * dx, py - end[1] - t * dy))
+        return best
+    def arrow(sign):
+        def px(x, y):
+            a = rounded_coverage(x, y, size, size, c)
+            if a == 0:
+                return (0, 0, 0, 0)
+            inner = inner_coverage(x, y, size, size, c, rim)
+            top, low, edge = (96, 168, 236), (52, 116, 200), (32, 78, 150)
+            fill = top if y < size * 0.5 else low
+            col = [fill[i] * inner + edge[i] * (1 - inner) for i in range(3)]
+            ink = 0.0
+            for sy in range(4):
+                for sx in range(4):
+                    if chevron_distance(x + (sx + 0.5) / 4, y + (sy + 0.5) / 4, sign) <= stroke / 2:
+                        ink += 1 / 16.0
+            col = [255 * ink + col[i] * (1 - ink) for i in range(3)]
+            return (int(col[0]), int(col[1]), int(col[2]), int(255 * a))
+        return px
+    write_png(os.path.join(common, "ui_btn_arrow_left.png"), size, size, arrow(-1))
+    write_png(os.path.join(common, "ui_btn_arrow_right.png"), size, size, arrow(1))
 
 COMBO_FONT = "/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf"
 # The tip's word for steps 0 to 6: the same word, from sunny yellow to purple as the run grows.
@@ -262,5 +302,6 @@ if __name__ == "__main__":
     make_digits()
     make_panels()
     make_switches()
+    make_arrows()
     make_combo_tip()
     make_sounds()

@@ -25,6 +25,8 @@
 #include "restaurantevents/pizza/TakeawayHeadUILogic.h"
 #include "restaurantevents/pizza/TakeawayIconUIViewLogic.h"
 #include "restaurantevents/pizza/TakeawayModel.h"
+#include "restaurantevents/pizza/TakeawayOrderFinishItemLogic.h"
+#include "engine/ui/Outline.h"
 #include "restaurantevents/pizza/TakeawayShopViewLogic.h"
 #include "restaurantevents/pizza/TakeawayViewLogic.h"
 #include "shop/PayEventData.h"
@@ -182,6 +184,34 @@ TEST_F(TakeawayViewTest, TheScreenShowsHeadsBoxesAndTheSelectedOrdersDetailsPerS
     EXPECT_EQ(errors.Count(), 1) << "SetSprite...";
   }
   EXPECT_EQ(cell.ImgIcon->sprite.name(), "common_gold_small_new") << "the icon stays";
+}
+
+// Every reward count of the screen is written white (gold when doubled) over the pale order card and
+// reward boxes: each carries a dark rim, so it reads on them.
+TEST_F(TakeawayViewTest, EveryRewardCountHasADarkRimOverThePaleCards) {
+  Period(ScreenParams(), {{4, 0, 0, 60, 0}, {1, 2, 1, kNowSeconds + 30, 0}});
+  TakeawayViewLogic* v = OpenScreen(2);
+  ASSERT_NE(v, nullptr);
+  std::vector<engine::Text*> counts;
+  for (auto* c : v->gameObject().GetComponentsInChildren<TakeawayAwardItemLogic>(true)) counts.push_back(c->LabNum.Get());
+  for (auto* c : v->gameObject().GetComponentsInChildren<TakeawayOrderFinishItemLogic>(true)) counts.push_back(c->LabNum.Get());
+  for (const char* layout : {"Prefab/Takeaway/TakeawayOrderFinishItem", "Prefab/Takeaway/TakeawayHeadUI",
+                             "Prefab/Takeaway/TakeawayAwardItem"}) {
+    engine::GameObject* go = engine::Layout::Instantiate(layout, &v->transform());
+    ASSERT_NE(go, nullptr) << layout;
+    for (auto* c : go->GetComponentsInChildren<TakeawayAwardItemLogic>(true)) counts.push_back(c->LabNum.Get());
+    for (auto* c : go->GetComponentsInChildren<TakeawayOrderFinishItemLogic>(true)) counts.push_back(c->LabNum.Get());
+  }
+  ASSERT_GE(counts.size(), 3u);
+  for (engine::Text* count : counts) {
+    ASSERT_NE(count, nullptr);
+    SCOPED_TRACE(count->gameObject().name() + " under " + count->transform().parent()->gameObject().name());
+    const auto* rim = count->gameObject().GetComponent<engine::Outline>();
+    ASSERT_NE(rim, nullptr) << "a white count without a rim is lost on the pale card";
+    const engine::Color& c = rim->effectColor;
+    EXPECT_LT(0.299f * c.r + 0.587f * c.g + 0.114f * c.b, 0.4f) << "the rim is dark";
+    EXPECT_GT(c.a, 0.9f);
+  }
 }
 
 TEST_F(TakeawayViewTest, ADeliverySpendsCountsStartsTheTripAndTellsTheHeadsInOrder) {
