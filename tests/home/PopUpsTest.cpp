@@ -4,6 +4,7 @@
 #include "core/TimeManager.h"
 #include "engine/render/SdlRenderer.h"
 #include "engine/render/Texture2D.h"
+#include "engine/store/Files.h"
 #include "engine/scene/Layout.h"
 #include "engine/scene/RectTransform.h"
 #include "engine/ui/Image.h"
@@ -28,6 +29,10 @@
 #include "story/VxStoryAutoRun.h"
 #include "ui/CommonAlertViewLogic.h"
 #include "ui/TipViewLogic.h"
+
+#include <map>
+
+#include <nlohmann/json.hpp>
 
 namespace yelvo::test {
 namespace {
@@ -434,6 +439,15 @@ TEST_F(PopUpsTest, TheHelpShowsItsFourPagesFromTheFirst) {
   v->pageList->gameObject().GetComponentsInChildren(cells, false);
   ASSERT_FALSE(cells.empty());
   EXPECT_EQ(cells[0]->titleText->text, Ui("Teach1_Setting"));
+  // Each page reads as words: the English table has a text for every title and content key (a missing
+  // one shows the bare key to the player).
+  std::string table;
+  ASSERT_TRUE(engine::Files::ReadAllText(std::string(YELVO_SOURCE_DIR) + "/data/Config/Lang/Lang_UI_en.json", table));
+  std::map<std::string, std::string> texts;
+  const auto rows = nlohmann::json::parse(table);
+  for (const auto& row : rows["list"]) texts[row.value("key", "")] = row.value("value", "");
+  for (const GameHelpDataVO& page : pages)
+    for (const std::string& key : {page.TitleKey, page.ContentKey}) EXPECT_FALSE(texts[key].empty()) << key;
   EXPECT_EQ(v->pageList->GetCurPageIndex(), 0);
   const engine::Handle<GameHelpViewLogic> h(v);
   Step(6);
