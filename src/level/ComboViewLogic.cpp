@@ -145,6 +145,20 @@ void ComboViewLogic::initData(std::shared_ptr<GamePlayCsvData> row) {
   Show(ComboStarLogo, GameConst::GAME_TYPE == GameConstType::SUB && !row->ComboStarTab.empty());
 }
 
+void ComboViewLogic::ShowRewardPicture(const GamePlayCsvData& row) {
+  engine::Image* icon = ComboRewardIcon.Get();
+  const auto reward = row.GetComboReward();
+  if (!icon || !reward || reward->Type == 0) return;
+  const IItemVO* item = StaticDataManager::GetInstance().ItemMap.GetItem(reward->Type);
+  if (!item || item->icon.empty()) {
+    engine::Debug::LogError("ComboViewLogic: no picture for the combo reward item " + std::to_string(reward->Type));
+    return;
+  }
+  icon->sprite = engine::Sprite(item->icon);
+  icon->color = engine::Color::white();
+  icon->preserveAspect = true;
+}
+
 void ComboViewLogic::InitComboStar() {
   const auto& stage = GameViewLogicData::Instance().m_stageData;
   const auto mainRow = stage ? stage->GetMainStage() : nullptr;
@@ -152,6 +166,7 @@ void ComboViewLogic::InitComboStar() {
   Orv::GameDataVO* record = Record();
   if (!m_comboPlayData || initCombo || !record) return;
   initCombo = true;
+  ShowRewardPicture(*m_comboPlayData);
   success = record->comboFinsh;
   m_collectItemTab.clear();
   if (m_comboPlayData->gameplay_type == 3) engine::Strings::TryParse(m_comboPlayData->condition, normalFinishCombo);

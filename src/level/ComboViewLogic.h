@@ -107,6 +107,8 @@ class ComboViewLogic : public Orv::BaseViewLogic {
                ComboBarAddEffect, ComboTextImage, animTime, comboColor, itemColor)
 
  private:
+  // The end block shows the picture of the row's reward item, untinted; a gold letter's flight copies it.
+  void ShowRewardPicture(const GamePlayCsvData& row);
   void Play(const std::string& sound);
   void After(float seconds, const char* key, std::function<void()> fn);
   void ShowBubble();

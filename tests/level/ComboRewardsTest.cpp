@@ -46,6 +46,25 @@ class ComboRewardsTest : public LevelScreenTest {
   }
 };
 
+// The bar's end block is the picture of what the combo pays (the row's reward item), drawn untinted; the
+// gold letter's flight copies that picture.
+TEST_F(ComboRewardsTest, TheBarsEndBlockIsThePictureOfTheComboReward) {
+  const struct {
+    int type;
+    const char* reward;
+    const char* picture;
+  } cases[] = {{3, "1001;10", "icon_coin"}, {4, "1006;1", "icon_combo_star"}, {5, "1004;5", "icon_gem"}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.reward);
+    StartLevel("cat", c.type, "3", c.reward);
+    const engine::Image* icon = view->ComboView()->ComboRewardIcon.Get();
+    ASSERT_NE(icon, nullptr);
+    EXPECT_EQ(icon->sprite.name(), c.picture);
+    EXPECT_TRUE(icon->sprite.IsKnown()) << "the picture is in the pack";
+    EXPECT_EQ(icon->color, engine::Color::white());
+  }
+}
+
 // The box's reward is the player's once the bar has saved the opening, whatever of its art is missing.
 TEST_F(ComboRewardsTest, AFilledGoldWordPaysOnceEvenWithoutTheBoxArt) {
   StartFilledGoldWordLevel();

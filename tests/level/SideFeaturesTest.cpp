@@ -6,6 +6,8 @@
 #include <algorithm>
 
 #include "core/CallTrace.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
 #include "core/CustomEvent.h"
 #include "core/EventManager.h"
 #include "core/GameConst.h"
@@ -70,6 +72,21 @@ class SideFeaturesTest : public LevelTest {
   LANGUAGE_ENUM language{};
   GameConstMode mode{};
 };
+
+// The dictionary button carries the dictionary's picture (as the results' button does), no bare letters.
+TEST_F(SideFeaturesTest, TheDictionaryButtonShowsTheDictionarysPicture) {
+  GameUIViewLogic* ui = OpenWith(2, 3);
+  ASSERT_NE(ui, nullptr);
+  engine::Button* b = ui->sideUi.WordTabBtn.Get();
+  ASSERT_NE(b, nullptr);
+  const engine::Image* picture = nullptr;
+  for (const engine::Image* i : b->gameObject().GetComponentsInChildren<engine::Image>())
+    if (i->sprite.name() == "ui_common_dictionary") picture = i;
+  ASSERT_NE(picture, nullptr) << "no dictionary picture on the button";
+  EXPECT_TRUE(picture->sprite.IsKnown());
+  EXPECT_TRUE(picture->gameObject().activeSelf());
+  for (const engine::Text* t : b->gameObject().GetComponentsInChildren<engine::Text>()) EXPECT_EQ(t->text, "");
+}
 
 TEST_F(SideFeaturesTest, TheDictionaryButtonShowsForEnglishFoundWordsAndNeverOnStageOne) {
   struct Case {

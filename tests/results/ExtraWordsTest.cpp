@@ -161,6 +161,34 @@ TEST_F(ExtraWordsTest, ListShowsTheWordsAndTheProgress) {
   EXPECT_TRUE(view->noExtraWordText->gameObject().activeSelf());
 }
 
+// The bar under the count fills to the box's progress: its fill is a drawn image inside the bar whose
+// width is the count's share of the target (none when the target is 0).
+TEST_F(ExtraWordsTest, TheBarFillsToTheBoxsProgress) {
+  const struct {
+    int count, target;
+    float share;
+  } cases[] = {{2, 5, 0.4f}, {5, 5, 1.0f}, {0, 5, 0.0f}, {3, 0, 0.0f}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::to_string(c.count) + "/" + std::to_string(c.target));
+    Main().extraWordCount = c.count;
+    Main().extraWordTargetNum = c.target;
+    engine::GameObject* go = Orv::ViewManager::Instance().ShowView<ExtraWordsViewLogic>(nullptr, Orv::ViewManager::ViewLayer::POP, false);
+    ASSERT_NE(go, nullptr);
+    auto* view = go->GetComponent<ExtraWordsViewLogic>();
+    Step(2);
+    engine::RectTransform* fill = view->progressBar->fillRect.Get();
+    ASSERT_NE(fill, nullptr) << "the bar has a fill";
+    const auto* bar = view->progressBar->gameObject().rectTransform();
+    EXPECT_EQ(fill->parent(), bar) << "the fill stands inside the bar";
+    const auto* picture = fill->gameObject().GetComponent<engine::Image>();
+    ASSERT_NE(picture, nullptr);
+    EXPECT_GT(picture->color.a, 0.5f) << "the fill is drawn";
+    EXPECT_NEAR(fill->rect().width, bar->rect().width * c.share, 1.0f);
+    view->CloseView(false);
+    Step(60);
+  }
+}
+
 // The list covers the screen with a 2D collider: a tap anywhere, well outside the panel too, hides the
 // box bubble, and the bubble stays while nothing is pressed.
 TEST_F(ExtraWordsTest, ATapAnywhereHidesTheBoxBubble) {
