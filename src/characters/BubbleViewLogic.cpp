@@ -111,7 +111,7 @@ engine::Rect BubbleViewLogic::FaceExtent(engine::Transform& bubble) {
   return {x0, y0, x1 - x0, y1 - y0};
 }
 
-engine::Vector3 BubbleViewLogic::Place(engine::Transform& bubble, engine::Vector3 at, float topRoom) {
+engine::Vector3 BubbleViewLogic::Place(engine::Transform& bubble, engine::Vector3 at) {
   const int64_t frame = engine::Time::frameCount();
   if (frame != placedFrame_) {
     placedFrame_ = frame;
@@ -128,7 +128,7 @@ engine::Vector3 BubbleViewLogic::Place(engine::Transform& bubble, engine::Vector
     return at;
   }
   const float left = screen.xMin() + kScreenMargin, right = screen.xMax() - kScreenMargin;
-  const float bottom = screen.yMin() + kScreenMargin, top = screen.yMax() - kScreenMargin - topRoom;
+  const float bottom = screen.yMin() + kScreenMargin, top = screen.yMax() - kScreenMargin;
   engine::Vector2 shift{at.x, at.y};
   shift.x += Inside(face.xMin() + shift.x, face.xMax() + shift.x, left, right);
   shift.y += Inside(face.yMin() + shift.y, face.yMax() + shift.y, bottom, top);

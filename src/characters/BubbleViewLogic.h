@@ -81,10 +81,8 @@ class BubbleViewLogic : public Orv::BaseViewLogic {
   // where its speaker is.
   // Characters place their bubbles after all other work of the frame, in a fixed order, so the same
   // scene gives the same places in every frame.
-  // `topRoom` more is kept free under the screen's top edge (a bubble of the town's own there stays
-  // below the home's top bar, kTopBarRoom: the bar's 76 units 16 under the edge, and a gap).
-  static constexpr float kScreenMargin = 8, kBubbleGap = 4, kTopBarRoom = 96;
-  engine::Vector3 Place(engine::Transform& bubble, engine::Vector3 at, float topRoom = 0);
+  static constexpr float kScreenMargin = 8, kBubbleGap = 4;
+  engine::Vector3 Place(engine::Transform& bubble, engine::Vector3 at);
   // The face's extent around the bubble's own point, at full size, in the holders' space.
   static engine::Rect FaceExtent(engine::Transform& bubble);
 

@@ -154,7 +154,7 @@ TEST_F(SceneEventViewsTest, ASpotNearTheScreensEdgeKeepsItsBubbleWholeOnTheScree
     EXPECT_GE(at.x + face.xMin(), screen.xMin());
     EXPECT_LE(at.x + face.xMax(), screen.xMax());
     EXPECT_GE(at.y + face.yMin(), screen.yMin());
-    EXPECT_LE(at.y + face.yMax(), screen.yMax() - BubbleViewLogic::kTopBarRoom) << "under the home's top bar";
+    EXPECT_LE(at.y + face.yMax(), screen.yMax());
   }
 }
 
