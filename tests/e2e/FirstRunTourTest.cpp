@@ -28,6 +28,7 @@
 #include <functional>
 #include <map>
 #include <set>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -87,14 +88,10 @@
 namespace yelvo::test {
 namespace {
 
-// What the first run shows that is being mended elsewhere, each named by what is seen; an entry that no
-// longer matches anything is reported at the end of the tour, to be taken out (those met in some runs
-// only say so).
-constexpr KnownFinding kKnownFindings[] = {
-    // Met in some runs only (the server's events and orders are dated from the wall's time): the
-    // customers' heads on the pizza map, which stand where this run's orders put them, may overlap.
-    {"buttons overlap", "TakeawayView/ContentBg/MapNode/NpcPos", "queue-TakeawayView: two customers' heads overlap"},
-};
+// What the first run shows that is being mended elsewhere, each named by what is seen (none now: every
+// finding fails the tour); an entry that no longer matches anything is reported at the end of the tour,
+// to be taken out (those met in some runs only say so).
+constexpr std::span<const KnownFinding> kKnownFindings{};
 
 // The levels played: the first ten, as a new player meets them.
 constexpr int kLevels = 10;

@@ -41,6 +41,10 @@ node, label, img, ref = shop.node, shop.label, offer.img, offer.ref
 
 # Where each spot's path ends, in the map's frame (the cars drive there).
 SPOT_ENDS = [(74, 96), (-126, 74), (-190, -8), (-49, 79), (-196, -206), (92, -65), (53, -180), (-92, -301)]
+# Where each spot's customer head stands, in the map's frame: above its path's end, moved just enough
+# that no two heads (140 x 160, a few pixels apart) cover each other whichever spots hold orders.
+HEAD_SPOTS = [(150, 190), (-150, 185), (-140, 15), (0, 190), (-190, -155), (140, 20), (110, -150), (-40, -190)]
+HEAD_W, HEAD_H = 140, 160
 MAP_Y = 20  # the map's centre in the panel
 MAP_W, MAP_H = 600, 540
 MAP_OFF = (50, 50)  # where the cars' frame (the paths' origin) sits on the map
@@ -477,9 +481,9 @@ def takeaway_view():
     run = c + "ShowNodeRun/"
     d, dbase = details()
     spots = []
-    for i, (x, y) in enumerate(SPOT_ENDS):
-        spots.append(node("NpcPos%d" % i, (x + MAP_OFF[0], y + MAP_OFF[1] + 62), (140, 160)))
-    # The cars drive in ImgCarNode's frame, the paths' origin; the spot nodes sit above their paths' ends.
+    for i, (x, y) in enumerate(HEAD_SPOTS):
+        spots.append(node("NpcPos%d" % i, (x, y), (HEAD_W, HEAD_H)))
+    # The cars drive in ImgCarNode's frame, the paths' origin; the spot nodes stand by their paths' ends.
     map_node = node("ImgCarNode", MAP_OFF, (MAP_W, MAP_H), None, [])
     map_holder = node("MapNode", (0, MAP_Y), (MAP_W, MAP_H), [img("ui_takeaway_map")], [map_node] + spots)
     T = c + "Templates/"

@@ -65,6 +65,9 @@ void WeekendGoLevelViewLogic::OpenRewardChest(const std::vector<ItemVO>& rewards
 
 void WeekendGoLevelViewLogic::ReopenAfter(float seconds, std::function<void()> afterReopen) {
   Orv::TimeManager::Instance().Schedule(nullptr, Orv::ScheduleAction::Forever([afterReopen](float) {
+    // The player has left the town (Play pressed, the queue's scene no longer the home's): the view
+    // stays shut, or it would open over the way out and take the press meant for the level.
+    if (MainPopManager::Instance().GetCurrentSceneType() != CurrentSceneType::MAIN) return;
     // The chest's rewards are still landing (their reward window up, home pop-ups held) or another
     // counted view is open: the view waits for them, so it never covers the window that shows what was paid.
     if (!MainPopManager::Instance().CanPop || Orv::ViewManager::Instance().GetOpenViewIdx() > 0) {

@@ -46,6 +46,8 @@ class WeekendViewsTest : public RewardViewsTest {
     r.FristSectionConfigList = {Goal(2, {ItemVO(1001, 10)}), Goal(5, {ItemVO(1004, 1)}), Goal(10, {ItemVO(2001, 1)})};
     r.SecondSectionConfigList = {Goal(2, {ItemVO(2004, 1)}), Goal(4, {ItemVO(1004, 1)}), Goal(5, {ItemVO(1001, 5)})};
     r.AutoPopSection_1 = r.AutoPopSection_1_Claim = true;
+    // The views are the town's: the home queue's scene is the home's until Play is pressed.
+    MainPopManager::Instance().SetCurrentSceneType(CurrentSceneType::MAIN);
   }
   static ASectionData Goal(int32_t stage, std::vector<ItemVO> rewards) {
     ASectionData g;
@@ -294,6 +296,22 @@ TEST_F(WeekendViewsTest, TheViewComesBackOnlyAfterTheChestsRewardWindow) {
   EXPECT_EQ(Shown<CommonRewardViewLogic>(), nullptr);
   ASSERT_NE(Shown<WeekendGoLevelViewLogic>(), nullptr) << "back once the rewards have landed";
   EXPECT_EQ(Count(1001), coins + 10);
+}
+
+TEST_F(WeekendViewsTest, APressOfPlayWhileTheChestsRewardsLandKeepsTheViewShut) {
+  Record().FristSectionPassStage = 2;
+  ASSERT_NE(Open<WeekendGoLevelViewLogic>(), nullptr);
+  Seconds(2.5f);
+  TaskView_openbox_nodeLogic* chest = Shown<TaskView_openbox_nodeLogic>();
+  ASSERT_NE(chest, nullptr);
+  for (int i = 0; i < 60 * 5 && !chest->isEnableClick; ++i) Frames(1);
+  ASSERT_TRUE(chest->isEnableClick);
+  chest->ClickClose();
+  // Play is pressed while the rewards land: the queue leaves the home's scene for the way out.
+  MainPopManager::Instance().SetCurrentSceneType(CurrentSceneType::None);
+  Seconds(10);
+  EXPECT_EQ(Shown<CommonRewardViewLogic>(), nullptr) << "the coins' reward window is still up";
+  EXPECT_EQ(Shown<WeekendGoLevelViewLogic>(), nullptr) << "the view opened over the way to the level";
 }
 
 TEST_F(WeekendViewsTest, AReachedGoalThatPaysNothingIsMarkedClaimedAndBlocksNothing) {

@@ -214,6 +214,37 @@ TEST_F(TakeawayViewTest, EveryRewardCountHasADarkRimOverThePaleCards) {
   }
 }
 
+TEST_F(TakeawayViewTest, EveryCustomersHeadHasAPlaceOfItsOwnOnTheMap) {
+  // Every spot taken: whichever spots a run's orders fill, no head covers another's.
+  std::vector<TakeawayModelNpcData> orders;
+  for (int32_t spot = 0; spot < 8; ++spot) orders.push_back({spot, 0, 0, 60, 0});
+  Period(ScreenParams(), orders);
+  TakeawayViewLogic* v = OpenScreen(2);
+  ASSERT_NE(v, nullptr);
+  const std::vector<TakeawayHeadUILogic*> heads = SpotHeads(*v);
+  ASSERT_EQ(heads.size(), 8u);
+  struct Box {
+    int32_t spot;
+    float x0, y0, x1, y1;
+  };
+  std::vector<Box> boxes;
+  for (TakeawayHeadUILogic* h : heads) {
+    auto* rt = dynamic_cast<engine::RectTransform*>(&h->gameObject().transform());
+    ASSERT_NE(rt, nullptr);
+    engine::Vector3 c[4];
+    rt->GetWorldCorners(c);
+    boxes.push_back({h->mPositionIdx, std::min(c[0].x, c[2].x), std::min(c[0].y, c[2].y), std::max(c[0].x, c[2].x),
+                     std::max(c[0].y, c[2].y)});
+  }
+  for (size_t i = 0; i < boxes.size(); ++i)
+    for (size_t j = i + 1; j < boxes.size(); ++j) {
+      const Box& a = boxes[i];
+      const Box& b = boxes[j];
+      const bool apart = a.x1 <= b.x0 || b.x1 <= a.x0 || a.y1 <= b.y0 || b.y1 <= a.y0;
+      EXPECT_TRUE(apart) << "the heads of spots " << a.spot << " and " << b.spot << " overlap";
+    }
+}
+
 TEST_F(TakeawayViewTest, ADeliverySpendsCountsStartsTheTripAndTellsTheHeadsInOrder) {
   Period(ScreenParams(), {{4, 0, 0, 60, 0}});
   Model().AddOwnItemNum(5);
