@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <chrono>
 #include <fstream>
+#include <future>
 #include <memory>
 #include <nlohmann/json.hpp>
 #include <set>
@@ -294,10 +295,15 @@ TEST(LoginLockTest, AStrangerSpendsOnlyItsOwnAddressesBounds) {
   constexpr int kNames = 40;
   for (int i = 0; i < kNames; ++i)
     ASSERT_EQ(from(owner, "spread-" + std::to_string(i), "own password " + std::to_string(i), "o").status, 200) << i;
+  // Each address's guesses go together, so they run faster than its turns come back however slow the build.
   for (int client = 2; client < 5; ++client) {
-    int refused = 0;
+    std::vector<std::future<int>> guesses;
     for (int i = 0; i < kNames; ++i)
-      refused += from(testsupport::LoopbackClient(client), "spread-" + std::to_string(i), "123456789", "guesser").status == 429;
+      guesses.push_back(std::async(std::launch::async, [&from, client, i] {
+        return from(testsupport::LoopbackClient(client), "spread-" + std::to_string(i), "123456789", "guesser").status;
+      }));
+    int refused = 0;
+    for (auto& g : guesses) refused += g.get() == 429;
     EXPECT_GT(refused, 0) << "a guesser's own turns run out";
   }
   const auto begin = std::chrono::steady_clock::now();
