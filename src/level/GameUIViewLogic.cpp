@@ -479,7 +479,7 @@ void GameUIViewLogic::DoRefreshEffect() {
   if (isDrawingLetter) return;
   Raise(Ev::AwakeDog);
   Raise(Ev::UnScheduleLastWord);
-  Play("sound_special_button_click_4");
+  Play("sound_power_button_click_4");
   std::vector<LetterObject*> rest(LetterObjects.begin(), LetterObjects.end());
   std::erase(rest, nullptr);
   while (rest.size() >= 2) {

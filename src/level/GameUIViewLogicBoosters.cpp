@@ -200,7 +200,7 @@ void GameUIViewLogic::onClickHint() {
           Items().UseItem(ItemNo(EItemID::Hint), 1, EItemChgReason::WatchAD, InfoReportSource::UIGame, 0);
         },
         [](GameUIViewLogic& v) {
-          v.Play("sound_special_button_click_3");
+          v.Play("sound_power_button_click_3");
           Raise(Ev::ON_CLICK_TIP, 1);
         });
     return;
@@ -217,7 +217,7 @@ void GameUIViewLogic::onClickHint() {
     Items().UseItem(ItemNo(EItemID::Coin), StaticDataManager::GetInstance().GetPriceByGameItem(ItemNo(EItemID::Hint)),
                     EItemChgReason::CutCoin, InfoReportSource::UIGame, 0);
   }
-  Play("sound_special_button_click_3");
+  Play("sound_power_button_click_3");
   Adverts().useItemID = EItemID::Hint;
   Raise(Ev::ON_CLICK_TIP, 1);
 }

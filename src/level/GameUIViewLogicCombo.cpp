@@ -122,7 +122,7 @@ void GameUIViewLogic::onClickCombo() {
 }
 
 void GameUIViewLogic::DoClickCombo() {
-  Play("sound_special_button_click_3");
+  Play("sound_power_button_click_3");
   if (m_dogStateMachine && m_dogStateMachine->GetCurStateType() == StateType::SadState)
     m_dogStateMachine->ChangeState(StateType::SadOverState);
   if (GameViewLogicData::Instance().m_gameCsvType == GameCSVType::Challenge) {

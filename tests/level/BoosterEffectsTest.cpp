@@ -124,7 +124,7 @@ TEST_F(BoosterEffectsTest, TheShuffleSwapsInPairs) {
     EXPECT_EQ(view->LettersPosList.at(view->LetterObjects[static_cast<size_t>(j)]), before[i]) << "a swap, not a cycle";
   }
   EXPECT_EQ(stayed, 1);
-  EXPECT_NE(std::find(sounds.begin(), sounds.end(), "sound_special_button_click_4"), sounds.end());
+  EXPECT_NE(std::find(sounds.begin(), sounds.end(), "sound_power_button_click_4"), sounds.end());
 }
 
 }  // namespace

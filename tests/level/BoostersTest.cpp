@@ -115,12 +115,12 @@ TEST_F(BoostersTest, EachPressPlaysItsOwnSound) {
     const char* sound;
   } cases[] = {
       {"lightning", kLightning, 1, false, [](GameUIViewLogic& v) { v.onClickLightning(); }, "sound_button_lightning_2"},
-      {"hint from stock", kHint, 1, false, [](GameUIViewLogic& v) { v.onClickHint(); }, "sound_special_button_click_3"},
-      {"hint for coins", kHint, 0, false, [](GameUIViewLogic& v) { v.onClickHint(); }, "sound_special_button_click_3"},
-      {"hint by advert", kHint, 0, true, [](GameUIViewLogic& v) { v.onClickHint(); }, "sound_special_button_click_3"},
+      {"hint from stock", kHint, 1, false, [](GameUIViewLogic& v) { v.onClickHint(); }, "sound_power_button_click_3"},
+      {"hint for coins", kHint, 0, false, [](GameUIViewLogic& v) { v.onClickHint(); }, "sound_power_button_click_3"},
+      {"hint by advert", kHint, 0, true, [](GameUIViewLogic& v) { v.onClickHint(); }, "sound_power_button_click_3"},
       {"finger", kFinger, 1, false, [](GameUIViewLogic& v) { v.onClickFinger(); }, "sound_button_click"},
-      {"combo recovery", 2000, 1, false, [](GameUIViewLogic& v) { v.onClickCombo(); }, "sound_special_button_click_3"},
-      {"shuffle", kHint, 0, false, [](GameUIViewLogic& v) { v.DoRefreshEffect(); }, "sound_special_button_click_4"},
+      {"combo recovery", 2000, 1, false, [](GameUIViewLogic& v) { v.onClickCombo(); }, "sound_power_button_click_3"},
+      {"shuffle", kHint, 0, false, [](GameUIViewLogic& v) { v.DoRefreshEffect(); }, "sound_power_button_click_4"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);

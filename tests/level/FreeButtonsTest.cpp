@@ -59,7 +59,7 @@ TEST_F(FreeButtonsTest, RealTapsReachTheFreeButtons) {
   EXPECT_TRUE(static_cast<bool>(SDKManager::Instance().rewardVideoSuccess)) << "the advert is asked for";
   sounds.clear();
   Tap(*view->boosterUi.Shuaxin.Get());
-  EXPECT_NE(std::find(sounds.begin(), sounds.end(), "sound_special_button_click_4"), sounds.end()) << "the shuffle ran";
+  EXPECT_NE(std::find(sounds.begin(), sounds.end(), "sound_power_button_click_4"), sounds.end()) << "the shuffle ran";
   Tap(*view->boosterUi.Xingxing.Get());
   bool listed = false;
   for (const auto& h : Orv::ViewManager::Instance().GetViewLogicList()) listed |= dynamic_cast<ExtraWordsViewLogic*>(h.Get()) != nullptr;

@@ -5,8 +5,8 @@
   data/Atlas/wheel/<style>_line_<lang>.png   the swipe-line strip (stretched by the wheel)
   data/Audio/Wheel/sound_slide_word_1..9.wav a rising scale, one step per selected letter
   data/Audio/Wheel/sound_slide_word_error.wav, _repeat.wav, sound_additional_word_1..9.wav,
-  sound_additional_word_in_menu.wav, sound_special_button_click_3.wav (the hint and the combo
-  recovery) and sound_special_button_click_4.wav (the shuffle)
+  sound_additional_word_in_menu.wav, sound_power_button_click_3.wav (the hint and the combo
+  recovery) and sound_power_button_click_4.wav (the shuffle)
 
 Styles are the level colour styles (blue, green, orange, red for hard levels, purple for the
 word-game-only build and the holiday line); languages are those the data pack offers. The letter
@@ -102,7 +102,7 @@ def make_sounds():
     write_wav(os.path.join(audio, "sound_additional_word_in_menu.wav"), 0.25,
               lambda t, p: math.sin(2 * math.pi * (900 + 500 * p) * t) * (1 - p))
     for n in (3, 4):
-        write_wav(os.path.join(audio, f"sound_special_button_click_{n}.wav"), 0.1, tone(1500, 6.0))
+        write_wav(os.path.join(audio, f"sound_power_button_click_{n}.wav"), 0.1, tone(1500, 6.0))
 
 
 if __name__ == "__main__":
