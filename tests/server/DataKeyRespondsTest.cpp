@@ -36,6 +36,17 @@ class DataKeyRespondsTest : public PlayerTest {
     EXPECT_NE(r, nullptr) << key;
     return *r;
   }
+  // The login pop-up's model over a condition table whose condition 13 (the pop-up's) is main-line level 1
+  // or more.
+  FacebookModel& LoginPopUpModel() {
+    Write("Config/Condition.json",
+          R"({"conditionList":[{"Id":13,"LogicType":1,"contentList":[{"ConditionType":1,"Operation":4,"Param":1}]}]})");
+    LoadTables();
+    ConditionCtrl::Init();
+    FacebookModel& fb = *Models().facebookModel;
+    fb.InitModel();
+    return fb;
+  }
 };
 
 TEST_F(DataKeyRespondsTest, TheRegistryHoldsFifteenKeysInOrder) {
@@ -240,13 +251,7 @@ TEST_F(DataKeyRespondsTest, EveryMessageHasItsMethodAndPath) {
 }
 
 TEST_F(DataKeyRespondsTest, TheLoginPopUpOffersItselfOnceADayAtMostFiveTimes) {
-  // Condition 13: main-line level 1 or more.
-  Write("Config/Condition.json",
-        R"({"conditionList":[{"Id":13,"LogicType":1,"contentList":[{"ConditionType":1,"Operation":4,"Param":1}]}]})");
-  LoadTables();
-  ConditionCtrl::Init();
-  FacebookModel& fb = *Models().facebookModel;
-  fb.InitModel();
+  FacebookModel& fb = LoginPopUpModel();
   struct Case {
     int day;
     bool due;
@@ -268,12 +273,7 @@ TEST_F(DataKeyRespondsTest, TheLoginPopUpOffersItselfOnceADayAtMostFiveTimes) {
 }
 
 TEST_F(DataKeyRespondsTest, TheLoginPopUpOffersItsGiftOnlyWhileAConnectionCanStillPayIt) {
-  Write("Config/Condition.json",
-        R"({"conditionList":[{"Id":13,"LogicType":1,"contentList":[{"ConditionType":1,"Operation":4,"Param":1}]}]})");
-  LoadTables();
-  ConditionCtrl::Init();
-  FacebookModel& fb = *Models().facebookModel;
-  fb.InitModel();
+  FacebookModel& fb = LoginPopUpModel();
   MailModel& mails = *Models().mailModel;
   mails.InitModel();
   MainPopManager& queue = MainPopManager::Instance();

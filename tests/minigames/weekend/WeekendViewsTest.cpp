@@ -58,6 +58,19 @@ class WeekendViewsTest : public RewardViewsTest {
   static WeekendGoLevelModel& Model() { return *Models().weekendGoLevelModel; }
   static WeekendGoLevelVO& Record() { return Model().userWeekendGoLevelVO; }
   static void SetNow(int64_t s) { engine::Clock::SetNowMillis(s * 1000, false); }
+  // The warm-up about to end with its reward waiting, the home queue at home and the event's icon shown.
+  void WarmUpEndingUnderTheHomeQueue() {
+    Record().AutoPopSection_1 = true;
+    Record().AutoPopSection_1_Claim = false;
+    MainPopManager& queue = MainPopManager::Instance();
+    queue.InitAutoBoardOrderConfig();
+    queue.SetCurrentSceneType(CurrentSceneType::MAIN);
+    SetNow(kS1 + 99);
+    ResLoader loader;
+    const engine::GameObject* layout = loader.LoadSync<engine::GameObject>("WeekendGoLevelIcon");
+    ASSERT_NE(layout, nullptr);
+    engine::Instantiate(*layout, &canvas->transform(), false).GetComponent<WeekendGoLevelIconLogic>()->init();
+  }
   static void Frames(int n) { Step(n, 1.0f / 60); }
   static void Seconds(float s) { Frames(static_cast<int>(s * 60 + 0.5f)); }
   static void Tick() { Orv::EventManager::Instance().DispatchEvent(UserEventType::UPDATE_TIMER); }
@@ -556,17 +569,9 @@ TEST_F(WeekendViewsTest, TheIconFollowsTheSectionsAndOpensTheNewSectionsViewOnly
 // The warm-up ends while the home queue is about to open the notifications pop-up: the event's screen
 // comes after it, in the queue's order, and never over it (it came up half faded with the other over it).
 TEST_F(WeekendViewsTest, TheIconsScreenWaitsForThePopUpTheQueueIsOpening) {
-  Record().AutoPopSection_1 = true;
-  Record().AutoPopSection_1_Claim = false;  // the warm-up reward waits: the warm-up view is the one to come
+  // The warm-up reward waits: the warm-up view is the one to come.
   MainPopManager& queue = MainPopManager::Instance();
-  queue.InitAutoBoardOrderConfig();
-  queue.SetCurrentSceneType(CurrentSceneType::MAIN);
-  SetNow(kS1 + 99);
-  ResLoader loader;
-  const engine::GameObject* layout = loader.LoadSync<engine::GameObject>("WeekendGoLevelIcon");
-  ASSERT_NE(layout, nullptr);
-  auto* icon = engine::Instantiate(*layout, &canvas->transform(), false).GetComponent<WeekendGoLevelIconLogic>();
-  icon->init();
+  ASSERT_NO_FATAL_FAILURE(WarmUpEndingUnderTheHomeQueue());
   queue.AddMainPop(MainPopCheckData(MainPopId::PUSH_NOTICE), 0);
   queue.PopShowUpdate(true);  // the arrival's delayed pop-up: 0.8 s behind the blocker
   SetNow(kS1 + 101);
@@ -586,17 +591,9 @@ TEST_F(WeekendViewsTest, TheIconsScreenWaitsForThePopUpTheQueueIsOpening) {
 // A visit that has shown its three unforced pop-ups drops any further unforced request; the section
 // change's screen is a forced request, so it still opens.
 TEST_F(WeekendViewsTest, TheSectionsScreenOpensInAVisitThatShowedItsThreePopUps) {
-  Record().AutoPopSection_1 = true;
-  Record().AutoPopSection_1_Claim = false;
+  // The warm-up reward waits: the warm-up view is the one to come.
   MainPopManager& queue = MainPopManager::Instance();
-  queue.InitAutoBoardOrderConfig();
-  queue.SetCurrentSceneType(CurrentSceneType::MAIN);
-  SetNow(kS1 + 99);
-  ResLoader loader;
-  const engine::GameObject* layout = loader.LoadSync<engine::GameObject>("WeekendGoLevelIcon");
-  ASSERT_NE(layout, nullptr);
-  auto* icon = engine::Instantiate(*layout, &canvas->transform(), false).GetComponent<WeekendGoLevelIconLogic>();
-  icon->init();
+  ASSERT_NO_FATAL_FAILURE(WarmUpEndingUnderTheHomeQueue());
   auto showOne = [&] {
     queue.RemoveMainPop(MainPopId::PUSH_NOTICE);
     queue.AddMainPop(MainPopCheckData(MainPopId::PUSH_NOTICE), 0);
