@@ -35,6 +35,7 @@
 #include "server/ServerWire.h"
 #include "support/GameServerProcess.h"
 #include "support/LoginStandIn.h"
+#include "support/TimedAlone.h"
 
 namespace {
 
@@ -646,6 +647,7 @@ class HostileCrowdTest : public ::testing::Test {
 
   static inline std::unique_ptr<GameServerProcess> game_;
   static inline std::unique_ptr<GameServerProcess> login_;
+  testsupport::TimedAlone alone_;
 };
 
 // Each address keeps 64 connections on every listener that announce a body far above its bound: each is
@@ -749,6 +751,7 @@ class RepeatedRequests {
 // a game request held its worker while it waited for a turn: the other player's login and the health
 // check waited behind all of them.)
 TEST_F(HostileConnectionTest, OneClientsCostlyRequestsTakeTurnsWithEveryoneElses) {
+  const testsupport::TimedAlone alone;
   const std::string saveLogin = LargeSave(game_->Port(), "costly-device");
   const std::string body = nlohmann::json{{"name", "costly-player"}, {"password", "costly-password"},
                                           {"kind", "facebook"}, {"device", "costly-device"}}.dump();
@@ -768,6 +771,7 @@ TEST_F(HostileConnectionTest, OneClientsCostlyRequestsTakeTurnsWithEveryoneElses
 // is dropped, so the same address's next login is answered at once. (Before, every one of them was
 // still made, the next login waiting behind them.)
 TEST_F(HostileConnectionTest, QueuedRequestsOfClientsThatWentAreNotRun) {
+  const testsupport::TimedAlone alone;
   const std::string saveLogin = LargeSave(game_->Port(), "gone-device");
   for (int i = 0; i < 400; ++i) {
     Connection c(game_->Port());

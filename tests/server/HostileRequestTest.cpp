@@ -30,6 +30,7 @@
 #include "support/GameServerProcess.h"
 #include "support/LoginStandIn.h"
 #include "support/LoopbackClient.h"
+#include "support/TimedAlone.h"
 
 namespace {
 
@@ -400,6 +401,7 @@ TEST_F(HostileRequestTest, AnEntryIdAtTheEndOfTheRangeIsRefused) {
 // the database locked throughout), so the batch costs what it carries and another player's login,
 // sent while the batch is applied, answers at once. The value is what merging entry by entry gives.
 TEST_F(HostileRequestTest, ABatchCostsWhatItCarriesWhileAnotherPlayerLogsIn) {
+  const testsupport::TimedAlone alone;
   std::string bigSlot;
   for (int i = 0; bigSlot.size() < 800000; ++i) bigSlot += (i ? ",s" : "s") + std::to_string(i);
   std::string added;
