@@ -39,6 +39,29 @@ TEST_F(AlertViewsTest, EachKindOfMissingItemHasItsTextsAndIcon) {
   }
 }
 
+// Every kind an opener uses reads as English: no bare key in the title, the content or the button.
+TEST_F(AlertViewsTest, EachKindsAlertShowsItsEnglishTexts) {
+  for (int kind = 0; kind <= 5; ++kind) {
+    SCOPED_TRACE(kind);
+    auto data = std::make_shared<StarLackAlertViewData>();
+    data->imgNotEnoughIconType = kind;
+    engine::GameObject* go =
+        Orv::ViewManager::Instance().ShowView<StarLackAlertViewLogic>(data, Orv::ViewManager::ViewLayer::POP, true);
+    ASSERT_NE(go, nullptr);
+    auto* alert = go->GetComponent<StarLackAlertViewLogic>();
+    Step(5);
+    const StarLackAlertViewLogic::Kind k = StarLackAlertViewLogic::KindOf(kind);
+    for (const auto& [label, key] : {std::pair{alert->TitleLb.Get(), k.title}, std::pair{alert->ContentLb.Get(), k.content},
+                                     std::pair{alert->ConfirmButtonLb.Get(), std::string("NotEnough_Button_PlayNow")}}) {
+      ASSERT_NE(label, nullptr) << key;
+      EXPECT_FALSE(label->text.empty()) << key;
+      EXPECT_NE(label->text, key);
+    }
+    alert->OnClickClose();
+    Step(60);
+  }
+}
+
 // Accepting drops the home pop-ups, closes the feature views and plays the stage behind the logo.
 TEST_F(AlertViewsTest, AcceptingTheLackAlertPlaysTheCurrentStage) {
   Listen({static_cast<int>(CustomEvent::EventTypeVal::CloseTaskView)});
