@@ -37,6 +37,13 @@ def fit_screen():
     return {"type": "FitScreen", "fields": {"FitType": 1, "DoUp": True, "DoBottom": True}}
 
 
+def press_catcher():
+    """A clear image that takes presses, for a scroll list's window (its Viewport, or the list itself when
+    it has none): a drag that starts between, beside or without rows then reaches the list instead of the
+    backdrop under it, and so does the wheel. Goes after the window's mask."""
+    return {"type": "Image", "fields": {"color": "#FFFFFF00", "raycastTarget": True}}
+
+
 def node(name, r=None, comps=None, children=None, active=True):
     o = {"name": name}
     if not active:

@@ -57,6 +57,7 @@
 #include "core/ObjectManager.h"
 #include "home/ChangeCharacterInfoViewLogic.h"
 #include "home/FiveStarViewLogic.h"
+#include "home/GameHelpViewLogic.h"
 #include "home/GameSettingNewHelpViewLogic.h"
 #include "home/GameSettingNewViewLogic.h"
 #include "home/MainMenuCatalogViewLogic.h"
@@ -1008,7 +1009,15 @@ TEST_F(ScreenTourTest, ALevelOfEachPlayType) {
       if (Showing<FingerHintViewLogic>()) Visit("booster-finger");
       Back();
       ASSERT_TRUE(TapNamed(ui->gameObject(), "Set", 60));
-      if (Showing<GameStageSettingViewLogic>()) Visit("level-settings");
+      if (auto* settings = Showing<GameStageSettingViewLogic>()) {
+        Visit("level-settings");
+        // The pause's help: the first of its four pages of how to play, its picture and its page dots.
+        ASSERT_TRUE(settings->HelpBtn.Get());
+        Tap(settings->HelpBtn->gameObject(), 60);
+        auto* help = Showing<GameHelpViewLogic>();
+        ASSERT_NE(help, nullptr) << "the pause's help button";
+        Visit("level-help");
+      }
     }
   }
 }

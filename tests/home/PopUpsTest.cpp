@@ -456,6 +456,61 @@ TEST_F(PopUpsTest, TheHelpShowsItsFourPagesFromTheFirst) {
   EXPECT_EQ(h.Get(), nullptr);
 }
 
+// What the help draws: each page its own picture as drawn (untinted), small page dots side by side under
+// the pages, and nothing of a page beyond the panel while the others wait beside the shown one.
+TEST_F(PopUpsTest, TheHelpDrawsEachPagesPictureAndDotsAndKeepsThePagesInsideItsPanel) {
+  auto* v = OpenAnimated<GameHelpViewLogic>(nullptr);
+  ASSERT_NE(v, nullptr);
+  Step(2);
+  std::vector<GameHelpPageItemLogic*> cells;
+  v->pageList->gameObject().GetComponentsInChildren(cells, false);
+  ASSERT_GE(cells.size(), 2u) << "the shown page and the next one";
+  for (GameHelpPageItemLogic* cell : cells) {
+    SCOPED_TRACE(cell->data().IconPath);
+    const engine::Image* icon = cell->icon.Get();
+    ASSERT_NE(icon, nullptr);
+    EXPECT_EQ(icon->sprite.name(), cell->data().IconPath);
+    EXPECT_TRUE(icon->sprite.IsKnown());
+    EXPECT_EQ(icon->color, engine::Color(1, 1, 1, 1)) << "the picture as drawn, not tinted";
+  }
+  // The dots: one a page, each a small picture of its own, apart from its neighbours.
+  engine::Transform* dots = v->pageList->m_PointParent.Get();
+  ASSERT_NE(dots, nullptr);
+  ASSERT_EQ(dots->childCount(), GameHelpViewLogic::Pages().size());
+  float lastRight = -1e9f;
+  for (size_t i = 0; i < dots->childCount(); ++i) {
+    const engine::GameObject& dot = dots->GetChild(i)->gameObject();
+    SCOPED_TRACE(dot.name());
+    const engine::Image* image = dot.GetComponent<engine::Image>();
+    ASSERT_NE(image, nullptr);
+    EXPECT_TRUE(image->sprite.IsKnown());
+    engine::Vector3 c[4];
+    dot.rectTransform()->GetWorldCorners(c);
+    const float width = (c[2].x - c[0].x) * 100;  // design pixels
+    EXPECT_LE(width, 40.0f) << "a dot, not a button";
+    EXPECT_GT(c[0].x, lastRight) << "apart from the dot before it";
+    lastRight = c[2].x;
+  }
+  // Every graphic of the pages is clipped to a window inside the panel.
+  engine::Vector3 panel[4];
+  v->ContentBg->rectTransform()->GetWorldCorners(panel);
+  for (GameHelpPageItemLogic* cell : cells)
+    for (const engine::Graphic* g : cell->gameObject().GetComponentsInChildren<engine::Graphic>(false)) {
+      SCOPED_TRACE(cell->data().IconPath + " " + g->gameObject().name());
+      std::vector<const engine::RectTransform*> clippers;
+      g->GetClippers(clippers);
+      ASSERT_FALSE(clippers.empty()) << "drawn beyond the panel while the pages turn";
+      for (const engine::RectTransform* clip : clippers) {
+        engine::Vector3 w[4];
+        clip->GetWorldCorners(w);
+        EXPECT_GE(w[0].x, panel[0].x - 1e-3f);
+        EXPECT_GE(w[0].y, panel[0].y - 1e-3f);
+        EXPECT_LE(w[2].x, panel[2].x + 1e-3f);
+        EXPECT_LE(w[2].y, panel[2].y + 1e-3f);
+      }
+    }
+}
+
 TEST_F(PopUpsTest, TheNameEntryTrimsBlanksAndHandsItsTextOnAfterClosing) {
   auto d = std::make_shared<SetUserNameViewData>();
   std::string got = "none";

@@ -15,6 +15,10 @@
 #include "engine/render/Texture2D.h"
 #include "engine/scene/Layout.h"
 #include "engine/scene/RectTransform.h"
+#include "engine/ui/EventSystem.h"
+#include "engine/ui/ExecuteEvents.h"
+#include "engine/ui/GraphicRaycaster.h"
+#include "engine/ui/ScrollRect.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransformUtility.h"
@@ -212,6 +216,87 @@ TEST_F(AllViewsTest, APopUpOpenedThroughTheViewManagerIsOnScreen) {
   EXPECT_GT(button.g, button.r);
   EXPECT_GT(button.g, 120);
   renderer.reset();
+}
+
+// ---------------------------------------------------------------- scroll lists
+
+// Every scroll list of the data pack takes a drag that starts anywhere inside its window: between its
+// rows, beside them, and while it has no rows at all. A window with nothing that takes a press lets the
+// press through to the panel or backdrop under it, and neither the finger nor the wheel moves the list
+// (the shop once, and every list built the same way).
+TEST_F(AllViewsTest, EveryScrollListTakesADragThatStartsAnywhereInItsWindow) {
+  canvas->gameObject().AddComponent<engine::GraphicRaycaster>();
+  engine::GameObject::Create("EventSystem").AddComponent<engine::EventSystem>();
+  engine::EventSystem* events = engine::EventSystem::current();
+  ASSERT_NE(events, nullptr);
+  engine::Transform* layer = &vm().LayerHost(Layer::POP)->transform();
+  const engine::Camera* cam = canvas->rootCanvas()->eventCamera();
+  std::vector<std::string> stuck;
+  int lists = 0;
+  for (const std::string& path : engine::Assets::List("Prefab")) {
+    if (path.find("/Debug/") != std::string::npos || path.find("/Test/") != std::string::npos) continue;
+    ExpectErrors quiet;
+    engine::GameObject* root = engine::Layout::Instantiate(path, layer);
+    if (!root) continue;
+    Step(1);
+    for (engine::ScrollRect* list : root->GetComponentsInChildren<engine::ScrollRect>(true)) {
+      ++lists;
+      // Shown as its view shows it: every object above it switched on for the check, then back. Twice,
+      // for the views that hide a part as they wake (the dictionary's definitions until they arrive).
+      std::vector<engine::GameObject*> switched;
+      for (int pass = 0; pass < 2; ++pass) {
+        for (engine::GameObject* g = &list->gameObject(); g; g = g->parent())
+          if (!g->activeSelf()) {
+            g->SetActive(true);
+            switched.push_back(g);
+          }
+        Step(1);
+      }
+      engine::Canvas::ForceUpdateCanvases();
+      engine::Vector3 corners[4];
+      list->viewRect()->GetWorldCorners(corners);
+      const engine::Vector2 lo = engine::RectTransformUtility::WorldToScreenPoint(cam, corners[0]);
+      const engine::Vector2 hi = engine::RectTransformUtility::WorldToScreenPoint(cam, corners[2]);
+      // Presses spread over its window, inset from its edges; those off the screen are left out (a row
+      // cell alone on the layer stands half above it).
+      int missed = 0, pressedIn = 0;
+      std::string pressed;
+      for (const float fx : {0.15f, 0.5f, 0.85f})
+        for (const float fy : {0.15f, 0.5f, 0.85f}) {
+          const engine::Vector2 at{lo.x + (hi.x - lo.x) * fx, lo.y + (hi.y - lo.y) * fy};
+          if (at.x < 0 || at.y < 0 || at.x > engine::Screen::width() || at.y > engine::Screen::height()) continue;
+          ++pressedIn;
+          engine::PointerEventData probe(events);
+          probe.position = at;
+          std::vector<engine::RaycastResult> hits;
+          events->RaycastAll(probe, hits);
+          // The nearest object of the list's own that takes the press (a bar the view draws over the
+          // list, as the dice road's, covers that part by design), and the first object from it up that
+          // handles drags: the list, or a list of its own rows.
+          engine::GameObject* own = nullptr;
+          for (const engine::RaycastResult& hit : hits)
+            if (engine::GameObject* g = hit.gameObject.Get(); g && g->transform().IsChildOf(list->transform())) {
+              own = g;
+              break;
+            }
+          engine::GameObject* dragged = engine::ExecuteEvents::GetEventHandler<engine::IDragHandler>(own);
+          if (!dragged || !dragged->GetComponent<engine::ScrollRect>()) {
+            ++missed;
+            engine::GameObject* top = hits.empty() ? nullptr : hits.front().gameObject.Get();
+            pressed = top ? PathIn(*root, *top) : std::string("nothing");
+          }
+        }
+      EXPECT_GT(pressedIn, 0) << path << ": " << PathIn(*root, list->gameObject()) << " lies off the screen";
+      if (missed > 0)
+        stuck.push_back(path + ": " + PathIn(*root, list->gameObject()) + ", " + std::to_string(missed) + " of " +
+                        std::to_string(pressedIn) + " (pressed " + pressed + ")");
+      for (engine::GameObject* g : switched) g->SetActive(false);
+    }
+    engine::Destroy(root);
+    Step(1);
+  }
+  EXPECT_GE(lists, 30);
+  EXPECT_TRUE(stuck.empty()) << stuck.size() << " lists missed drags:\n" << ::testing::PrintToString(stuck);
 }
 
 // ---------------------------------------------------------------- full-screen backdrops

@@ -33,6 +33,7 @@ from PIL import Image, ImageDraw, ImageFont
 HERE = os.path.dirname(os.path.abspath(__file__))
 sys.path.insert(0, HERE)
 import make_challenge_art as pops  # noqa: E402
+from prefabnodes import press_catcher  # noqa: E402
 
 shop, offer = pops.shop, pops.offer
 ROOT = shop.ROOT
@@ -677,7 +678,7 @@ def level_view():
                                           "movementType": 2}},
         {"type": "CircularListView", "fields": {"itemTemplate": ref(V1_CELL), "Direction": 1, "m_RowOrColumn": 1,
                                                 "m_Spacing": 0}}], [
-        node("Viewport", (0, 0), (0, 0), [{"type": "RectMask2D"}], [
+        node("Viewport", (0, 0), (0, 0), [{"type": "RectMask2D"}, press_catcher()], [
             node("Content", (0, 0), (0, V1_CELL_H), anchor=(0, 1), pivot=(0.5, 1)) | {"rect": {
                 "anchorMin": [0, 1], "anchorMax": [1, 1], "pivot": [0.5, 1], "pos": [0, 0], "size": [0, V1_CELL_H]}},
         ]) | {"rect": {"anchorMin": [0, 0], "anchorMax": [1, 1], "pivot": [0.5, 0.5], "pos": [0, 0], "size": [0, 0]}},

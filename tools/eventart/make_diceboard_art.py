@@ -32,7 +32,7 @@ sys.path.insert(0, os.path.join(os.path.dirname(os.path.dirname(os.path.abspath(
 from make_pass_art import clip, curve, scale  # noqa: E402
 from make_shop_art import node, rect  # noqa: E402
 sys.path.insert(0, os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
-from prefabnodes import fit_screen  # noqa: E402
+from prefabnodes import fit_screen, press_catcher  # noqa: E402
 import pngfile  # noqa: E402
 
 ROOT = os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
@@ -441,7 +441,7 @@ def board_view():
         ani_btn("HelpBtn", (-270, 5), (64, 64), "ui_richman_btn_help", logic, "OnClickHelp"),
     ], anchor=(0.5, 1))
     table = node("MapTableView", (0, 0), (PAGE_W, 1136), [
-        {"type": "RectMask2D"},
+        {"type": "RectMask2D"}, press_catcher(),
         {"type": "ScrollRect", "fields": {"content": ref("ContentBg/MapView/MapTableView/Content"), "horizontal": False,
                                           "movementType": 2,
                                           "onValueChanged": [{"target": "ContentBg/MapView/MapTableView", "comp": "BaseTableView",

@@ -28,7 +28,7 @@ import sys
 TOOLS = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
 sys.path.insert(0, TOOLS)
 import pngfile  # noqa: E402
-from prefabnodes import button, fit_screen, image, node, rect, ref, text, write  # noqa: E402
+from prefabnodes import button, fit_screen, image, node, press_catcher, rect, ref, text, write  # noqa: E402
 
 SEED = 5261
 ROOT = os.path.dirname(TOOLS)
@@ -508,7 +508,7 @@ def sub_event_view(table):
               dict(sub_event_cell("SceneSubEventItem", "SceneSubEventItemLogic", "", rect((0, 0), (106, 110), (0, 1), (0, 1))),
                    layer="UI"))
         lst = node("tableView", rect((0, 130), (540, 120)), [
-            {"type": "RectMask2D"},
+            {"type": "RectMask2D"}, press_catcher(),
             {"type": "ScrollRect", "fields": {"content": ref("Panel/tableView/Content", "RectTransform"),
                                               "horizontal": True, "vertical": False, "movementType": 1,
                                               "onValueChanged": [{"target": "Panel/tableView", "comp": "BaseTableView",
@@ -523,7 +523,7 @@ def sub_event_view(table):
             {"type": "ScrollRect", "fields": {"content": ref("Panel/scrollView/Viewport/Content", "RectTransform"),
                                               "horizontal": True, "vertical": False}},
             {"type": "ListView", "fields": {"itemTemplate": ref("Panel/scrollView/SceneSubEventItem2")}}], [
-            node("Viewport", rect((0, 0), (540, 120)), [{"type": "RectMask2D", "fields": {}}], [
+            node("Viewport", rect((0, 0), (540, 120)), [{"type": "RectMask2D", "fields": {}}, press_catcher()], [
                 node("Content", rect((0, 0), (540, 110), (0, 0.5), (0, 0.5)), [
                     {"type": "HorizontalLayoutGroup", "fields": {"spacing": 8, "childControlWidth": False,
                                                                  "childControlHeight": False, "childForceExpandWidth": False,

@@ -177,7 +177,7 @@ def exchange_view():
         {"type": "ScrollRect", "fields": {"content": ref(lst + "/Viewport/Content", "RectTransform"), "horizontal": False}},
         {"type": "CircularListView", "fields": {"itemTemplate": ref(lst + "/Item"), "Direction": 1, "m_RowOrColumn": 1,
                                                  "m_Spacing": 12}}], [
-        {"name": "Viewport", "components": [{"type": "RectMask2D"}], "children": [
+        {"name": "Viewport", "components": [{"type": "RectMask2D"}, prefabnodes.press_catcher()], "children": [
             {"name": "Content", "rect": {"anchorMin": [0, 1], "anchorMax": [1, 1], "pivot": [0.5, 1], "pos": [0, 0], "size": [0, 520]}}]},
         cell])
     bar = node("ProgressSlider", (-20, 0), (440, 34), [img("ui_exchange_bar_bg"),
@@ -276,7 +276,7 @@ def furniture_view():
     cell = node("Cell", (0, 0), (150, 150), [img("ui_furniture_cellBg"), {"type": "NoviceCosplayItem", "fields": {
         "node": ref(lst + "/Cell"), "icon": ref(lst + "/Cell/icon", "Image")}}], [node("icon", (0, 0), (120, 120), [img(None)])], active=False,
                 anchor=(0, 1), pivot=(0, 1))
-    scroll = node("scrollView", (0, 50), (520, 200), [img("ui_furniture_listBg"),
+    scroll = node("scrollView", (0, 50), (520, 200), [img("ui_furniture_listBg", raycast=True),
                                                      {"type": "ScrollRect", "fields": {"content": ref(lst + "/Viewport/Content", "RectTransform"),
                                                                                        "horizontal": True, "vertical": False}},
                                                      {"type": "CircularListView", "fields": {"itemTemplate": ref(lst + "/Cell"), "Direction": 0,

@@ -63,7 +63,7 @@ def furniture_view():
         node("titleBg", (0, 320), (380, 70), [img("ui_furniture_titleBg")], [label("TitleText", (0, 3), (340, 56), 34, WHITE)]),
         offer.close_btn(logic, "OnClickCloseBtn", (262, 310)),
         node("countDownTimeBg", (0, 240), (240, 44), [img("ui_furniture_timeBg")], [label("countDownTimeText", (0, 2), (220, 38), 24, WHITE)]),
-        node("scrollView", (0, 40), (520, 200), [img("ui_furniture_listBg"), {"type": "ScrollRect", "fields": {
+        node("scrollView", (0, 40), (520, 200), [img("ui_furniture_listBg", raycast=True), {"type": "ScrollRect", "fields": {
             "horizontal": True, "vertical": False, "content": ref(base + "scrollView/scrollContent", "RectTransform")}},
             {"type": "RectMask2D", "fields": {}}], [
             node("scrollContent", (10, 0), (500, 170), [{"type": "HorizontalLayoutGroup", "fields": {

@@ -448,7 +448,7 @@ def cookbook_view():
                                                                    button("", "CookBookViewLogic", "OnCloseClick")]),
                     node("PageItemScrollView", rect((0, 0), (600, 760)), [
                         comp("ScrollRect", content=ref(list_path + "/Content", "RectTransform"), vertical=False, inertia=False),
-                        comp("RectMask2D"),
+                        comp("RectMask2D"), prefabnodes.press_catcher(),
                         comp("FlipPageListView", m_CellGameObject=ref(list_path + "/Page"), m_OnePageCount=1,
                              m_IsOpenNavIcon=True, m_SelectIcon="ui_cb_dot_select", m_NormalIcon="ui_cb_dot", m_IconSpacing=30,
                              m_PointParent=ref("viewBg/ponitParent", "RectTransform"))], [

@@ -492,7 +492,7 @@ def pass_view(p):
         # pivoted at its top, so the content's local y is the scroll offset the big-reward slot reads; four
         # rows tall, so a list scrolled to a level rests on whole rows
         node("TableView", (0, 225), (CELL_W, 4 * CELL_H), [
-            {"type": "RectMask2D"},
+            {"type": "RectMask2D"}, shop.press_catcher(),
             {"type": "ScrollRect", "fields": {"content": ref("ContentBg/TableView/Content"), "horizontal": False,
                                               "movementType": 1,
                                               "onValueChanged": [

@@ -29,7 +29,7 @@ HERE = os.path.dirname(os.path.abspath(__file__))
 sys.path.insert(0, HERE)
 sys.path.insert(0, os.path.dirname(HERE))
 import shop_data  # noqa: E402
-from prefabnodes import fit_screen  # noqa: E402
+from prefabnodes import fit_screen, press_catcher  # noqa: E402
 
 spec = importlib.util.spec_from_file_location("uiart", os.path.join(HERE, "..", "uiart", "make_ui_art.py"))
 uiart = importlib.util.module_from_spec(spec)
@@ -395,7 +395,7 @@ def shop_item():
         node("pageList", (0, 10), (580, 280), [
             {"type": "ScrollRect", "fields": {"content": {"ref": "bgBanner/pageList/Content", "comp": "RectTransform"},
                                               "vertical": False, "inertia": False}},
-            {"type": "RectMask2D"},
+            {"type": "RectMask2D"}, press_catcher(),
             {"type": "NestPageListView", "fields": {"m_CellGameObject": {"ref": "bgBanner/pageList/Page"}, "m_OnePageCount": 1,
                                                     "m_IsOpenNavIcon": True, "m_SelectIcon": "ui_shop_dot_on",
                                                     "m_NormalIcon": "ui_shop_dot_off", "m_IconSpacing": 8,
@@ -472,8 +472,7 @@ def shop_view():
                  "children": [
                      # The window catches the finger (and the wheel) wherever no card does, so the list
                      # follows a drag that starts between or beside the cards.
-                     {"name": "Viewport", "components": [{"type": "RectMask2D"},
-                                                         {"type": "Image", "fields": {"color": "#FFFFFF00", "raycastTarget": True}}],
+                     {"name": "Viewport", "components": [{"type": "RectMask2D"}, press_catcher()],
                       "children": [
                          node("Content", (0, -10), (600, 0), [
                              {"type": "VerticalLayoutGroup", "fields": {"spacing": 16, "childControlWidth": False, "childControlHeight": False,

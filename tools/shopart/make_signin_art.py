@@ -237,7 +237,7 @@ def sign_in_view():
         node("pageList", (0, 0), page_size, [
             {"type": "ScrollRect", "fields": {"content": {"ref": "monthCardNode/pageList/Content", "comp": "RectTransform"},
                                               "vertical": False, "inertia": False}},
-            {"type": "RectMask2D"},
+            {"type": "RectMask2D"}, shop.press_catcher(),
             {"type": "FlipPageListView", "fields": {"m_CellGameObject": {"ref": "monthCardNode/pageList/Page"},
                                                     "m_OnePageCount": 1}}], [
             node("Content", (0, 0), (0, 0), anchor=(0, 1), pivot=(0, 1)),

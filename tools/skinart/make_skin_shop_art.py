@@ -24,7 +24,7 @@ HERE = os.path.dirname(os.path.abspath(__file__))
 TOOLS = os.path.dirname(HERE)
 sys.path.insert(0, TOOLS)
 import pngfile  # noqa: E402
-from prefabnodes import button, fit_screen, image, node, rect, ref, text, write  # noqa: E402
+from prefabnodes import button, fit_screen, image, node, press_catcher, rect, ref, text, write  # noqa: E402
 
 ROOT = os.path.dirname(TOOLS)
 DATA = os.path.join(ROOT, "data")
@@ -212,7 +212,7 @@ def theme_cell(at):
 def shop_view():
     logic = "MoneyForSkinViewLogic"
     scroll = node("scrollView", rect((0, -5), (580, 730)), [
-        {"type": "RectMask2D", "fields": {}},
+        {"type": "RectMask2D", "fields": {}}, press_catcher(),
         {"type": "ScrollRect", "fields": {"content": ref("ContentBg/scrollView/content", "RectTransform"),
                                           "horizontal": False, "vertical": True}}], [
         node("content", rect((0, 0), (580, 730), (0.5, 1), (0.5, 1)), [])])

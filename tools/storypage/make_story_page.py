@@ -106,7 +106,7 @@ def area_story_panel_item():
         {"type": "ScrollRect", "fields": {"content": ref("Panel/scrollView/Viewport/Content", "RectTransform"),
                                           "horizontal": True, "vertical": False}},
         {"type": "ListView", "fields": {"itemTemplate": ref("Panel/scrollView/AreaStoryItem")}}], [
-        node("Viewport", None, [{"type": "RectMask2D"}], [
+        node("Viewport", None, [{"type": "RectMask2D"}, prefabnodes.press_catcher()], [
             node("Content", rect((0, 0), (820, 380), (0, 0.5), (0, 0.5)), [row_layout(20)])]),
         {"layout": "Prefab/Task/AreaStoryItem", "name": "AreaStoryItem", "active": False}])
     write("AreaStoryPanelItem", {"name": "AreaStoryPanelItem", "rect": rect((0, 0), (860, 700)), "components": [
@@ -129,7 +129,7 @@ def area_story_page():
                                              "scrollRect": ref("scrollView", "ScrollRect"),
                                              "toggleGroup": ref("Dots", "ToggleGroup"),
                                              "toggleTemplate": ref("Dots/Dot", "Toggle")}}], [
-        node("Viewport", None, [{"type": "RectMask2D"}], [
+        node("Viewport", None, [{"type": "RectMask2D"}, prefabnodes.press_catcher()], [
             node("Content", rect((0, 0), (860, 720), (0, 0.5), (0, 0.5)), [row_layout(0)])]),
         node("Scrollbar", rect((0, -370), (860, 8)), [image(None, "#00000000"),
                                                     {"type": "Scrollbar", "fields": {"direction": 0}}]),

@@ -279,7 +279,7 @@ def task_view():
             {"type": "ScrollRect", "fields": {"content": ref("Panel/TaskNode/scrollView/Viewport/Content", "RectTransform"),
                                               "horizontal": False, "vertical": True}},
             {"type": "ListView", "fields": {"itemTemplate": ref("Panel/TaskNode/scrollView/EventTaskItem")}}], [
-            node("Viewport", None, [{"type": "RectMask2D"}], [
+            node("Viewport", None, [{"type": "RectMask2D"}, prefabnodes.press_catcher()], [
                 node("Content", rect((0, 0), (900, 1000), (0.5, 1), (0.5, 1)), [
                     {"type": "VerticalLayoutGroup", "fields": {"spacing": 5, "childControlWidth": False,
                                                                "childControlHeight": False,
@@ -328,7 +328,7 @@ def task_view():
             {"type": "ScrollRect", "fields": {"content": ref("Panel/albumNode/scrollView/Viewport/Content", "RectTransform"),
                                               "horizontal": True, "vertical": False}},
             {"type": "ListView", "fields": {"itemTemplate": ref("Panel/albumNode/scrollView/PhotoItem")}}], [
-            node("Viewport", None, [{"type": "RectMask2D"}], [
+            node("Viewport", None, [{"type": "RectMask2D"}, prefabnodes.press_catcher()], [
                 node("Content", rect((0, 0), (900, 270), (0, 0.5), (0, 0.5)), [
                     {"type": "HorizontalLayoutGroup", "fields": {"spacing": 10, "childControlWidth": False,
                                                                  "childControlHeight": False,

@@ -1,0 +1,181 @@
+#!/usr/bin/python3
+"""Writes the pictures of the word game's help pages (the output is committed; run again only to change
+them):
+
+  data/Atlas/ui_common/ui_settings_help_1.png   make words: a swipe across the letter wheel fills a row
+  data/Atlas/ui_common/ui_settings_help_2.png   bonus words: a word off the board goes to the bonus bar
+  data/Atlas/ui_common/ui_settings_help_3.png   boosters: the hint, finger and lightning buttons
+  data/Atlas/ui_common/ui_settings_help_4.png   your town: stars from the levels build the café
+  data/Atlas/ui_common/ui_settings_help_dot_{on,off}.png   the page dots under them: the shown page, the others
+
+Each is a 300 x 260 card in the help panel's colours, drawn at twice the size with PIL and scaled down
+(Debian: python3-pil, fonts-dejavu-core; run with /usr/bin/python3). The boosters' and the star's icons
+are the game's own (data/Atlas/ui_common). The same inputs give the same bytes. After adding a picture,
+regenerate the asset tables: build/default/tools/reswrap/reswrap data.
+"""
+import importlib.util
+import math
+import os
+
+from PIL import Image, ImageDraw, ImageFont
+
+HERE = os.path.dirname(os.path.abspath(__file__))
+spec = importlib.util.spec_from_file_location("uiart", os.path.join(HERE, "..", "uiart", "make_ui_art.py"))
+uiart = importlib.util.module_from_spec(spec)
+spec.loader.exec_module(uiart)
+ATLAS = os.path.join(uiart.ROOT, "data", "Atlas", "ui_common")
+FONT = "/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf"
+
+W, H = 300, 260
+S = 2  # drawn at twice the size, then scaled down
+INK = (90, 58, 30)
+CARD, RIM = (255, 236, 200), (214, 160, 100)
+TILE, TILE_RIM, EMPTY = (255, 255, 255), (200, 150, 90), (236, 214, 180)
+WHEEL, WHEEL_RIM = (255, 250, 238), (214, 160, 100)
+PATH = (70, 150, 230)
+GOLD, GREEN, ORANGE = (246, 190, 40), (92, 184, 82), (240, 140, 50)
+
+
+def font(size):
+    return ImageFont.truetype(FONT, size * S)
+
+
+def canvas():
+    """The card every page draws on: a rim and a soft top light."""
+    img = Image.new("RGBA", (W * S, H * S), (0, 0, 0, 0))
+    d = ImageDraw.Draw(img)
+    d.rounded_rectangle((0, 0, W * S - 1, H * S - 1), 28 * S, fill=RIM + (255,))
+    d.rounded_rectangle((4 * S, 4 * S, W * S - 1 - 4 * S, H * S - 1 - 4 * S), 24 * S, fill=CARD + (255,))
+    d.rounded_rectangle((10 * S, 10 * S, W * S - 1 - 10 * S, H * S // 2), 20 * S,
+                        fill=tuple(min(255, c + 10) for c in CARD) + (255,))
+    return img, d
+
+
+def letter(d, cx, cy, ch, size, colour=INK):
+    d.text((cx * S, cy * S), ch, font=font(size), fill=colour + (255,), anchor="mm")
+
+
+def tile(d, x, y, size, ch=None, colour=TILE):
+    """A board square (x, y its top-left corner) with its letter, or empty."""
+    d.rounded_rectangle((x * S, y * S, (x + size) * S, (y + size) * S), 6 * S,
+                        fill=(colour if ch else EMPTY) + (255,), outline=TILE_RIM + (255,), width=2 * S)
+    if ch:
+        letter(d, x + size / 2, y + size / 2 + 1, ch, int(size * 0.6))
+
+
+def paste_icon(img, name, cx, cy, size):
+    icon = Image.open(os.path.join(ATLAS, name + ".png")).convert("RGBA").resize((size * S, size * S), Image.LANCZOS)
+    img.alpha_composite(icon, (int((cx - size / 2) * S), int((cy - size / 2) * S)))
+
+
+def wheel(img, d, cx, cy, r, letters, path):
+    """The letter wheel with its letters round the rim; `path` (indices) is the finger's swipe across them."""
+    d.ellipse(((cx - r) * S, (cy - r) * S, (cx + r) * S, (cy + r) * S), fill=WHEEL + (255,),
+              outline=WHEEL_RIM + (255,), width=3 * S)
+    spots = []
+    for i, _ in enumerate(letters):
+        a = -math.pi / 2 + 2 * math.pi * i / len(letters)
+        spots.append((cx + r * 0.62 * math.cos(a), cy + r * 0.62 * math.sin(a)))
+    if path:
+        d.line([(x * S, y * S) for x, y in (spots[i] for i in path)], fill=PATH + (255,), width=7 * S, joint="curve")
+    for i, (ch, (x, y)) in enumerate(zip(letters, spots)):
+        on = i in path
+        rr = r * 0.24
+        d.ellipse(((x - rr) * S, (y - rr) * S, (x + rr) * S, (y + rr) * S),
+                  fill=(PATH if on else WHEEL) + (255,))
+        letter(d, x, y + 1, ch, int(r * 0.3), (255, 255, 255) if on else INK)
+    return spots
+
+
+def arrow(d, x0, y0, x1, y1, colour=ORANGE):
+    d.line((x0 * S, y0 * S, x1 * S, y1 * S), fill=colour + (255,), width=6 * S)
+    a = math.atan2(y1 - y0, x1 - x0)
+    head = [(x1, y1), (x1 - 14 * math.cos(a - 0.5), y1 - 14 * math.sin(a - 0.5)),
+            (x1 - 14 * math.cos(a + 0.5), y1 - 14 * math.sin(a + 0.5))]
+    d.polygon([(px * S, py * S) for px, py in head], fill=colour + (255,))
+
+
+def make_words():
+    img, d = canvas()
+    # the board: CAT across, its C starting a word down
+    for i, ch in enumerate("CAT"):
+        tile(d, 99 + i * 34, 18, 32, ch)
+    for i in range(1, 3):
+        tile(d, 99, 18 + i * 34, 32)
+    # the swipe C, A, T across the wheel
+    wheel(img, d, 150, 184, 60, "TCAO", [1, 2, 0])
+    return img
+
+
+def bonus_words():
+    img, d = canvas()
+    # a word that is no word of the board flies into the bonus bar
+    for i, ch in enumerate("TAB"):
+        tile(d, 30 + i * 40, 40, 38, ch, (255, 246, 210))
+    arrow(d, 160, 59, 214, 59)
+    d.ellipse((222 * S, 26 * S, 288 * S, 92 * S), fill=(150, 100, 210, 255), outline=(110, 70, 170, 255), width=3 * S)
+    letter(d, 255, 60, "+1", 24, (255, 255, 255))
+    # the bar fills towards its reward
+    d.rounded_rectangle((30 * S, 142 * S, 220 * S, 172 * S), 15 * S, fill=EMPTY + (255,), outline=TILE_RIM + (255,), width=2 * S)
+    d.rounded_rectangle((33 * S, 145 * S, 140 * S, 169 * S), 12 * S, fill=(150, 100, 210, 255))
+    letter(d, 125, 157, "3/5", 18, INK)
+    paste_icon(img, "icon_coin", 252, 157, 60)
+    letter(d, 150, 218, "TAB  BAT  STAB", 20, (150, 100, 210))
+    return img
+
+
+def boosters():
+    img, d = canvas()
+    for i, (name, colour) in enumerate((("icon_hint", GOLD), ("icon_finger", ORANGE), ("icon_lightning", (70, 140, 230)))):
+        cx = 60 + i * 90
+        d.ellipse(((cx - 38) * S, 52 * S, (cx + 38) * S, 128 * S), fill=colour + (255,),
+                  outline=tuple(int(c * 0.7) for c in colour) + (255,), width=3 * S)
+        paste_icon(img, name, cx, 90, 58)
+    # below, a board row opened by them: one letter each
+    for i, ch in enumerate("HELP"):
+        tile(d, 78 + i * 38, 170, 36, ch if i in (0, 2) else None, (255, 246, 210))
+    arrow(d, 60, 140, 92, 166)
+    return img
+
+
+def town():
+    img, d = canvas()
+    # stars from the levels ...
+    for i in range(3):
+        paste_icon(img, "icon_star", 48 + i * 30, 70 - (i % 2) * 16, 46)
+    arrow(d, 140, 72, 172, 110)
+    # ... build the café: a house with a striped awning and a door
+    x0, y0, w, h = 160, 120, 110, 90
+    d.rectangle((x0 * S, y0 * S, (x0 + w) * S, (y0 + h) * S), fill=(255, 250, 238, 255), outline=INK + (255,), width=2 * S)
+    d.polygon([((x0 - 10) * S, y0 * S), ((x0 + w / 2) * S, (y0 - 44) * S), ((x0 + w + 10) * S, y0 * S)],
+              fill=(225, 80, 60, 255), outline=INK + (255,))
+    for k in range(5):
+        colour = (225, 80, 60) if k % 2 == 0 else (255, 255, 255)
+        d.rectangle(((x0 + k * w / 5) * S, y0 * S, (x0 + (k + 1) * w / 5) * S, (y0 + 16) * S), fill=colour + (255,))
+    d.rectangle(((x0 + 42) * S, (y0 + 46) * S, (x0 + 68) * S, (y0 + h) * S), fill=(160, 100, 50, 255))
+    d.rectangle(((x0 + 10) * S, (y0 + 32) * S, (x0 + 34) * S, (y0 + 56) * S), fill=(150, 200, 240, 255), outline=INK + (255,))
+    d.rectangle(((x0 + 76) * S, (y0 + 32) * S, (x0 + 100) * S, (y0 + 56) * S), fill=(150, 200, 240, 255), outline=INK + (255,))
+    # the sea below it
+    d.rounded_rectangle((24 * S, 222 * S, 276 * S, 240 * S), 9 * S, fill=(110, 180, 230, 255))
+    d.rectangle((20 * S, (y0 + h) * S, 280 * S, (y0 + h + 4) * S), fill=GREEN + (255,))
+    return img
+
+
+def dot(size, fill, rim):
+    img = Image.new("RGBA", (size * S, size * S), (0, 0, 0, 0))
+    ImageDraw.Draw(img).ellipse((0, 0, size * S - 1, size * S - 1), fill=fill + (255,), outline=rim + (255,), width=2 * S)
+    return img.resize((size, size), Image.LANCZOS)
+
+
+def main():
+    pages = {"ui_settings_help_1": make_words, "ui_settings_help_2": bonus_words,
+             "ui_settings_help_3": boosters, "ui_settings_help_4": town}
+    for name, draw in pages.items():
+        img = draw().resize((W, H), Image.LANCZOS)
+        uiart.save_image(os.path.join(ATLAS, name + ".png"), img)
+    uiart.save_image(os.path.join(ATLAS, "ui_settings_help_dot_on.png"), dot(20, ORANGE, (200, 100, 30)))
+    uiart.save_image(os.path.join(ATLAS, "ui_settings_help_dot_off.png"), dot(20, EMPTY, TILE_RIM))
+
+
+if __name__ == "__main__":
+    main()
