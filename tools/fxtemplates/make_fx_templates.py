@@ -16,7 +16,10 @@ that the square it stood on shows the letter that comes to it. The extra-word le
 "effect_ewaici_chuxian" carries the child "pop" with its animation (the clip below, which this tool
 writes too) and, under it, the image "letter" that the level screen gives the letter's glyph.
 The guide arrow "effect_xinshouyindao_jiantou_wu" and the event bubble's open effect
-"Effect_bubble_show" are templates that draw their picture ("<name>_pic") at its own size.
+"Effect_bubble_show" are templates that draw their picture ("<name>_pic") at its own size. The full combo
+bar's streamers "effect_combo_caidai_1" keep their spray and draw their picture (ribbons and confetti
+around the bar, tools/levelart/make_combo_ribbons.py) at its size instead of a disc: the bar holds them
+as long as the level lasts, and a disc hid its middle.
 
   data/Anim/Game/effect_ewaici_chuxian_ani.json   the extra-word letter's pop: up from nothing, a
                                                   bounce past full size, and settle
@@ -81,6 +84,11 @@ PICTURES = {
     "Effect_bubble_show": ("Effect_bubble_show_pic", 120),
 }
 
+# Sprays that draw a picture of their own at its size: name: (picture, (width, height)).
+PICTURED = {
+    "effect_combo_caidai_1": ("effect_combo_caidai_1_pic", (540, 130)),
+}
+
 SETTINGS = {
     #        speed, rate, loop
     "burst": (120, 40, False),
@@ -136,7 +144,11 @@ def template(name, spec):
         "components": [{"type": "ParticlePlayHelper", "fields": {"FxName": name}},
                        particles(kind, duration, lifetime, size, colour)],
     }
-    if kind == "frame":
+    if name in PICTURED:
+        picture, box = PICTURED[name]
+        root["rect"] = rect(box)
+        root["components"].append(image("#FFFFFFFF", picture))
+    elif kind == "frame":
         root["children"] = edges(name, size, colour, duration, lifetime)
     else:
         root["components"].append(image(colour, ROUND if kind in ("burst", "trail", "glow") else None))
