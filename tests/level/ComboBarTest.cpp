@@ -190,6 +190,25 @@ TEST_F(ComboBarTest, AFullBarHoldsStreamersDrawnAroundIt) {
       << "around the bar, not over its middle";
 }
 
+// What flies across the board (the combo's trail to its tip, coins, food, the dining car's letters, the
+// rocket, the tile and step trails) draws a spark in its colour: a flat disc read as a ball of colour.
+TEST_F(ComboBarTest, EveryFlyingTrailOfTheLevelDrawsASpark) {
+  StartLevel("cat", 3, "2");
+  for (const char* trail : {"effect_YelvoRestaurant_combo_chuxian_tuowei", "effect_jinbici_tuowei", "effect_cancheshouji_tuowei",
+                            "effect_shucaishouji_tuowei", "effect_daoju_huojian_1", "Effect_ui_qieyewanfa_tuowei",
+                            "Effect_LimitStepCount_lizituowei_1"}) {
+    SCOPED_TRACE(trail);
+    Orv::FxEffectManager& fx = Orv::FxEffectManager::Instance();
+    fx.PreLoadFx(view->resLoader.get(), trail, 1, FxEffectType::InGame);
+    engine::GameObject* played = fx.PlayFxAtTarget(trail, &view->transform(), 1, FxEffectType::InGame);
+    ASSERT_NE(played, nullptr);
+    const engine::Image* picture = played->GetComponent<engine::Image>();
+    ASSERT_NE(picture, nullptr);
+    EXPECT_TRUE(picture->sprite.IsKnown()) << picture->sprite.name();
+    EXPECT_NE(picture->sprite.name(), "ui_loading_circle") << "a spark, not a disc";
+  }
+}
+
 TEST_F(ComboBarTest, TheBubbleSaysUsePropAfterALostRun) {
   StartLevel("cat", 3, "5");
   Board()->m_comboCount = 1;

@@ -1,13 +1,16 @@
 #!/usr/bin/python3
-"""Writes the streamers the combo bar shows once it is full (the output is committed; run again only to
-change it):
+"""Writes the pictures of the level's effects (the output is committed; run again only to change them):
 
-  data/Atlas/ui_game/effect_combo_caidai_1_pic.png   ribbons curling off both ends of the bar and confetti
+  data/Atlas/ui_game/effect_combo_caidai_1_pic.png   the streamers the combo bar shows once it is full:
+                                                     ribbons curling off both ends of the bar and confetti
                                                      above and below it; the middle band, where the bar
                                                      and its count stand, stays clear
+  data/Atlas/ui_game/ui_fx_spark.png                 a white four-pointed spark in a soft glow: what a
+                                                     flying effect (a trail) draws, tinted in its colour,
+                                                     so that it reads as a spark and not a flat disc
 
-The effect template "effect_combo_caidai_1" (tools/fxtemplates/make_fx_templates.py) draws this picture at
-its own size over the bar. Rendered with PIL (Debian: python3-pil; run with /usr/bin/python3), drawn at four
+The effect templates (tools/fxtemplates/make_fx_templates.py) draw the streamers at their own size over the
+bar, and the spark on every trail. Rendered with PIL (Debian: python3-pil; run with /usr/bin/python3), drawn at four
 times the size and reduced for smooth edges; the confetti comes from a seeded generator, so the same inputs
 give the same bytes. After running, regenerate the asset tables: build/default/tools/reswrap/reswrap data.
 """
@@ -43,7 +46,26 @@ def streamer(d, x0, y0, direction, colour):
     d.line([c * SS for p in pts for c in p], fill=colour + (255,), width=6 * SS, joint="curve")
 
 
-def main():
+def spark():
+    size = 64
+    img = Image.new("RGBA", (size * SS, size * SS), (0, 0, 0, 0))
+    d = ImageDraw.Draw(img)
+    c = size / 2
+    for r, a in ((30, 40), (22, 70), (14, 110)):  # the glow, lighter towards the middle
+        d.ellipse(s(c - r, c - r, c + r, c + r), fill=(255, 255, 255, a))
+    for long_, short in ((30, 6), (18, 4)):  # the spark's long arms, then the short diagonal ones
+        if long_ == 30:
+            pts = (c, c - long_, c + short, c - short, c + long_, c, c + short, c + short, c, c + long_,
+                   c - short, c + short, c - long_, c, c - short, c - short)
+        else:
+            k = long_ / math.sqrt(2)
+            pts = (c - k, c - k, c, c - short, c + k, c - k, c + short, c, c + k, c + k, c, c + short,
+                   c - k, c + k, c - short, c)
+        d.polygon(s(*pts), fill=(255, 255, 255, 255))
+    img.resize((size, size), Image.LANCZOS).save(os.path.join(ATLAS, "ui_fx_spark.png"), optimize=True)
+
+
+def streamers():
     rng = random.Random(SEED)
     img = Image.new("RGBA", (W * SS, H * SS), (0, 0, 0, 0))
     d = ImageDraw.Draw(img)
@@ -65,8 +87,13 @@ def main():
             d.polygon(s(x - dx - nx, y - dy - ny, x + dx - nx, y + dy - ny, x + dx + nx, y + dy + ny, x - dx + nx, y - dy + ny),
                       fill=colour)
         placed += 1
-    os.makedirs(ATLAS, exist_ok=True)
     img.resize((W, H), Image.LANCZOS).save(os.path.join(ATLAS, NAME + ".png"), optimize=True)
+
+
+def main():
+    os.makedirs(ATLAS, exist_ok=True)
+    streamers()
+    spark()
 
 
 if __name__ == "__main__":
