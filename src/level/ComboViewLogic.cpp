@@ -215,6 +215,20 @@ void ComboViewLogic::InitComboStar() {
   if (record->commboCount < record->comboCountCache && !record->comboFinsh) UpdateGrayBar(record->comboCountCache);
 }
 
+// The box's place on the bar is worked out from its marker's width (it stands as far inside the bar's end
+// as any marker); a picture drawn larger than the marker shrinks to it, keeping its shape, so it does not
+// spread over the end of the bar and the reward picture beside it.
+void ComboViewLogic::FitInto(engine::Image& box, const engine::Image& marker) {
+  engine::RectTransform* rt = box.rectTransform();
+  const engine::RectTransform* mark = marker.rectTransform();
+  if (!rt || !mark) return;
+  const engine::Vector2 size = rt->sizeDelta();
+  const float w = mark->rect().width, h = mark->rect().height;
+  if (size.x <= 0 || size.y <= 0 || w <= 0 || h <= 0) return;
+  const float k = std::min({1.0f, w / size.x, h / size.y});
+  rt->set_sizeDelta({size.x * k, size.y * k});
+}
+
 void ComboViewLogic::CreateComboBox(engine::Image& image, engine::GameObject& marker, int combo,
                                     const Orv::GameDataVO& record) {
   if (ComboBox.Get()) return;
@@ -235,6 +249,7 @@ void ComboViewLogic::CreateComboBox(engine::Image& image, engine::GameObject& ma
     const std::string icon = IconOf(kBoxItem) + (record.openWordBox ? "_open" : "");
     if (const engine::Sprite* s = Load<engine::Sprite>(icon)) copyImage->sprite = *s;
     copyImage->SetNativeSize();
+    FitInto(*copyImage, image);
     m_collectItemTab.emplace_back(combo, engine::Handle<engine::Image>(copyImage));
   }
   image.color = engine::Color{1, 1, 1, 0};

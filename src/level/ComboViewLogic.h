@@ -91,6 +91,7 @@ class ComboViewLogic : public Orv::BaseViewLogic {
   void HideUI();
   void CheckReward();
   void CreateComboBox(engine::Image& image, engine::GameObject& marker, int combo, const Orv::GameDataVO& record);
+  static void FitInto(engine::Image& box, const engine::Image& marker);
 
   // The bar's share for a value: 0 when the level has no combo target (a broken row or no board), never
   // a division by zero.

@@ -28,3 +28,19 @@ enum class EItemID : int {
   CookBook = 3000,
   ChallengeDishes = 4011,
 };
+
+// Whether the integer is one of the named ids above (a table's text naming another id is not an item).
+constexpr bool IsEItemID(int id) {
+  switch (static_cast<EItemID>(id)) {
+    case EItemID::None:
+      return false;
+    case EItemID::Coin: case EItemID::Star: case EItemID::Sun: case EItemID::Money: case EItemID::ComboStar:
+    case EItemID::ThemeChip: case EItemID::ComboExtraWord: case EItemID::Exchange: case EItemID::ProsperousNums:
+    case EItemID::Energy: case EItemID::Puzzle_1: case EItemID::EasterEgg: case EItemID::Puzzle_2:
+    case EItemID::TakeawayPizza: case EItemID::ChallengeTicket: case EItemID::GoldDice: case EItemID::RichManDice:
+    case EItemID::AD_Star: case EItemID::Combo: case EItemID::Lightning: case EItemID::Hint: case EItemID::Finger:
+    case EItemID::CookBook: case EItemID::ChallengeDishes:
+      return true;
+  }
+  return false;
+}

@@ -11,6 +11,7 @@
 #include "engine/text/Utf8.h"
 #include "player/CsvDataCached.h"
 #include "player/EItemID.h"
+#include "player/EItemID.h"
 #include "player/GameDataModel.h"
 #include "seasonevents/ExchangeModel.h"
 #include "wordpuzzle/GamePlayCsvData.h"
@@ -48,6 +49,18 @@ void GameCsvData::Analysis() {
     }
   RewardList.clear();
   if (star > 0) RewardList.emplace_back(static_cast<int32_t>(EItemID::Star), star);
+}
+
+std::optional<ItemVO> GameCsvData::GetStageReward() const {
+  const std::vector<std::string> fields = Str::Split(Str::Trim(reward), ';');
+  if (fields.size() < 2) return std::nullopt;
+  int32_t id = 0, count = 0;
+  if (!Str::TryParse(Str::Trim(fields[0]), id) || !Str::TryParse(Str::Trim(fields[1]), count) || !IsEItemID(id) ||
+      count <= 0) {
+    engine::Debug::LogError(Name() + ": the reward is not an item and a count: " + reward);
+    return std::nullopt;
+  }
+  return ItemVO(id, count);
 }
 
 std::vector<int32_t> GameCsvData::getGameplayIdList() const {

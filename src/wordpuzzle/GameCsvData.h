@@ -10,6 +10,7 @@
 // whose squares fall off the board (width x height) are refused with an error naming the stage.
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -68,6 +69,9 @@ class GameCsvData : public ICSV {
 
   void Analysis() override;
   std::vector<int32_t> getGameplayIdList() const;
+  // The row's extra reward (`reward`, "item id;count"): none unless both fields are numbers, the id is a
+  // named item and the count is above 0.
+  std::optional<ItemVO> GetStageReward() const;
   std::vector<std::string> getWordStr() const;
   void InitGamePlayList();
   std::shared_ptr<GamePlayCsvData> GetGamePlayCsvData(GamePlayType type) const;

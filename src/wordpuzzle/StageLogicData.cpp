@@ -129,8 +129,11 @@ bool StageLogicData::LetterIsPit(const LetterConfigData& cell, int32_t stage) co
 
 engine::OrderedDict<int, ItemVO> StageLogicData::GetWinReward() const {
   engine::OrderedDict<int, ItemVO> out;
-  if (m_mainStage)
-    for (const auto& item : m_mainStage->RewardList) PlaneLogicData::TryAddReward(out, item.id, item.num);
+  if (!m_mainStage) return out;
+  // The row's extra reward (the coins a milestone level pays), then its stars.
+  if (const std::optional<ItemVO> extra = m_mainStage->GetStageReward())
+    PlaneLogicData::TryAddReward(out, extra->id, extra->num);
+  for (const auto& item : m_mainStage->RewardList) PlaneLogicData::TryAddReward(out, item.id, item.num);
   return out;
 }
 

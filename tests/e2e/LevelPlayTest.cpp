@@ -22,6 +22,7 @@
 #include "engine/store/PlayerPrefs.h"
 #include "engine/text/Utf8.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/RectTransformUtility.h"
 #include "level/FingerHintViewLogic.h"
 #include "level/GameUIViewLogic.h"
@@ -43,6 +44,7 @@
 #include "characters/BubbleViewLogic.h"
 #include "core/UserEventType.h"
 #include "story/tutorial/GuideOverlays.h"
+#include "wordpuzzle/LetterObject.h"
 #include "tasks/panel/TaskViewLogic.h"
 #include "core/GameConst.h"
 #include "home/MainPopManager.h"
@@ -133,6 +135,31 @@ class LevelPlayTest : public StartUpTest {
   // A booster's unlock in the open level: the badge flies, the button shows and its guide asks for it
   // behind a touch mask. A swipe under the mask does nothing; the test taps the booster as the guide
   // asks (the finger then picks the first empty cell) and the booster fills cells of the board.
+  // The guide's speech boxes hide neither a wheel letter (the words the player swipes once the booster
+  // is used) nor the button they ask for: no letter's or button's centre lies inside a box.
+  static void ExpectTheGuidesBoxesClearOf(GameUIViewLogic& ui, const engine::GameObject& button) {
+    GuideViewLogic* view = GuideManager::Instance().GuideView();
+    ASSERT_NE(view, nullptr);
+    ASSERT_NE(view->Dialogue.Get(), nullptr);
+    std::vector<std::pair<std::string, engine::Vector2>> spots{{"the button", ScreenOf(button.transform())}};
+    for (LetterObject* letter : ui.LetterObjects)
+      if (letter && letter->Obj()) spots.emplace_back("letter " + letter->Obj()->name(), ScreenOf(letter->Obj()->transform()));
+    int boxes = 0;
+    for (engine::RectTransform* box : view->Dialogue->GetComponentsInChildren<engine::RectTransform>()) {
+      if (&box->gameObject() == view->Dialogue.Get() || !box->gameObject().GetComponent<engine::Image>()) continue;
+      engine::Vector3 corners[4];
+      box->GetWorldCorners(corners);
+      const engine::Vector2 a = engine::RectTransformUtility::WorldToScreenPoint(UICamera(), corners[0]);
+      const engine::Vector2 b = engine::RectTransformUtility::WorldToScreenPoint(UICamera(), corners[2]);
+      ++boxes;
+      for (const auto& [what, p] : spots)
+        EXPECT_FALSE(p.x > std::min(a.x, b.x) && p.x < std::max(a.x, b.x) && p.y > std::min(a.y, b.y) && p.y < std::max(a.y, b.y))
+            << box->gameObject().name() << " (" << a.x << "," << a.y << ")-(" << b.x << "," << b.y << ") hides " << what
+            << " at " << p.x << "," << p.y;
+    }
+    EXPECT_GT(boxes, 0) << "the guide says what the booster does";
+  }
+
   void FollowBoosterGuide(GameUIViewLogic& ui, EItemID booster) {
     const char* guide = booster == EItemID::Hint ? "Guide_5_001" : booster == EItemID::Finger ? "Guide_5_004" : "Guide_5_002";
     engine::GameObject* button = (booster == EItemID::Hint ? ui.Tishi : booster == EItemID::Finger ? ui.Shouzhi : ui.Shandian).Get();
@@ -157,6 +184,7 @@ class LevelPlayTest : public StartUpTest {
     };
     FramesUntil(letThrough, 60 * 3);
     ASSERT_TRUE(letThrough()) << "the guide lets the booster through";
+    ExpectTheGuidesBoxesClearOf(ui, *button);
     const int stock = ObjectManager::GetInstance().itemDataModel->GetItemNum(static_cast<int>(booster), true);
     Tap(ScreenOf(button->transform()));
     Frames(30);

@@ -1,8 +1,20 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdlib>
+#include <map>
+#include <memory>
+#include <string>
+
 #include "core/CustomEvent.h"
 #include "core/StaticDataManager.h"
+#include "activities/MailViewLogic.h"
+#include "core/IItemVO.h"
+#include "engine/render/SpriteCatalog.h"
+#include "engine/render/Texture2D.h"
+#include "level/GameButtonLogic.h"
 #include "level/LevelScreenTest.h"
+#include "player/EItemID.h"
 #include "level/TimeLimitPropItem.h"
 #include "engine/anim/Animation.h"
 #include "engine/base/Log.h"
@@ -104,6 +116,42 @@ TEST_F(BoosterWidgetsTest, AnExpiringStackRaisesTheRefreshWithItsBooster) {
   EXPECT_FALSE(badge->canRefresh);
   EXPECT_EQ(events, std::vector<std::string>{"106:2001"});
   EXPECT_EQ(badge->TimeLab->text, "2s") << "the text keeps its last value";
+}
+
+// A booster has one picture wherever it shows: the pictures the reward lists give the finger (the item
+// table's icon in the shop's packs, its small copy, the mail's large one) carry the hand of the level's
+// finger button, in the hand's own skin over a good part of the picture, not another drawing.
+TEST_F(BoosterWidgetsTest, TheFingersRewardPicturesShowTheHandOfItsLevelButton) {
+  const auto picture = [](const std::string& name) -> std::shared_ptr<engine::Texture2D> {
+    const engine::SpriteInfo* info = engine::SpriteCatalog::Find(name);
+    return info ? engine::Texture2D::FromFile(info->texture) : nullptr;
+  };
+  GameButtonLogic* button = view->Shouzhi->GetComponent<GameButtonLogic>();
+  ASSERT_NE(button, nullptr);
+  ASSERT_NE(button->BtnIcon.Get(), nullptr);
+  const auto hand = picture(button->BtnIcon->sprite.name());
+  ASSERT_NE(hand, nullptr) << button->BtnIcon->sprite.name();
+  // The hand's skin: the commonest opaque colour of the button's picture.
+  std::map<uint32_t, int> colours;
+  for (int y = 0; y < hand->height; ++y)
+    for (int x = 0; x < hand->width; ++x)
+      if (const engine::Color32 c = hand->GetPixel32(x, y); c.a == 255) ++colours[c.r << 16 | c.g << 8 | c.b];
+  ASSERT_FALSE(colours.empty());
+  const uint32_t skin = std::max_element(colours.begin(), colours.end(), [](auto& a, auto& b) { return a.second < b.second; })->first;
+  const IItemVO* finger = StaticDataManager::GetInstance().GetIItemVOByItemId(static_cast<int>(EItemID::Finger));
+  ASSERT_NE(finger, nullptr);
+  for (const std::string& name : {finger->icon, std::string("shouzhi"), std::string(MailViewLogic::ItemIconName(2003))}) {
+    SCOPED_TRACE(name);
+    const auto shown = picture(name);
+    ASSERT_NE(shown, nullptr);
+    int near = 0;
+    for (int y = 0; y < shown->height; ++y)
+      for (int x = 0; x < shown->width; ++x) {
+        const engine::Color32 c = shown->GetPixel32(x, y);
+        near += std::abs(c.r - int(skin >> 16)) + std::abs(c.g - int(skin >> 8 & 255)) + std::abs(c.b - int(skin & 255)) < 24;
+      }
+    EXPECT_GT(near, shown->width * shown->height / 10) << "the hand's skin over a tenth of the picture";
+  }
 }
 
 }  // namespace

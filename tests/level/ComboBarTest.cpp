@@ -4,9 +4,12 @@
 #include "core/GameConst.h"
 #include "engine/scene/Layout.h"
 #include "engine/ui/Outline.h"
+#include "engine/ui/Image.h"
 #include "level/LevelScreenTest.h"
 #include "player/GameDataModel.h"
 #include "player/GameDataVO.h"
+#include "ui/FxEffectManager.h"
+#include "ui/ParticlePlayHelper.h"
 #include "wordpuzzle/GameViewLogicData.h"
 
 namespace yelvo::test {
@@ -166,6 +169,44 @@ TEST_F(ComboBarTest, AFullBarFromANewComboShowsTheBannerOnce) {
   Bar().UpdateView(3, true, true);
   Step(30);
   EXPECT_EQ(events.size(), 1u) << "once per level";
+}
+
+// The full bar keeps its streamers for the rest of the level: they are a picture of their own drawn
+// untinted around the bar, not a tinted disc over its middle and its count.
+TEST_F(ComboBarTest, AFullBarHoldsStreamersDrawnAroundIt) {
+  StartLevel("cat", 3, "2");
+  Orv::FxEffectManager::Instance().PreLoadFx(view->resLoader.get(), "effect_combo_caidai_1", 1, FxEffectType::InGame);
+  Bar().InitComboStar();
+  Bar().UpdateView(3, true, true);
+  Step(30);
+  const auto played = Bar().ComboBar->gameObject().GetComponentsInChildren<Orv::ParticlePlayHelper>();
+  ASSERT_EQ(played.size(), 1u);
+  const engine::Image* picture = played[0]->gameObject().GetComponent<engine::Image>();
+  ASSERT_NE(picture, nullptr);
+  EXPECT_TRUE(picture->sprite.IsKnown()) << picture->sprite.name();
+  EXPECT_NE(picture->sprite.name(), "ui_loading_circle") << "streamers, not a disc";
+  EXPECT_EQ(picture->color, engine::Color::white());
+  EXPECT_GE(played[0]->gameObject().rectTransform()->rect().width, Bar().ComboBar->rectTransform()->rect().width)
+      << "around the bar, not over its middle";
+}
+
+// What flies across the board (the combo's trail to its tip, coins, food, the dining car's letters, the
+// rocket, the tile and step trails) draws a spark in its colour: a flat disc read as a ball of colour.
+TEST_F(ComboBarTest, EveryFlyingTrailOfTheLevelDrawsASpark) {
+  StartLevel("cat", 3, "2");
+  for (const char* trail : {"effect_YelvoRestaurant_combo_chuxian_tuowei", "effect_jinbici_tuowei", "effect_cancheshouji_tuowei",
+                            "effect_shucaishouji_tuowei", "effect_daoju_huojian_1", "Effect_ui_qieyewanfa_tuowei",
+                            "Effect_LimitStepCount_lizituowei_1"}) {
+    SCOPED_TRACE(trail);
+    Orv::FxEffectManager& fx = Orv::FxEffectManager::Instance();
+    fx.PreLoadFx(view->resLoader.get(), trail, 1, FxEffectType::InGame);
+    engine::GameObject* played = fx.PlayFxAtTarget(trail, &view->transform(), 1, FxEffectType::InGame);
+    ASSERT_NE(played, nullptr);
+    const engine::Image* picture = played->GetComponent<engine::Image>();
+    ASSERT_NE(picture, nullptr);
+    EXPECT_TRUE(picture->sprite.IsKnown()) << picture->sprite.name();
+    EXPECT_NE(picture->sprite.name(), "ui_loading_circle") << "a spark, not a disc";
+  }
 }
 
 TEST_F(ComboBarTest, TheBubbleSaysUsePropAfterALostRun) {

@@ -65,6 +65,29 @@ TEST_F(ComboRewardsTest, TheBarsEndBlockIsThePictureOfTheComboReward) {
   }
 }
 
+// The word box stands on the bar at its mark's size: it leaves the end of the bar and the reward picture
+// beside it in sight (at its picture's own size it spread over both).
+TEST_F(ComboRewardsTest, TheWordBoxStandsOnTheBarAtItsMarksSize) {
+  StartFilledGoldWordLevel();
+  ComboViewLogic& bar = *view->ComboView();
+  ASSERT_NE(bar.ComboBox.Get(), nullptr);
+  ASSERT_NE(bar.ComboRewardIcon.Get(), nullptr);
+  ASSERT_NE(bar.CollectItemParent.Get(), nullptr);
+  const engine::RectTransform* mark = bar.CollectItemParent->GetChild(0)->gameObject().rectTransform();
+  const engine::RectTransform* box = bar.ComboBox->rectTransform();
+  EXPECT_LE(box->rect().width, mark->rect().width);
+  EXPECT_LE(box->rect().height, mark->rect().height);
+  // World rectangles along the bar: the box covers less than half of the reward picture.
+  const auto span = [](const engine::RectTransform& r) {
+    const float half = r.rect().width / 2 * r.lossyScale().x;
+    return std::pair{r.position().x - half, r.position().x + half};
+  };
+  const auto [boxLeft, boxRight] = span(*box);
+  const auto [iconLeft, iconRight] = span(*bar.ComboRewardIcon->rectTransform());
+  EXPECT_LT(std::max(0.0f, boxRight - iconLeft), (iconRight - iconLeft) / 2)
+      << "box " << boxLeft << ".." << boxRight << ", reward " << iconLeft << ".." << iconRight;
+}
+
 // The box's reward is the player's once the bar has saved the opening, whatever of its art is missing.
 TEST_F(ComboRewardsTest, AFilledGoldWordPaysOnceEvenWithoutTheBoxArt) {
   StartFilledGoldWordLevel();

@@ -66,6 +66,16 @@ TEST_F(FreeButtonsTest, RealTapsReachTheFreeButtons) {
   EXPECT_TRUE(listed) << "the extra-word list opened";
 }
 
+// The letters stand on a round backdrop: the square panel draws a square picture, so the backdrop keeps
+// its round shape (a wide button picture pulled square bulged at the sides like a barrel).
+TEST_F(FreeButtonsTest, TheWheelsBackdropIsItsOwnPictureStretchedEvenly) {
+  StartLevel("cat");
+  ASSERT_NE(view->LetterPanelBg.Get(), nullptr);
+  const engine::GameObject& backdrop = view->LetterPanelBg->gameObject();
+  ExpectPictureStretchedEvenly(backdrop);
+  EXPECT_NE(backdrop.GetComponent<engine::Image>()->sprite.name(), "ui_btn_round") << "a backdrop, not a button";
+}
+
 // Each free button shows its own picture, drawn untinted: not a plain disc of a colour, and no two the same.
 TEST_F(FreeButtonsTest, EachFreeButtonShowsItsOwnPicture) {
   StartLevel("cat");

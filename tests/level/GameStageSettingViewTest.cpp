@@ -112,14 +112,7 @@ TEST_F(GameStageSettingViewTest, ThePanelsBackgroundStretchesItsPictureEvenly) {
   StartLevel("cat");
   GameStageSettingViewLogic* s = OpenSettings();
   ASSERT_NE(s, nullptr);
-  const engine::Image* bg = s->ContentBg->GetComponent<engine::Image>();
-  ASSERT_NE(bg, nullptr);
-  ASSERT_TRUE(bg->sprite.IsKnown()) << bg->sprite.name();
-  if (bg->type == engine::Image::Type::Sliced && bg->hasBorder()) return;
-  const engine::Vector2 picture = bg->sprite.size(), drawn = s->ContentBg->gameObject().rectTransform()->sizeDelta();
-  ASSERT_GT(picture.x * picture.y, 0.0f);
-  const float sx = drawn.x / picture.x, sy = drawn.y / picture.y;
-  EXPECT_NEAR(sx / sy, 1.0f, 0.25f) << bg->sprite.name() << " drawn " << drawn.x << " x " << drawn.y;
+  ExpectPictureStretchedEvenly(s->ContentBg->gameObject());
 }
 
 TEST_F(GameStageSettingViewTest, HomeDoesNothingOnAHolidayLineAndHandsAChallengeToItsDialog) {

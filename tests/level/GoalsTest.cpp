@@ -10,6 +10,7 @@
 #include "level/LevelScreenTest.h"
 #include "level/LevelTest.h"
 #include "level/LevelLine.h"
+#include "engine/ui/Image.h"
 #include "level/UICollectItemsPanel.h"
 #include "platform/ABTestManager.h"
 #include "player/GameDataModel.h"
@@ -92,6 +93,30 @@ TEST_F(GoalsTest, ThePanelGroupsTheGoalsOnceAndEveryCellLetsTheLevelBegin) {
   events.clear();
   view->ShowUISlider(0, {});
   EXPECT_EQ(events, (std::vector<std::string>{"65:"})) << "a level whose goals were shown goes straight on";
+}
+
+// The goals banner is a picture on either panel (the hard level's its own), stretched about evenly to the
+// screen's width: not a plain block of colour.
+TEST_F(GoalsTest, TheGoalsBannerIsAPictureOnTheNormalAndTheHardPanel) {
+  std::vector<std::string> banners;
+  for (const int hard : {0, 1}) {
+    SCOPED_TRACE(hard ? "hard" : "normal");
+    StartLevel("cat");
+    Stage().collectItem2PassStageConfig = Row(GamePlayType::GPT_ELEMENT_LETTER, {{"cat", 0, 1007, 2}});
+    Stage().isHardLevel = hard;
+    Record().HasShowCollectPanel = false;
+    view->ShowUISlider(0, {});
+    ASSERT_NE(view->CollectItemsPanel.Get(), nullptr);
+    const engine::RectTransform* back = view->CollectItemsPanel->BackImage.Get();
+    ASSERT_NE(back, nullptr);
+    ExpectPictureStretchedEvenly(back->gameObject());
+    const engine::Image* image = back->gameObject().GetComponent<engine::Image>();
+    EXPECT_EQ(image->color, (engine::Color{1, 1, 1, 1})) << "the picture untinted";
+    banners.push_back(image->sprite.name());
+    engine::DestroyImmediate(&view->CollectItemsPanel->gameObject());
+  }
+  ASSERT_EQ(banners.size(), 2u);
+  EXPECT_NE(banners[0], banners[1]) << "the hard level's banner is its own";
 }
 
 TEST_F(GoalsTest, AChallengeGoalShowsTheBonusOfThePlayersGroup) {

@@ -1,5 +1,7 @@
 #include "level/LevelScreenTest.h"
 
+#include <gtest/gtest.h>
+
 #include "boot/res/ResMgr.h"
 #include "core/CallTrace.h"
 #include "core/CustomEvent.h"
@@ -11,6 +13,7 @@
 #include "core/TimeManager.h"
 #include "engine/app/Application.h"
 #include "engine/app/Screen.h"
+#include "engine/ui/Image.h"
 #include "minigames/wheel/WheelModel.h"
 #include "platform/SDKManager.h"
 #include "player/GameDataModel.h"
@@ -86,6 +89,18 @@ void LevelScreenTest::StartLevel(const std::string& letters, int comboType, cons
 
 std::shared_ptr<PlaneLogicData> LevelScreenTest::Board() const {
   return GameViewLogicData::Instance().m_stageData->m_NowPlaneData;
+}
+
+void LevelScreenTest::ExpectPictureStretchedEvenly(const engine::GameObject& object) {
+  const engine::Image* image = object.GetComponent<engine::Image>();
+  ASSERT_NE(image, nullptr) << object.name();
+  ASSERT_TRUE(image->sprite.IsKnown()) << object.name() << ": " << image->sprite.name();
+  if (image->type == engine::Image::Type::Sliced && image->hasBorder()) return;
+  const engine::Vector2 picture = image->sprite.size(), drawn{object.rectTransform()->rect().width, object.rectTransform()->rect().height};
+  ASSERT_GT(picture.x * picture.y, 0.0f);
+  const float sx = drawn.x / picture.x, sy = drawn.y / picture.y;
+  EXPECT_NEAR(sx / sy, 1.0f, 0.25f) << object.name() << ": " << image->sprite.name() << " (" << picture.x << " x "
+                                    << picture.y << ") drawn " << drawn.x << " x " << drawn.y;
 }
 
 void LevelScreenTest::SetCount(int id, int n) {

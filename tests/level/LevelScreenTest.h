@@ -32,6 +32,9 @@ class LevelScreenTest : public CoreTest {
   // Sets the owned count of an item (plain count), raising ITEM_UPDATE as a real change does.
   static void SetCount(int id, int n);
   std::shared_ptr<PlaneLogicData> Board() const;
+  // The object's image draws a known picture stretched about evenly both ways (or sliced on its borders):
+  // a picture pulled far taller than wide, or wider than tall, smears its shading and rounds its sides.
+  static void ExpectPictureStretchedEvenly(const engine::GameObject& object);
 
   GameUIViewLogic* view = nullptr;
   std::vector<std::string> events;

@@ -107,6 +107,30 @@ TEST_F(RunningLevelTest, BoardsCarryTheComboButNotTheirWords) {
   EXPECT_EQ(level.GetTotalReward().get(1002)->num, 2) << "the main row's stars";
 }
 
+// A row's extra reward ("item id;count", the coins of a milestone level) is won with its stars: it is in the
+// total the results show, and the board's end pays it once. Anything but a named item and a count pays
+// nothing.
+TEST_F(RunningLevelTest, TheRowsExtraRewardIsInTheTotalAndTheWinPaysItOnce) {
+  const struct {
+    const char* reward;
+    int coins;
+  } cases[] = {{"1001;20", 20}, {"", 0}, {"1001", 0}, {"9999;5", 0}, {"1001;0", 0}, {"coins;20", 0}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.reward);
+    Row(1)->reward = c.reward;
+    auto& level = Enter({1});
+    const ItemVO* total = level.GetTotalReward().get(1001);
+    EXPECT_EQ(total ? total->num : 0, c.coins);
+    ASSERT_NE(level.GetTotalReward().get(1002), nullptr);
+    EXPECT_EQ(level.GetTotalReward().get(1002)->num, 2) << "the stars beside it";
+    const int before = Items().GetItemNum(1001);
+    level.GrantWinReward();
+    level.GrantWinReward();
+    EXPECT_EQ(Items().GetItemNum(1001), before + c.coins);
+  }
+  Row(1)->reward = "";
+}
+
 TEST_F(RunningLevelTest, ComboRulesRaiseTheirEvents) {
   auto& level = Enter({1});
   auto board = level.NowPlaneData();

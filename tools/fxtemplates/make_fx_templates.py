@@ -16,7 +16,12 @@ that the square it stood on shows the letter that comes to it. The extra-word le
 "effect_ewaici_chuxian" carries the child "pop" with its animation (the clip below, which this tool
 writes too) and, under it, the image "letter" that the level screen gives the letter's glyph.
 The guide arrow "effect_xinshouyindao_jiantou_wu" and the event bubble's open effect
-"Effect_bubble_show" are templates that draw their picture ("<name>_pic") at its own size.
+"Effect_bubble_show" are templates that draw their picture ("<name>_pic") at its own size. The full combo
+bar's streamers "effect_combo_caidai_1" keep their spray and draw their picture (ribbons and confetti
+around the bar, tools/levelart/make_effect_pictures.py) at its size instead of a disc: the bar holds them
+as long as the level lasts, and a disc hid its middle. Trails, which fly across the board behind an icon
+or on their own, draw the spark "ui_fx_spark" of that tool in their colour: a flat disc read as a ball
+of colour crossing the board.
 
   data/Anim/Game/effect_ewaici_chuxian_ani.json   the extra-word letter's pop: up from nothing, a
                                                   bounce past full size, and settle
@@ -81,6 +86,11 @@ PICTURES = {
     "Effect_bubble_show": ("Effect_bubble_show_pic", 120),
 }
 
+# Sprays that draw a picture of their own at its size: name: (picture, (width, height)).
+PICTURED = {
+    "effect_combo_caidai_1": ("effect_combo_caidai_1_pic", (540, 130)),
+}
+
 SETTINGS = {
     #        speed, rate, loop
     "burst": (120, 40, False),
@@ -110,9 +120,13 @@ def image(colour, sprite=None):
     return {"type": "Image", "fields": fields}
 
 
-# Sprays, trails and glows are drawn as a tinted disc (a plain square read as a block of colour over
-# whatever it passes, a board cell or a button); cell frames and locks keep their straight edges.
+# Sprays and glows are drawn as a tinted disc (a plain square read as a block of colour over whatever it
+# passes, a board cell or a button), trails as a tinted spark; cell frames and locks keep their straight
+# edges.
 ROUND = "ui_loading_circle"
+SPARK = "ui_fx_spark"
+# Trails the level stretches into a beam from a button to a cell: a stretched disc reads as the beam.
+BEAMS = {"Laser_1"}
 
 
 def edges(name, size, colour, duration, lifetime):
@@ -136,10 +150,15 @@ def template(name, spec):
         "components": [{"type": "ParticlePlayHelper", "fields": {"FxName": name}},
                        particles(kind, duration, lifetime, size, colour)],
     }
-    if kind == "frame":
+    if name in PICTURED:
+        picture, box = PICTURED[name]
+        root["rect"] = rect(box)
+        root["components"].append(image("#FFFFFFFF", picture))
+    elif kind == "frame":
         root["children"] = edges(name, size, colour, duration, lifetime)
     else:
-        root["components"].append(image(colour, ROUND if kind in ("burst", "trail", "glow") else None))
+        spark = kind == "trail" and name not in BEAMS
+        root["components"].append(image(colour, SPARK if spark else ROUND if kind in ("burst", "trail", "glow") else None))
     if kind == "lock":
         root["children"] = [{"name": "lock_frame", "active": False, "rect": rect(size),
                              "components": [particles("glow", duration, lifetime, size, "#FFE27AA0"),

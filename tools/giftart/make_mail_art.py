@@ -105,10 +105,17 @@ def bulb(d, s):
     d.rectangle((s * .42, s * .58, s * .58, s * .74), fill=(200, 200, 210, 255))
 
 
-def rocket(d, s):
-    d.polygon([(s * .5, s * .16), (s * .64, s * .5), (s * .6, s * .74), (s * .4, s * .74), (s * .36, s * .5)],
-              fill=(240, 240, 250, 255))
-    d.polygon([(s * .42, s * .74), (s * .5, s * .9), (s * .58, s * .74)], fill=(255, 150, 60, 255))
+# The finger booster's hand, as the level screen's button shows it (tools/levelart/make_booster_buttons.py).
+FINGER_PICTURE = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "data", "Atlas", "ui_game",
+                              "ui_game_booster_finger.png")
+
+
+def finger_icon(size, fill):
+    im = round_icon(size, fill, lambda d, s: None)
+    side = round(size * 0.84)
+    hand = Image.open(FINGER_PICTURE).convert("RGBA").resize((side, side), Image.LANCZOS)
+    im.alpha_composite(hand, ((size - side) // 2, (size - side) // 2))
+    return im
 
 
 def combo(d, s):
@@ -141,7 +148,7 @@ def write_pictures():
         "ui_combo": round_icon(110, (240, 140, 60), combo),
         "ui_common_BigLightning": round_icon(110, (90, 120, 220), bolt_mark),
         "ui_common_BigHint": round_icon(110, (80, 170, 120), bulb),
-        "ui_common_BigRocket": round_icon(110, (200, 80, 110), rocket),
+        "ui_common_BigRocket": finger_icon(110, (200, 80, 110)),
     }
     for name, pic in pics.items():
         pic.save(os.path.join(ATLAS, name + ".png"), optimize=False)

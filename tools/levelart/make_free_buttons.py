@@ -10,6 +10,13 @@ is committed; run again only to change it):
                                                   for an advert, FreeButtons/ADBtn; its "+25" beneath)
   data/Atlas/ui_game/CoinHeap.png                 a pile of gold coins (the full-combo reward beside the
                                                   combo bar shows "<item>Heap" of its reward's item)
+  data/Atlas/ui_game/ui_game_wheel_bg.png         the letter wheel's round backdrop (LetterPanelBg), a
+                                                  square picture, so the square panel stretches it evenly
+  data/Atlas/ui_game/ui_game_goals_banner.png     the goals banner (BackImage of the goals panel): a blue
+  data/Atlas/ui_game/ui_game_goals_banner_hard.png  board with a rim and a ribbon under its title; plum on
+                                                  hard levels
+  data/Prefab/Game/Goals/PanelectItemsPanel.json  the banners on the two goals panels' backdrops
+  data/Prefab/Game/Goals/PanelectItemsPanelHard.json
   data/Prefab/Game/GameUIView.json                those pictures on the buttons' images, untinted, and
                                                   the advert button's two labels placed on and under it
 
@@ -41,6 +48,12 @@ PLACES = {
     "ui_game_btn_shuffle": "FreeButtons/Shuaxin",
     "ui_game_btn_extra_words": "XingXing",
     "ui_game_btn_video_coins": "FreeButtons/ADBtn",
+    "ui_game_wheel_bg": "LetterPanelBg",
+}
+# Goals panel layout: its banner picture
+BANNERS = {
+    "PanelectItemsPanel": "ui_game_goals_banner",
+    "PanelectItemsPanelHard": "ui_game_goals_banner_hard",
 }
 
 
@@ -129,6 +142,51 @@ def coin_heap():
     img.resize((size, size), Image.LANCZOS).save(os.path.join(ATLAS, "CoinHeap.png"), optimize=True)
 
 
+def wheel_bg():
+    """A light disc with a soft rim and an inner ring: the letters stand on it, the swipe line over it."""
+    size = 256
+    img = Image.new("RGBA", (size * SS, size * SS), (0, 0, 0, 0))
+    d = ImageDraw.Draw(img)
+    d.ellipse(s(2, 2, 254, 254), fill=(214, 186, 150, 150))
+    d.ellipse(s(8, 8, 248, 248), fill=(255, 249, 236, 170))
+    d.ellipse(s(30, 30, 226, 226), outline=(232, 212, 182, 120), width=3 * SS)
+    img.resize((size, size), Image.LANCZOS).save(os.path.join(ATLAS, "ui_game_wheel_bg.png"), optimize=True)
+
+
+def goals_banner(name, colour, rim):
+    """A board as wide as the screen's panel (it is stretched to the screen's width and 238 high), with a
+    darker rim, a light edge inside it and a ribbon behind the title at its top."""
+    w, h = 512, 238
+    img = Image.new("RGBA", (w * SS, h * SS), (0, 0, 0, 0))
+    d = ImageDraw.Draw(img)
+    light = tuple(min(255, c + 60) for c in colour[:3]) + (255,)
+    d.rounded_rectangle(s(2, 8, w - 2, h - 2), radius=28 * SS, fill=rim)
+    d.rounded_rectangle(s(8, 14, w - 8, h - 8), radius=23 * SS, fill=colour)
+    d.rounded_rectangle(s(16, 60, w - 16, h - 16), radius=18 * SS, outline=light, width=2 * SS)
+    # The title's line is 8 to 58 from the top.
+    x0, x1 = w / 2 - 130, w / 2 + 130
+    d.polygon(s(x0 - 26, 16, x0 + 6, 16, x0 + 6, 52, x0 - 26, 52, x0 - 12, 34), fill=rim)
+    d.polygon(s(x1 + 26, 16, x1 - 6, 16, x1 - 6, 52, x1 + 26, 52, x1 + 12, 34), fill=rim)
+    d.rounded_rectangle(s(x0, 6, x1, 60), radius=10 * SS, fill=rim)
+    d.rounded_rectangle(s(x0 + 4, 10, x1 - 4, 56), radius=8 * SS, fill=GOLD)
+    d.rounded_rectangle(s(x0 + 10, 14, x1 - 10, 26), radius=5 * SS, fill=(255, 232, 140, 255))
+    img.resize((w, h), Image.LANCZOS).save(os.path.join(ATLAS, name + ".png"), optimize=True)
+
+
+def place_banners():
+    for layout, picture in BANNERS.items():
+        path = os.path.join(ROOT, "data", "Prefab", "Game", "Goals", layout + ".json")
+        with open(path, encoding="utf-8") as f:
+            panel = json.load(f)
+        image = next(c for c in node_at(panel, "BackImage")["components"] if c["type"] == "Image")
+        image["fields"]["sprite"] = picture
+        image["fields"]["color"] = "#FFFFFFFF"
+        # The title in ink on the ribbon.
+        title = node_at(panel, "BackImage/TitleLab")
+        next(c for c in title["components"] if c["type"] == "Text")["fields"]["color"] = "#5A3A28FF"
+        write_json(path, panel)
+
+
 def node_at(tree, path):
     node = tree
     for name in path.split("/"):
@@ -161,7 +219,11 @@ def main():
     extra_words()
     video_coins()
     coin_heap()
+    wheel_bg()
+    goals_banner("ui_game_goals_banner", SKY, SKY_RIM)
+    goals_banner("ui_game_goals_banner_hard", (170, 90, 130, 255), (112, 48, 84, 255))
     place_pictures()
+    place_banners()
 
 
 if __name__ == "__main__":

@@ -12,7 +12,8 @@ item-table icons that share a colour carry an emblem (a star, a die, a pizza sli
 reads as its item. An item has one picture wherever it shows: the gem's small and large icons are the
 cut green gem of tools/pngfile.py, and the boosters' small icons are the discs of their large pictures
 (tools/giftart/make_mail_art.py): lightning a blue disc with a bolt, hint a green disc with a bulb,
-finger a pink disc with a rocket; the permission pop-ups' pictures (a bell, a shield) are drawn the same way. The rating pop-up's stars (filled and empty) and the star item's own pictures are star shapes. Uses the writers of tools/uiart/make_ui_art.py.
+finger a pink disc with the pointing hand of the level screen's finger button
+(tools/levelart/make_booster_buttons.py draws it; run that first); the permission pop-ups' pictures (a bell, a shield) are drawn the same way. The rating pop-up's stars (filled and empty) and the star item's own pictures are star shapes. Uses the writers of tools/uiart/make_ui_art.py.
 """
 import importlib.util
 import math
@@ -84,11 +85,12 @@ STAR_GOLD = (250, 205, 50)
 BOLT = polygon([(0.56, 0.16), (0.3, 0.54), (0.48, 0.54), (0.4, 0.86), (0.7, 0.44), (0.52, 0.44)])
 LIGHTNING = ((90, 120, 220), [(BOLT, (255, 225, 70))])
 HINT = ((80, 170, 120), [(ellipse(0.5, 0.4, 0.2, 0.2), (255, 246, 170)), (box(0.42, 0.58, 0.58, 0.74), (200, 200, 210))])
-ROCKET = ((200, 80, 110), [(polygon([(0.5, 0.16), (0.64, 0.5), (0.6, 0.74), (0.4, 0.74), (0.36, 0.5)]), (240, 240, 250)),
-                           (polygon([(0.42, 0.74), (0.5, 0.9), (0.58, 0.74)]), (255, 150, 60))])
 BOOSTERS = {"icon_lightning": (90,) + LIGHTNING, "ui_fire": (60,) + LIGHTNING,
-            "icon_hint": (90,) + HINT, "dengpao": (60,) + HINT,
-            "icon_finger": (90,) + ROCKET, "shouzhi": (60,) + ROCKET}
+            "icon_hint": (90,) + HINT, "dengpao": (60,) + HINT}
+# The finger's small pictures: the level button's hand on a pink disc. name -> size
+FINGER_COLOUR = (200, 80, 110)
+FINGERS = {"icon_finger": 90, "shouzhi": 60}
+FINGER_PICTURE = os.path.join(HERE, "..", "..", "data", "Atlas", "ui_game", "ui_game_booster_finger.png")
 
 # item-table icon: (disc colour, [(shape, colour), ...] drawn in order over the disc)
 EMBLEMS = {
@@ -169,6 +171,25 @@ def emblem_disc(size, colour, shapes):
     return pixel
 
 
+def picture_disc(size, colour, picture, share=0.84):
+    """A disc as disc() draws it with a picture laid over its middle at this share of its size."""
+    from PIL import Image  # Debian: python3-pil
+    base = disc(size, colour)
+    side = round(size * share)
+    mark = Image.open(picture).convert("RGBA").resize((side, side), Image.LANCZOS)
+    off = (size - side) // 2
+    def pixel(x, y):
+        r, g, b, a = base(x, y)
+        mx, my = x - off, y - off
+        if 0 <= mx < side and 0 <= my < side:
+            pr, pg, pb, pa = mark.getpixel((mx, my))
+            k = pa / 255
+            r, g, b = (round(p * k + q * (1 - k)) for p, q in ((pr, r), (pg, g), (pb, b)))
+            a = max(a, pa)
+        return (r, g, b, a)
+    return pixel
+
+
 def disc(size, colour):
     r = size / 2.0
     def pixel(x, y):
@@ -195,6 +216,8 @@ def main():
         uiart.write_png(os.path.join(atlas, name + ".png"), 90, 90, emblem_disc(90, colour, shapes))
     for name, (size, colour, shapes) in BOOSTERS.items():
         uiart.write_png(os.path.join(atlas, name + ".png"), size, size, emblem_disc(size, colour, shapes))
+    for name, size in FINGERS.items():
+        uiart.write_png(os.path.join(atlas, name + ".png"), size, size, picture_disc(size, FINGER_COLOUR, FINGER_PICTURE))
     for name, size in GEMS.items():
         pngfile.save_rgba(os.path.join(atlas, name + ".png"), size, size,
                           pngfile.supersampled(size, size, pngfile.cut_gem(size), 4))

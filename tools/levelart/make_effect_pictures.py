@@ -1,0 +1,100 @@
+#!/usr/bin/python3
+"""Writes the pictures of the level's effects (the output is committed; run again only to change them):
+
+  data/Atlas/ui_game/effect_combo_caidai_1_pic.png   the streamers the combo bar shows once it is full:
+                                                     ribbons curling off both ends of the bar and confetti
+                                                     above and below it; the middle band, where the bar
+                                                     and its count stand, stays clear
+  data/Atlas/ui_game/ui_fx_spark.png                 a white four-pointed spark in a soft glow: what a
+                                                     flying effect (a trail) draws, tinted in its colour,
+                                                     so that it reads as a spark and not a flat disc
+
+The effect templates (tools/fxtemplates/make_fx_templates.py) draw the streamers at their own size over the
+bar, and the spark on every trail. Rendered with PIL (Debian: python3-pil; run with /usr/bin/python3), drawn at four
+times the size and reduced for smooth edges; the confetti comes from a seeded generator, so the same inputs
+give the same bytes. After running, regenerate the asset tables: build/default/tools/reswrap/reswrap data.
+"""
+import math
+import os
+import random
+
+from PIL import Image, ImageDraw
+
+ROOT = os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
+ATLAS = os.path.join(ROOT, "data", "Atlas", "ui_game")
+NAME = "effect_combo_caidai_1_pic"
+W, H, SS = 540, 130, 4
+CLEAR_W, CLEAR_H = 360, 46  # the bar's middle and its count
+COLOURS = [(255, 96, 150), (255, 210, 63), (90, 190, 240), (120, 210, 110), (190, 120, 240), (255, 150, 60)]
+SEED = 84
+
+
+def s(*v):
+    return [round(x * SS) for x in v]
+
+
+def clear(x, y, r):
+    return abs(x - W / 2) < CLEAR_W / 2 + r and abs(y - H / 2) < CLEAR_H / 2 + r
+
+
+def streamer(d, x0, y0, direction, colour):
+    """A wavy ribbon leaving the bar's end outwards and up or down."""
+    pts = []
+    for i in range(24):
+        t = i / 23
+        pts.append((x0 + direction * t * 64, y0 + math.sin(t * math.pi * 2.2) * 10 + (t * 34 if y0 > H / 2 else -t * 34)))
+    d.line([c * SS for p in pts for c in p], fill=colour + (255,), width=6 * SS, joint="curve")
+
+
+def spark():
+    size = 64
+    img = Image.new("RGBA", (size * SS, size * SS), (0, 0, 0, 0))
+    d = ImageDraw.Draw(img)
+    c = size / 2
+    for r, a in ((30, 40), (22, 70), (14, 110)):  # the glow, lighter towards the middle
+        d.ellipse(s(c - r, c - r, c + r, c + r), fill=(255, 255, 255, a))
+    for long_, short in ((30, 6), (18, 4)):  # the spark's long arms, then the short diagonal ones
+        if long_ == 30:
+            pts = (c, c - long_, c + short, c - short, c + long_, c, c + short, c + short, c, c + long_,
+                   c - short, c + short, c - long_, c, c - short, c - short)
+        else:
+            k = long_ / math.sqrt(2)
+            pts = (c - k, c - k, c, c - short, c + k, c - k, c + short, c, c + k, c + k, c, c + short,
+                   c - k, c + k, c - short, c)
+        d.polygon(s(*pts), fill=(255, 255, 255, 255))
+    img.resize((size, size), Image.LANCZOS).save(os.path.join(ATLAS, "ui_fx_spark.png"), optimize=True)
+
+
+def streamers():
+    rng = random.Random(SEED)
+    img = Image.new("RGBA", (W * SS, H * SS), (0, 0, 0, 0))
+    d = ImageDraw.Draw(img)
+    for k, (x, y, direction) in enumerate(((70, 58, -1), (70, 72, -1), (470, 58, 1), (470, 72, 1))):
+        streamer(d, x, y, direction, COLOURS[k % len(COLOURS)])
+    placed = 0
+    while placed < 46:
+        x, y = rng.uniform(14, W - 14), rng.uniform(8, H - 8)
+        r = rng.uniform(4, 7)
+        if clear(x, y, r):
+            continue
+        colour = rng.choice(COLOURS) + (255,)
+        if rng.random() < 0.5:
+            d.ellipse(s(x - r, y - r, x + r, y + r), fill=colour)
+        else:
+            a = rng.uniform(0, math.pi)
+            dx, dy = math.cos(a) * r * 1.4, math.sin(a) * r * 1.4
+            nx, ny = -dy * 0.35, dx * 0.35
+            d.polygon(s(x - dx - nx, y - dy - ny, x + dx - nx, y + dy - ny, x + dx + nx, y + dy + ny, x - dx + nx, y - dy + ny),
+                      fill=colour)
+        placed += 1
+    img.resize((W, H), Image.LANCZOS).save(os.path.join(ATLAS, NAME + ".png"), optimize=True)
+
+
+def main():
+    os.makedirs(ATLAS, exist_ok=True)
+    streamers()
+    spark()
+
+
+if __name__ == "__main__":
+    main()
