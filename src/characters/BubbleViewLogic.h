@@ -82,7 +82,7 @@ class BubbleViewLogic : public Orv::BaseViewLogic {
   // wholly past that edge with its speaker.
   // Characters place their bubbles after all other work of the frame, in a fixed order, so the same
   // scene gives the same places in every frame.
-  static constexpr float kScreenMargin = 8, kBubbleGap = 4;
+  static constexpr float kScreenMargin = 8, kBubbleGap = 8;
   // A button larger than this share of the screen is a pop-up's backdrop, not one a bubble keeps off;
   // off the others a bubble keeps kButtonGap more than off another bubble, so the two never read as one.
   static constexpr float kBackdropShare = 0.5f, kButtonGap = 8;
