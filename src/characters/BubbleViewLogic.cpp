@@ -1,6 +1,7 @@
 #include "characters/BubbleViewLogic.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "boot/LoadingMainViewLogic.h"
 
@@ -12,6 +13,7 @@
 #include "engine/scene/RectTransform.h"
 #include "engine/scene/Transform.h"
 #include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Selectable.h"
 #include "restaurant/BubbleHireItemLogic.h"
 #include "sceneevents/SceneEventBubbleLogic.h"
 #include "skins/BubbleDressupItemLogic.h"
@@ -76,7 +78,49 @@ float Inside(float lo, float hi, float roomLo, float roomHi) {
   return 0;
 }
 
+// Whether `a` is drawn after `b`: later in the walk of their common tree, each parent before its
+// children and children in their order.
+bool DrawnAfter(const engine::Transform& a, const engine::Transform& b) {
+  std::vector<const engine::Transform*> upA, upB;
+  for (const engine::Transform* t = &a; t; t = t->parent()) upA.push_back(t);
+  for (const engine::Transform* t = &b; t; t = t->parent()) upB.push_back(t);
+  if (upA.back() != upB.back()) return false;
+  size_t i = upA.size(), j = upB.size();
+  while (i > 0 && j > 0 && upA[i - 1] == upB[j - 1]) --i, --j;
+  if (i == 0) return false;  // a holds b
+  if (j == 0) return true;   // b holds a
+  return upA[i - 1]->GetSiblingIndex() > upB[j - 1]->GetSiblingIndex();
+}
+
 }  // namespace
+
+std::vector<engine::Rect> BubbleViewLogic::ButtonsOver(const engine::Transform& holder) const {
+  std::vector<engine::Rect> out;
+  const engine::RectTransform* room = holder.gameObject().rectTransform();
+  if (!room) return out;
+  const float screenArea = room->rect().width * room->rect().height;
+  for (engine::Selectable* s : engine::Selectable::allSelectables()) {
+    if (!s || !s->IsActive() || !s->IsInteractable()) continue;
+    const engine::RectTransform* r = s->gameObject().rectTransform();
+    if (!r || s->transform().IsChildOf(transform()) || !DrawnAfter(s->transform(), transform())) continue;
+    engine::Vector3 corners[4];
+    r->GetWorldCorners(corners);
+    float x0 = 0, y0 = 0, x1 = 0, y1 = 0;
+    for (int k = 0; k < 4; ++k) {
+      const engine::Vector3 p = holder.InverseTransformPoint(corners[k]);
+      x0 = k ? std::min(x0, p.x) : p.x;
+      x1 = k ? std::max(x1, p.x) : p.x;
+      y0 = k ? std::min(y0, p.y) : p.y;
+      y1 = k ? std::max(y1, p.y) : p.y;
+    }
+    // A pop-up's backdrop covers the screen: it hides the town, bubbles and all, while it is open.
+    if ((x1 - x0) * (y1 - y0) > kBackdropShare * screenArea) continue;
+    if (x1 - x0 > 0 && y1 - y0 > 0)
+      out.push_back({x0 - kButtonGap, y0 - kButtonGap, x1 - x0 + 2 * kButtonGap, y1 - y0 + 2 * kButtonGap});
+  }
+  return out;
+}
+
 
 engine::Rect BubbleViewLogic::FaceExtent(engine::Transform& bubble) {
   const engine::Transform* holder = bubble.parent();
@@ -113,19 +157,35 @@ engine::Rect BubbleViewLogic::FaceExtent(engine::Transform& bubble) {
 
 engine::Vector3 BubbleViewLogic::Place(engine::Transform& bubble, engine::Vector3 at) {
   const int64_t frame = engine::Time::frameCount();
-  if (frame != placedFrame_) {
-    placedFrame_ = frame;
-    placed_.clear();
-  }
   const engine::Transform* holder = bubble.parent();
   const engine::RectTransform* room = holder ? holder->gameObject().rectTransform() : nullptr;
   if (!room || room->rect().width <= 0 || room->rect().height <= 0) return at;
+  if (frame != placedFrame_) {
+    // The buttons drawn over the town (the home screen's icons, the top bar's) are placed first: no
+    // bubble hides under one of them, where the button would take the bubble's tap.
+    placedFrame_ = frame;
+    placed_ = ButtonsOver(*holder);
+  }
   const engine::Rect screen = room->rect();
   const engine::Rect face = FaceExtent(bubble);
   if (face.width <= 0 || face.height <= 0) return at;
   if (!screen.Contains({at.x, at.y})) {
-    placed_.push_back(Moved(face, {at.x, at.y}));
-    return at;
+    // Its speaker is past an edge: the bubble goes wholly past that edge with it, not half in sight.
+    const engine::Rect r = Moved(face, {at.x, at.y});
+    engine::Vector2 out{at.x, at.y};
+    if (Overlap(r, screen)) {
+      float dx = 0, dy = 0;
+      if (at.x > screen.xMax()) dx = screen.xMax() - r.xMin();
+      if (at.x < screen.xMin()) dx = screen.xMin() - r.xMax();
+      if (at.y > screen.yMax()) dy = screen.yMax() - r.yMin();
+      if (at.y < screen.yMin()) dy = screen.yMin() - r.yMax();
+      if (dx != 0 && (dy == 0 || std::abs(dx) <= std::abs(dy)))
+        out.x += dx;
+      else
+        out.y += dy;
+    }
+    placed_.push_back(Moved(face, out));
+    return {out.x, out.y, at.z};
   }
   const float left = screen.xMin() + kScreenMargin, right = screen.xMax() - kScreenMargin;
   const float bottom = screen.yMin() + kScreenMargin, top = screen.yMax() - kScreenMargin;

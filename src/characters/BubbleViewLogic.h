@@ -75,16 +75,22 @@ class BubbleViewLogic : public Orv::BaseViewLogic {
   // Where a shown bubble stands this frame, given `at`, its point over its speaker in the holders'
   // space. Its face (its layout's top parts: the background, the icon) is measured at full size. While
   // the point is on the screen the face is kept kScreenMargin inside the screen's edges and, where it
-  // would cover a bubble placed before it in this frame, moves to the nearest free place on the screen
-  // beside, above or under one of them (kBubbleGap apart; under only where nothing nearer is free, as
-  // it covers the speaker), so that no bubble covers another; a point off the screen leaves the bubble
-  // where its speaker is.
+  // would cover a bubble placed before it in this frame or a button drawn over the bubbles (the home
+  // screen's icons, the top bar), moves to the nearest free place on the screen beside, above or under
+  // one of them (kBubbleGap apart; under only where nothing nearer is free, as it covers the speaker),
+  // so that no bubble covers another or hides under a button; a point off the screen takes the bubble
+  // wholly past that edge with its speaker.
   // Characters place their bubbles after all other work of the frame, in a fixed order, so the same
   // scene gives the same places in every frame.
-  static constexpr float kScreenMargin = 8, kBubbleGap = 4;
+  static constexpr float kScreenMargin = 8, kBubbleGap = 8;
+  // A button larger than this share of the screen is a pop-up's backdrop, not one a bubble keeps off;
+  // off the others a bubble keeps kButtonGap more than off another bubble, so the two never read as one.
+  static constexpr float kBackdropShare = 0.5f, kButtonGap = 8;
   engine::Vector3 Place(engine::Transform& bubble, engine::Vector3 at);
   // The face's extent around the bubble's own point, at full size, in the holders' space.
   static engine::Rect FaceExtent(engine::Transform& bubble);
+  // The buttons that take taps over the bubbles (drawn after this layer), in the holder's space.
+  std::vector<engine::Rect> ButtonsOver(const engine::Transform& holder) const;
 
   YELVO_FIELDS(BubbleViewLogic, Orv::BaseViewLogic, poolGo, EmojiParent, TextParent, HireParent, DressupParent)
 

@@ -7,8 +7,10 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "TownRunTestFixture.h"
+#include "e2e/ScreenChecks.h"
 #include "core/StaticDataManager.h"
 #include "home/MainUIViewLogic.h"
 #include "home/TaskView_openbox_nodeLogic.h"
@@ -23,6 +25,8 @@
 #include "sceneevents/SceneEventStartViewLogic.h"
 #include "sceneevents/SceneEventViewLogic.h"
 #include "sceneevents/SceneSubEventView2Logic.h"
+#include "town/ITownMapPathPoint.h"
+#include "town/TownCamera.h"
 #include "town/TownMapCtrl.h"
 #include "town/UICloudFlipEffectViewLogic.h"
 
@@ -80,7 +84,15 @@ TEST_F(SceneEventRunTest, AnEventIsStartedFromItsBubbleFinishedWithEnergyAndPaid
   SceneEventBubbleLogic* bubble = CafeBubble();
   ASSERT_NE(bubble, nullptr) << "the cafe's event bubble";
   ASSERT_TRUE(bubble->Bubble_bg.Get());
-  TapUi(bubble->Bubble_bg->gameObject(), 60);
+  // A tap in the middle of the bubble's picture, as a player's finger lands (its pivot is the picture's
+  // foot, on its edge).
+  {
+    engine::Vector3 corners[4];
+    bubble->Bubble_bg->GetWorldCorners(corners);
+    engine::Canvas* canvas = bubble->Bubble_bg->gameObject().GetComponentInParent<engine::Canvas>();
+    engine::Camera* cam = canvas ? canvas->rootCanvas()->worldCamera.Get() : nullptr;
+    TapAt(engine::RectTransformUtility::WorldToScreenPoint(cam, (corners[0] + corners[2]) * 0.5f), 60);
+  }
   SceneEventViewLogic* list = OpenView<SceneEventViewLogic>();
   ASSERT_NE(list, nullptr) << "the tap opened the cafe's event list";
   ASSERT_FALSE(list->EventItem.empty());
@@ -135,6 +147,35 @@ TEST_F(SceneEventRunTest, AnEventIsStartedFromItsBubbleFinishedWithEnergyAndPaid
   engine::GameObject* after = engine::GameObject::FindGlobal("BigEventIconUIView");
   EXPECT_TRUE(!after || !after->activeInHierarchy()) << "no icon without an event";
   engine::PlayerPrefs::UseMemory(true);
+}
+
+// Wherever the camera stands in its range, at the nearest, middle and farthest zoom, with the event
+// bubbles of the open areas and the spot bubbles of a running event in town, a bubble a player sees is
+// whole on the screen and takes the tap at its middle: none lies under a home-screen icon or the top
+// bar, across another bubble or past the screen's edge.
+TEST_F(SceneEventRunTest, EveryBubbleInSightTakesItsTapWhereverTheCameraStands) {
+  ASSERT_NE(HomeInTownTwo(true), nullptr);
+  const ISceneEventVO* row = StaticDataManager::GetInstance().SenceEventMap.GetItem(11);
+  ASSERT_NE(row, nullptr);
+  ASSERT_TRUE(Model().InitSceneEvent(*row, 0, 0, 1, 1, SceneEventModel::kFree));
+  SceneEventManager::Instance().InitSubEvent();
+  Frames(60);
+  ASSERT_FALSE(SceneEventManager::Instance().subEventList.empty());
+  TownCamera& camera = TownCamera::Instance();
+  for (const float scale : {camera._minCameraScale, 1.0f, camera._maxCameraScale}) {
+    camera.SetCameraScale(1 / scale);
+    Frames(2);
+    const engine::Rect range = camera.GetMoveRect();
+    for (int i = 0; i <= 4; ++i)
+      for (int j = 0; j <= 4; ++j) {
+        camera.SetCameraPos({range.xMin() + range.width * i / 4, range.yMin() + range.height * j / 4});
+        Frames(2);
+        engine::Canvas::ForceUpdateCanvases();
+        for (const ScreenFinding& f : ScreenChecks::ButtonPlacement())
+          if (f.path.find("/BubbleView/") != std::string::npos || f.detail.find("/BubbleView/") != std::string::npos)
+            ADD_FAILURE() << "camera at " << i << "/4, " << j << "/4 of its range, scale " << scale << ": " << f.Line();
+      }
+  }
 }
 
 TEST_F(SceneEventRunTest, ARunningEventResumesAfterARestart) {

@@ -274,18 +274,10 @@
 namespace yelvo::test {
 namespace {
 
-// Findings the tour knows of and lets pass for now, each with its reason (TourPictures.h).
+// Findings the tour knows of and lets pass, each with why what it sees is as designed (TourPictures.h).
 constexpr KnownFinding kKnownFindings[] = {
-    // The town's bubbles follow their points as the camera stands: where one passes under a home-screen
-    // icon, the icon (drawn above) takes the tap, and one past the edge comes in as the camera moves. The
-    // spot stop's framing varies from run to run (not looked into yet).
-    {"buttons touch", "SceneEventBubble/Bubble_bg", "town-event-spots: a spot bubble beside a home-screen icon"},
-    {"buttons overlap", "SceneEventBubble/Bubble_bg", "town-event-spots: a spot bubble under a home-screen icon"},
-    {"button off screen", "SceneEventBubble/Bubble_bg", "town-event-spots: a spot bubble past the screen's edge"},
-    // A staff member's dress-up bubble follows its figure in the same way.
-    {"button off screen", "BubbleDressupItem/bubbleIcon", "puzzle-pass-3: a dress-up bubble past the town's bottom edge"},
-    // The asset update's description is the version manifest's "hot" record, which a tour without a
-    // server has none of.
+    // The asset update's description is the version manifest's "hot" record, left empty without one: a
+    // tour without a server has none.
     {"empty text", "HotView/CommonBgUI1/Content", "update-download, update-reward: no manifest, no description"},
     // The challenge map's reward slider is the stars' way from the last star reward to the next (28 of
     // 30 stars: 87%); the "2/3" beside it is the page count, `ChapterText` = "{0}/{1}" with `currentPage`

@@ -5,6 +5,7 @@
 // airship where they are.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 
 #include "characters/AnimalMrg.h"
@@ -16,9 +17,11 @@
 #include "characters/ICharacterAiActionItem.h"
 #include "characters/animals/AirShip.h"
 #include "characters/animals/Bird.h"
+#include "characters/animals/Dolphin.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
 #include "story/VxStoryManager.h"
+#include "town/TownMapCtrl.h"
 #include "story/engine/StoryCommandLine.h"
 #include "e2e/TownRunTestFixture.h"
 
@@ -52,6 +55,29 @@ class TownLifeRunTest : public TownRunTestFixture {
     return ship ? ship->GetComponent<AirShip>() : nullptr;
   }
 };
+
+// The pack's dolphins in town 2 all swim the lower way, through the sea by the shore: none takes the upper
+// way, which runs along the top of the camera's range, over the land above the town and, with the camera
+// at the top, among the top bar's counters.
+TEST_F(TownLifeRunTest, EveryDolphinOfTownTwoSwimsTheLowerWayBelowTheTownsTop) {
+  StartToTitle();
+  EnterTown();
+  ASSERT_EQ(TownMapCtrl::GetCurTownMapID(), 2);
+  Frames(120);
+  float top = -1e9f;
+  for (auto& [id, data] : TownSlotManager::Instance().GetCurTownMapParts())
+    if (engine::GameObject* a = data.slotPosTran.Get()) top = std::max(top, a->transform().position().y);
+  int dolphins = 0;
+  for (const auto& h : AnimalMrg::Instance().animals) {
+    auto* d = dynamic_cast<Dolphin*>(h.Get());
+    if (!d) continue;
+    ++dolphins;
+    SCOPED_TRACE(d->gameObject().name());
+    EXPECT_TRUE(d->isDown) << "an upper dolphin";
+    EXPECT_LT(d->endPoint.y, top) << "its way's end lies above the town";
+  }
+  EXPECT_GT(dolphins, 0);
+}
 
 TEST_F(TownLifeRunTest, TheHeroinePatrolsGreetsAndAnswersATap) {
   StartToTitle();

@@ -4,6 +4,7 @@
 // (tests/e2e/town_home.json: built slots and a scaffold).
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <map>
 #include <memory>
 #include <string>
@@ -68,6 +69,37 @@ class TownRunTest : public TownRunTestFixture {
     }
     engine::Input::QueueTouch(0, {200, 500}, engine::TouchPhase::Ended);
     Frames(framesAfter);
+  }
+  // A finger drags 400 px by (dx, dy) in 20 steps, lifts, and the glide or the spring-back ends.
+  static void Drag(float dx, float dy) {
+    const engine::Vector2 from{320, 560};
+    engine::Input::QueueTouch(0, from, engine::TouchPhase::Began);
+    Frames(1);
+    for (int i = 1; i <= 20; ++i) {
+      engine::Input::QueueTouch(0, {from.x + dx * i / 20, from.y + dy * i / 20}, engine::TouchPhase::Moved);
+      Frames(1);
+    }
+    engine::Input::QueueTouch(0, {from.x + dx, from.y + dy}, engine::TouchPhase::Ended);
+    Frames(240);
+  }
+  // How much of the town the camera's view holds now: the slots of its open areas and the lock signs of
+  // the others.
+  static int TownInView() {
+    engine::Camera* cam = TownCamera::Instance().m_camera();
+    if (!cam) return 0;
+    const engine::Vector3 c = cam->transform().position();
+    const float h = cam->orthographicSize, w = h * cam->aspect();
+    const auto inView = [&](const engine::GameObject& g) {
+      const engine::Vector3 p = g.transform().position();
+      return std::abs(p.x - c.x) <= w && std::abs(p.y - c.y) <= h;
+    };
+    int seen = 0;
+    for (auto& [id, data] : TownSlotManager::Instance().GetCurTownMapParts())
+      if (engine::GameObject* a = data.slotPosTran.Get()) seen += inView(*a);
+    if (engine::GameObject* map = TownMapCtrl::Instance().GetCurTownMapGameObjectByTownID())
+      for (const auto& child : map->children())
+        if (child->activeInHierarchy() && child->name().rfind("Lock_", 0) == 0) seen += inView(*child);
+    return seen;
   }
 };
 
@@ -204,6 +236,40 @@ TEST_F(TownRunTest, ADragAndTheWheelMoveAndZoomTheCameraWithinTheMap) {
     Frames(1);
   }
   EXPECT_FLOAT_EQ(camera.GetCameraScale(), camera._maxCameraScale);
+}
+
+// However far the map is dragged, at the nearest and the farthest zoom, in either town, the town stays in
+// sight: the camera's range is the town's, not the whole ground under it.
+TEST_F(TownRunTest, ALongDragInAnyDirectionLeavesTheTownInSight) {
+  StartToTitle();
+  ShowTown();
+  TownCamera& camera = TownCamera::Instance();
+  for (const int town : {2, 1}) {
+    if (TownMapCtrl::GetCurTownMapID() != town) {
+      Town().SaveMapPartsByTownID(town, "TownMap_" + std::to_string(town), 0, false);
+      Town().SaveMapPartsByTownID(town, "TownMap_" + std::to_string(town), 0, true);
+      engine::PlayerPrefs::SetString("first_enter_r1_map_key", "1");
+      Town().OpenTownMapByTownID(town, {}, SwitchMapSource::OnClick);
+      FramesUntil([] { return !OpenView<UICloudFlipEffectViewLogic>(); }, 60 * 10);
+      ASSERT_EQ(TownMapCtrl::GetCurTownMapID(), town);
+    }
+    for (const int notches : {0, 200, -400}) {
+      for (int i = 0; i < std::abs(notches); ++i) {
+        engine::Input::QueueWheel(notches > 0 ? 1.0f : -1.0f);
+        Frames(1);
+      }
+      struct Way {
+        const char* name;
+        float dx, dy;
+      };
+      for (const Way way : {Way{"left", -400, 0}, Way{"right", 400, 0}, Way{"up", 0, -400}, Way{"down", 0, 400}}) {
+        SCOPED_TRACE("town " + std::to_string(town) + ", " + way.name + " at scale " +
+                     std::to_string(camera.GetCameraScale()));
+        for (int k = 0; k < 6; ++k) Drag(way.dx, way.dy);
+        EXPECT_GT(TownInView(), 0) << "the town is dragged out of sight";
+      }
+    }
+  }
 }
 
 // The town's bubbles lie under every view of their layer, at the first entry and after a map switch has

@@ -95,8 +95,19 @@ class SceneEventTest : public RestaurantTest {
     VxStoryManager::Instance().m_storyCamera = &cam.AddComponent<StoryCamera>();
     VxStoryManager::Instance().mCamera = camera_;
     ui_ = CreateMainUiSpace();
-    engine::GameObject& bubbles = engine::GameObject::Create("BubbleView", &ui_.canvas->transform(), true);
+    // The bubble layer as its layout has it: the view and its holders stretched over the screen.
+    auto stretched = [](const char* name, engine::Transform& parent) -> engine::GameObject& {
+      engine::GameObject& go = engine::GameObject::Create(name, &parent, true);
+      go.rectTransform()->set_anchorMin({0, 0});
+      go.rectTransform()->set_anchorMax({1, 1});
+      go.rectTransform()->set_sizeDelta({0, 0});
+      return go;
+    };
+    engine::GameObject& bubbles = stretched("BubbleView", ui_.canvas->transform());
     bubbles_ = &bubbles.AddComponent<BubbleViewLogic>();
+    engine::Handle<engine::GameObject>* holders[] = {&bubbles_->poolGo, &bubbles_->EmojiParent, &bubbles_->TextParent,
+                                                      &bubbles_->HireParent, &bubbles_->DressupParent};
+    for (size_t i = 0; i < std::size(holders); ++i) *holders[i] = &stretched(BubbleViewLogic::kHolders[i], bubbles.transform());
     bubbles_->OnEnter();
     VxStoryManager::Instance().mBubble = &bubbles;
   }

@@ -8,6 +8,7 @@
 #include "engine/ui/Image.h"
 #include "player/ItemDataModel.h"
 #include "player/LocalizedLang.h"
+#include "characters/BubbleViewLogic.h"
 #include "sceneevents/BigEventIconUIViewLogic.h"
 #include "sceneevents/ISceneSubEventVO.h"
 #include "sceneevents/BuffTipsViewLogic.h"
@@ -142,6 +143,37 @@ TEST_F(SceneEventViewsTest, BubblesFollowAMovingCamera) {
   const engine::Vector2 want = Manager().ConvertUIPosition(b->Data.TownPoint->Point);
   EXPECT_NEAR(after.x, want.x, 1e-3);
   EXPECT_NEAR(after.y, want.y, 1e-3);
+}
+
+TEST_F(SceneEventViewsTest, ASpotNearTheScreensEdgeKeepsItsBubbleWholeOnTheScreen) {
+  Begin();
+  Manager().InitEvent();
+  SceneEventBubbleLogic* b = Manager().sceneEventList[0].Get();
+  Frame();
+  const engine::Vector3 spot = b->Data.TownPoint->Point;
+  const engine::Vector3 cam = camera_->transform().position();
+  const engine::RectTransform* holder = b->transform().parent()->gameObject().rectTransform();
+  ASSERT_NE(holder, nullptr);
+  const engine::Rect screen = holder->rect();
+  // The spot just inside each side in turn (the camera shows about 2.8 units either side, 5 up and down).
+  struct Case {
+    const char* side;
+    engine::Vector3 camera;
+  };
+  for (const Case& c : {Case{"right", {spot.x - 2.7f, cam.y, cam.z}}, Case{"left", {spot.x + 2.7f, cam.y, cam.z}},
+                        Case{"top", {cam.x, spot.y - 4.9f, cam.z}}}) {
+    SCOPED_TRACE(c.side);
+    camera_->transform().set_position(c.camera);
+    Frame();
+    const engine::Vector2 point = Manager().ConvertUIPosition(spot);
+    ASSERT_TRUE(screen.Contains(point)) << "the spot is on the screen";
+    const engine::Rect face = BubbleViewLogic::FaceExtent(b->transform());
+    const engine::Vector3 at = b->transform().localPosition();
+    EXPECT_GE(at.x + face.xMin(), screen.xMin());
+    EXPECT_LE(at.x + face.xMax(), screen.xMax());
+    EXPECT_GE(at.y + face.yMin(), screen.yMin());
+    EXPECT_LE(at.y + face.yMax(), screen.yMax());
+  }
 }
 
 TEST_F(SceneEventViewsTest, TapsOpenTheListTheSubEventsOrTheReward) {

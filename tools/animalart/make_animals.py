@@ -11,8 +11,8 @@
                                               a trigger circle; a dolphin its tap target of the dolphin kind
   data/Prefab/Town/Animal/Effect_dolphin_water.json   the dolphin's splash
   data/Atlas/town/animal_<kind>_<pose>.png    the pictures
-  data/Config/Story/Animal.json               the "Animal" rows: birds 1 and 2 (both towns), dolphins 1 (two
-                                              made) and 2 (three made), crab 1, sea turtles 1 and 2
+  data/Config/Story/Animal.json               the "Animal" rows: birds 1 and 2 (both towns), dolphins 1 and 2 (two
+                                              made of each), crab 1, sea turtles 1 and 2
 
 Shapes are drawn from one seeded generator (SEED), so a run gives the same bytes. Needs Python 3 with PIL.
 After running it, regenerate the resource tables (docs/resources-and-tables.md).
@@ -34,7 +34,10 @@ ROWS = [
     {"id": 1, "animalType": 1, "createCount": 3, "scal": 1.0},
     {"id": 2, "animalType": 1, "createCount": 2, "scal": 0.85},
     {"id": 1, "animalType": 2, "createCount": 2, "scal": 1.0},
-    {"id": 2, "animalType": 2, "createCount": 3, "scal": 0.8},
+    # Two a row: every dolphin is a lower one, swimming the sea along the shore. A third of a row would be
+    # an upper one, whose way runs along the top of the camera's range: over the land above the town,
+    # where it swam under the home screen's top bar.
+    {"id": 2, "animalType": 2, "createCount": 2, "scal": 0.8},
     {"id": 1, "animalType": 3, "createCount": 3, "scal": 1.0},
     {"id": 1, "animalType": 4, "createCount": 1, "scal": 1.0},
     {"id": 2, "animalType": 4, "createCount": 1, "scal": 1.0},

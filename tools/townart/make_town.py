@@ -56,9 +56,37 @@ AREAS = [
     (2, 3, 203, False, 1, (17.6, 10.3), (4.6, 3.2), (190, 170, 150)),
     (2, 6, 206, False, 0, (21.9, 6.0), (3.8, 5.4), (206, 188, 132)),
 ]
+
+
+def camera_rect(town):
+    """The camera's range over a town: its areas and, around them, room for the home screen over the
+    town (the top bar, the icon columns beside and the Play row below) and for the camera's own limit
+    (it keeps a view 2.3 orthographic sizes high and 1.4 wider than the screen inside the range), so every
+    edge of the town can come out from under the home screen and no drag leaves the town. At least the
+    limit's view at the farthest zoom (1.25), so the range never closes up; x;y;width;height."""
+    x0 = min(c[0] - sz[0] / 2 for (t, _, _, _, _, c, sz, _) in AREAS if t == town)
+    x1 = max(c[0] + sz[0] / 2 for (t, _, _, _, _, c, sz, _) in AREAS if t == town)
+    y0 = min(c[1] - sz[1] / 2 for (t, _, _, _, _, c, sz, _) in AREAS if t == town)
+    y1 = max(c[1] + sz[1] / 2 for (t, _, _, _, _, c, sz, _) in AREAS if t == town)
+    # World units at scale 1: the screen is 11.36 high (100 design pixels a unit), 640 x 1136 design.
+    ortho, aspect, farthest = 5.68, 640 / 1136, 1.25
+    limit_h = ortho * 2.3
+    limit_w = limit_h * aspect + 1.4
+    beside = 1.4 + (limit_w - 2 * ortho * aspect) / 2      # an icon column, and the limit's extra width
+    above = 0.96 + (limit_h - 2 * ortho) / 2                # the top bar
+    below = 1.76 + (limit_h - 2 * ortho) / 2                # the Play row
+    x0, x1, y0, y1 = x0 - beside, x1 + beside, y0 - below, y1 + above
+    least_w, least_h = limit_w * farthest + 0.2, limit_h * farthest + 0.2
+    if x1 - x0 < least_w:
+        x0, x1 = (x0 + x1 - least_w) / 2, (x0 + x1 + least_w) / 2
+    if y1 - y0 < least_h:
+        y0, y1 = (y0 + y1 - least_h) / 2, (y0 + y1 + least_h) / 2
+    return ";".join("%g" % round(v, 2) for v in (x0, y0, x1 - x0, y1 - y0))
+
+
 MAP_ROWS = {
-    1: {"aiAreaID": 100, "enterMapPosSlotID": 1002, "maxCameraScale": 0.8, "cameraMoveRect": "0;0;32.7;22"},
-    2: {"aiAreaID": 200, "enterMapPosSlotID": 2001, "maxCameraScale": 0.8, "cameraMoveRect": "0;0;32.7;22"},
+    1: {"aiAreaID": 100, "enterMapPosSlotID": 1002, "maxCameraScale": 0.8, "cameraMoveRect": camera_rect(1)},
+    2: {"aiAreaID": 200, "enterMapPosSlotID": 2001, "maxCameraScale": 0.8, "cameraMoveRect": camera_rect(2)},
 }
 AREA_FOCUS = {(2, 6): 2060, (1, 1): 1002, (2, 1): 2001}
 
@@ -444,7 +472,9 @@ def main():
                "children": [sprite_obj("Star", "town_star", (0, 0.6, 0), 90)]}, "Prefab", "Town", "Effect_slot_build.json")
 
     for town in (1, 2):
-        children = [sprite_obj("TownBackground", "town_bg_%d" % town, (16.35, 11, 0), 0, (32.7, 22))]
+        # The ground reaches far past the camera's range (what shows past the town's edge on a spring-back);
+        # it is not the map's "TownBackground", whose sprite would give the camera the whole ground as its range.
+        children = [sprite_obj("Land", "town_bg_%d" % town, (16.35, 11, 0), 0, (32.7, 22))]
         for (t, a, ai, default, hot, centre, size, colour) in AREAS:
             if t != town:
                 continue
