@@ -208,7 +208,7 @@ def reward_cell(at):
 
 
 def count_label():
-    count = label("lbNum", (28, -23), (80, 30), 26, INK)
+    count = label("lbNum", (28, -23), (84, 36), 26, INK)
     count["components"].append({"type": "Outline", "fields": {"effectColor": "#FFFFFFFF", "effectDistance": [2, -2]}})
     return count
 
