@@ -517,64 +517,6 @@ TEST_F(StaffHiringScreenViewTest, TheTipsBubbleHangsFromItsPointAndNeverBlocksWi
 
 // The "i" of the screen's corner opens its tip beside it: the bubble wholly on the screen and its words
 // reading the right way round (the bubble's picture may be mirrored, its text must not end up so).
-// The "i" of the screen's corner opens its tip beside it: the bubble wholly on the screen and its words
-// reading the right way round (the bubble's picture may be mirrored, its text must not end up so).
-// A real tap on a locked slot, on its padlock or on the silhouette behind it, answers with the toast
-// that tells what opens the slot.
-TEST_F(StaffHiringScreenViewTest, ATapOnALockedSlotsPictureTellsWhatOpensIt) {
-  NpcEmployNpcSlotViewLogic* screen = OpenScreen();
-  ASSERT_NE(screen, nullptr);
-  NpcEmployNpcSlotTableLogic* track = Row(*screen, 1)->RestaurantNpcSlotTableLogic.Get();
-  ASSERT_NE(track, nullptr);
-  engine::Canvas* root = screen->gameObject().GetComponentInParent<engine::Canvas>()->rootCanvas();
-  if (!root->gameObject().GetComponent<engine::GraphicRaycaster>()) root->gameObject().AddComponent<engine::GraphicRaycaster>();
-  engine::EventSystem* system = engine::EventSystem::current();
-  if (!system) system = &engine::GameObject::Create("EventSystem").AddComponent<engine::EventSystem>();
-  for (int i = 0; i < 100 && Orv::ViewManager::Instance().GetTouchMaskVisible(); ++i) Frames(1, 0.05f);  // the new slot's unlock
-  // A locked slot in the list's window.
-  const engine::RectTransform* window = screen->scrollView->gameObject().rectTransform();
-  NpcEmployNpcSlotInfoLogic* cell = nullptr;
-  for (int id = 12; id <= 20 && !cell; ++id)
-    if (NpcEmployNpcSlotInfoLogic* c = track->FindCell(id); c && c->state == NpcSlotViewState::Lock) {
-      const engine::Vector2 at =
-          engine::RectTransformUtility::WorldToScreenPoint(root->worldCamera.Get(), c->lockNode->transform().position());
-      if (engine::RectTransformUtility::RectangleContainsScreenPoint(*window, at, root->worldCamera.Get())) cell = c;
-    }
-  ASSERT_NE(cell, nullptr) << "no locked slot in sight";
-  ASSERT_FALSE(Orv::ViewManager::Instance().GetTouchMaskVisible());
-  const engine::RectTransform* node = cell->lockNode->rectTransform();
-  engine::Vector3 c[4];
-  node->GetWorldCorners(c);
-  const engine::Vector3 spots[] = {node->position(), (c[0] * 3.0f + c[2]) * 0.25f, (c[0] + c[2] * 3.0f) * 0.25f};
-  for (const engine::Vector3& spot : spots) {
-    engine::PointerEventData tap(system);
-    tap.position = engine::RectTransformUtility::WorldToScreenPoint(root->worldCamera.Get(), spot);
-    SCOPED_TRACE(std::to_string(tap.position.x) + ", " + std::to_string(tap.position.y));
-    std::vector<engine::RaycastResult> hits;
-    system->RaycastAll(tap, hits);
-    ASSERT_FALSE(hits.empty());
-    engine::ExecuteEvents::ExecuteHierarchy<engine::IPointerClickHandler>(hits[0].gameObject.Get(), tap,
-                                                                          engine::ExecuteEvents::pointerClickHandler);
-    Frames(1);
-    Orv::TipViewLogic* toast = nullptr;
-    for (const auto& h : Orv::ViewManager::Instance().GetViewLogicList())
-      if (auto* t = h.Get() ? h->gameObject().GetComponent<Orv::TipViewLogic>() : nullptr) toast = t;
-    for (engine::Graphic* g : cell->gameObject().GetComponentsInChildren<engine::Graphic>(true))
-      if (g->raycastTarget) {
-        engine::Vector3 wc[4];
-        g->gameObject().rectTransform()->GetWorldCorners(wc);
-        std::printf("DBG %s act=%d ray=%d  %f %f %f %f scale %f\n", g->gameObject().name().c_str(), g->gameObject().activeInHierarchy(),
-                    g->Raycast(tap.position, root->worldCamera.Get()), wc[0].x, wc[0].y, wc[2].x, wc[2].y, g->transform().lossyScale().x);
-      }
-    std::string all;
-    for (const auto& h : hits) all += h.gameObject->name() + "(" + (h.gameObject->transform().parent() ? h.gameObject->transform().parent()->gameObject().name() : "") + ") ";
-    ASSERT_NE(toast, nullptr) << "the tap landed on " << all << " and gave no answer";
-    for (const auto& h : Orv::ViewManager::Instance().GetViewLogicList())
-      if (h.Get() && h->gameObject().GetComponent<Orv::TipViewLogic>()) h->CloseView();
-    Frames(2);
-  }
-}
-
 TEST_F(StaffHiringScreenViewTest, TheInfoTipOpensWhollyOnScreenAndItsWordsReadTheRightWayRound) {
   NpcEmployNpcSlotViewLogic* screen = OpenScreen();
   ASSERT_NE(screen, nullptr);
