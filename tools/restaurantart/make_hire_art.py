@@ -514,7 +514,7 @@ def slot_info():
     ])
     occ = node("node2", rect((-203, -20), (0, 0)), [], [
         node("occ_icon", rect((20, 0), (40, 40)), [image("ui_npcEmploy_occ_icon_1")]),
-        node("occ_lbName", rect((116, 0), (150, 40)), [text("", 21, INK, 3)]),
+        node("occ_lbName", rect((124, 0), (150, 40)), [text("", 21, INK, 3)]),  # clear of the icon's edge
     ])
     info = node("node3", rect((-80, -166), (0, 0)), [], [
         node("occ_npcNode", rect((0, 0), (150, 90)), [], [
@@ -527,6 +527,8 @@ def slot_info():
         node("occ_lbPutNewNpc", rect((0, 0), (150, 40)), [dict(text("", 24, "#3C8C3CFF"), fields=dict(
             text("", 24, "#3C8C3CFF")["fields"], raycastTarget=True)), button("", logic, "OnClickPutNewNpc")]),
         node("occ_lock", rect((0, 0), (150, 80)), [], [
+            # the requirement's words are tapped as the padlock is: the toast tells what opens the slot
+            node("tapArea", rect((0, 32), (170, 100)), [image(None, "#FFFFFF01", True), button("", logic, "OnClickLock")]),
             label("occ_lbUnlockTips", (0, 56), (150, 32), 22, "#8A6A4AFF"),
             node("occ_lockIcon", rect((-50, 24), (32, 32)), [image(None)]),
             label("occ_lbUnlockTips2", (16, 24), (110, 32), 22, INK, "", 3)]),
