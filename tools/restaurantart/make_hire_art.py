@@ -528,7 +528,7 @@ def slot_info():
             text("", 24, "#3C8C3CFF")["fields"], raycastTarget=True)), button("", logic, "OnClickPutNewNpc")]),
         node("occ_lock", rect((0, 0), (150, 80)), [], [
             # the requirement's words are tapped as the padlock is: the toast tells what opens the slot
-            node("tapArea", rect((0, 32), (170, 100)), [image(None, "#FFFFFF01", True), button("", logic, "OnClickLock")]),
+            node("tapArea", rect((0, 40), (140, 68)), [image(None, "#FFFFFF01", True), button("", logic, "OnClickLock")]),
             label("occ_lbUnlockTips", (0, 56), (150, 32), 22, "#8A6A4AFF"),
             node("occ_lockIcon", rect((-50, 24), (32, 32)), [image(None)]),
             label("occ_lbUnlockTips2", (16, 24), (110, 32), 22, INK, "", 3)]),
