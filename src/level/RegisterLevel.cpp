@@ -37,7 +37,7 @@ void RegisterLevel() {
   RegisterView<BuyPropViewLogic>("BuyPropViewLogic");
   RegisterView<FingerHintViewLogic>("FingerHintViewLogic");
   RegisterView<GameStageSettingViewLogic>("GameStageSettingViewLogic");
-  RegisterView<StarLackAlertViewLogic>("StarLackAlertViewLogic")
+  RegisterView<StarLackAlertViewLogic>("StarLackAlertViewLogic", {"CompleteImg"})
       .Method("OnClickClose", &StarLackAlertViewLogic::OnClickClose)
       .Method("OnClickGotoLevel", &StarLackAlertViewLogic::OnClickGotoLevel);
   RegisterView<StageADAlertViewLogic>("StageADAlertViewLogic")

@@ -3,6 +3,8 @@
 // end, the icon's count and hiding, and a tap with no mail.
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "activities/MailIconLogic.h"
 #include "activities/MailModel.h"
 #include "activities/MailRewardBaseLogic.h"
@@ -17,6 +19,7 @@
 #include "engine/scene/Layout.h"
 #include "home/CommonReceiveRewardsViewLogic.h"
 #include "player/LocalizedLang.h"
+#include "engine/ui/Outline.h"
 #include "shop/ShopTest.h"
 #include "home/TopViewSubCell.h"
 #include "ui/TipViewLogic.h"
@@ -110,6 +113,25 @@ TEST_F(MailViewTest, OpeningDelayAndCellsPerRewardKind) {
     EXPECT_EQ(v->lineNode->activeSelf(), !none);
     v->CloseView();
     Step(5);
+  }
+}
+
+// A count stands over its picture's corner (coins, gems): it is written large, with a rim far from its
+// own brightness, so it reads on the gold or green it covers.
+TEST_F(MailViewTest, EachCountReadsOverTheCornerOfItsPicture) {
+  MailViewLogic* v = Open(Mail(5, "1;1001;200|1;1004;10|1;2001;1"));
+  ASSERT_NE(v, nullptr);
+  auto brightness = [](const engine::Color& c) { return 0.299f * c.r + 0.587f * c.g + 0.114f * c.b; };
+  ASSERT_EQ(v->rewardNodeList.size(), 3u);
+  for (const auto& h : v->rewardNodeList) {
+    MailRewardBaseLogic* c = h.Get();
+    ASSERT_TRUE(c && c->lbNum.Get());
+    SCOPED_TRACE(c->lbNum->text);
+    EXPECT_GE(c->lbNum->fontSize, 24) << "a small count is lost on the picture";
+    const auto* rim = c->lbNum->gameObject().GetComponent<engine::Outline>();
+    ASSERT_NE(rim, nullptr) << "a count without a rim runs into the coin it covers";
+    EXPECT_GT(std::abs(brightness(rim->effectColor) - brightness(c->lbNum->color)), 0.5f);
+    EXPECT_GT(rim->effectColor.a, 0.9f);
   }
 }
 

@@ -88,6 +88,7 @@
 #include "restaurant/employ/NpcEmployBooksViewLogic.h"
 #include "restaurant/employ/NpcEmployNewShopItemLogic.h"
 #include "restaurant/employ/NpcEmployNewShopViewLogic.h"
+#include "ui/TipViewLogic.h"
 #include "shop/ShopViewLogic.h"
 #include "restaurant/NpcAiBase.h"
 #include "restaurant/NpcManager.h"
@@ -2716,6 +2717,34 @@ TEST_F(ScreenTourTest, StaffHiringFromTheStaffButton) {
   NpcEmployNpcSlotViewLogic* slots = WaitFor<NpcEmployNpcSlotViewLogic>();
   ASSERT_NE(slots, nullptr) << "the staff guide opens the hiring screen";
   Frames(20);
+  // In the first restaurant's track a locked slot answers a tap on its picture and on the words of its
+  // requirement alike; its occupation's name stands clear of the occupation's icon.
+  for (auto* row : slots->gameObject().GetComponentsInChildren<NpcEmployRestaurantItemLogic>())
+    if (row->MapId() == 1) row->OnClickRestaurant();
+  Frames(40);
+  NpcEmployNpcSlotInfoLogic* locked = nullptr;
+  for (auto* cell : slots->gameObject().GetComponentsInChildren<NpcEmployNpcSlotInfoLogic>())
+    if (!locked && cell->state == NpcSlotViewState::Lock) locked = cell;
+  ASSERT_NE(locked, nullptr) << "the first restaurant has a locked slot";
+  for (engine::GameObject* spot : {locked->lockNode.Get(), &locked->occ_lbUnlockTips2->gameObject(),
+                                   &locked->occ_lbUnlockTips->gameObject()}) {
+    SCOPED_TRACE(spot->name());
+    for (const auto& h : Orv::ViewManager::Instance().GetViewLogicList())
+      if (h.Get() && h->gameObject().GetComponent<Orv::TipViewLogic>()) h->CloseView();
+    Frames(2);
+    Tap(*spot, 3);
+    bool toast = false;
+    for (const auto& h : Orv::ViewManager::Instance().GetViewLogicList())
+      if (h.Get() && h->gameObject().GetComponent<Orv::TipViewLogic>()) toast = true;
+    EXPECT_TRUE(toast) << "a tap on the locked slot gives no answer";
+  }
+  {
+    engine::Vector3 icon[4], name[4];
+    locked->occ_icon->gameObject().rectTransform()->GetWorldCorners(icon);
+    locked->occ_lbName->gameObject().rectTransform()->GetWorldCorners(name);
+    const float unit = (icon[2].x - icon[0].x) / 40;  // the icon is 40 units wide
+    EXPECT_GE(name[0].x - icon[2].x, 6 * unit) << "the name starts under the icon's edge";
+  }
   slots->OnClickClose();
   Frames(30);
   Visit("hire-view");

@@ -9,6 +9,7 @@
 #include "engine/ui/Text.h"
 
 #include <algorithm>
+#include <array>
 #include <map>
 
 #include "core/CallTrace.h"
@@ -481,6 +482,48 @@ TEST_F(CommonReceiveRewardsViewTest, TheRewardsStandOnAnOpaqueBoardTheirCountsRe
     ASSERT_TRUE(image && text);
     EXPECT_GE(image->color.a, 0.99f) << "the board is opaque";
     EXPECT_GT(std::abs(brightness(image->color) - brightness(text->color)), 0.4f) << "the count reads on the board";
+  }
+}
+
+}  // namespace
+}  // namespace yelvo::test
+
+namespace yelvo::test {
+namespace {
+
+// Claim stands on the board, below the rewards, whatever arrangement they take: one cell, one row, two
+// rows, the scrolling grid, and the pizza's order rewards that lower the button a little.
+TEST_F(CommonReceiveRewardsViewTest, ClaimStandsOnTheBoardBelowTheRewardsInEveryArrangement) {
+  struct Case {
+    const char* name;
+    int typed;  // typed rewards, coins and gems in turn
+    float lowerClaim;
+  } cases[] = {{"one", 1, 0}, {"a row", 2, 0}, {"two rows", 4, 0}, {"the grid", 12, 0}, {"pizza", 2, -18}};
+  auto box = [](const engine::RectTransform& r) {
+    engine::Vector3 c[4];
+    r.GetWorldCorners(c);
+    return std::array<float, 4>{std::min(c[0].x, c[2].x), std::min(c[0].y, c[2].y), std::max(c[0].x, c[2].x),
+                                std::max(c[0].y, c[2].y)};
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    auto d = std::make_shared<Data>();
+    for (int i = 0; i < c.typed; ++i) d->itemRewardList.push_back(ItemRewardVO(i % 2 ? 1004 : 1001, 10 + i));
+    d->alterBtnClamPosY = c.lowerClaim;
+    View* v = OpenScreen(d);
+    ASSERT_NE(v, nullptr);
+    Step(90);
+    ASSERT_TRUE(v->btnClam.Get() && v->beijing_light.Get());
+    const auto board = box(*v->beijing_light.Get());
+    const auto claim = box(*v->btnClam->gameObject().rectTransform());
+    EXPECT_TRUE(claim[0] >= board[0] && claim[2] <= board[2] && claim[1] >= board[1] && claim[3] <= board[3])
+        << "Claim stands off the board: " << claim[1] << ".." << claim[3] << " on " << board[1] << ".." << board[3];
+    for (const auto& [cell, target] : View::awardList) {
+      const auto r = box(*cell->gameObject().rectTransform());
+      EXPECT_TRUE(r[1] >= claim[3] || r[3] <= claim[1] || r[2] <= claim[0] || r[0] >= claim[2]) << "a reward lies on Claim";
+    }
+    v->CloseView();
+    Step(10);
   }
 }
 

@@ -101,6 +101,27 @@ TEST_F(GameSettingViewTest, EveryButtonAndSwitchCarriesALabel) {
   }
 }
 
+// A switch that is off shows an off mark of its own: the window's red close cross beside it would read
+// as "close" (and a tap on it as closing the window).
+TEST_F(GameSettingViewTest, TheOffMarksOfTheSwitchesAreNotTheWindowsCloseCross) {
+  View* v = OpenSettings();
+  ASSERT_NE(v, nullptr);
+  const engine::Transform* close = v->transform().Find("ContentBg/CloseBtn");
+  ASSERT_NE(close, nullptr);
+  const engine::Image* cross = close->gameObject().GetComponent<engine::Image>();
+  ASSERT_NE(cross, nullptr);
+  for (engine::Button* b : {v->musicBtn.Get(), v->effectBtn.Get()}) {
+    ASSERT_NE(b, nullptr);
+    SCOPED_TRACE(b->gameObject().name());
+    const engine::Transform* off = b->transform().Find("closeicon");
+    ASSERT_NE(off, nullptr);
+    const engine::Image* mark = off->gameObject().GetComponent<engine::Image>();
+    ASSERT_NE(mark, nullptr);
+    EXPECT_TRUE(mark->sprite.IsKnown()) << mark->sprite.name();
+    EXPECT_NE(mark->sprite.name(), cross->sprite.name()) << "the off mark is the window's close cross";
+  }
+}
+
 TEST_F(GameSettingViewTest, AClickTogglesWithThePermissionAndAsksForItWithout) {
   Notices().allowPush = true;
   Orv::UserDefault::Instance().SetNoticeSwitch(false);

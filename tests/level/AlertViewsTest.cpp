@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "core/CallTrace.h"
 #include "core/CustomEvent.h"
 #include "home/MainPopManager.h"
@@ -84,6 +86,45 @@ TEST_F(AlertViewsTest, AcceptingTheLackAlertPlaysTheCurrentStage) {
   Step(150);
   EXPECT_TRUE(Orv::ViewManager::Instance().GetViewLogicList().empty() ||
               Orv::ViewManager::Instance().GetViewLogicList().back().Get() != alert);
+}
+
+// A refusal reads as one: the round cross stands on the panel's corner, the panel's picture is stretched
+// about evenly both ways (a button picture pulled wide smears into a barrel), and no "done" stamp is shown.
+TEST_F(AlertViewsTest, TheLackAlertClosesByTheCornerCrossOnAnEvenPanelWithoutADoneStamp) {
+  for (int kind : {0, 2, 4, 5}) {
+    SCOPED_TRACE(kind);
+    auto data = std::make_shared<StarLackAlertViewData>();
+    data->imgNotEnoughIconType = kind;
+    engine::GameObject* go =
+        Orv::ViewManager::Instance().ShowView<StarLackAlertViewLogic>(data, Orv::ViewManager::ViewLayer::POP, true);
+    ASSERT_NE(go, nullptr);
+    auto* alert = go->GetComponent<StarLackAlertViewLogic>();
+    Step(50);
+    const engine::Image* cross = alert->CloseBtn->GetComponent<engine::Image>();
+    ASSERT_NE(cross, nullptr);
+    EXPECT_EQ(cross->sprite.name(), "ui_common_close");
+    EXPECT_EQ(cross->color, engine::Color::white());
+    const engine::RectTransform* button = alert->CloseBtn->gameObject().rectTransform();
+    const engine::RectTransform* panel = alert->ContentBg->gameObject().rectTransform();
+    ASSERT_EQ(&button->parent()->gameObject(), &panel->gameObject());
+    const engine::Vector3 at = button->localPosition();
+    const engine::Vector2 half = panel->sizeDelta() * 0.5f;
+    EXPECT_GT(at.x, 0.0f);
+    EXPECT_GT(at.y, 0.0f);
+    EXPECT_LE(at.x + button->sizeDelta().x * 0.25f, half.x) << "three quarters of the cross on the panel";
+    EXPECT_LE(at.y + button->sizeDelta().y * 0.25f, half.y);
+    const engine::Image* bg = alert->ContentBg.Get();
+    ASSERT_TRUE(bg->sprite.IsKnown()) << bg->sprite.name();
+    const engine::Vector2 picture = bg->sprite.size(), drawn = panel->sizeDelta();
+    EXPECT_NEAR((drawn.x / picture.x) / (drawn.y / picture.y), 1.0f, 0.25f) << bg->sprite.name();
+    for (const engine::Image* img : go->GetComponentsInChildren<engine::Image>(false))
+      EXPECT_NE(img->sprite.name().rfind("complete_", 0), 0u) << img->gameObject().name() << " stamps the refusal done";
+    alert->CloseBtn->onClick.Invoke();
+    Step(50);
+    const auto& open = Orv::ViewManager::Instance().GetViewLogicList();
+    EXPECT_TRUE(std::none_of(open.begin(), open.end(), [alert](const auto& h) { return h.Get() == alert; }))
+        << "the cross closes the alert";
+  }
 }
 
 TEST_F(AlertViewsTest, TheAdvertAlertShowsItsRewardAndCallsBackOnConfirm) {

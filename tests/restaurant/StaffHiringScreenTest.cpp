@@ -7,6 +7,8 @@
 // (16 unlocked, 15 still locked above it). Town 2: 21 in area 201 by task 11 (day 3).
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <array>
 #include <set>
 #include <tuple>
 
@@ -511,6 +513,39 @@ TEST_F(StaffHiringScreenViewTest, TheTipsBubbleHangsFromItsPointAndNeverBlocksWi
   tips->EnterAnimation(engine::Action::Forever([&done] { ++done; }));
   tips->ExitAnimation(engine::Action::Forever([&done] { ++done; }));
   EXPECT_EQ(done, 2);
+}
+
+// The "i" of the screen's corner opens its tip beside it: the bubble wholly on the screen and its words
+// reading the right way round (the bubble's picture may be mirrored, its text must not end up so).
+TEST_F(StaffHiringScreenViewTest, TheInfoTipOpensWhollyOnScreenAndItsWordsReadTheRightWayRound) {
+  NpcEmployNpcSlotViewLogic* screen = OpenScreen();
+  ASSERT_NE(screen, nullptr);
+  screen->OnClickTips();
+  Frames(20);
+  NpcEmployBubbleTipsLogic* tips = nullptr;
+  for (const auto& h : Orv::ViewManager::Instance().GetViewLogicList())
+    if (auto* t = h.Get() ? h->gameObject().GetComponent<NpcEmployBubbleTipsLogic>() : nullptr) tips = t;
+  ASSERT_NE(tips, nullptr);
+  EXPECT_GT(tips->lbTip->transform().lossyScale().x, 0.0f) << "the tip's words are drawn mirrored";
+  auto box = [](const engine::RectTransform& r) {
+    engine::Vector3 c[4];
+    r.GetWorldCorners(c);
+    return std::array<float, 4>{std::min(c[0].x, c[2].x), std::min(c[0].y, c[2].y), std::max(c[0].x, c[2].x),
+                                std::max(c[0].y, c[2].y)};
+  };
+  engine::Canvas* root = screen->gameObject().GetComponentInParent<engine::Canvas>()->rootCanvas();
+  const auto screenBox = box(*root->gameObject().rectTransform());
+  const auto bubble = box(*tips->bubbleBg->gameObject().rectTransform());
+  const auto words = box(*tips->lbTip->gameObject().rectTransform());
+  const float slack = 1e-3f;
+  EXPECT_GE(bubble[0], screenBox[0] - slack) << "the bubble runs off the screen's left edge";
+  EXPECT_LE(bubble[2], screenBox[2] + slack) << "off the right edge";
+  EXPECT_GE(bubble[1], screenBox[1] - slack);
+  EXPECT_LE(bubble[3], screenBox[3] + slack);
+  EXPECT_TRUE(words[0] >= bubble[0] && words[2] <= bubble[2] && words[1] >= bubble[1] && words[3] <= bubble[3])
+      << "the words stand inside their bubble";
+  const auto button = box(*screen->BtnTips->rectTransform());
+  EXPECT_LT(bubble[0], button[2] + (button[2] - button[0])) << "the bubble opens beside its button";
 }
 
 TEST_F(StaffHiringScreenViewTest, AReplacementRefreshesItsCellAndRoomAndALockedTownRefusesItsRow) {

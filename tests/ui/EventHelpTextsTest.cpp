@@ -3,11 +3,21 @@
 // levels.") turns up on all the others.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cctype>
+#include <cstdlib>
 #include <string>
 #include <vector>
 
 #include "core/StaticDataManager.h"
+#include "engine/render/Sprite.h"
+#include "engine/render/Texture2D.h"
+#include "engine/scene/RectTransform.h"
+#include "engine/ui/EventSystem.h"
+#include "engine/ui/ExecuteEvents.h"
+#include "engine/ui/GraphicRaycaster.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransformUtility.h"
 #include "engine/ui/Text.h"
 #include "player/LocalizedLang.h"
 #include "ui/UiTest.h"
@@ -64,6 +74,104 @@ TEST_F(EventHelpTextsTest, EachHelpSpeaksOfItsOwnEvent) {
         EXPECT_EQ(Lower(text).find(Lower(word)), std::string::npos) << "\"" << text << "\" belongs to another screen";
       EXPECT_EQ(text.find('_'), std::string::npos) << "\"" << text << "\" is a bare text key";
     }
+    for (const auto& h : vm().GetViewLogicList())
+      if (h.Get()) h->CloseViewAin();
+    Step(24);
+  }
+}
+
+// The pizza and ice-cream helps, as a player reads them: every caption on one plain colour of the panel
+// (a lighter band ending across a line cuts it in two), the pizza's three captions starting at one
+// height under their pictures, "Let's go!" on a button face that a tap closes the help from, and no
+// "done" stamp, which belongs to finished offers and not to a page of how-to.
+TEST_F(EventHelpTextsTest, TheRestaurantHelpsReadCleanlyAndGoOnFromTheirButton) {
+  struct Case {
+    const char* layout;
+    const char* panel;
+    std::vector<const char*> captions;
+    bool lined;  // captions side by side under pictures, starting at one height
+  } cases[] = {
+      {"TakeawayHelpView", "Content", {"Content/Step1/BeatLevelsText", "Content/Step2/EarnStarsText", "Content/Step3/CompleteTasksText"}, true},
+      {"DiningHelpView", "ContentBg", {"ContentBg/Row1/InfoLab1", "ContentBg/Row2/InfoLab2", "ContentBg/Row3/InfoLab3"}, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.layout);
+    ExpectErrors quiet;
+    engine::GameObject* go = vm().ShowView(c.layout, nullptr, Orv::ViewManager::ViewLayer::POP, true);
+    ASSERT_NE(go, nullptr);
+    Step(12);
+    for (const engine::Image* img : go->GetComponentsInChildren<engine::Image>(false))
+      EXPECT_NE(img->sprite.name().rfind("complete_", 0), 0u) << img->gameObject().name() << " stamps the help done";
+
+    const engine::Transform* panelNode = go->transform().Find(c.panel);
+    ASSERT_NE(panelNode, nullptr);
+    const engine::Image* panel = panelNode->gameObject().GetComponent<engine::Image>();
+    ASSERT_TRUE(panel && panel->sprite.IsKnown());
+    const engine::SpriteInfo* info = panel->sprite.info();
+    const auto picture = engine::Texture2D::FromFile(info->texture);
+    ASSERT_NE(picture, nullptr) << info->texture;
+    const engine::RectTransform* panelRect = panelNode->gameObject().rectTransform();
+    const engine::Vector2 panelSize = panelRect->sizeDelta();
+    // The panel picture's colour under a point of the panel, given from the panel's centre.
+    auto under = [&](engine::Vector2 local) {
+      const float u = (local.x / panelSize.x + 0.5f) * info->textureRect.width;
+      const float v = (local.y / panelSize.y + 0.5f) * info->textureRect.height;
+      return picture->GetPixel32(static_cast<int>(info->textureRect.x + u), static_cast<int>(info->textureRect.y + v));
+    };
+    std::vector<float> tops;
+    for (const char* path : c.captions) {
+      SCOPED_TRACE(path);
+      const engine::Transform* node = go->transform().Find(path);
+      ASSERT_NE(node, nullptr);
+      const engine::Text* caption = node->gameObject().GetComponent<engine::Text>();
+      ASSERT_NE(caption, nullptr);
+      engine::Vector3 corners[4];
+      node->gameObject().rectTransform()->GetWorldCorners(corners);
+      const engine::Vector3 low = panelNode->InverseTransformPoint(corners[0]);
+      const engine::Vector3 high = panelNode->InverseTransformPoint(corners[2]);
+      tops.push_back(high.y);
+      if (c.lined) {
+        const auto a = static_cast<int>(caption->alignment);
+        EXPECT_LE(a, static_cast<int>(engine::TextAnchor::UpperRight)) << "a caption starts at its box's top";
+      }
+      const engine::Color32 first = under({low.x, low.y});
+      int widest = 0;
+      for (int i = 0; i <= 8; ++i)
+        for (int j = 0; j <= 8; ++j) {
+          const engine::Color32 p = under({low.x + (high.x - low.x) * i / 8, low.y + (high.y - low.y) * j / 8});
+          widest = std::max(widest, std::abs(p.r - first.r) + std::abs(p.g - first.g) + std::abs(p.b - first.b));
+        }
+      EXPECT_LE(widest, 12) << "the panel changes colour behind the caption";
+    }
+    if (c.lined)
+      for (float top : tops) EXPECT_NEAR(top, tops.front(), 1.0f) << "the captions start at one height";
+
+    // "Let's go!" stands on a button face, and a tap there closes the help.
+    const engine::Transform* letsGo = go->transform().Find(std::string(c.panel) + "/LetsGoText");
+    ASSERT_NE(letsGo, nullptr);
+    engine::Canvas* root = go->GetComponentInParent<engine::Canvas>()->rootCanvas();
+    if (!root->gameObject().GetComponent<engine::GraphicRaycaster>()) root->gameObject().AddComponent<engine::GraphicRaycaster>();
+    engine::EventSystem* system = engine::EventSystem::current();
+    if (!system) system = &engine::GameObject::Create("EventSystem").AddComponent<engine::EventSystem>();
+    engine::PointerEventData tap(system);
+    tap.position = engine::RectTransformUtility::WorldToScreenPoint(root->worldCamera.Get(), letsGo->position());
+    bool face = false;
+    for (const engine::Image* img : go->GetComponentsInChildren<engine::Image>(false)) {
+      const engine::RectTransform* r = img->gameObject().rectTransform();
+      if (img == panel || !img->sprite || r->sizeDelta().x * r->sizeDelta().y > panelSize.x * panelSize.y / 4) continue;
+      if (engine::RectTransformUtility::RectangleContainsScreenPoint(*r, tap.position, root->worldCamera.Get())) face = true;
+    }
+    EXPECT_TRUE(face) << "\"Let's go!\" is bare text, not a button";
+    std::vector<engine::RaycastResult> hits;
+    system->RaycastAll(tap, hits);
+    ASSERT_FALSE(hits.empty());
+    engine::ExecuteEvents::ExecuteHierarchy<engine::IPointerClickHandler>(hits[0].gameObject.Get(), tap,
+                                                                          engine::ExecuteEvents::pointerClickHandler);
+    Step(24);
+    bool open = false;
+    for (const auto& h : vm().GetViewLogicList())
+      if (h.Get() && &h->gameObject() == go) open = true;
+    EXPECT_FALSE(open) << "a tap on \"Let's go!\" leaves the help open";
     for (const auto& h : vm().GetViewLogicList())
       if (h.Get()) h->CloseViewAin();
     Step(24);

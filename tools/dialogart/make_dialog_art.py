@@ -7,6 +7,7 @@ only to change them):
   data/Atlas/ui_common/ui_common_close.png        a round red close button with a white cross
   data/Atlas/ui_common/ui_common_video.png        a play sign on a film frame (the video offer)
   data/Atlas/ui_common/ui_common_tick.png         a green round tick (the chosen language)
+  data/Atlas/ui_common/ui_common_off.png          a grey round mark with a white bar (a switch that is off)
   data/Atlas/ui_common/ui_common_lang_item.png    a cream rounded cell (a language of the chooser)
 
 Shapes are drawn with 4 x 4 supersampling. Pure Python: no imaging library is needed.
@@ -111,6 +112,15 @@ def tick(x, y):
     return (82, 184, 72, 255)
 
 
+def off(x, y):
+    """Grey and barred, so an off switch reads as off and never as the window's red close cross."""
+    if not in_circle(x, y, 32, 32, 30):
+        return CLEAR
+    if near_segment(x, y, 19, 32, 45, 32, 5):
+        return (255, 255, 255, 255)
+    return (150, 156, 164, 255)
+
+
 def lang_item(x, y):
     if not in_rounded(x, y, 0, 0, 240, 88, 24):
         return CLEAR
@@ -124,4 +134,5 @@ write_png("ui_common_BigGemMore", 160, 160, pngfile.cut_gem(160))
 write_png("ui_common_close", 76, 76, close)
 write_png("ui_common_video", 64, 64, video)
 write_png("ui_common_tick", 64, 64, tick)
+write_png("ui_common_off", 64, 64, off)
 write_png("ui_common_lang_item", 240, 88, lang_item)

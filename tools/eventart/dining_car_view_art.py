@@ -55,7 +55,8 @@ def pictures(truck):
         "ui_dining_car_btn": shop.pill(240, 80, (92, 180, 80)),
         "ui_dining_car_btn_round": shop.pill(70, 70, (240, 110, 130)),
         "ui_dining_car_end_bg": shop.card(560, 300, (255, 252, 244), (236, 170, 180), radius=20),
-        "ui_dining_car_help_panel": shop.card(580, 700, (255, 244, 240), (240, 110, 130)),
+        # Plain inside: a lighter top half would end across the tips.
+        "ui_dining_car_help_panel": shop.card(580, 700, (255, 244, 240), (240, 110, 130), light=False),
         "ui_dining_car_glow": pizza.glow(100),
         "ui_dining_car_help_truck": truck(150),
         "NotEnough_dining_car": lack_picture(truck),
@@ -202,13 +203,14 @@ def dining_car_view():
         label("EndInfoLab", (0, 80), (500, 90), 28),
         node("EndAwardItem", (-40, -30), (80, 80), [img("common_gold_big_new")]),
         label("EndAwardLab", (50, -30), (120, 50), 38)], active=False)
-    help_btn = node("HelpBtn", (-266, 410), (64, 64), [
+    # The "?" and the count-down stand above the tallest order bubbles (three flavours reach y 389).
+    help_btn = node("HelpBtn", (-266, 426), (56, 56), [
         img("ui_dining_car_btn_round", raycast=True),
         {"type": "AniButton", "fields": {"onClick": [{"target": "", "comp": logic, "method": "OnClickHelp"}]}}],
-        [dict(label("HelpMark", (0, 2), (56, 56), 38, WHITE))])
+        [dict(label("HelpMark", (0, 2), (50, 50), 34, WHITE))])
     help_btn["children"][0]["components"][0]["fields"]["text"] = "?"
     view = {"name": "ViewNode", "children": [
-        node("TimeBg", (0, 410), (260, 46), [img("ui_dining_car_time_bg")], [label("CountDownTimeText", (0, 2), (246, 40), 24, WHITE)]),
+        node("TimeBg", (0, 424), (260, 46), [img("ui_dining_car_time_bg")], [label("CountDownTimeText", (0, 2), (246, 40), 24, WHITE)]),
         help_btn,
         node("PeopleNode", (0, 175), (640, 420), None, [people_cell("PeopleItem%d" % (k + 1), CELL_X[k]) for k in range(3)]),
         node("ItemNode", (0, -140), (620, 190), None, slots),
@@ -232,9 +234,12 @@ def dining_help_view():
             label("InfoLab%d" % (i + 1), (50, 0), (400, 90), 26, INK, 3)]))
     content = node("ContentBg", (0, 0), (580, 700), [img("ui_dining_car_help_panel")], [
         node("Truck", (-150, 250), (150, 150), [img("ui_dining_car_help_truck")]),
-        node("CompleteImg", (90, 250), (230, 110), [img("complete_en")]),
+        # The language's stamp is loaded into a hidden node: a "done" mark has no place on a how-to page.
+        node("CompleteImg", (90, 250), (230, 110), [img("complete_en")], active=False),
         *rows,
-        label("LetsGoText", (0, -210), (520, 50), 26, "#D2506EFF"),
+        # "Let's go!" on a button face; the tap falls through to the backdrop, which closes the help.
+        node("LetsGoFace", (0, -210), (240, 74), [img("ui_dining_car_btn")]),
+        label("LetsGoText", (0, -207), (220, 50), 28, WHITE),
         label("ClickText", (0, -300), (400, 40), 24, "#8C6E64FF")])
     backdrop = {"name": "GrayBg", "components": [img(None, "#000000A6", True), {"type": "Button", "fields": {"onClick": [
         {"target": "", "comp": logic, "method": "OnClickClose"}]}}, fit_screen()]}

@@ -243,7 +243,8 @@ def write_pictures():
         "ui_takeaway_help1": pizza(110),
         "ui_takeaway_help2": car(150, 98),
         "ui_takeaway_help3": gift(110, (220, 80, 100)),
-        "ui_takeaway_help_panel": shop.card(580, 700, (255, 244, 228), (214, 120, 70)),
+        # Plain inside: a lighter top half would end across the captions.
+        "ui_takeaway_help_panel": shop.card(580, 700, (255, 244, 228), (214, 120, 70), light=False),
         "ui_takeaway_shop_panel": shop.card(600, 760, (255, 244, 228), (214, 120, 70)),
         "ui_takeaway_shop_cell": shop.card(540, 250, (255, 252, 244), (220, 170, 120), radius=20),
         "ui_takeaway_red": shop.pill(26, 26, (230, 50, 50)),
@@ -658,10 +659,13 @@ def help_view():
     for i, (name, pic) in enumerate((("BeatLevelsText", "ui_takeaway_help1"), ("EarnStarsText", "ui_takeaway_help2"),
                                      ("CompleteTasksText", "ui_takeaway_help3"))):
         steps.append(node("Step%d" % (i + 1), (-180 + 180 * i, 70), (170, 260), None, [
-            node("pic", (0, 60), (150, 120), [img(pic)]), label(name, (0, -70), (176, 150), 20)]))
+            # Captions hang from one line under the pictures, however many lines each takes.
+            node("pic", (0, 60), (150, 120), [img(pic)]), label(name, (0, -70), (176, 150), 20, align=1)]))
     content = node("Content", (0, 0), (580, 700), [img("ui_takeaway_help_panel")], [
         label("TextTitle", (0, 300), (460, 60), 38), *steps,
-        label("LetsGoText", (0, -170), (540, 50), 26, "#D2643CFF"),
+        # "Let's go!" on a button face; the tap falls through to the backdrop, which closes the help.
+        node("LetsGoFace", (0, -170), (240, 70), [img("ui_takeaway_btn_green")]),
+        label("LetsGoText", (0, -167), (220, 50), 28, WHITE),
         label("ClickText", (0, -300), (400, 40), 24, "#8C6E50FF")])
     backdrop = {"name": "GrayBg", "components": [img(None, "#000000A6", True),
                                                  {"type": "Button", "fields": {"onClick": [{"target": "", "comp": logic,

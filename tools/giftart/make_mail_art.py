@@ -209,8 +209,15 @@ def reward_cell(at):
         node("limitedBg", (8, -23), (90, 28), [img("ui_mail_limitedBg")], active=False),
         node("limitedClock", (-30, -23), (26, 26), [img("ui_mail_limitedClock")], active=False),
         dict(label("limitedNum", (14, 18), (70, 26), 18, WHITE), active=False),
-        label("lbNum", (28, -23), (80, 30), 22, INK),
+        # The count stands over the picture's corner: large, in ink on a white rim, it reads on gold or green.
+        count_label(),
     ], active=False)
+
+
+def count_label():
+    count = label("lbNum", (28, -23), (84, 36), 26, INK)
+    count["components"].append({"type": "Outline", "fields": {"effectColor": "#FFFFFFFF", "effectDistance": [2, -2]}})
+    return count
 
 
 def mail_view():

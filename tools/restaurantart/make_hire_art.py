@@ -455,9 +455,10 @@ def track_art():
         d.line([(11 * SS, y * SS), (29 * SS, y * SS)], fill=LINE, width=3 * SS)
     save(img, "taskicon", 40, 40)
     img, d = canvas(420, 180)
-    d.rounded_rectangle([0, 0, 420 * SS - 1, 160 * SS - 1], radius=30 * SS, fill=LINE)
-    d.rounded_rectangle([4 * SS, 4 * SS, 416 * SS, 156 * SS], radius=27 * SS, fill=(255, 252, 240, 255))
-    d.polygon([(40 * SS, 156 * SS), (80 * SS, 156 * SS), (44 * SS, 180 * SS - 1)], fill=LINE)
+    # The tail rises from the top's right end: the bubble opens mirrored, beside the point it tells of.
+    d.rounded_rectangle([0, 20 * SS, 420 * SS - 1, 180 * SS - 1], radius=30 * SS, fill=LINE)
+    d.rounded_rectangle([4 * SS, 24 * SS, 416 * SS, 176 * SS], radius=27 * SS, fill=(255, 252, 240, 255))
+    d.polygon([(340 * SS, 24 * SS), (380 * SS, 24 * SS), (376 * SS, 0)], fill=LINE)
     save(img, "ui_npcEmploy_tips_bg", 420, 180)
     img, d = canvas(320, 490)
     d.rounded_rectangle([0, 0, 320 * SS - 1, 490 * SS - 1], radius=18 * SS, fill=LINE)
@@ -513,7 +514,7 @@ def slot_info():
     ])
     occ = node("node2", rect((-203, -20), (0, 0)), [], [
         node("occ_icon", rect((20, 0), (40, 40)), [image("ui_npcEmploy_occ_icon_1")]),
-        node("occ_lbName", rect((116, 0), (150, 40)), [text("", 21, INK, 3)]),
+        node("occ_lbName", rect((124, 0), (150, 40)), [text("", 21, INK, 3)]),  # clear of the icon's edge
     ])
     info = node("node3", rect((-80, -166), (0, 0)), [], [
         node("occ_npcNode", rect((0, 0), (150, 90)), [], [
@@ -526,6 +527,8 @@ def slot_info():
         node("occ_lbPutNewNpc", rect((0, 0), (150, 40)), [dict(text("", 24, "#3C8C3CFF"), fields=dict(
             text("", 24, "#3C8C3CFF")["fields"], raycastTarget=True)), button("", logic, "OnClickPutNewNpc")]),
         node("occ_lock", rect((0, 0), (150, 80)), [], [
+            # the requirement's words are tapped as the padlock is: the toast tells what opens the slot
+            node("tapArea", rect((0, 40), (140, 68)), [image(None, "#FFFFFF01", True), button("", logic, "OnClickLock")]),
             label("occ_lbUnlockTips", (0, 56), (150, 32), 22, "#8A6A4AFF"),
             node("occ_lockIcon", rect((-50, 24), (32, 32)), [image(None)]),
             label("occ_lbUnlockTips2", (16, 24), (110, 32), 22, INK, "", 3)]),
@@ -637,13 +640,15 @@ def slot_view():
 
 def bubble_tips():
     logic = "NpcEmployBubbleTipsLogic"
+    # The picture's pivot is the content's right edge, so a bubble mirrored for the right-hand side opens
+    # to the right of the point; the words are the picture's child, mirrored back, so they read forwards.
     content = node("contentNode", rect((0, 0), (420, 180), (0.5, 0.5), (0, 1)), [], [
-        node("bubbleBg", rect((0, 0), (420, 180)), [image("ui_npcEmploy_tips_bg")]),
-        node("lbTip", rect((0, 10), (380, 130)), [text("", 24, INK)])])
+        node("bubbleBg", rect((0, 0), (420, 180), (1, 0.5), (1, 0.5)), [image("ui_npcEmploy_tips_bg")], [
+            node("lbTip", rect((0, -10), (380, 130)), [text("", 24, INK)])])])
     return {"name": "NpcEmployBubbleTips", "layer": "UI", "rect": stretch(),
             "components": [{"type": logic, "fields": {"isFullScene": False, "contentNode": ref("contentNode"),
                                                       "bubbleBg": ref("contentNode/bubbleBg", "Image"),
-                                                      "lbTip": ref("contentNode/lbTip", "Text")}},
+                                                      "lbTip": ref("contentNode/bubbleBg/lbTip", "Text")}},
                            {"type": "Animation", "fields": {"clips": ["Anim/Employ/ProsperityPreView_begin",
                                                                       "Anim/Employ/ProsperityPreView_over"],
                                                             "playAutomatically": False}}],

@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 
 #include "core/ConditionCtrl.h"
@@ -536,6 +537,33 @@ TEST_F(DiningCarViewTest, TheCellsBubbleRowsAndRewardFollowTheCustomer) {
     for (auto* left = Find<Orv::BaseViewLogic>(); left; left = Find<Orv::BaseViewLogic>()) {
       left->CloseView();
       Step(2);
+    }
+  }
+}
+
+// With every seat wanting three flavours (the tallest bubbles), the help button and the count-down stand
+// clear of the order bubbles: a "?" half under the left order card cannot be read or tapped whole.
+TEST_F(DiningCarViewTest, TheHelpButtonAndTheTimerStandClearOfTheTallestOrders) {
+  for (int seat = 1; seat <= 3; ++seat) Seat(seat, {{0, 2, 0}, {3, 3, 0}, {4, 1, 0}}, seat);
+  DiningCarViewLogic* v = OpenScreen();
+  ASSERT_NE(v, nullptr);
+  auto worldRect = [](const engine::GameObject& g) {
+    engine::Vector3 c[4];
+    g.rectTransform()->GetWorldCorners(c);
+    return std::array<float, 4>{c[0].x, c[0].y, c[2].x, c[2].y};
+  };
+  for (const char* name : {"ViewNode/HelpBtn", "ViewNode/TimeBg"}) {
+    SCOPED_TRACE(name);
+    const engine::Transform* node = v->transform().Find(name);
+    ASSERT_NE(node, nullptr);
+    const auto a = worldRect(node->gameObject());
+    for (DiningCarPeopleItemLogic* cell : {v->m_PeopleItem1.Get(), v->m_PeopleItem2.Get(), v->m_PeopleItem3.Get()}) {
+      ASSERT_NE(cell, nullptr);
+      ASSERT_EQ(cell->mItemList.size(), 3u);
+      const auto b = worldRect(cell->BubbleImg->gameObject());
+      const bool apart = a[2] <= b[0] || b[2] <= a[0] || a[3] <= b[1] || b[3] <= a[1];
+      EXPECT_TRUE(apart) << "overlaps " << cell->gameObject().name() << "'s order bubble by "
+                         << std::min(a[3], b[3]) - std::max(a[1], b[1]) << " units";
     }
   }
 }
