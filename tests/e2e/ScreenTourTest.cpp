@@ -267,6 +267,7 @@
 #include "home/RedPoint.h"
 #include "minigames/wheel/UIGameWheelViewLogic.h"
 #include "minigames/wheel/WheelADAlertViewLogic.h"
+#include "minigames/wheel/WheelItemLogic.h"
 #include "minigames/wheel/WheelModel.h"
 #include "minigames/wheel/WheelViewLogic.h"
 
@@ -1825,6 +1826,20 @@ TEST_F(ScreenTourTest, TheLuckyWheels) {
   for (int i = 0; i < 600 && daily->Spining; ++i) Frames(1);
   Frames(40);
   Visit("lucky-wheel-won");
+  {
+    // The won slot's light stands behind the won cell in the middle: the wheel's counts keep their ink.
+    std::shared_ptr<engine::Texture2D> frame = DrawnFrame();
+    ASSERT_NE(frame, nullptr);
+    ASSERT_EQ(daily->itemList.size(), 8u);
+    for (size_t i = 0; i < daily->itemList.size(); ++i) {
+      const WheelItemLogic* cell = daily->itemList[i].Get();
+      ASSERT_TRUE(cell && cell->lbNum.Get());
+      const std::vector<float> shades = BrightnessOver(*frame, cell->lbNum->gameObject(), 4);
+      const auto ink = std::count_if(shades.begin(), shades.end(), [](float b) { return b < 0.4f; });
+      EXPECT_GT(static_cast<size_t>(ink), shades.size() / 25) << "slot " << i << "'s " << cell->lbNum->text
+                                                               << " washed out by the won slot's light";
+    }
+  }
   daily->onClickClaim();
   Frames(120);
   if (Showing<WheelViewLogic>()) daily->CloseAin(false);
