@@ -67,10 +67,17 @@ class WeekendViewsTest : public RewardViewsTest {
     queue.InitAutoBoardOrderConfig();
     queue.SetCurrentSceneType(CurrentSceneType::MAIN);
     SetNow(kS1 + 99);
+    ShownIcon();
+  }
+  // The event's home icon on the canvas, set up as the home screen shows it.
+  WeekendGoLevelIconLogic* ShownIcon() {
     ResLoader loader;
     const engine::GameObject* layout = loader.LoadSync<engine::GameObject>("WeekendGoLevelIcon");
-    ASSERT_NE(layout, nullptr);
-    engine::Instantiate(*layout, &canvas->transform(), false).GetComponent<WeekendGoLevelIconLogic>()->init();
+    EXPECT_NE(layout, nullptr);
+    if (!layout) return nullptr;
+    auto* logic = engine::Instantiate(*layout, &canvas->transform(), false).GetComponent<WeekendGoLevelIconLogic>();
+    logic->init();
+    return logic;
   }
   static void Frames(int n) { Step(n, 1.0f / 60); }
   static void Seconds(float s) { Frames(static_cast<int>(s * 60 + 0.5f)); }
@@ -520,12 +527,9 @@ TEST_F(WeekendViewsTest, TheIconFollowsTheSectionsAndOpensTheNewSectionsViewOnly
   MainPopManager::Instance().InitAutoBoardOrderConfig();
   MainPopManager::Instance().SetCurrentSceneType(CurrentSceneType::MAIN);
   SetNow(kS1 + 99);
-  ResLoader loader;
-  const engine::GameObject* layout = loader.LoadSync<engine::GameObject>("WeekendGoLevelIcon");
-  ASSERT_NE(layout, nullptr);
-  engine::GameObject& icon = engine::Instantiate(*layout, &canvas->transform(), false);
-  auto* logic = icon.GetComponent<WeekendGoLevelIconLogic>();
-  logic->init();
+  WeekendGoLevelIconLogic* logic = ShownIcon();
+  ASSERT_NE(logic, nullptr);
+  engine::GameObject& icon = logic->gameObject();
   EXPECT_EQ(logic->CurSection, 1);
   EXPECT_TRUE(logic->iconSection_1->gameObject().activeSelf());
   EXPECT_EQ(logic->lbTime->text, Orv::TimeManager::GetTimeFormatString(1));
@@ -579,12 +583,9 @@ TEST_F(WeekendViewsTest, TheIconCountsToTheNewEndOfAPeriodStartedAnew) {
   model.activityDataVo.parameters = std::make_shared<const nlohmann::ordered_json>(parameters);
   MainPopManager::Instance().InitAutoBoardOrderConfig();
   SetNow(kS1 + 150);
-  ResLoader loader;
-  const engine::GameObject* layout = loader.LoadSync<engine::GameObject>("WeekendGoLevelIcon");
-  ASSERT_NE(layout, nullptr);
-  engine::GameObject& icon = engine::Instantiate(*layout, &canvas->transform(), false);
-  auto* logic = icon.GetComponent<WeekendGoLevelIconLogic>();
-  logic->init();
+  WeekendGoLevelIconLogic* logic = ShownIcon();
+  ASSERT_NE(logic, nullptr);
+  engine::GameObject& icon = logic->gameObject();
   ASSERT_EQ(logic->CurSection, 2);
   EXPECT_EQ(logic->lbTime->text, Orv::TimeManager::GetTimeFormatString(50));
 
