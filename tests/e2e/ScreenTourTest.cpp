@@ -269,6 +269,7 @@
 #include "home/RedPoint.h"
 #include "minigames/wheel/UIGameWheelViewLogic.h"
 #include "minigames/wheel/WheelADAlertViewLogic.h"
+#include "minigames/wheel/WheelItemLogic.h"
 #include "minigames/wheel/WheelModel.h"
 #include "minigames/wheel/WheelViewLogic.h"
 
@@ -344,6 +345,20 @@ class ScreenTourTest : public TownRunTestFixture {
     const engine::Vector3 world = c.transform().TransformPoint({dx, dy, 0});
     const engine::Vector2 p = engine::RectTransformUtility::WorldToScreenPoint(UICamera(), world);
     return frame.GetPixel32(static_cast<int>(p.x), static_cast<int>(p.y));
+  }
+  // The brightness (0 to 1) of the drawn pixels over a UI object's rectangle, on a grid of 2 units;
+  // `inset` units are left out at each edge.
+  static std::vector<float> BrightnessOver(const engine::Texture2D& frame, const engine::GameObject& obj, float inset = 0) {
+    std::vector<float> out;
+    const engine::RectTransform* rt = obj.rectTransform();
+    if (!rt) return out;
+    const engine::Rect r = rt->rect();
+    for (float y = r.y + inset; y <= r.y + r.height - inset; y += 2)
+      for (float x = r.x + inset; x <= r.x + r.width - inset; x += 2) {
+        const engine::Color32 c = PixelOf(frame, obj.transform(), x, y);
+        out.push_back((0.299f * c.r + 0.587f * c.g + 0.114f * c.b) / 255);
+      }
+    return out;
   }
   static engine::Vector2 ScreenOf(const engine::GameObject& obj) {
     return engine::RectTransformUtility::WorldToScreenPoint(UICamera(), obj.transform().position());
@@ -1813,6 +1828,20 @@ TEST_F(ScreenTourTest, TheLuckyWheels) {
   for (int i = 0; i < 600 && daily->Spining; ++i) Frames(1);
   Frames(40);
   Visit("lucky-wheel-won");
+  {
+    // The won slot's light stands behind the won cell in the middle: the wheel's counts keep their ink.
+    std::shared_ptr<engine::Texture2D> frame = DrawnFrame();
+    ASSERT_NE(frame, nullptr);
+    ASSERT_EQ(daily->itemList.size(), 8u);
+    for (size_t i = 0; i < daily->itemList.size(); ++i) {
+      const WheelItemLogic* cell = daily->itemList[i].Get();
+      ASSERT_TRUE(cell && cell->lbNum.Get());
+      const std::vector<float> shades = BrightnessOver(*frame, cell->lbNum->gameObject(), 4);
+      const auto ink = std::count_if(shades.begin(), shades.end(), [](float b) { return b < 0.4f; });
+      EXPECT_GT(static_cast<size_t>(ink), shades.size() / 25) << "slot " << i << "'s " << cell->lbNum->text
+                                                               << " washed out by the won slot's light";
+    }
+  }
   daily->onClickClaim();
   Frames(120);
   if (Showing<WheelViewLogic>()) daily->CloseAin(false);
@@ -3263,6 +3292,13 @@ TEST_F(ScreenTourTest, TheWeekendEvent) {
     EXPECT_GT(empty.r, empty.g) << "the unfilled top of the ruler";
     const engine::Color32 tick = PixelOf(*frame, *view->giftList[0].Get(), -20, 0);
     EXPECT_GT(tick.g, tick.r + 40) << "the ticked gift of the first goal";
+    // The help button's "?" stands out from its badge: light mark, dark rim and fill around it.
+    const engine::GameObject* help = view->gameObject().FindDeep("HelpBtn");
+    ASSERT_NE(help, nullptr);
+    const std::vector<float> shades = BrightnessOver(*frame, *help, 12);
+    ASSERT_FALSE(shades.empty());
+    const auto [dark, light] = std::minmax_element(shades.begin(), shades.end());
+    EXPECT_GT(*light - *dark, 0.6f) << "the \"?\" reads on the help button: " << *dark << " to " << *light;
   }
   view->OnClickClose();
   Frames(60);
@@ -3277,6 +3313,21 @@ TEST_F(ScreenTourTest, TheWeekendEvent) {
     ASSERT_NE(frame, nullptr);
     const engine::Color32 box = PixelOf(*frame, *pre->gift.Get(), -30, -20);
     EXPECT_GT(box.b, box.g + 40) << "the violet gift box";
+    // The reward bubble's counts are written in ink strokes wide enough to read on the pale bubble.
+    const CosplayRewardViewLogic* bubble = nullptr;
+    for (const auto& h : pre->subViewLogicList)
+      if (auto* b = dynamic_cast<CosplayRewardViewLogic*>(h.Get())) bubble = b;
+    ASSERT_NE(bubble, nullptr) << "the warm-up reward's bubble";
+    int counts = 0;
+    for (const engine::Text* count : bubble->gameObject().GetComponentsInChildren<engine::Text>()) {
+      if (count->gameObject().name() != "NumLb") continue;
+      ++counts;
+      const std::vector<float> shades = BrightnessOver(*frame, count->gameObject());
+      const auto ink = std::count_if(shades.begin(), shades.end(), [](float b) { return b < 0.45f; });
+      EXPECT_GT(static_cast<float>(ink), 0.1f * static_cast<float>(shades.size()))
+          << count->text << ": thin strokes look pale on the bubble";
+    }
+    EXPECT_EQ(counts, 2) << "coins and gems";
   }
   pre->isPreHotSection = false;
   Orv::ViewManager::Instance().CloseView(&pre->gameObject(), false);

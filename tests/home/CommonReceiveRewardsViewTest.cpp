@@ -460,6 +460,65 @@ TEST_F(CommonReceiveRewardsViewTest, TheOneByOneFlowHandsTheSkinsToTheTownAndHol
 namespace yelvo::test {
 namespace {
 
+// The pop-up's board holds its rewards and the button that claims them, in every arrangement (the light
+// behind the rewards moves with a second row and with the scroll area; the Claim stood below it).
+TEST_F(CommonReceiveRewardsViewTest, TheClaimAndTheRewardsStandOnThePopUpsBoard) {
+  SDKManager::Instance().rewardVideoReady = true;
+  std::vector<ItemRewardVO> eleven;
+  for (int i = 0; i < 11; ++i) eleven.push_back(ItemRewardVO(1001, 10 + i));
+  struct Case {
+    const char* name;
+    std::vector<ItemVO> plain;
+    std::vector<ItemRewardVO> typed;
+    bool video;
+  } cases[] = {{"a landing's coins", {ItemVO(1001, 20)}, {}, false},
+               {"three plain items in two rows", {ItemVO(1001, 1), ItemVO(1002, 1), ItemVO(2002, 1)}, {}, false},
+               {"eleven in the scroll grid", {}, eleven, false},
+               {"one gem with its video double", {ItemVO(1004, 5)}, {}, true}};
+  Step(2);  // the canvas is placed in the world, as it is long before any reward
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    auto d = std::make_shared<Data>();
+    d->rewardList = c.plain;
+    d->itemRewardList = c.typed;
+    d->checkVideoDouble = c.video;
+    d->isAddExtendReward = false;
+    View* v = OpenScreen(d);
+    ASSERT_NE(v, nullptr);
+    StepSeconds(1.5f);  // the cells have jumped into place
+    const engine::Transform* board = v->transform().Find("RewardsBoard");
+    ASSERT_NE(board, nullptr);
+    engine::Vector3 b[4];
+    board->gameObject().rectTransform()->GetWorldCorners(b);
+    auto inside = [&](engine::Vector3 p) { return p.x >= b[0].x && p.x <= b[2].x && p.y >= b[0].y && p.y <= b[2].y; };
+    std::vector<const engine::GameObject*> buttons;
+    if (v->doubleNode->activeSelf()) {
+      buttons = {&v->videoBtn->gameObject(), &v->claimBtn->gameObject()};
+    } else {
+      buttons = {&v->btnClam->gameObject()};
+    }
+    for (const engine::GameObject* btn : buttons) {
+      ASSERT_TRUE(btn->activeInHierarchy());
+      engine::Vector3 r[4];
+      btn->rectTransform()->GetWorldCorners(r);
+      for (const engine::Vector3& corner : r) EXPECT_TRUE(inside(corner)) << btn->name() << " off the board";
+    }
+    EXPECT_EQ(v->doubleNode->activeSelf(), c.video);
+    for (const auto& [cell, target] : View::awardList) {
+      engine::Vector3 r[4];
+      cell->rectTransform()->GetWorldCorners(r);
+      for (const engine::Vector3& corner : r) EXPECT_TRUE(inside(corner)) << "a reward off the board: " << cell->textNum->text;
+      // The count is written under its picture, not across it (white on a coin pile reads badly).
+      if (!cell->textNum->gameObject().activeSelf() || !cell->imgIcon->gameObject().activeSelf()) continue;
+      engine::Vector3 icon[4];
+      cell->imgIcon->rectTransform()->GetWorldCorners(icon);
+      EXPECT_LT(cell->textNum->transform().position().y, icon[0].y) << cell->textNum->text << " across its picture";
+    }
+    v->CloseView();
+    Step(1);
+  }
+}
+
 // The board the rewards stand on hides what lies behind the pop-up (the town, its bubbles), and the
 // counts drawn on it stand well apart from it in brightness: on both reward pop-ups.
 TEST_F(CommonReceiveRewardsViewTest, TheRewardsStandOnAnOpaqueBoardTheirCountsReadOn) {

@@ -126,6 +126,9 @@ INK = "#5A3A1EFF"
 WHITE = "#FFFFFFFF"
 CLEAR = (0, 0, 0, 0)
 SECTORS = [(255, 214, 102), (255, 160, 120), (160, 210, 250), (170, 225, 150)]
+# The won slot's light behind the won cell in the wheel's middle: it stops inside the ring of the cells'
+# counts (88 units out), so it never washes them out.
+WON_LIGHT = 160
 
 
 def png(name, w, h, shade):
@@ -290,7 +293,7 @@ def wheel_view(logic="WheelViewLogic", name="WheelView"):
             node("icon", rect((0, 14), (90, 90)), [img(None, preserveAspect=True)]),
             label("num", (0, -50), (110, 34), 28, INK)]) for i in range(3)]
         reward_children = [
-            node("rewardLight_one", rect((0, 0), (420, 420)), [img("ui_luckywheel_glow"), {"type": "Animation", "fields": {
+            node("rewardLight_one", rect((0, 0), (WON_LIGHT, WON_LIGHT)), [img("ui_luckywheel_glow"), {"type": "Animation", "fields": {
                 "clips": ["Anim/Wheel/CookBookItem_BGL_ani"], "playAutomatically": False}}]),
             node("NormalRewardNode", rect((0, -150), (100, 100)), [],
                  [cell("ContentNode/rewardNode/NormalRewardNode/WheelItem")]),
@@ -303,7 +306,7 @@ def wheel_view(logic="WheelViewLogic", name="WheelView"):
                 node("ShopRewardItems", rect((0, -40), (400, 130)), [], shop_items)], active=False)]
     else:
         reward_children = [
-            node("rewardLight_one", rect((0, 0), (420, 420)), [img("ui_luckywheel_glow"), {"type": "Animation", "fields": {
+            node("rewardLight_one", rect((0, 0), (WON_LIGHT, WON_LIGHT)), [img("ui_luckywheel_glow"), {"type": "Animation", "fields": {
                 "clips": ["Anim/Wheel/CookBookItem_BGL_ani"], "playAutomatically": False}}]),
             node("rewardWheelNode", rect((0, -150), (100, 100)), [],
                  [cell("ContentNode/rewardNode/rewardWheelNode/WheelItem")])]

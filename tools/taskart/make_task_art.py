@@ -16,7 +16,7 @@ import os
 import random
 import sys
 
-from PIL import Image, ImageDraw
+from PIL import Image, ImageDraw, ImageFont
 
 sys.path.insert(0, os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
 from prefabnodes import button, image, node, rect, ref, text  # noqa: E402
@@ -27,6 +27,7 @@ import story_screen_views
 ROOT = os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
 ATLAS = os.path.join(ROOT, "data", "Atlas", "ui_task")
 PREFAB = os.path.join(ROOT, "data", "Prefab", "Task")
+FONT = "/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf"
 ICONS = ["task_icon_bakery", "task_icon_bench", "task_icon_bread", "task_icon_flowers", "task_icon_fountain",
          "task_icon_guests", "task_icon_lamps", "task_icon_party", "task_icon_sign", "task_icon_stall",
          "task_icon_terrace"]
@@ -93,8 +94,12 @@ def make_art():
     ImageDraw.Draw(badge).rounded_rectangle([0, 0, 59, 35], 16, fill=(230, 50, 50, 255), outline=(255, 255, 255, 255), width=3)
     save(badge, "task_new_badge")
     save(rounded(180, 240, 18, (255, 250, 240, 255), (190, 150, 100, 255), 5), "album_cell_bg")
+    # A photo not yet collected: a big question mark fills its grey card, in the album's cells and on the
+    # big locked card alike; a friend not yet met is a silhouette on the plain grey card.
+    save(rounded(160, 200, 14, (150, 140, 130, 255)), "album_silhouette_bg")  # under a friend's silhouette
     locked = rounded(160, 200, 14, (150, 140, 130, 255))
-    ImageDraw.Draw(locked).text((70, 90), "?", fill=(240, 240, 240, 255))
+    ImageDraw.Draw(locked).text((80, 100), "?", font=ImageFont.truetype(FONT, 120), fill=(240, 240, 240, 255),
+                                anchor="mm", stroke_width=3, stroke_fill=(110, 100, 92, 255))
     save(locked, "album_locked")
     save(rounded(180, 240, 18, (0, 0, 0, 0), (255, 170, 30, 255), 8), "album_select_frame")
     for ch in "0123456789":
@@ -209,9 +214,9 @@ def small_award_item():
 
 
 def photo_item():
-    def part(name, img_name, bg_name, extra, under=()):
+    def part(name, img_name, bg_name, extra, under=(), bg="album_locked"):
         # `under`: drawn below the picture (the portrait's own background).
-        kids = [node(bg_name, rect((0, 0), (160, 200)), [image("album_locked")])] + list(under) + [
+        kids = [node(bg_name, rect((0, 0), (160, 200)), [image(bg)])] + list(under) + [
                 node(img_name, rect((0, 0), (160, 200)), [image()], active=False)] + extra + [
                 node("photoMask", rect((0, 0), (180, 240)), [image(None, "#00000055")], active=False)]
         return node(name, rect((0, 0), (180, 240)), [image("album_cell_bg")], kids, active=False)
@@ -225,7 +230,7 @@ def photo_item():
             {"type": "SilhouetteItem", "fields": {"curSriteRenderHalfScal": 0.75}}]),
         node("ChaSelectHeadBg", rect((0, 0), (180, 240)), [image("album_select_frame")], active=False),
         node("characterNew", rect((60, 100), (60, 36)), [image("task_new_badge")], active=False)],
-        [node("characterImgBg", rect((0, 0), (160, 200)), [image()], active=False)])
+        [node("characterImgBg", rect((0, 0), (160, 200)), [image()], active=False)], bg="album_silhouette_bg")
     write("PhotoItem", {"name": "PhotoItem", "rect": rect((0, 0), (190, 250)), "components": [
         {"type": "PhotoItem", "fields": {
             "story": ref("story"), "character": ref("character"), "photoNew": ref("story/photoNew"),

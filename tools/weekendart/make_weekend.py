@@ -11,7 +11,8 @@ change it):
   data/Prefab/Home/Icons/WeekendGoLevelIcon.json  the home icon with one picture per section
   data/Anim/Weekend/*.json                        the flower clip and the help page's two clips
   data/Atlas/ui_weekend/*.png                     ruler, ticks, gifts, the tick mark "common_duihao", flower
-                                                  stages, effects, the warm-up box and the section pictures
+                                                  stages, effects, the warm-up box, the section pictures and
+                                                  the help button's badge
   data/Audio/sound_huodong_hua_chengzhang_1..6.wav   the six growth chimes, rising in pitch
   data/Config/Lang/Lang_UI_en.json                the "WeekGoLevel_*" texts (added when missing)
 
@@ -129,6 +130,13 @@ def sparkle(colour):
     return shade
 
 
+def help_badge(x, y):
+    """The help button's round badge: a blue disc in a darker rim; its "?" is the button's own label."""
+    if not circle(x, y, 32, 32, 31):
+        return CLEAR
+    return (60, 130, 210, 255) if circle(x, y, 32, 32, 27) else (28, 78, 150, 255)
+
+
 def section_icon(petal, number):
     def shade(x, y):
         if not circle(x, y, 48, 48, 44):
@@ -158,6 +166,7 @@ def write_pictures():
     write_png("ui_weekend_gift", 64, 64, gift((230, 80, 90), (255, 214, 64)))
     write_png("ui_weekend_box", 128, 128, lambda x, y: gift((120, 110, 230), (255, 214, 64))(x / 2, y / 2))
     write_png("common_duihao", 64, 64, check_mark)
+    write_png("ui_weekend_btn_help", 64, 64, help_badge)
     for stage in range(7):
         write_png("ui_weekend_flower_%d" % stage, 160, 216, flower(stage))
     for i, colour in enumerate([(255, 230, 120), (255, 170, 200), (190, 200, 255)]):
@@ -229,7 +238,13 @@ def close_button(comp, pos):
 
 
 def help_button(comp, pos):
-    return round_button("HelpBtn", pos, (60, 60), "#6FA8DCFF", comp, "OnClickHelp", "?")
+    """A round badge with a bold white "?" in a dark rim, so the mark reads on its blue."""
+    mark = node("Label", rect((0, 2), (56, 56)), [
+        {"type": "Text", "fields": {"text": "?", "fontSize": 40, "fontStyle": 1, "alignment": 4, "color": WHITE,
+                                    "raycastTarget": False}},
+        {"type": "Outline", "fields": {"effectColor": "#1C4E96FF", "effectDistance": [2, -2]}}])
+    return node("HelpBtn", rect(pos, (64, 64)), [image("ui_weekend_btn_help", WHITE, True),
+                                                 button("", comp, "OnClickHelp")], [mark])
 
 
 def time_box(pos):

@@ -39,6 +39,12 @@ void WeekendGoLevelIconLogic::SetSection(int32_t section) {
     if (engine::Image* img = images[i]->Get()) img->gameObject().SetActive(CurSection == i + 1);
 }
 
+// The event is over (or gone): the icon hides and no longer follows the clock.
+void WeekendGoLevelIconLogic::Hide() {
+  Listen(false);
+  gameObject().SetActive(false);
+}
+
 void WeekendGoLevelIconLogic::init() {
   if (isInit) return;
   isInit = true;
@@ -48,6 +54,15 @@ void WeekendGoLevelIconLogic::init() {
 
 void WeekendGoLevelIconLogic::UpdateTime(int, const engine::EventData&) {
   if (MainPopManager::Instance().GetCurrentSceneType() != CurrentSceneType::MAIN) return;
+  WeekendGoLevelModel& model = WeekendIconModel();
+  // The shown section's end moved: the period was set up again under the icon (the server started it anew
+  // with another begin, or closed it). The icon takes up the section running now and its end, so it
+  // counts to what the event's screens count to; this is no section change, so no screen opens.
+  if (CurSection != 0 && model.SectionEndTime(CurSection) != EndTime) {
+    const int32_t running = static_cast<int32_t>(model.GetCurActivitySection());
+    if (running == 0) return Hide();
+    SetSection(running);
+  }
   const int64_t remaining = EndTime - Orv::TimeManager::GetTimeStamp(true);
   engine::Text* time = lbTime.Get();
   if (remaining >= 0) {
@@ -55,13 +70,8 @@ void WeekendGoLevelIconLogic::UpdateTime(int, const engine::EventData&) {
     return;
   }
   if (time) time->set_text("00:00:00");
-  WeekendGoLevelModel& model = WeekendIconModel();
   const int32_t section = static_cast<int32_t>(model.GetCurActivitySection());
-  if (section == 0) {
-    Listen(false);
-    gameObject().SetActive(false);
-    return;
-  }
+  if (section == 0) return Hide();
   SetSection(section);
   if (Orv::ViewManager::Instance().GetOpenViewIdx() > 0) return;
   // The event's screen goes through the home pop-up queue (forced, so the visit's limit does not drop

@@ -27,6 +27,7 @@ class WeekendGoLevelIconLogic : public MainUIButtonLogic {
 
  private:
   void SetSection(int32_t section);
+  void Hide();
   void Listen(bool on);
   bool listening_ = false;
 };

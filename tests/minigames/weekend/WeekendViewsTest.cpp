@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "activities/ActivityVO.h"
 #include "boot/UILOGO2Logic.h"
 #include "core/UserEventType.h"
 #include "home/CommonRewardViewLogic.h"
@@ -66,10 +67,17 @@ class WeekendViewsTest : public RewardViewsTest {
     queue.InitAutoBoardOrderConfig();
     queue.SetCurrentSceneType(CurrentSceneType::MAIN);
     SetNow(kS1 + 99);
+    ShownIcon();
+  }
+  // The event's home icon on the canvas, set up as the home screen shows it.
+  WeekendGoLevelIconLogic* ShownIcon() {
     ResLoader loader;
     const engine::GameObject* layout = loader.LoadSync<engine::GameObject>("WeekendGoLevelIcon");
-    ASSERT_NE(layout, nullptr);
-    engine::Instantiate(*layout, &canvas->transform(), false).GetComponent<WeekendGoLevelIconLogic>()->init();
+    EXPECT_NE(layout, nullptr);
+    if (!layout) return nullptr;
+    auto* logic = engine::Instantiate(*layout, &canvas->transform(), false).GetComponent<WeekendGoLevelIconLogic>();
+    logic->init();
+    return logic;
   }
   static void Frames(int n) { Step(n, 1.0f / 60); }
   static void Seconds(float s) { Frames(static_cast<int>(s * 60 + 0.5f)); }
@@ -519,12 +527,9 @@ TEST_F(WeekendViewsTest, TheIconFollowsTheSectionsAndOpensTheNewSectionsViewOnly
   MainPopManager::Instance().InitAutoBoardOrderConfig();
   MainPopManager::Instance().SetCurrentSceneType(CurrentSceneType::MAIN);
   SetNow(kS1 + 99);
-  ResLoader loader;
-  const engine::GameObject* layout = loader.LoadSync<engine::GameObject>("WeekendGoLevelIcon");
-  ASSERT_NE(layout, nullptr);
-  engine::GameObject& icon = engine::Instantiate(*layout, &canvas->transform(), false);
-  auto* logic = icon.GetComponent<WeekendGoLevelIconLogic>();
-  logic->init();
+  WeekendGoLevelIconLogic* logic = ShownIcon();
+  ASSERT_NE(logic, nullptr);
+  engine::GameObject& icon = logic->gameObject();
   EXPECT_EQ(logic->CurSection, 1);
   EXPECT_TRUE(logic->iconSection_1->gameObject().activeSelf());
   EXPECT_EQ(logic->lbTime->text, Orv::TimeManager::GetTimeFormatString(1));
@@ -564,6 +569,51 @@ TEST_F(WeekendViewsTest, TheIconFollowsTheSectionsAndOpensTheNewSectionsViewOnly
   logic->lbTime->set_text("kept");
   Tick();
   EXPECT_EQ(logic->lbTime->text, "kept");
+}
+
+// The server starts the held period anew (a restart of the stand-in gives it another begin): the
+// sections are cut again from the new begin, and the icon counts to the running section's new end, as
+// the warm-up view does, without opening a screen; a period closed under it hides the icon.
+TEST_F(WeekendViewsTest, TheIconCountsToTheNewEndOfAPeriodStartedAnew) {
+  nlohmann::ordered_json parameters = {{"duration", "100;100;100"}};
+  WeekendGoLevelModel& model = Model();
+  model.InitData();  // a cycling event: a new begin sets the period up again
+  model.activityDataVo.activitySoleId = "7101";
+  model.activityDataVo.beginTime = kS1;
+  model.activityDataVo.parameters = std::make_shared<const nlohmann::ordered_json>(parameters);
+  MainPopManager::Instance().InitAutoBoardOrderConfig();
+  SetNow(kS1 + 150);
+  WeekendGoLevelIconLogic* logic = ShownIcon();
+  ASSERT_NE(logic, nullptr);
+  engine::GameObject& icon = logic->gameObject();
+  ASSERT_EQ(logic->CurSection, 2);
+  EXPECT_EQ(logic->lbTime->text, Orv::TimeManager::GetTimeFormatString(50));
+
+  const int64_t begin = kS1 + 130;  // the same record, begun 20 s ago
+  ActivityVO again;
+  again.id = "7101";
+  again.activityId = "1011";
+  again.type = 1;
+  again.countdown = 1;
+  again.beginTime = begin;
+  again.endTime = begin + 3 * 86400;
+  again.parameters = std::make_shared<const nlohmann::ordered_json>(parameters);
+  model.SetNewActivityData(again);
+  ASSERT_EQ(Record().activityTime_start_S2, begin + 100) << "the sections are cut from the new begin";
+  ASSERT_EQ(model.GetCurActivitySection(), WeekendGoLevelSection::Section_1);
+  Tick();
+  EXPECT_EQ(logic->CurSection, 1);
+  EXPECT_EQ(logic->EndTime, begin + 100);
+  EXPECT_EQ(logic->lbTime->text, Orv::TimeManager::GetTimeFormatString(80)) << "the warm-up's own count-down";
+  EXPECT_TRUE(logic->iconSection_1->gameObject().activeSelf());
+  EXPECT_FALSE(logic->iconSection_2->gameObject().activeSelf());
+  Frames(60);
+  EXPECT_EQ(Shown<WeekendGoLevelPreViewLogic>(), nullptr) << "no section change: no screen";
+  EXPECT_EQ(Shown<WeekendGoLevelViewLogic>(), nullptr);
+
+  model.ClearOldActivityData();  // the period closed
+  Tick();
+  EXPECT_FALSE(icon.activeSelf());
 }
 
 // The warm-up ends while the home queue is about to open the notifications pop-up: the event's screen

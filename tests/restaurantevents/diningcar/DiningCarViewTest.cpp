@@ -419,6 +419,39 @@ TEST_F(DiningCarViewTest, MakeWithoutEnoughLettersShowsTheLackPopUpAndLeavingFor
   EXPECT_NE(Dots().back().find("\"IcecreamActivity_enter_level\":1"), std::string::npos);
 }
 
+// The lack pop-up that Make opens over the orders is a panel with the round cross on its corner: its
+// close was a bare orange block standing out over the third order, its panel a pill stretched to a square.
+TEST_F(DiningCarViewTest, TheLackPopUpOverTheOrdersClosesByTheCrossOnItsPanel) {
+  Seat(1, {{0, 1, 0}});
+  Own({2, 0, 0, 0, 0});  // A costs 3
+  DiningCarViewLogic* v = OpenScreen();
+  ASSERT_NE(v, nullptr);
+  v->OnClickCompose();
+  Step(2);
+  auto* lack = Find<StarLackAlertViewLogic>();
+  ASSERT_NE(lack, nullptr);
+  const engine::Image* cross = lack->CloseBtn->GetComponent<engine::Image>();
+  ASSERT_NE(cross, nullptr);
+  EXPECT_EQ(cross->sprite.name(), "ui_common_close") << "the round cross, not a tinted block";
+  EXPECT_EQ(cross->color, engine::Color::white());
+  engine::Vector3 b[4], p[4];
+  lack->CloseBtn->gameObject().rectTransform()->GetWorldCorners(b);
+  lack->ContentBg->gameObject().rectTransform()->GetWorldCorners(p);
+  const engine::Vector3 middle = (b[0] + b[2]) * 0.5f;
+  EXPECT_TRUE(middle.x > p[0].x && middle.x < p[2].x && middle.y > p[0].y && middle.y < p[2].y) << "the cross stands on the panel";
+  const engine::Image* panel = lack->ContentBg.Get();
+  ASSERT_TRUE(panel->sprite.IsKnown()) << panel->sprite.name();
+  if (!(panel->type == engine::Image::Type::Sliced && panel->hasBorder())) {
+    const engine::Vector2 picture = panel->sprite.size(), drawn = panel->gameObject().rectTransform()->sizeDelta();
+    ASSERT_GT(picture.x * picture.y, 0.0f);
+    EXPECT_NEAR((drawn.x / picture.x) / (drawn.y / picture.y), 1.0f, 0.25f) << "the panel's picture stretches evenly";
+  }
+  lack->CloseBtn->onClick.Invoke();
+  Step(30);
+  EXPECT_EQ(Find<StarLackAlertViewLogic>(), nullptr) << "the cross closes it";
+  EXPECT_NE(Find<DiningCarViewLogic>(), nullptr) << "over the screen it came from";
+}
+
 TEST_F(DiningCarViewTest, ClosingHandsTheQueueOnAndFreesTheTownsTaps) {
   std::vector<std::string> heard;
   for (int tag : {static_cast<int>(UserEventType::MAIN_POP_CLOSE_SHOW), static_cast<int>(UserEventType::POLYGONTOUCH_IGNORE_CLICK)})

@@ -146,6 +146,39 @@ TEST_F(TaskViewPictureTest, ThePanelShowsItsBarRowsAndRedPoint) {
   renderer.reset();
 }
 
+// The album's big locked card (a photo not yet collected) shows its question mark large on the grey
+// card, not as a speck in its middle.
+TEST_F(TaskViewPictureTest, TheLockedPhotosQuestionMarkFillsItsCard) {
+  auto renderer = engine::SdlRenderer::Offscreen(640, 1136);
+  ASSERT_NE(renderer, nullptr);
+  TaskViewLogic* panel = Open();
+  ASSERT_NE(panel, nullptr);
+  Step(2);
+  panel->OnShowPhotoNode();
+  Step(10);
+  engine::Transform* card = panel->albumNode->NotOpenObj->transform().Find("lockedPicture");
+  ASSERT_NE(card, nullptr);
+  ASSERT_TRUE(card->gameObject().activeInHierarchy());
+  engine::Canvas::ForceUpdateCanvases();
+  renderer->RenderFrame();
+  std::shared_ptr<engine::Texture2D> frame = renderer->CaptureFrame();
+  ASSERT_NE(frame, nullptr);
+  engine::Vector3 c[4];
+  card->gameObject().rectTransform()->GetWorldCorners(c);
+  const engine::Vector2 a = engine::RectTransformUtility::WorldToScreenPoint(uiCamera_, c[0]);
+  const engine::Vector2 b = engine::RectTransformUtility::WorldToScreenPoint(uiCamera_, c[2]);
+  int light = 0, all = 0;
+  for (int y = static_cast<int>(std::min(a.y, b.y)) + 4; y < static_cast<int>(std::max(a.y, b.y)) - 4; ++y)
+    for (int x = static_cast<int>(std::min(a.x, b.x)) + 4; x < static_cast<int>(std::max(a.x, b.x)) - 4; ++x) {
+      const engine::Color32 p = frame->GetPixel32(x, y);
+      ++all;
+      if (p.r > 215 && p.g > 215 && p.b > 215) ++light;  // the mark; the card is a mid grey
+    }
+  ASSERT_GT(all, 1000) << "the card is in sight";
+  EXPECT_GT(light, all / 20) << light << " light pixels of " << all;
+  renderer.reset();
+}
+
 TEST_F(TaskViewLayoutTest, OpenTasksBecomeBoundRowsWithTheirPricesAndTheGiftBarShowsTheArea) {
   Hold({{101, S::COMPLETE}, {102, S::STOP}, {103, S::STOP}});
   TaskViewLogic* panel = Open();
