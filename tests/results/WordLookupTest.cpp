@@ -221,6 +221,50 @@ TEST_F(WordLookupTest, LooksUpAWordAtTheStandInServerAndKeepsIt) {
   EXPECT_TRUE(unknown->empty()) << "an unknown word is an empty array";
 }
 
+// The stand-in's definitions leave out name-calling (slurs, disparaging and obscene terms, the words for
+// a woman as an unpleasant person) and keep the word's other senses, and a sense that only mentions a
+// slur.
+TEST_F(WordLookupTest, TheStandInLeavesOutNameCallingAndKeepsTheOtherSenses) {
+  testsupport::GameServerProcess server;
+  ASSERT_TRUE(server.Start()) << server.LastError();
+  engine::Settings::Set("dictionary_url", server.Url("/dict"));
+  engine::net::Net::SetReachabilityOverride(engine::net::NetworkReachability::ReachableViaLocalAreaNetwork);
+  const struct {
+    const char* word;
+    const char* leftOut;
+    const char* kept;
+  } cases[] = {
+      {"dog", "unattractive unpleasant girl or woman", "domesticated"},  // under "unpleasant woman"
+      {"cow", "a large unpleasant woman", "mature female"},
+      {"boy", "offensive and disparaging term", "a youthful male person"},  // an ethnic slur
+      {"rabble", "disparaging terms for the common people", "a disorderly crowd"},  // said by the gloss
+      {"crap", "obscene terms for feces", "have a bowel movement"},               // an obscenity
+      {"tie", "", "a slur over two notes"},
+  };
+  WordSearchViewLogic* panel = LookUpFirst({"dog", "cow", "boy", "rabble", "crap", "tie"});
+  ASSERT_NE(panel, nullptr);
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.word);
+    if (&c != &cases[0]) panel->OnClickNextWordBtn();
+    for (int i = 0; i < 500 && panel->RequestRunning(); ++i) {
+      engine::net::Net::WaitForActivity(20);
+      Step(1);
+    }
+    std::string upper = c.word;
+    for (char& ch : upper) ch = static_cast<char>(std::toupper(static_cast<unsigned char>(ch)));
+    const auto* defs = Level().m_wordDictionaryResultTab.get(upper);
+    ASSERT_NE(defs, nullptr);
+    bool kept = false;
+    for (const WordJsonData& d : *defs) {
+      if (*c.leftOut) {
+        EXPECT_EQ(d.text.find(c.leftOut), std::string::npos) << d.text;
+      }
+      kept = kept || d.text.find(c.kept) != std::string::npos;
+    }
+    EXPECT_TRUE(kept) << c.kept;
+  }
+}
+
 // Without network the panel shows its no-network state at once and sends nothing; the loading mark spins
 // by its tween (kept in imgIcon) from the panel's opening on.
 TEST_F(WordLookupTest, WithoutNetworkTheNoNetworkStateShowsAndNothingIsSent) {
