@@ -2,6 +2,7 @@
 // look-up against the stand-in server.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cctype>
 
 #include "core/CallTrace.h"
@@ -16,6 +17,7 @@
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/Text.h"
 #include "results/ResultsTest.h"
+#include "results/WordDictionaryItem.h"
 #include "results/WordDictionaryViewLogic.h"
 #include "results/WordSearchViewLogic.h"
 #include "support/GameServerProcess.h"
@@ -169,6 +171,46 @@ TEST_F(WordLookupTest, LongDefinitionsWrapWholeAndScrollInThePanel) {
     const std::string picture = step->gameObject().GetComponent<engine::Image>()->sprite.name();
     EXPECT_NE(engine::SpriteCatalog::Find(picture), nullptr) << step->gameObject().name() << ": no picture";
   }
+}
+
+// The chips list from the panel's top left, under "Tap a word to see its meaning.", row under row inside
+// the panel, each a pictured button as wide as its word.
+TEST_F(WordLookupTest, TheChipsListUnderTheLineThatAsksForATapAsPicturedButtons) {
+  auto& main = *ObjectManager::GetInstance().gameDataModel->gameDataVO;
+  for (const char* w : {"dog", "god", "good", "goods", "doggo", "gods", "dogs", "sod", "nod", "snood", "don"})
+    main.AddDictionaryWord(w);
+  WordDictionaryViewLogic* view = OpenDictionary();
+  ASSERT_NE(view, nullptr);
+  StepSeconds(0.5f);
+  engine::Vector3 panel[4], line[4];
+  view->ContentBg->rectTransform()->GetWorldCorners(panel);
+  view->NoWorldText->rectTransform()->GetWorldCorners(line);
+  const float panelWidth = panel[2].x - panel[0].x;
+  float firstLeft = 1e9f, lowestTop = 1e9f, previousTop = 1e9f;
+  int rows = 0;
+  for (auto& h : view->ItemList) {
+    WordDictionaryItem* chip = h.Get();
+    ASSERT_NE(chip, nullptr);
+    SCOPED_TRACE(chip->WordText->text);
+    engine::Vector3 c[4], back[4];
+    chip->BackTransform->GetWorldCorners(back);
+    dynamic_cast<engine::RectTransform&>(chip->transform()).GetWorldCorners(c);
+    EXPECT_GE(back[0].x, panel[0].x);
+    EXPECT_LE(back[2].x, panel[2].x);
+    EXPECT_LE(back[1].y, line[0].y + 0.5f) << "under the line that asks for a tap";
+    EXPECT_GE(back[0].y, panel[0].y);
+    EXPECT_NEAR(back[0].x, c[0].x, 0.5f) << "the picture covers the chip";
+    EXPECT_GE(chip->BackTransform->rect().width, chip->WordText->preferredWidth()) << "the word fits its chip";
+    if (back[1].y < previousTop - 1e-4f) ++rows, lowestTop = back[1].y;
+    previousTop = back[1].y;
+    firstLeft = std::min(firstLeft, back[0].x);
+    auto* image = chip->BackTransform->GetComponent<engine::Image>();
+    ASSERT_NE(image, nullptr);
+    EXPECT_NE(engine::SpriteCatalog::Find(image->sprite.name()), nullptr) << "a pictured button";
+  }
+  EXPECT_LT(firstLeft - panel[0].x, panelWidth * 0.2f) << "the rows start at the panel's left";
+  EXPECT_GE(rows, 2) << "eleven words wrap into rows";
+  EXPECT_GT(lowestTop, line[0].y - (line[0].y - panel[0].y) * 0.6f) << "the rows start at the top, not the foot";
 }
 
 // The results' dictionary opens after the win moved the record on to the next stage (its words reset):
