@@ -26,6 +26,9 @@
 #include "town/TownModel.h"
 #include "town/TownVO.h"
 #include "home/TopUIViewLogic.h"
+#include "minigames/wheel/WheelItemLogic.h"
+#include "minigames/wheel/WheelModel.h"
+#include "minigames/wheel/WheelViewLogic.h"
 #include "engine/ui/Text.h"
 #include "player/LocalizedLang.h"
 #include "player/GameCSVType.h"
@@ -125,6 +128,47 @@ TEST_F(HomeButtonsTest, TheDecorationViewCarriesItsButtonsNameAndSaysWhenNothing
   canvas->gameObject().GetComponent<engine::RectTransform>()->GetWorldCorners(screen);
   EXPECT_GT(c[0].y, screen[0].y) << "above the screen's foot";
   EXPECT_GE(hint.rectTransform()->rect().height + 0.5f, hint.preferredHeight()) << "every line shows";
+}
+
+// A booster won on the lucky wheel is seen to arrive: on Claim a copy of the won cell, drawn over the
+// wheel, flies off and lands.
+TEST_F(HomeButtonsTest, AClaimedWheelBoosterFliesInSightOverTheWheel) {
+  {
+    ExpectErrors quiet;
+    StaticDataManager::GetInstance().LoadAllStaticData();
+  }
+  WheelModel& m = *Models().wheelModel;
+  m.activityDataVo.activitySoleId = "9001";
+  m.wheelDataVo.wheelTimeStamp = kNowSeconds * 1000;
+  m.wheelItemVOList = {WheelVO("1;2001;2"), WheelVO("1;1001;50")};
+  WheelViewLogic* wheel = nullptr;
+  {
+    ExpectErrors quiet;
+    m.showWheelView();
+    wheel = Find<WheelViewLogic>();
+    ASSERT_NE(wheel, nullptr);
+    Step(5);
+  }
+  // The wheel came to rest on the lightning: its reward shows, Claim is pressed.
+  wheel->wheelVO = m.wheelItemVOList.front();
+  wheel->wheelIndex = 0;
+  wheel->ShowRewardNode(true);
+  Step(10);
+  const int lightning = Models().itemDataModel->GetItemNum(2001);
+  wheel->onClickClaim();
+  EXPECT_EQ(Models().itemDataModel->GetItemNum(2001), lightning + 2);
+  engine::Transform* layer = wheel->transform().parent();
+  ASSERT_NE(layer, nullptr);
+  engine::GameObject* flying = nullptr;
+  for (size_t i = 0; i < layer->childCount(); ++i)
+    if (engine::GameObject& c = layer->GetChild(i)->gameObject(); c.GetComponent<WheelItemLogic>()) flying = &c;
+  ASSERT_NE(flying, nullptr) << "a copy of the won cell";
+  EXPECT_GT(flying->transform().GetSiblingIndex(), wheel->transform().GetSiblingIndex()) << "drawn over the wheel";
+  const engine::Vector3 start = flying->transform().position();
+  Step(5, 0.1f);
+  EXPECT_TRUE(flying->activeInHierarchy()) << "in sight while it flies";
+  EXPECT_GT(flying->transform().lossyScale().x, 0.001f);
+  EXPECT_NE(flying->transform().position(), start) << "it moves";
 }
 
 TEST_F(HomeButtonsTest, PlayPastTheLastLevelOpensTheCompletionInstead) {
