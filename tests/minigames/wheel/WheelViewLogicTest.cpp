@@ -132,6 +132,14 @@ TEST_F(WheelViewLogicTest, EveryButtonsCaptionsStandOnItsFaceAboveTheShadowStrip
       }
     }
   }
+  // A free spin shows no price: its word stands in the middle of the face.
+  ASSERT_EQ(Model().getPriceItemVO().num, 0);
+  engine::Vector3 face[4], word[4];
+  v->lbSpine->rectTransform()->parent()->gameObject().rectTransform()->GetWorldCorners(face);
+  v->lbSpine->rectTransform()->GetWorldCorners(word);
+  const float unit = v->lbSpine->rectTransform()->lossyScale().y;
+  EXPECT_FALSE(v->spinNode->activeSelf());
+  EXPECT_NEAR((word[0].y + word[1].y) / 2, (face[0].y + 12 * unit + face[1].y) / 2, 1.0f * unit);
 }
 
 TEST_F(WheelViewLogicTest, TheTurnSpeedsUpHoldsAndTheStopButtonWorksFromItsWindow) {
