@@ -46,7 +46,10 @@ void CosplayViewLogic::OnEnter() {
   TownSlotManager& slots = TownSlotManager::Instance();
   slots.SetSlotCosplayBtnVisibleToTask(false, true);
   slots.SetCosplayMode(SlotManagerMode::SMM_COSPLAY);
-  if (engine::Text* title = TitleText.Get()) title->set_text(LocalizedLang::GetUIValueByKey("Decoration_title"));
+  // The view carries the name of the buttons that open it.
+  if (engine::Text* title = TitleText.Get()) title->set_text(LocalizedLang::GetUIValueByKey("Menu_Cosplay"));
+  if (engine::Text* hint = HintText.Get())
+    hint->set_text(LocalizedLang::GetUIValueByKey(slots.ShownCosplayBtnCount() > 0 ? "Decoration_hint" : "Decoration_hint_none"));
   _updateData();
   TopUIViewLogic::PushSub(TopViewSubCell(&gameObject(), TopSub), false);
   engine::EventData::List added;

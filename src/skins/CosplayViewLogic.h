@@ -39,6 +39,8 @@ class CosplayViewLogic : public Orv::BaseViewLogic, public Orv::IBaseViewCounter
   engine::Handle<engine::Button> BackBtn;
   engine::Handle<engine::Image> ProgressBg, ProgressBar, rewardIcon1, rewardIcon2;
   engine::Handle<engine::Text> ProgressText, TitleText;
+  // What the player can do here: tap a building's skin button, or that nothing can be decorated yet.
+  engine::Handle<engine::Text> HintText;
   engine::Handle<engine::GameObject> BottomBg;
   engine::Handle<engine::RectTransform> rectRewardIcon1, rectRewardIcon2, rectRewardNode1, rectRewardNode2;
   engine::AnimationCurve rewardCurve2, rewardCurveAni2;
@@ -63,7 +65,7 @@ class CosplayViewLogic : public Orv::BaseViewLogic, public Orv::IBaseViewCounter
   bool IsBoxWaiting(int box) const;
 
   YELVO_FIELDS(CosplayViewLogic, Orv::BaseViewLogic, BackBtn, ProgressBg, ProgressBar, rewardIcon1, rewardIcon2,
-               ProgressText, TitleText, BottomBg, rectRewardIcon1, rectRewardIcon2, rectRewardNode1, rectRewardNode2,
+               ProgressText, TitleText, HintText, BottomBg, rectRewardIcon1, rectRewardIcon2, rectRewardNode1, rectRewardNode2,
                rewardCurve2, rewardCurveAni2)
 
  protected:

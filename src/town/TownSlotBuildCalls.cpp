@@ -206,6 +206,15 @@ void TownSlotManager::SetSlotCosplayBtnVisible(bool visible) {
   for (int32_t id : ids) SetSlotCosplayBtnVisible(id, visible, false, -1);
 }
 
+int TownSlotManager::ShownCosplayBtnCount() {
+  if (!PolygonTouchMrg::Exists()) return 0;
+  int shown = 0;
+  for (int32_t id : PolygonTouchMrg::Instance().renderSlotIDList)
+    if (SlotMonoData* data = GetSlotMonoDataBySlotID(id))
+      if (engine::GameObject* btn = data->cosplayPosImageTran.Get(); btn && btn->activeSelf()) ++shown;
+  return shown;
+}
+
 void TownSlotManager::SetSlotCosplayBtnVisible(int32_t slotId, bool show, bool ignoreLock, int32_t taskId) {
   if (!ignoreLock) {
     const size_t n = SlotSkinRows(slotId).size();

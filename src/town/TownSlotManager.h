@@ -102,6 +102,8 @@ class TownSlotManager {
   SlotManagerMode getCosplayMode() const { return _slotMode; }
   void SetSlotCosplayBtnVisible(bool visible);
   void SetSlotCosplayBtnVisible(int32_t slotId, bool show, bool ignoreLock, int32_t taskId);
+  // How many slots on screen show their skin button now.
+  int ShownCosplayBtnCount();
   void SetSlotCosplayBtnVisibleToTask(bool visible, bool nextTask);
   int32_t GetToTaskSlotID() const;
   engine::GameObject* CreateGameObjectBySlotId(SlotMonoData* data);

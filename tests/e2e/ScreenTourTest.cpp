@@ -139,6 +139,7 @@
 #include "level/GameViewLogic.h"
 #include "wordpuzzle/LetterObject.h"
 #include "results/SuccessViewLogic.h"
+#include "results/WordDictionaryViewLogic.h"
 #include "seasonevents/DayItemLogic.h"
 #include "home/MainPopManager.h"
 #include "seasonevents/PuzzlePassBuyLevelViewLogic.h"
@@ -689,6 +690,15 @@ TEST_F(ScreenTourTest, AFirstStartFromTheTitleToTheFirstResults) {
   PlayToResults();
   ASSERT_NE(Showing<SuccessViewLogic>(), nullptr) << "the results follow the win";
   Visit("results");
+  // The words the level found, as the dictionary lists them (its button shows from the second level on).
+  Orv::ViewManager::Instance().ShowView<WordDictionaryViewLogic>(nullptr, Orv::ViewManager::ViewLayer::POP, false);
+  auto* dictionary = WaitFor<WordDictionaryViewLogic>();
+  ASSERT_NE(dictionary, nullptr);
+  Frames(60);
+  EXPECT_FALSE(dictionary->ItemList.empty()) << "a chip per word";
+  Visit("dictionary");
+  dictionary->OnClickCloseBtn();
+  Frames(30);
 }
 
 // The home screen on a prepared home (a new player back from the first level with its star), the top

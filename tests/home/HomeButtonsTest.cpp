@@ -5,6 +5,7 @@
 
 #include "core/ObjectManager.h"
 #include "core/CallTrace.h"
+#include "core/EventManager.h"
 #include "home/CommonCompleteViewLogic.h"
 #include "home/FlyTargetAnswer.h"
 #include "skins/CosplayViewLogic.h"
@@ -25,6 +26,11 @@
 #include "town/TownModel.h"
 #include "town/TownVO.h"
 #include "home/TopUIViewLogic.h"
+#include "minigames/wheel/WheelItemLogic.h"
+#include "minigames/wheel/WheelModel.h"
+#include "minigames/wheel/WheelViewLogic.h"
+#include "engine/ui/Text.h"
+#include "player/LocalizedLang.h"
 #include "player/GameCSVType.h"
 #include "player/GameDataModel.h"
 #include "player/ItemDataModel.h"
@@ -82,6 +88,87 @@ TEST_F(HomeButtonsTest, PlayHidesTheScreenAndStartsTheMainLineBehindTheLogo) {
   home->gameObject().SetActive(true);
   EXPECT_TRUE(home->PlayGameBtn->interactable()) << "re-activation makes the button usable again";
   EXPECT_TRUE(home->PlayGameBtn->enabled());
+}
+
+// The skin button's view is called what the button and the menu call it, the button's word fits on it,
+// and with no building to decorate yet the view says so under its bar, on screen.
+TEST_F(HomeButtonsTest, TheDecorationViewCarriesItsButtonsNameAndSaysWhenNothingCanBeDecorated) {
+  {
+    ExpectErrors quiet;
+    StaticDataManager::GetInstance().LoadAllStaticData();
+    LocalizedLang::InitLocalizationLang();
+  }
+  home->CosplayBtnPosition->SetActive(true);  // shown once the town has a building to decorate
+  Orv::EventManager::Instance().DispatchEvent(Orv::EventManager::EVENT_SET_LOCALIZATION);
+  engine::Transform* label = home->CosplayBtnPosition->transform().Find("CosplayBtn/Label");
+  ASSERT_NE(label, nullptr);
+  auto* word = label->gameObject().GetComponent<engine::Text>();
+  auto* button = dynamic_cast<engine::RectTransform*>(label->parent());
+  ASSERT_TRUE(word && button);
+  EXPECT_LE(word->preferredWidth(), button->rect().width - 4) << word->text << " fits its button";
+  {
+    ExpectErrors quiet;  // the decoration view over a home without a town
+    home->DoCosplay();
+  }
+  auto* view = Find<CosplayViewLogic>();
+  ASSERT_NE(view, nullptr);
+  EXPECT_EQ(view->TitleText->text, word->text);
+  EXPECT_EQ(view->TitleText->text, LocalizedLang::GetUIValueByKey("Menu_Cosplay")) << "the main menu's entry";
+  ASSERT_NE(view->HintText.Get(), nullptr);
+  engine::Text& hint = *view->HintText;
+  EXPECT_EQ(hint.text, LocalizedLang::GetUIValueByKey("Decoration_hint_none"));
+  EXPECT_NE(hint.text, "Decoration_hint_none") << "a text of the language table";
+  EXPECT_NE(word->text, "Menu_Cosplay");
+  EXPECT_TRUE(hint.gameObject().activeInHierarchy());
+  engine::Vector3 c[4], bar[4];
+  hint.rectTransform()->GetWorldCorners(c);
+  view->ProgressBg->rectTransform()->GetWorldCorners(bar);
+  EXPECT_LT(c[1].y, bar[0].y) << "under the bar";
+  engine::Vector3 screen[4];
+  canvas->gameObject().GetComponent<engine::RectTransform>()->GetWorldCorners(screen);
+  EXPECT_GT(c[0].y, screen[0].y) << "above the screen's foot";
+  EXPECT_GE(hint.rectTransform()->rect().height + 0.5f, hint.preferredHeight()) << "every line shows";
+}
+
+// A booster won on the lucky wheel is seen to arrive: on Claim a copy of the won cell, drawn over the
+// wheel, flies off and lands.
+TEST_F(HomeButtonsTest, AClaimedWheelBoosterFliesInSightOverTheWheel) {
+  {
+    ExpectErrors quiet;
+    StaticDataManager::GetInstance().LoadAllStaticData();
+  }
+  WheelModel& m = *Models().wheelModel;
+  m.activityDataVo.activitySoleId = "9001";
+  m.wheelDataVo.wheelTimeStamp = kNowSeconds * 1000;
+  m.wheelItemVOList = {WheelVO("1;2001;2"), WheelVO("1;1001;50")};
+  WheelViewLogic* wheel = nullptr;
+  {
+    ExpectErrors quiet;
+    m.showWheelView();
+    wheel = Find<WheelViewLogic>();
+    ASSERT_NE(wheel, nullptr);
+    Step(5);
+  }
+  // The wheel came to rest on the lightning: its reward shows, Claim is pressed.
+  wheel->wheelVO = m.wheelItemVOList.front();
+  wheel->wheelIndex = 0;
+  wheel->ShowRewardNode(true);
+  Step(10);
+  const int lightning = Models().itemDataModel->GetItemNum(2001);
+  wheel->onClickClaim();
+  EXPECT_EQ(Models().itemDataModel->GetItemNum(2001), lightning + 2);
+  engine::Transform* layer = wheel->transform().parent();
+  ASSERT_NE(layer, nullptr);
+  engine::GameObject* flying = nullptr;
+  for (size_t i = 0; i < layer->childCount(); ++i)
+    if (engine::GameObject& c = layer->GetChild(i)->gameObject(); c.GetComponent<WheelItemLogic>()) flying = &c;
+  ASSERT_NE(flying, nullptr) << "a copy of the won cell";
+  EXPECT_GT(flying->transform().GetSiblingIndex(), wheel->transform().GetSiblingIndex()) << "drawn over the wheel";
+  const engine::Vector3 start = flying->transform().position();
+  Step(5, 0.1f);
+  EXPECT_TRUE(flying->activeInHierarchy()) << "in sight while it flies";
+  EXPECT_GT(flying->transform().lossyScale().x, 0.001f);
+  EXPECT_NE(flying->transform().position(), start) << "it moves";
 }
 
 TEST_F(HomeButtonsTest, PlayPastTheLastLevelOpensTheCompletionInstead) {

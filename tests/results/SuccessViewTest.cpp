@@ -2,6 +2,8 @@
 // saves, the claims, the collect flow with its fallback and the "FunctionNext" counts.
 #include <gtest/gtest.h>
 
+#include "engine/ui/Outline.h"
+
 #include "engine/anim/Animation.h"
 
 #include <functional>
@@ -197,6 +199,18 @@ TEST_F(SuccessViewTest, BoxFillsOneWinAtATimeOpensOnTheLastAndKeepsTheLastRow) {
     view->CloseView(false);
     Step(2);
   }
+}
+
+// The box bar's white count reads over its yellow fill as over its dark track: it has a dark rim.
+TEST_F(SuccessViewTest, TheBoxBarsCountHasADarkRimOverTheYellowFill) {
+  SuccessViewLogic* view = Open({});
+  ASSERT_NE(view, nullptr);
+  ASSERT_NE(view->BoxProgressText.Get(), nullptr);
+  const auto* rim = view->BoxProgressText->gameObject().GetComponent<engine::Outline>();
+  ASSERT_NE(rim, nullptr) << "white on the yellow fill is lost";
+  const engine::Color& c = rim->effectColor;
+  EXPECT_LT(0.299f * c.r + 0.587f * c.g + 0.114f * c.b, 0.4f) << "the rim is dark";
+  EXPECT_GT(c.a, 0.9f);
 }
 
 // The open box shows what it pays: the coins' picture (the coin cell's) beside "X" and the count, and the

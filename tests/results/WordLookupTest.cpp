@@ -2,6 +2,7 @@
 // look-up against the stand-in server.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cctype>
 
 #include "core/CallTrace.h"
@@ -16,6 +17,7 @@
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/Text.h"
 #include "results/ResultsTest.h"
+#include "results/WordDictionaryItem.h"
 #include "results/WordDictionaryViewLogic.h"
 #include "results/WordSearchViewLogic.h"
 #include "support/GameServerProcess.h"
@@ -171,6 +173,46 @@ TEST_F(WordLookupTest, LongDefinitionsWrapWholeAndScrollInThePanel) {
   }
 }
 
+// The chips list from the panel's top left, under "Tap a word to see its meaning.", row under row inside
+// the panel, each a pictured button as wide as its word.
+TEST_F(WordLookupTest, TheChipsListUnderTheLineThatAsksForATapAsPicturedButtons) {
+  auto& main = *ObjectManager::GetInstance().gameDataModel->gameDataVO;
+  for (const char* w : {"dog", "god", "good", "goods", "doggo", "gods", "dogs", "sod", "nod", "snood", "don"})
+    main.AddDictionaryWord(w);
+  WordDictionaryViewLogic* view = OpenDictionary();
+  ASSERT_NE(view, nullptr);
+  StepSeconds(0.5f);
+  engine::Vector3 panel[4], line[4];
+  view->ContentBg->rectTransform()->GetWorldCorners(panel);
+  view->NoWorldText->rectTransform()->GetWorldCorners(line);
+  const float panelWidth = panel[2].x - panel[0].x;
+  float firstLeft = 1e9f, lowestTop = 1e9f, previousTop = 1e9f;
+  int rows = 0;
+  for (auto& h : view->ItemList) {
+    WordDictionaryItem* chip = h.Get();
+    ASSERT_NE(chip, nullptr);
+    SCOPED_TRACE(chip->WordText->text);
+    engine::Vector3 c[4], back[4];
+    chip->BackTransform->GetWorldCorners(back);
+    dynamic_cast<engine::RectTransform&>(chip->transform()).GetWorldCorners(c);
+    EXPECT_GE(back[0].x, panel[0].x);
+    EXPECT_LE(back[2].x, panel[2].x);
+    EXPECT_LE(back[1].y, line[0].y + 0.5f) << "under the line that asks for a tap";
+    EXPECT_GE(back[0].y, panel[0].y);
+    EXPECT_NEAR(back[0].x, c[0].x, 0.5f) << "the picture covers the chip";
+    EXPECT_GE(chip->BackTransform->rect().width, chip->WordText->preferredWidth()) << "the word fits its chip";
+    if (back[1].y < previousTop - 1e-4f) ++rows, lowestTop = back[1].y;
+    previousTop = back[1].y;
+    firstLeft = std::min(firstLeft, back[0].x);
+    auto* image = chip->BackTransform->GetComponent<engine::Image>();
+    ASSERT_NE(image, nullptr);
+    EXPECT_NE(engine::SpriteCatalog::Find(image->sprite.name()), nullptr) << "a pictured button";
+  }
+  EXPECT_LT(firstLeft - panel[0].x, panelWidth * 0.2f) << "the rows start at the panel's left";
+  EXPECT_GE(rows, 2) << "eleven words wrap into rows";
+  EXPECT_GT(lowestTop, line[0].y - (line[0].y - panel[0].y) * 0.6f) << "the rows start at the top, not the foot";
+}
+
 // The results' dictionary opens after the win moved the record on to the next stage (its words reset):
 // the chips are the words the level found, and a tap looks one up.
 TEST_F(WordLookupTest, AfterAWinTheChipsAreTheWordsTheLevelFound) {
@@ -219,6 +261,50 @@ TEST_F(WordLookupTest, LooksUpAWordAtTheStandInServerAndKeepsIt) {
   const auto* unknown = Level().m_wordDictionaryResultTab.get("QZXV");
   ASSERT_NE(unknown, nullptr);
   EXPECT_TRUE(unknown->empty()) << "an unknown word is an empty array";
+}
+
+// The stand-in's definitions leave out name-calling (slurs, disparaging and obscene terms, the words for
+// a woman as an unpleasant person) and keep the word's other senses, and a sense that only mentions a
+// slur.
+TEST_F(WordLookupTest, TheStandInLeavesOutNameCallingAndKeepsTheOtherSenses) {
+  testsupport::GameServerProcess server;
+  ASSERT_TRUE(server.Start()) << server.LastError();
+  engine::Settings::Set("dictionary_url", server.Url("/dict"));
+  engine::net::Net::SetReachabilityOverride(engine::net::NetworkReachability::ReachableViaLocalAreaNetwork);
+  const struct {
+    const char* word;
+    const char* leftOut;
+    const char* kept;
+  } cases[] = {
+      {"dog", "unattractive unpleasant girl or woman", "domesticated"},  // under "unpleasant woman"
+      {"cow", "a large unpleasant woman", "mature female"},
+      {"boy", "offensive and disparaging term", "a youthful male person"},  // an ethnic slur
+      {"rabble", "disparaging terms for the common people", "a disorderly crowd"},  // said by the gloss
+      {"crap", "obscene terms for feces", "have a bowel movement"},               // an obscenity
+      {"tie", "", "a slur over two notes"},
+  };
+  WordSearchViewLogic* panel = LookUpFirst({"dog", "cow", "boy", "rabble", "crap", "tie"});
+  ASSERT_NE(panel, nullptr);
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.word);
+    if (&c != &cases[0]) panel->OnClickNextWordBtn();
+    for (int i = 0; i < 500 && panel->RequestRunning(); ++i) {
+      engine::net::Net::WaitForActivity(20);
+      Step(1);
+    }
+    std::string upper = c.word;
+    for (char& ch : upper) ch = static_cast<char>(std::toupper(static_cast<unsigned char>(ch)));
+    const auto* defs = Level().m_wordDictionaryResultTab.get(upper);
+    ASSERT_NE(defs, nullptr);
+    bool kept = false;
+    for (const WordJsonData& d : *defs) {
+      if (*c.leftOut) {
+        EXPECT_EQ(d.text.find(c.leftOut), std::string::npos) << d.text;
+      }
+      kept = kept || d.text.find(c.kept) != std::string::npos;
+    }
+    EXPECT_TRUE(kept) << c.kept;
+  }
 }
 
 // Without network the panel shows its no-network state at once and sends nothing; the loading mark spins

@@ -488,11 +488,13 @@ TEST_F(TownSlotBuildTest, SkinButtons) {
   // Locked: no skin owned yet.
   Slots().SetCosplayMode(SlotManagerMode::SMM_COSPLAY);
   EXPECT_EQ(Slots().GetSlotMonoDataBySlotID(2001)->cosplayPosImageTran.Get(), nullptr);
+  EXPECT_EQ(Slots().ShownCosplayBtnCount(), 0) << "the decoration view says nothing can be decorated yet";
   Skins().SaveCosplaySlot(2001, 1, true);
   Skins().SaveCosplaySlot(2001, 2, false);
   Slots().SetCosplayMode(SlotManagerMode::SMM_COSPLAY);
   engine::GameObject* btn = Slots().GetSlotMonoDataBySlotID(2001)->cosplayPosImageTran.Get();
   ASSERT_NE(btn, nullptr);
+  EXPECT_EQ(Slots().ShownCosplayBtnCount(), 1) << "the decoration view asks for a tap on it";
   auto* touch = btn->GetComponent<SlotCosplayBtnTouch>();
   EXPECT_EQ(touch->spriteBG->sprite.name(), "ui_cosplay_bubble_new") << "skin 2 waits for its reveal";
   EXPECT_TRUE(touch->cosplayObj->activeSelf());
@@ -505,6 +507,7 @@ TEST_F(TownSlotBuildTest, SkinButtons) {
   // Hidden buttons go back to the pool and come out again.
   Slots().SetCosplayMode(SlotManagerMode::SMM_NORMAL);
   EXPECT_FALSE(btn->activeSelf());
+  EXPECT_EQ(Slots().ShownCosplayBtnCount(), 0);
   EXPECT_EQ(Slots().GetSlotMonoDataBySlotID(2001)->cosplayPosImageTran.Get(), nullptr);
   Slots().SetCosplayMode(SlotManagerMode::SMM_COSPLAY);
   EXPECT_EQ(Slots().GetSlotMonoDataBySlotID(2001)->cosplayPosImageTran.Get(), btn);

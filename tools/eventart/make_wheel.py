@@ -259,10 +259,11 @@ def wheel_view(logic="WheelViewLogic", name="WheelView"):
 
     buttons = [
         btn("btnSpin", "ui_luckywheel_btn", "onClickSpin", [
-            label("lbSpine", (0, 12), (260, 50), 40, WHITE),
-            node("spinNode", rect((0, -28), (200, 36)), [], [
-                node("spinIcon", rect((-30, 0), (32, 32)), [img("ui_small_coin", preserveAspect=True)]),
-                label("lbSpinPrice", (24, 0), (90, 34), 28, WHITE)])]),
+            # The word and the price both on the face, above the 12-unit shadow strip at the foot.
+            label("lbSpine", (0, 22), (260, 46), 36, WHITE),
+            node("spinNode", rect((0, -17), (200, 32)), [], [
+                node("spinIcon", rect((-30, 0), (28, 28)), [img("ui_small_coin", preserveAspect=True)]),
+                label("lbSpinPrice", (24, 0), (90, 32), 26, WHITE)])]),
         node("stopCantTap", rect((0, 0), (300, 100)), [img("ui_luckywheel_btn", "#B0B0B0FF", type=1)],
              [label("lbStop_cantTap", (0, 0), (260, 60), 40, WHITE)]),
         btn("btnStop", "ui_luckywheel_btn", "onClickStop", [label("lbStop", (0, 0), (260, 60), 40, WHITE)]),
@@ -273,9 +274,9 @@ def wheel_view(logic="WheelViewLogic", name="WheelView"):
                  [label("lbCliam2", (0, 0), (230, 60), 40, WHITE)]),
             node("btnVideoClaim", rect((135, 0), (250, 100)), [img("ui_luckywheel_btn_video", raycast=True, type=1),
                                                                 button("", logic, "onClickVideo")],
-                 [label("lbRewardVideo", (0, 12), (240, 44), 30, WHITE), label("lbAd", (0, -28), (200, 34), 24, WHITE)])]),
+                 [label("lbRewardVideo", (0, 22), (240, 40), 30, WHITE), label("lbAd", (0, -17), (200, 30), 24, WHITE)])]),
         btn("btnVideoSpin", "ui_luckywheel_btn_video", "OnClickVideoSpin", [
-            label("lbVideoSpin", (0, 12), (280, 50), 36, WHITE), label("lbVideoSpinAd", (0, -28), (200, 34), 24, WHITE)]),
+            label("lbVideoSpin", (0, 22), (280, 46), 36, WHITE), label("lbVideoSpinAd", (0, -17), (200, 30), 24, WHITE)]),
         btn("btnShop", "ui_luckywheel_btn", "OnClickShopItem" if in_level else "onClickClose",
             [label("ShopText", (0, 0), (260, 60), 40, WHITE)]),
     ]

@@ -2,11 +2,16 @@
 // (/usr/share/wordnet, or $YELVO_WORDNET_DIR), answered in the online dictionary's reply format: a
 // JSON array of {"partOfSpeech","attributionText","sourceDictionary","text"}. An unknown word gives
 // an empty array. The query's api_key must equal the "dictionary_key" setting (never logged).
+// A word game for everyone shows no name-calling: senses WordNet files as slurs, disparagement or
+// obscenity, senses whose gloss calls itself an offensive or derogatory term, and the words for a woman
+// as an unpleasant person are left out (LeftOut).
+#include <algorithm>
 #include <cstdlib>
 #include <fstream>
 #include <map>
 #include <mutex>
 #include <nlohmann/json.hpp>
+#include <regex>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -25,6 +30,40 @@ constexpr PartFiles kParts[] = {{"noun", "noun"}, {"verb", "verb"}, {"adj", "adj
 std::string WordNetDir() {
   const char* env = std::getenv("YELVO_WORDNET_DIR");
   return env && *env ? env : "/usr/share/wordnet";
+}
+
+// WordNet 3.0 synsets (noun offsets): the usage domains of slurs, disparagement and obscenity, whose
+// members carry a ";u" pointer to them, and "unpleasant woman", whose hyponyms (bag, cow, dog, dragon,
+// shrew, vixen, ...) are insults whatever their gloss says.
+constexpr long kLeftOutDomains[] = {6717170 /* disparagement */, 6718862 /* ethnic slur */, 7124340 /* obscenity */};
+constexpr long kLeftOutHypernyms[] = {10739636 /* unpleasant woman */};
+
+bool Listed(const long* begin, const long* end, long offset) { return std::find(begin, end, offset) != end; }
+
+// True when a data-file line (one synset) is a sense the look-up leaves out.
+bool LeftOut(const std::string& line, const std::string& gloss) {
+  static const std::regex marked(
+      R"(^(\((ethnic slur|offensive slang|often derogatory|slang)\) *)?(an? )?(extremely )?)"
+      R"((offensive|derogatory|disparaging|obscene|vulgar|insulting)( and \w+)? )"
+      R"((term|terms|name|names|word|words|slang|reference)\b|\(ethnic slur\))",
+      std::regex::icase);
+  if (std::regex_search(gloss, marked)) return true;
+  std::istringstream f(line.substr(0, line.find(" | ")));
+  std::string skip, hexWords;
+  f >> skip >> skip >> skip >> hexWords;  // offset, lexicographer file, part of speech, word count (hex)
+  const long words = std::strtol(hexWords.c_str(), nullptr, 16);
+  for (long i = 0; i < words; ++i) f >> skip >> skip;  // word, lex id
+  int pointers = 0;
+  f >> pointers;
+  for (int i = 0; i < pointers; ++i) {
+    std::string symbol, pos, sourceTarget;
+    long target = 0;
+    if (!(f >> symbol >> target >> pos >> sourceTarget)) break;
+    if (pos != "n") continue;
+    if (symbol == ";u" && Listed(std::begin(kLeftOutDomains), std::end(kLeftOutDomains), target)) return true;
+    if (symbol == "@" && Listed(std::begin(kLeftOutHypernyms), std::end(kLeftOutHypernyms), target)) return true;
+  }
+  return false;
 }
 
 // lemma -> synset offsets, one map per part of speech; read once, on the first look-up.
@@ -48,6 +87,7 @@ class WordNet {
         if (bar == std::string::npos) continue;
         std::string gloss = line.substr(bar + 3);
         while (!gloss.empty() && (gloss.back() == ' ' || gloss.back() == '\r')) gloss.pop_back();
+        if (LeftOut(line, gloss)) continue;
         out.emplace_back(kParts[p].name, gloss);
       }
     }

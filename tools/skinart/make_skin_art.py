@@ -11,7 +11,7 @@ run after tools/townart, whose skin tables it completes; tools/townart calls pri
   data/Config/Lang/Lang_UI_en.json      the decoration view's and the chooser's texts (added when missing)
   data/Atlas/ui_cosplay/*.png           the decoration panel, bar, boxes (closed and open), back arrow and
                                         the reward chest's pictures for box 2
-  data/Prefab/Skins/CosplayView.json    the decoration view: panel, title, bar with its two boxes and
+  data/Prefab/Skins/CosplayView.json    the decoration view: panel, title, hint line, bar with its two boxes and
                                         their bubble anchors, back button, the two jump curves
   data/Prefab/Skins/CosplayChoseView.json the skin chooser: bottom panel with the carousel, close, OK and
                                         advert buttons, the hidden advert box, diamond button and count-down
@@ -112,6 +112,8 @@ def price_skins():
 
 
 UI_TEXTS = [("Decoration_title", "Decorations"),
+            ("Decoration_hint", "Tap the bubble over a building to choose its look."),
+            ("Decoration_hint_none", "No building has looks to choose from yet. Finish tasks to unlock them."),
             ("Exchange_Preview_text", "Collect more to trade for this look!"),
             ("Ex1change1_Insufficient_Title", "Not enough to trade yet")]
 
@@ -284,6 +286,8 @@ def cosplay_view():
     # The panel runs past the screen's lower edge, so no town shows under it on a taller screen.
     panel = node("BottomBg", rect((0, -60), (640, 310), anchor=(0.5, 0), pivot=(0.5, 0)), [image("ui_cosplay_panel", raycast=True)], [
         node("Title", rect((0, 108), (360, 50)), [text("", 34)]),
+        # Under the bar: what the player can do here.
+        node("Hint", rect((0, -56), (540, 64)), [text("", 22)]),
         node("BackBtn", rect((-262, 100), (84, 84)), [image("ui_cosplay_back", raycast=True),
                                                       button("", "CosplayViewLogic", "DoColse")]),
         bar])
@@ -294,6 +298,7 @@ def cosplay_view():
         "ProgressBar": ref("BottomBg/ProgressBg/ProgressBar", "Image"),
         "ProgressText": ref("BottomBg/ProgressBg/ProgressText", "Text"),
         "TitleText": ref("BottomBg/Title", "Text"),
+        "HintText": ref("BottomBg/Hint", "Text"),
         "BottomBg": ref("BottomBg"),
         "rewardIcon1": ref("BottomBg/ProgressBg/Box1", "Image"),
         "rewardIcon2": ref("BottomBg/ProgressBg/Box2", "Image"),

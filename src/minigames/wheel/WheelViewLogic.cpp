@@ -156,6 +156,13 @@ void WheelViewLogic::RefreshSpinCondition() {
     if (const auto atlas = SpriteSearch::GetSpriteDepend(sprite)) SetImageSprite(i, sprite, *atlas);
   }
   if (engine::Text* t = lbSpinPrice.Get()) t->set_text(std::to_string(price.num));
+  // A free spin's word stands alone in the middle of the button's face, above its shadow strip.
+  if (engine::RectTransform* word = lbSpine.Get() ? lbSpine->rectTransform() : nullptr) {
+    engine::Vector2 at = word->anchoredPosition();
+    if (!spinWordPricedY_) spinWordPricedY_ = at.y;
+    at.y = price.num > 0 ? *spinWordPricedY_ : kButtonStrip / 2;
+    word->set_anchoredPosition(at);
+  }
 }
 
 void WheelViewLogic::updateSpinProgressNum() {

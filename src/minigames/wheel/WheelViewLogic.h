@@ -1,4 +1,5 @@
 #pragma once
+#include <optional>
 // The daily lucky wheel's screen (layout "WheelView"), opened by WheelModel::showWheelView: the day's slots
 // on a wheel, the spin paid with the price of the day's next spin (or a video), a frame-by-frame turn that
 // speeds up, holds its top speed and slows down onto the drawn slot, a pointer that ticks as slots pass,
@@ -110,6 +111,10 @@ class WheelViewLogic : public Orv::BaseViewLogic, public Orv::IBaseViewCounter {
                lbVideoSpinAd, lbVideoSpin)
 
  protected:
+  // The buttons' pictures end in a shadow strip this many layout units tall.
+  static constexpr float kButtonStrip = 12.0f;
+  // The spin word's place over the price, as laid out (read on the first refresh).
+  std::optional<float> spinWordPricedY_;
   void Update() override;
   // The extra step of a button state just shown (the price tag, the video claim's delay, the product price).
   virtual void BtnStateEntered(BtnState state);

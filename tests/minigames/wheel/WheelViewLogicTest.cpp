@@ -105,6 +105,43 @@ TEST_F(WheelViewLogicTest, EveryButtonStandsWholeInsideThePanel) {
   }
 }
 
+// Every caption of a button (the spin's word and its price, the video buttons' two lines) reads on the
+// button's face, above the 12-unit shadow strip along its foot.
+TEST_F(WheelViewLogicTest, EveryButtonsCaptionsStandOnItsFaceAboveTheShadowStrip) {
+  WheelViewLogic* v = Open();
+  ASSERT_NE(v, nullptr);
+  v->RefreshSpinCondition();
+  for (auto& node : v->btnNodeList) {
+    ASSERT_NE(node.Get(), nullptr);
+    node->SetActive(true);
+    for (engine::Button* b : node->GetComponentsInChildren<engine::Button>(true)) {
+      b->gameObject().SetActive(true);
+      engine::RectTransform& face = *b->gameObject().rectTransform();
+      const float scale = face.lossyScale().y;
+      engine::Vector3 f[4];
+      face.GetWorldCorners(f);
+      const float stripTop = f[0].y + 12 * scale;
+      for (engine::Text* t : b->gameObject().GetComponentsInChildren<engine::Text>(true)) {
+        SCOPED_TRACE(b->gameObject().name() + "/" + t->gameObject().name());
+        if (t->text.empty()) t->text = "100";
+        engine::Vector3 c[4];
+        t->rectTransform()->GetWorldCorners(c);
+        const float middle = (c[0].y + c[1].y) / 2, half = t->preferredHeight() / 2 * scale;
+        EXPECT_GE(middle - half, stripTop - 0.5f * scale) << "the caption's foot is on the strip";
+        EXPECT_LE(middle + half, f[1].y + 0.5f * scale) << "the caption's top is off the button";
+      }
+    }
+  }
+  // A free spin shows no price: its word stands in the middle of the face.
+  ASSERT_EQ(Model().getPriceItemVO().num, 0);
+  engine::Vector3 face[4], word[4];
+  v->lbSpine->rectTransform()->parent()->gameObject().rectTransform()->GetWorldCorners(face);
+  v->lbSpine->rectTransform()->GetWorldCorners(word);
+  const float unit = v->lbSpine->rectTransform()->lossyScale().y;
+  EXPECT_FALSE(v->spinNode->activeSelf());
+  EXPECT_NEAR((word[0].y + word[1].y) / 2, (face[0].y + 12 * unit + face[1].y) / 2, 1.0f * unit);
+}
+
 TEST_F(WheelViewLogicTest, TheTurnSpeedsUpHoldsAndTheStopButtonWorksFromItsWindow) {
   WheelViewLogic* v = Open();
   ASSERT_NE(v, nullptr);
