@@ -62,7 +62,7 @@ def layout(view, logic, with_notice):
                "YesBtnText"),
         # The reward hint belongs to the notifications pop-up (its view shows it until the reward is given).
         {"name": "TipNode", "active": with_notice,
-         "rect": rect(centre, centre, centre, [0, -120], [360, 56]), "children": [
+         "rect": rect(centre, centre, centre, [0, -120], [420, 56]), "children": [
             image("ImgTipBg", rect([0, 0], [1, 1], centre, [0, 0], [0, 0]), "ui_btn_round", "#00000055"),
             image("ImgTipIcon", rect([0, 0.5], [0, 0.5], [0, 0.5], [10, 0], [44, 44]), "icon_hint"),
             # The view writes the tip with the reward's count ("Push_Reward_Tip") and sets the item's picture.
