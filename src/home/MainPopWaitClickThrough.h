@@ -1,8 +1,9 @@
 #pragma once
 // Sits on the touch blocker while the home pop-up queue waits to open its due pop-up (the short wait
-// after an arrival home). A click on the blocker then belongs to what lies beneath it: the queue gives
-// up the wait (the pop-up stays due and comes when the next counted view closes) and the click goes on
-// to the first object under the pointer that takes clicks, so a home button opens its own window.
+// after an arrival home). A click on the blocker that would have reached something taking clicks (a
+// home or top-bar button) belongs to it: the queue gives up the wait (the pop-up stays due and comes
+// when the next counted view closes) and the click goes on, so a button opens its own window. A click
+// on nothing that answers it (the town) leaves the wait as it was.
 #include "engine/scene/Component.h"
 #include "engine/ui/EventInterfaces.h"
 

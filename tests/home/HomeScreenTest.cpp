@@ -417,29 +417,45 @@ TEST_F(HomeScreenTest, APressOfPlayTakesThePlayerOutWithoutTheQueuesDuePopUp) {
   EXPECT_EQ(Orv::ViewManager::Instance().GetOpenViewIdx(), 0);
 }
 
-// A click on the top bar's coin counter in the moment the queue waits to open its due pop-up (its short
-// wait behind the touch blocker after an arrival home): the click is the coin counter's, so the shop
-// opens and not the pop-up, which stays due and opens when the shop has closed (the player once got
-// the weekend garden and then the pizza screen for two clicks on the coins, and the shop on the third).
-TEST_F(HomeScreenTest, AClickOnTheCoinsWhileTheQueueWaitsOpensTheShopAndThePopUpAfterIt) {
-  Models().userDataModel->userDataVo.isFirstEnterMain = false;
-  SignedInYesterday();
-  EnterTown();
-  Step(1, 0.1f);
-  ASSERT_TRUE(Orv::ViewManager::Instance().GetTouchMaskVisible()) << "the queue waits behind the touch blocker";
-  ASSERT_TRUE(Opened().empty());
-  engine::Button* coins = top->nodes.GoldNode.Get();
-  ASSERT_TRUE(coins && coins->gameObject().activeInHierarchy());
-  ClickByMouse(coins->gameObject());
-  Step(20, 0.1f);
-  EXPECT_NE(Find<ShopViewLogic>(), nullptr) << "the click opened the shop";
-  EXPECT_EQ(Find<SignInViewLogic>(), nullptr) << "the due pop-up did not take the click";
-  EXPECT_FALSE(Orv::ViewManager::Instance().GetTouchMaskVisible());
-  ShopViewLogic* shop = Find<ShopViewLogic>();
-  ASSERT_NE(shop, nullptr);
-  shop->CloseView();
-  Step(20, 0.1f);
-  EXPECT_NE(Find<SignInViewLogic>(), nullptr) << "the pop-up comes once the shop has closed";
+// A click in the moment the queue waits to open its due pop-up (its short wait behind the touch blocker
+// after an arrival home). On the top bar's coin counter the click is the counter's: the shop opens and
+// not the pop-up, which stays due and opens once the shop has closed (the player once got the weekend
+// garden and then the pizza screen for two clicks on the coins, and the shop on the third). On a place
+// where nothing answers a click the wait goes on and the pop-up opens as it would have.
+TEST_F(HomeScreenTest, AClickWhileTheQueueWaitsGoesToTheButtonBeneathAndThePopUpComesAfter) {
+  struct Case {
+    const char* where;
+    bool onTheCoins;
+  };
+  for (const Case& c : {Case{"on the coins", true}, Case{"on an empty place", false}}) {
+    SCOPED_TRACE(c.where);
+    Queue().ExitUpdatePopList();
+    Orv::CallTrace::Clear();
+    Models().userDataModel->userDataVo.isFirstEnterMain = false;
+    SignedInYesterday();
+    Models().mainPopModel->MarkPopClear();
+    EnterTown();
+    Step(1, 0.1f);
+    ASSERT_TRUE(Orv::ViewManager::Instance().GetTouchMaskVisible()) << "the queue waits behind the touch blocker";
+    ASSERT_TRUE(Opened().empty());
+    engine::Button* coins = top->nodes.GoldNode.Get();
+    ASSERT_TRUE(coins && coins->gameObject().activeInHierarchy());
+    engine::GameObject& empty = engine::GameObject::Create("EmptyPlace", &canvas->transform(), true);
+    empty.rectTransform()->set_anchoredPosition({0, -200});
+    ClickByMouse(c.onTheCoins ? coins->gameObject() : empty);
+    Step(20, 0.1f);
+    EXPECT_FALSE(Orv::ViewManager::Instance().GetTouchMaskVisible());
+    EXPECT_EQ(Find<ShopViewLogic>() != nullptr, c.onTheCoins) << "the click opened the shop";
+    EXPECT_EQ(Find<SignInViewLogic>() != nullptr, !c.onTheCoins) << "the due pop-up took the click only where nothing answers it";
+    if (ShopViewLogic* shop = Find<ShopViewLogic>()) {
+      shop->CloseView();
+      Step(20, 0.1f);
+      EXPECT_NE(Find<SignInViewLogic>(), nullptr) << "the pop-up comes once the shop has closed";
+    }
+    if (SignInViewLogic* sign = Find<SignInViewLogic>()) sign->CloseView();
+    Step(5, 0.1f);
+    engine::DestroyImmediate(&empty);
+  }
 }
 
 TEST_F(HomeScreenTest, TheExchangeDayMarkOfAnEarlierDayStartsTheNextDay) {
