@@ -284,13 +284,13 @@ def piggy_show_view():
         node("goldIconNode", (0, 0), (460, 40), None, [
             node("goldIcon2", (0, 0), (12, 52), [img("ui_piggy_marker")], anchor=(0, 0.5))], anchor=(0.5, 0.5)),
         # The bar labels its minimum (under the marker) and its capacity; the bank's coins stand once, in
-        # the bubble over the pig, so the bar has no label of its own for them (the list's first place is
-        # left empty).
+        # the bubble over the pig, so the bar's own label for them stays hidden.
+        dict(label("Coin0", (0, 0), (200, 34), 24), active=False),
         label("Coin1", (0, -44), (120, 30), 22), label("Coin2", (200, -44), (120, 30), 22),
     ])
     progress["children"][1]["rect"]["pivot"] = [0, 0.5]
     progress["children"][1]["rect"]["pos"] = [-230, 0]
-    progress["children"][2]["rect"]["pos"] = [-230 + 460 * 0.1, -44]
+    progress["children"][3]["rect"]["pos"] = [-230 + 460 * 0.1, -44]
     bubble_node = node("BubbleGo", (150, 200), (220, 96), [img("ui_piggy_bubble"), {"type": "CanvasGroup"}], [
         node("coin", (-60, 8), (40, 40), [img("ui_piggy_coin")]), label("curPBCoinNum", (24, 8), (130, 44), 30)])
     content = node("ContentBg", (0, 0), (600, 760), [img("ui_piggy_panel")], [
@@ -314,7 +314,7 @@ def piggy_show_view():
               "goldIcon2": ref("ContentBg/Progress/goldIconNode/goldIcon2", "RectTransform"),
               "goldIconNode": ref("ContentBg/Progress/goldIconNode", "RectTransform"),
               "progressBar": ref("ContentBg/Progress/Fill", "Image"),
-              "progressGoldTextList": [None, ref("ContentBg/Progress/Coin1", "Text"),
+              "progressGoldTextList": [ref("ContentBg/Progress/Coin0", "Text"), ref("ContentBg/Progress/Coin1", "Text"),
                                        ref("ContentBg/Progress/Coin2", "Text")],
               "TitleText": ref("ContentBg/TitleText", "Text"), "curPBCoinNum": ref("ContentBg/BubbleGo/curPBCoinNum", "Text"),
               "ContentTitleText": ref("ContentBg/ContentTitleText", "Text"), "ContentText": ref("ContentBg/ContentText", "Text"),
