@@ -36,6 +36,7 @@
 #include "engine/text/Strings.h"
 #include "home/MainPopAutoBoardOrderVO.h"
 #include "home/MainPopModel.h"
+#include "home/MainPopWaitClickThrough.h"
 #include "home/OfflineIncomeViewLogic.h"
 #include "minigames/diceboard/RichmanModel.h"
 #include "minigames/diceboard/RichmanViewData.h"
@@ -227,6 +228,9 @@ bool MainPopManager::PopShowView(MainPopId id, bool isDelay) {
   isCanPop = false;
   vm.SetCanTouchMaskOff(false);
   vm.SetTouchMaskVisible(true);
+  // The blocker's click belongs to the button beneath it: see GiveUpTheWait.
+  if (engine::GameObject* mask = vm.GetTouchMaskObject(); mask && !mask->GetComponent<MainPopWaitClickThrough>())
+    mask->AddComponent<MainPopWaitClickThrough>();
   const MainPopCheckData request = entry->popData;
   Orv::TimeManager::Instance().Schedule(
       this, Orv::ScheduleAction::Forever([this, request](float) { OnDelayedPop(request); }, "MainPopManager.Delay"), 0.8f,
@@ -251,6 +255,17 @@ void MainPopManager::OnDelayedPop(MainPopCheckData request) {
   if (entry) entry->showNum = std::max(0, entry->showNum - 1);
   OpenPopView(request);
   isCanPop = true;
+}
+
+bool MainPopManager::GiveUpTheWait() {
+  if (isCanPop) return false;
+  Orv::TimeManager::Instance().ClearSchedule(this);
+  Orv::ViewManager& vm = Orv::ViewManager::Instance();
+  vm.SetCanTouchMaskOff(true);
+  vm.SetTouchMaskVisible(false);
+  popNum = std::max(0, popNum - 1);
+  isCanPop = true;
+  return true;
 }
 
 bool MainPopManager::IsShowPopOver() const {

@@ -32,6 +32,10 @@ class MainPopManager {
   void PopShowUpdate(bool isDelay);
   // Whether nothing more is due in this visit.
   bool IsShowPopOver() const;
+  // A click landed on the touch blocker while a delayed pop-up waited: the wait ends without opening
+  // it (the request stays due, uncounted) and the blocker goes, so the click can go on to the button
+  // beneath. False when nothing waited.
+  bool GiveUpTheWait();
   // Ends the home visit: the queued entries, the visit's marks and the count go; popping is allowed.
   void ExitUpdatePopList();
 

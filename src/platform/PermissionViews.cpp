@@ -72,7 +72,19 @@ void PushNoticeViewLogic::OnEnter() {
   PushNoticeManager::Instance().AddForegroundWatcher(this, [this] { OnForeground(); });
 }
 
-void PushNoticeViewLogic::SetLocalization(int, const engine::EventData&) { SetTexts("Push_Title", "Push_Content"); }
+void PushNoticeViewLogic::SetLocalization(int, const engine::EventData&) {
+  SetTexts("Push_Title", "Push_Content");
+  ShowRewardTip();
+}
+
+void PushNoticeViewLogic::ShowRewardTip() {
+  const auto [itemId, count] = ObjectManager::GetInstance().pushNoticeModel->GetLocalConfigRewardData();
+  SetText(TextTip, LocalizedLang::GetUIValueByKey(std::string("Push_Reward_Tip"), {"x" + std::to_string(count)}));
+  const IItemVO* row = ObjectManager::GetInstance().itemDataModel->GetIItemVOById(itemId);
+  engine::Image* icon = ImgTipIcon.Get();
+  if (!row || !icon) return;
+  if (const engine::Sprite* s = Load<engine::Sprite>(row->icon)) icon->sprite = *s;
+}
 
 void PushNoticeViewLogic::OnClickYes() { SDKManager::Instance().SetPushState(true, "default"); }
 

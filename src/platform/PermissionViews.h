@@ -81,6 +81,8 @@ class PushNoticeViewLogic : public PermissionViewLogic {
                TextTip)
 
  private:
+  // The tip row names what saying yes pays: the configured reward's picture and its count.
+  void ShowRewardTip();
   bool closing_ = false;
 };
 

@@ -68,6 +68,8 @@ class ViewManager {
 
   void SetTouchMaskVisible(bool isVisible);
   bool GetTouchMaskVisible() const;
+  // The full-screen blocker itself (null before InitViewManager).
+  engine::GameObject* GetTouchMaskObject() const { return touchMask.Get(); }
   void SetCanTouchMaskOff(bool on) { canTouchMaskOff = on; }
   void SetBackPressedActive(bool on) { backPressedActive = on; }
   void OnBackPressed();

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 
 #include "boot/GameInit.h"
 #include "boot/LoadTown.h"
@@ -103,6 +104,35 @@ TEST_F(TitleScreenTest, TheBarMovesByEachStatesShare) {
   for (int n = 1; n <= 7; ++n) EXPECT_TRUE(has(4.0f * n / 7 / 13)) << "GameInit step " << n;
   EXPECT_TRUE(has(5.0f / 13)) << "after SynchronizedTask";
   EXPECT_NEAR(bar.back(), 1.0f, 1e-5f);
+}
+
+// While the game loads, the sky stands still behind the bar: no cloud lies on the bar, the line under it
+// or the tips (one cloud once sat round the bar and hid half of it).
+TEST_F(TitleScreenTest, WhileTheGameLoadsNoCloudLiesOnTheBarItsLineOrTheTips) {
+  Start();
+  LoadingMainViewLogic* title = TitleScreen();
+  ASSERT_NE(title, nullptr);
+  Frames(2);
+  ASSERT_FALSE(title->isFinish);
+  auto box = [](const engine::Transform& t) {
+    engine::Vector3 c[4];
+    dynamic_cast<const engine::RectTransform&>(t).GetWorldCorners(c);
+    return std::array<float, 4>{c[0].x, c[0].y, c[2].x, c[2].y};
+  };
+  auto overlap = [](const std::array<float, 4>& a, const std::array<float, 4>& b) {
+    return std::min(a[2], b[2]) - std::max(a[0], b[0]) > 1e-3f && std::min(a[3], b[3]) - std::max(a[1], b[1]) > 1e-3f;
+  };
+  engine::Transform* clouds = title->transform().Find("BgPanel/Clouds");
+  ASSERT_NE(clouds, nullptr);
+  ASSERT_GT(clouds->childCount(), 0u);
+  const std::pair<const char*, const engine::Transform*> words[] = {
+      {"the bar", &title->DownLoadScrollbar->transform()},
+      {"the line under it", &title->Explain->transform()},
+      {"the tips", &title->TipsRandomLab->transform()}};
+  for (size_t i = 0; i < clouds->childCount(); ++i) {
+    const engine::Transform& cloud = *clouds->GetChild(i);
+    for (const auto& [what, t] : words) EXPECT_FALSE(overlap(box(cloud), box(*t))) << cloud.gameObject().name() << " on " << what;
+  }
 }
 
 TEST_F(TitleScreenTest, TheBackgroundDipsThirteenThenScrollsAt874UnitsASecond) {

@@ -40,6 +40,7 @@
 #include "restaurant/CookBookModel.h"
 #include "restaurantevents/diningcar/DiningCarModel.h"
 #include "seasonevents/SignInViewLogic.h"
+#include "shop/ShopViewLogic.h"
 #include "story/tutorial/GuideManager.h"
 #include "story/VxStoryManager.h"
 #include "home/TaskView_openbox_nodeLogic.h"
@@ -70,6 +71,18 @@ class HomeScreenTest : public HomeTest {
     engine::EventData::List list;
     for (auto [t, v] : pairs) list.push_back(engine::EventData::List{static_cast<int>(t), v});
     Orv::EventManager::Instance().DispatchEvent(UserEventType::TOP_ADD_SUB_UPDATE, list);
+  }
+  // The mouse presses and releases on the object, as the player clicks it in the window.
+  void ClickByMouse(const engine::GameObject& target) {
+    if (!canvas->gameObject().GetComponent<engine::GraphicRaycaster>()) canvas->gameObject().AddComponent<engine::GraphicRaycaster>();
+    if (!engine::EventSystem::current()) engine::GameObject::Create("EventSystem").AddComponent<engine::EventSystem>();
+    engine::Canvas* c = target.GetComponentInParent<engine::Canvas>();
+    const engine::Vector2 at = engine::RectTransformUtility::WorldToScreenPoint(c ? c->rootCanvas()->worldCamera.Get() : nullptr,
+                                                                               target.transform().position());
+    engine::Input::QueueMouseButton(0, true, at);
+    Step(1, 0.02f);
+    engine::Input::QueueMouseButton(0, false, at);
+    Step(1, 0.02f);
   }
   TopUIViewLogic* top = nullptr;
   MainUIViewLogic* home = nullptr;
@@ -383,8 +396,6 @@ TEST_F(HomeScreenTest, TheAreaChestTakesTheClosingPanelsPlaceBeforeTheQueuesNext
 // guide): the way out of the town has begun, so a pop-up the queue is asked for during the exit (a view
 // closing, the activity list coming in) does not open and take the press; the level comes.
 TEST_F(HomeScreenTest, APressOfPlayTakesThePlayerOutWithoutTheQueuesDuePopUp) {
-  if (!canvas->gameObject().GetComponent<engine::GraphicRaycaster>()) canvas->gameObject().AddComponent<engine::GraphicRaycaster>();
-  engine::GameObject::Create("EventSystem").AddComponent<engine::EventSystem>();
   Models().userDataModel->userDataVo.isFirstEnterMain = false;
   SignedInYesterday();
   GuideManager::Instance().HasOpenGuide = true;
@@ -394,13 +405,7 @@ TEST_F(HomeScreenTest, APressOfPlayTakesThePlayerOutWithoutTheQueuesDuePopUp) {
   GuideManager::Instance().HasOpenGuide = false;
   engine::Button* play = home->PlayGameBtn.Get();
   ASSERT_TRUE(play && play->gameObject().activeInHierarchy());
-  engine::Canvas* c = play->gameObject().GetComponentInParent<engine::Canvas>();
-  const engine::Vector2 at = engine::RectTransformUtility::WorldToScreenPoint(c ? c->rootCanvas()->worldCamera.Get() : nullptr,
-                                                                             play->transform().position());
-  engine::Input::QueueMouseButton(0, true, at);
-  Step(1, 0.02f);
-  engine::Input::QueueMouseButton(0, false, at);
-  Step(1, 0.02f);
+  ClickByMouse(play->gameObject());
   ASSERT_FALSE(play->interactable()) << "the press was Play's";
   for (UserEventType trigger : {UserEventType::MAIN_POP_CLOSE_SHOW, UserEventType::REQUEST_ACTIVITY_LIST_UPDATE}) {
     Orv::EventManager::Instance().DispatchEvent(trigger);
@@ -410,6 +415,47 @@ TEST_F(HomeScreenTest, APressOfPlayTakesThePlayerOutWithoutTheQueuesDuePopUp) {
   EXPECT_TRUE(Opened().empty());
   EXPECT_EQ(Find<SignInViewLogic>(), nullptr);
   EXPECT_EQ(Orv::ViewManager::Instance().GetOpenViewIdx(), 0);
+}
+
+// A click in the moment the queue waits to open its due pop-up (its short wait behind the touch blocker
+// after an arrival home). On the top bar's coin counter the click is the counter's: the shop opens and
+// not the pop-up, which stays due and opens once the shop has closed (the player once got the weekend
+// garden and then the pizza screen for two clicks on the coins, and the shop on the third). On a place
+// where nothing answers a click the wait goes on and the pop-up opens as it would have.
+TEST_F(HomeScreenTest, AClickWhileTheQueueWaitsGoesToTheButtonBeneathAndThePopUpComesAfter) {
+  struct Case {
+    const char* where;
+    bool onTheCoins;
+  };
+  for (const Case& c : {Case{"on the coins", true}, Case{"on an empty place", false}}) {
+    SCOPED_TRACE(c.where);
+    Queue().ExitUpdatePopList();
+    Orv::CallTrace::Clear();
+    Models().userDataModel->userDataVo.isFirstEnterMain = false;
+    SignedInYesterday();
+    Models().mainPopModel->MarkPopClear();
+    EnterTown();
+    Step(1, 0.1f);
+    ASSERT_TRUE(Orv::ViewManager::Instance().GetTouchMaskVisible()) << "the queue waits behind the touch blocker";
+    ASSERT_TRUE(Opened().empty());
+    engine::Button* coins = top->nodes.GoldNode.Get();
+    ASSERT_TRUE(coins && coins->gameObject().activeInHierarchy());
+    engine::GameObject& empty = engine::GameObject::Create("EmptyPlace", &canvas->transform(), true);
+    empty.rectTransform()->set_anchoredPosition({0, -200});
+    ClickByMouse(c.onTheCoins ? coins->gameObject() : empty);
+    Step(20, 0.1f);
+    EXPECT_FALSE(Orv::ViewManager::Instance().GetTouchMaskVisible());
+    EXPECT_EQ(Find<ShopViewLogic>() != nullptr, c.onTheCoins) << "the click opened the shop";
+    EXPECT_EQ(Find<SignInViewLogic>() != nullptr, !c.onTheCoins) << "the due pop-up took the click only where nothing answers it";
+    if (ShopViewLogic* shop = Find<ShopViewLogic>()) {
+      shop->CloseView();
+      Step(20, 0.1f);
+      EXPECT_NE(Find<SignInViewLogic>(), nullptr) << "the pop-up comes once the shop has closed";
+    }
+    if (SignInViewLogic* sign = Find<SignInViewLogic>()) sign->CloseView();
+    Step(5, 0.1f);
+    engine::DestroyImmediate(&empty);
+  }
 }
 
 TEST_F(HomeScreenTest, TheExchangeDayMarkOfAnEarlierDayStartsTheNextDay) {

@@ -106,6 +106,31 @@ TEST_F(PermissionViewsTest, ARefusedPermissionLeavesTheViewOpenAndPaysNothing) {
   EXPECT_FALSE(Models().userDataModel->IsNoticeReward());
 }
 
+// The tip under the question says what saying yes pays: the reward's own picture and its count, as the
+// notification configuration names them (its seventh part, item:count).
+TEST_F(PermissionViewsTest, TheTipNamesTheRewardThatSayingYesPays) {
+  struct Case {
+    const char* config;
+    const char* text;
+    const char* icon;
+  };
+  const Case cases[] = {
+      {nullptr, "A gift for saying yes: x2", "icon_hint"},  // the shipped configuration: two hints
+      {"2|8|5|500|86400|86400|1001:50", "A gift for saying yes: x50", "icon_coin"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.config ? c.config : "shipped");
+    if (c.config) StaticDataManager::GetInstance().userConfigModel->userConstantConfig.insert_or_assign("PushNoticeConfig", c.config);
+    auto* view = OpenAuto<PushNoticeViewLogic, PushNoticeViewData>();
+    ASSERT_NE(view, nullptr);
+    Step(2);
+    ASSERT_TRUE(view->TipNode.Get()->activeInHierarchy());
+    EXPECT_EQ(view->TextTip.Get()->text, c.text);
+    EXPECT_EQ(view->ImgTipIcon.Get()->sprite.name(), c.icon);
+    view->CloseView();
+  }
+}
+
 TEST_F(PermissionViewsTest, ViewsOpenedOutsideTheQueueDoNotMoveIt) {
   Open<PushNoticeViewLogic>(nullptr, Orv::ViewManager::ViewLayer::POP)->OnClickClose();
   Open<PrivacyTrackViewLogic>(nullptr, Orv::ViewManager::ViewLayer::POP)->OnClickClose();

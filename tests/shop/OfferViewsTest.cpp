@@ -212,7 +212,14 @@ TEST_F(OfferViewsTest, TheBankOfferTellsWhatToDoNext) {
     EXPECT_EQ(TextOf(view->ContentTitleText), c.title);
     EXPECT_EQ(TextOf(view->ContentText), c.content);
     EXPECT_FLOAT_EQ(view->progressBar->fillAmount(), c.bar);
-    EXPECT_EQ(TextOf(view->progressGoldTextList[0]), std::to_string(c.coins));
+    // The bank's coins stand once, in the bubble over the pig: no other label repeats them (the bar's
+    // labels are its minimum and its capacity).
+    EXPECT_EQ(TextOf(view->curPBCoinNum), std::to_string(c.coins));
+    int coinLabels = 0;
+    for (engine::Text* t : view->gameObject().GetComponentsInChildren<engine::Text>())
+      if (t->text == std::to_string(c.coins) && t != view->progressGoldTextList[1].Get() && t != view->progressGoldTextList[2].Get())
+        ++coinLabels;
+    EXPECT_EQ(coinLabels, 1) << "the coins shown once";
     EXPECT_EQ(TextOf(view->progressGoldTextList[1]), "100");
     EXPECT_EQ(TextOf(view->progressGoldTextList[2]), "300");
     EXPECT_FLOAT_EQ(view->goldIcon2->localPosition().x, 100.0f / 300 * view->goldIconNode->rect().width) << "the marker sits at the minimum";

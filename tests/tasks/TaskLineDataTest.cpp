@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cctype>
 #include <cstdio>
 #include <nlohmann/json.hpp>
 #include <set>
@@ -202,6 +203,16 @@ TEST_F(TaskLineDataTest, ThePanelsTabsAndTipHaveTheirTexts) {
     EXPECT_NE(LocalizedLang::GetUIValueByKey(key), key);
     EXPECT_FALSE(LocalizedLang::GetUIValueByKey(key).empty());
   }
+}
+
+// The story tab's tip stands over its bar, which counts the tasks done towards the next story to unlock
+// (done/needed), not the stories on the cards: the tip says so, so "1/4" beside one locked card reads right.
+TEST_F(TaskLineDataTest, TheStoryTabsTipSaysItsBarCountsTasksTowardsTheNextStory) {
+  std::string tip = LocalizedLang::GetUIValueByKey("TaskView_Story_Tips");
+  std::transform(tip.begin(), tip.end(), tip.begin(), [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+  EXPECT_NE(tip.find("task"), std::string::npos) << tip;
+  EXPECT_NE(tip.find("next story"), std::string::npos) << tip;
+  EXPECT_EQ(tip.find("every story"), std::string::npos) << tip;
 }
 
 TEST_F(TaskLineDataTest, TaskDescriptionsAreInBothTextTables) {

@@ -129,6 +129,22 @@ TEST_F(DialogsTest, AToastFadesRisesCallsBackAndClosesItself) {
   EXPECT_TRUE(vm().GetViewLogicList().empty());
 }
 
+// A toast reads over whatever lies beneath it (the town, a board): its backing is solid when it opens and
+// still all but solid a quarter into its life, before the fade has got going.
+TEST_F(DialogsTest, AToastsBackingIsSolidUntilItsFadeGetsGoing) {
+  Step(1);
+  auto* tip = Show<Orv::TipViewLogic>(std::make_shared<Orv::TipViewData>("Saved", 2.0f), Layer::POP, false);
+  ASSERT_NE(tip, nullptr);
+  auto* group = tip->TipBg->GetComponent<engine::CanvasGroup>();
+  ASSERT_NE(group, nullptr);
+  auto backing = [&] { return tip->TipBg->color.a * group->alpha; };
+  EXPECT_FLOAT_EQ(backing(), 1.0f) << "solid as it opens";
+  Step(5, 0.1f);
+  EXPECT_GE(backing(), 0.9f) << "still solid at a quarter of its life";
+  tip->CloseView(false);
+  Step(1);
+}
+
 TEST_F(DialogsTest, ToastsOpenedTogetherAreSeparateAndOverlap) {
   std::vector<Orv::TipViewLogic*> tips;
   for (int i = 0; i < 3; ++i)

@@ -43,12 +43,6 @@ def button(logic, name, r, method, color, label=None, sprite="ui_btn_round"):
     return node
 
 
-def text_key(node, key):
-    """The text shows the UI text of the key (in the current language)."""
-    node["components"].append({"type": "SetTextLang", "fields": {"key": key}})
-    return node
-
-
 # Each pop-up's picture: a bell asks for notifications, a shield for the tracking permission.
 PICTURES = {"PushNoticeViewLogic": "ui_notice_bell", "PrivacyTrackViewLogic": "ui_privacy_shield"}
 
@@ -68,10 +62,11 @@ def layout(view, logic, with_notice):
                "YesBtnText"),
         # The reward hint belongs to the notifications pop-up (its view shows it until the reward is given).
         {"name": "TipNode", "active": with_notice,
-         "rect": rect(centre, centre, centre, [0, -120], [360, 56]), "children": [
+         "rect": rect(centre, centre, centre, [0, -120], [420, 56]), "children": [
             image("ImgTipBg", rect([0, 0], [1, 1], centre, [0, 0], [0, 0]), "ui_btn_round", "#00000055"),
             image("ImgTipIcon", rect([0, 0.5], [0, 0.5], [0, 0.5], [10, 0], [44, 44]), "icon_hint"),
-            text_key(text("TextTip", rect([0, 0], [1, 1], centre, [30, 0], [-70, 0]), 24, "#FFFFFFFF"), "Push_Reward_Tip"),
+            # The view writes the tip with the reward's count ("Push_Reward_Tip") and sets the item's picture.
+            text("TextTip", rect([0, 0], [1, 1], centre, [30, 0], [-70, 0]), 24, "#FFFFFFFF"),
         ]},
     ]
     # The back key closes the pop-up itself; without the flag it would go on to the view beneath (the

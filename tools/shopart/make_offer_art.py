@@ -283,7 +283,9 @@ def piggy_show_view():
                                                                        "type": 3, "fillMethod": 0, "fillAmount": 0}}]),
         node("goldIconNode", (0, 0), (460, 40), None, [
             node("goldIcon2", (0, 0), (12, 52), [img("ui_piggy_marker")], anchor=(0, 0.5))], anchor=(0.5, 0.5)),
-        label("Coin0", (0, 0), (200, 34), 24),
+        # The bar labels its minimum (under the marker) and its capacity; the bank's coins stand once, in
+        # the bubble over the pig, so the bar's own label for them stays hidden.
+        dict(label("Coin0", (0, 0), (200, 34), 24), active=False),
         label("Coin1", (0, -44), (120, 30), 22), label("Coin2", (200, -44), (120, 30), 22),
     ])
     progress["children"][1]["rect"]["pivot"] = [0, 0.5]
