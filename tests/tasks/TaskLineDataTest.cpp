@@ -195,10 +195,10 @@ TEST_F(TaskLineDataTest, CleaningTasksBuildTheirOwnSpots) {
   EXPECT_GE(cleaning, 2);
 }
 
-// The panel's tabs and the story tab's tip take their labels from the text table.
+// The panel's tabs, the story tab's tip and the locked posters' toasts take their texts from the text table.
 TEST_F(TaskLineDataTest, ThePanelsTabsAndTipHaveTheirTexts) {
   std::vector<std::string> keys(std::begin(TaskViewLogic::kTabKeys), std::end(TaskViewLogic::kTabKeys));
-  keys.push_back("TaskView_Story_Tips");
+  for (const char* key : {"TaskView_Story_Tips", "AreaStory_Locked_Task", "AreaStory_Locked"}) keys.push_back(key);
   for (const std::string& key : keys) {
     SCOPED_TRACE(key);
     EXPECT_NE(LocalizedLang::GetUIValueByKey(key), key);
