@@ -40,7 +40,9 @@ void RegisterTasks() {
   engine::RegisterComponent<AlbumCollectionLogic>("AlbumCollectionLogic");
   engine::RegisterComponent<PhotoItem>("PhotoItem").Method("ClickAlbum", &PhotoItem::ClickAlbum);
   engine::RegisterComponent<AreaStoryPanelItemLogic>("AreaStoryPanelItemLogic");
-  engine::RegisterComponent<AreaStoryItem>("AreaStoryItem").Method("OnClickPlay", &AreaStoryItem::OnClickPlay);
+  engine::RegisterComponent<AreaStoryItem>("AreaStoryItem")
+      .Method("OnClickPlay", &AreaStoryItem::OnClickPlay)
+      .Method("OnClickLocked", &AreaStoryItem::OnClickLocked);
 }
 
 }  // namespace Orv

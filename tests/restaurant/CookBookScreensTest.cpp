@@ -5,9 +5,12 @@
 
 #include "engine/render/Texture2D.h"
 
+#include <algorithm>
 #include <nlohmann/json.hpp>
+#include <vector>
 
 #include "engine/anim/Animation.h"
+#include "engine/scene/RectTransform.h"
 #include "restaurant/RecipeTest.h"
 #include "restaurant/cookbook/CookBookCompleteViewLogic.h"
 #include "restaurant/cookbook/CookBookDetailsViewLogic.h"
@@ -347,6 +350,83 @@ TEST_F(CookBookScreensTest, TheDetailsShowTheirStateCostAndIngredients) {
   EXPECT_EQ(three->foodItemLogicList[1]->lineImage->transform().localScale().x, -1);
   EXPECT_EQ(three->foodItemLogicList[2]->lineImage->transform().localScale().y, -1);
   EXPECT_EQ(three->foodItemLogicList[0]->lineImage->transform().localPosition().x, 77);
+}
+
+struct Box {
+  float l, b, r, t;
+  float cx() const { return (l + r) / 2; }
+  float cy() const { return (b + t) / 2; }
+  float w() const { return r - l; }
+};
+Box WorldBox(const engine::GameObject& obj) {
+  engine::Vector3 c[4];
+  obj.rectTransform()->GetWorldCorners(c);
+  // a mirrored line swaps its corners
+  return {std::min(c[0].x, c[2].x), std::min(c[0].y, c[2].y), std::max(c[0].x, c[2].x), std::max(c[0].y, c[2].y)};
+}
+
+// The details' title stands on the panel's middle, and every ingredient's joining line ends at the
+// recipe's frame, within its height, for one, two and three ingredients (the lines ran out into nothing).
+TEST_F(CookBookScreensTest, TheDetailsTitleIsCentredAndEachJoiningLineEndsAtTheRecipe) {
+  for (int id : {3, 1, 10}) {
+    SCOPED_TRACE(id);
+    Record(id).Status = S::OWN_NOT_LEARN;
+    CookBookDetailsViewLogic* d = OpenDetails(id);
+    ASSERT_NE(d, nullptr);
+    Frames(4);
+    const Box panel = WorldBox(d->viewBg->gameObject());
+    EXPECT_NEAR(WorldBox(d->nameBg->gameObject()).cx(), panel.cx(), 0.005f * panel.w()) << "the title is centred";
+    const Box recipe = WorldBox(d->CookBookItem->gameObject());
+    const float tolerance = 0.03f * recipe.w();
+    ASSERT_FALSE(d->foodItemLogicList.empty());
+    for (size_t i = 0; i < d->foodItemLogicList.size(); ++i) {
+      SCOPED_TRACE(i);
+      const Box line = WorldBox(d->foodItemLogicList[i]->lineImage->gameObject());
+      EXPECT_GT(line.cy(), recipe.b) << "the line meets the recipe within its height";
+      EXPECT_LT(line.cy(), recipe.t);
+      const float gap = line.cx() < recipe.cx() ? recipe.l - line.r : line.l - recipe.r;
+      EXPECT_NEAR(gap, 0, tolerance) << "the line ends at the recipe's frame";
+      const Box icon = WorldBox(d->foodItemLogicList[i]->iconBg->gameObject());
+      EXPECT_TRUE(icon.r <= recipe.l || icon.l >= recipe.r) << "the ingredient stands beside the recipe";
+    }
+    d->CloseView();
+    Frames(1);
+  }
+}
+
+// The book's title stands on the book's middle and the recipe grid on the middle of the written page:
+// the paper between the margin line and the paper's right edge of the book's picture.
+TEST_F(CookBookScreensTest, TheBooksTitleAndGridAreCentred) {
+  auto picture = engine::Texture2D::FromFile(std::string(YELVO_SOURCE_DIR) + "/data/Atlas/ui_cookbook/ui_cb_book.png");
+  ASSERT_NE(picture, nullptr);
+  const int y = picture->height / 2;
+  int margin = -1, paperEnd = -1;
+  for (int x = 0; x < picture->width; ++x) {
+    const engine::Color32 c = picture->GetPixel32(x, y);
+    const bool paper = c.r >= 245 && c.g >= 235 && c.b >= 200;
+    const bool marginLine = c.r >= 220 && c.g < 215 && c.b < 200 && c.r - c.g > 25;
+    if (marginLine && margin < 0 && x < picture->width / 4) margin = x;
+    if (paper) paperEnd = x;
+  }
+  ASSERT_GT(margin, 0) << "the margin line of the page";
+  const float pageMiddle = (margin + paperEnd + 1) / 2.0f / static_cast<float>(picture->width);  // of the width
+
+  ShownRecipes(9);
+  CookBookViewLogic* book = OpenBook();
+  ASSERT_NE(book, nullptr);
+  Frames(20);
+  const Box whole = WorldBox(book->viewBg->gameObject());
+  EXPECT_NEAR(WorldBox(book->titleText->transform().parent()->gameObject()).cx(), whole.cx(), 0.005f * whole.w())
+      << "the title is centred on the book";
+  const std::vector<CookBookItemLogic*> cells = Cells(*book);
+  ASSERT_EQ(cells.size(), 9u);
+  float left = 1e9f, right = -1e9f;
+  for (CookBookItemLogic* cell : cells) {
+    const Box b = WorldBox(cell->gameObject());
+    left = std::min(left, b.l);
+    right = std::max(right, b.r);
+  }
+  EXPECT_NEAR((left + right) / 2, whole.l + pageMiddle * whole.w(), 0.01f * whole.w()) << "the grid is centred on the page";
 }
 
 TEST_F(CookBookScreensTest, BuyingPlaysTheCheckMarksClosesBothScreensAndCompletesASecondLater) {

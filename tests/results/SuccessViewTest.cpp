@@ -6,6 +6,8 @@
 
 #include "engine/anim/Animation.h"
 
+#include <algorithm>
+#include <cmath>
 #include <functional>
 #include <map>
 
@@ -34,6 +36,7 @@
 #include "seasonevents/PuzzlePassModel.h"
 #include "core/StaticDataManager.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/Outline.h"
 #include "results/ResultsTest.h"
 #include "skins/ClothConfigVO.h"
 #include "skins/EClothType.h"
@@ -235,6 +238,43 @@ TEST_F(SuccessViewTest, TheOpenBoxShowsTheCoinsItPaysBesideItsCount) {
   EXPECT_EQ(box->BoxRewardCount->alignment, engine::TextAnchor::MiddleLeft) << "the count starts beside it";
   view->OnClickConfirmReward();
   EXPECT_EQ(Coins(), before + 60);
+}
+
+// Relative luminance and contrast ratio of two opaque colours (1 = none, 21 = black on white).
+float Luminance(engine::Color c) {
+  auto lin = [](float v) { return v <= 0.03928f ? v / 12.92f : std::pow((v + 0.055f) / 1.055f, 2.4f); };
+  return 0.2126f * lin(c.r) + 0.7152f * lin(c.g) + 0.0722f * lin(c.b);
+}
+float Contrast(engine::Color a, engine::Color b) {
+  const float x = Luminance(a), y = Luminance(b);
+  return (std::max(x, y) + 0.05f) / (std::min(x, y) + 0.05f);
+}
+
+// The box's count stands half on the bar's fill and half on its track; on either, the count or the
+// outline round it stands out (a large-text contrast of at least 3).
+TEST_F(SuccessViewTest, TheBoxCountReadsOnTheFillAndOnTheTrack) {
+  SetBoxes(R"({"id":1001,"Count":10,"reward":"1001|50"})");
+  SuccessViewLogic* view = Open({});
+  ASSERT_NE(view, nullptr);
+  const engine::Text& count = *view->BoxProgressText;
+  const auto* outline = count.gameObject().GetComponent<engine::Outline>();
+  const auto* track = view->BoxProgressNode->GetComponent<engine::Image>();
+  const auto* screen = view->ContentBg.Get();
+  ASSERT_NE(track, nullptr);
+  ASSERT_NE(screen, nullptr);
+  // The track is a see-through shade over the screen's background.
+  const engine::Color under = screen->color, shade = track->color;
+  const engine::Color trackSeen = engine::Color::Lerp(under, {shade.r, shade.g, shade.b, 1}, shade.a);
+  const struct {
+    const char* name;
+    engine::Color background;
+  } grounds[] = {{"on the fill", view->BoxProgress->color}, {"on the track", trackSeen}};
+  for (const auto& g : grounds) {
+    SCOPED_TRACE(g.name);
+    float best = Contrast(count.color, g.background);
+    if (outline) best = std::max(best, Contrast(outline->effectColor, g.background));
+    EXPECT_GE(best, 3.0f);
+  }
 }
 
 TEST_F(SuccessViewTest, DoubledClaimPaysTwiceTheBoxOnce) {

@@ -3,7 +3,9 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cstdint>
 #include <cstdio>
+#include <functional>
 #include <nlohmann/json.hpp>
 #include <set>
 
@@ -194,10 +196,10 @@ TEST_F(TaskLineDataTest, CleaningTasksBuildTheirOwnSpots) {
   EXPECT_GE(cleaning, 2);
 }
 
-// The panel's tabs and the story tab's tip take their labels from the text table.
+// The panel's tabs, the story tab's tip and the locked posters' toasts take their texts from the text table.
 TEST_F(TaskLineDataTest, ThePanelsTabsAndTipHaveTheirTexts) {
   std::vector<std::string> keys(std::begin(TaskViewLogic::kTabKeys), std::end(TaskViewLogic::kTabKeys));
-  keys.push_back("TaskView_Story_Tips");
+  for (const char* key : {"TaskView_Story_Tips", "AreaStory_Locked_Task", "AreaStory_Locked"}) keys.push_back(key);
   for (const std::string& key : keys) {
     SCOPED_TRACE(key);
     EXPECT_NE(LocalizedLang::GetUIValueByKey(key), key);
@@ -244,6 +246,49 @@ TEST_F(TaskLineDataTest, EveryAlbumCharacterHasAPortraitAndAName) {
     for (const std::string& sprite : {row.PicPortrait, row.PicPortrait + "_bg"})
       EXPECT_NE(AssetDatas::GetInstance().GetAssetData(sprite), nullptr) << sprite;
     EXPECT_NE(LocalizedLang::GetUIValueByKey(row.EnName), row.EnName) << "a UI text names the character";
+  }
+}
+
+// The friends card shows a character's drawing at the picture's own size, in the picture place of the
+// task panel's card: each drawing fills that place (the cells' 96-pixel portrait there was a small face
+// at the top of an empty card).
+TEST_F(TaskLineDataTest, EveryFriendsCardDrawingFillsItsPlaceOnTheCard) {
+  const std::string data = std::string(YELVO_SOURCE_DIR) + "/data/";
+  std::string text;
+  ASSERT_TRUE(engine::Files::ReadAllText(data + "Prefab/Task/TaskView.json", text));
+  const nlohmann::json panel = nlohmann::json::parse(text);
+  std::function<const nlohmann::json*(const nlohmann::json&, const std::string&)> find =
+      [&](const nlohmann::json& node, const std::string& name) -> const nlohmann::json* {
+    if (!node.is_object()) return nullptr;
+    if (node.value("name", "") == name) return &node;
+    if (!node.contains("children") || !node["children"].is_array()) return nullptr;
+    for (const auto& child : node["children"])
+      if (const nlohmann::json* hit = find(child, name)) return hit;
+    return nullptr;
+  };
+  const nlohmann::json* card = find(panel, "albumCharacterDetails");
+  ASSERT_NE(card, nullptr);
+  const nlohmann::json* place = find(*card, "characterImg");
+  ASSERT_NE(place, nullptr);
+  const int placeW = (*place)["rect"]["size"][0], placeH = (*place)["rect"]["size"][1];
+  const auto& rows = StaticDataManager::GetInstance().AlbumCharacterMap.list;
+  ASSERT_FALSE(rows.empty());
+  for (const IAlbumCharacterVO& row : rows) {
+    SCOPED_TRACE(row.PicDrawing);
+    const AssetData* asset = AssetDatas::GetInstance().GetAssetData(row.PicDrawing);
+    ASSERT_NE(asset, nullptr) << "the drawing is in the pack";
+    std::string png;
+    ASSERT_TRUE(engine::Files::ReadAllBytes(data + asset->mAssetPath, png));
+    ASSERT_GE(png.size(), 24u);
+    const auto be32 = [&](size_t at) {
+      return (static_cast<uint8_t>(png[at]) << 24) | (static_cast<uint8_t>(png[at + 1]) << 16) |
+             (static_cast<uint8_t>(png[at + 2]) << 8) | static_cast<uint8_t>(png[at + 3]);
+    };
+    const int w = static_cast<int>(be32(16)), h = static_cast<int>(be32(20));  // the header's size
+    EXPECT_GE(w, placeW * 9 / 10);
+    EXPECT_GE(h, placeH * 9 / 10);
+    EXPECT_LE(w, placeW);
+    EXPECT_LE(h, placeH);
   }
 }
 

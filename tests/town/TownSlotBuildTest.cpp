@@ -577,6 +577,55 @@ TEST(TownSlotBuildArt, ToTaskButtonsShowAMarkOnTheirDisc) {
   }
 }
 
+// A to-task button opens its task; over a slot with many skins it shows the building the task dresses,
+// never a gift (a gift-box mark promised a present the tap never gave). Its mark rises to one roof peak:
+// the mark's top rows are each one short run near the disc's middle (a box's bows are two).
+TEST(TownSlotBuildArt, TheManySkinsToTaskMarkIsABuildingNotAGift) {
+  std::string text;
+  ASSERT_TRUE(engine::Files::ReadAllText(YELVO_SOURCE_DIR "/data/Prefab/Town/CosplayPosImage.json", text));
+  const std::string icon = nlohmann::json::parse(text).at("components").at(0).at("fields").at("boxSprite");
+  const auto picture = engine::Texture2D::FromFile(YELVO_SOURCE_DIR "/data/Atlas/town/" + icon + ".png");
+  ASSERT_NE(picture, nullptr);
+  const float cx = picture->width / 2.0f, cy = picture->height / 2.0f;
+  const float inner = 0.7f * std::min(cx, cy);
+  std::map<uint32_t, int> counts;  // the disc's own colour: the commonest inside its rim
+  for (int y = 0; y < picture->height; ++y)
+    for (int x = 0; x < picture->width; ++x) {
+      const engine::Color32 c = picture->GetPixel32(x, y);
+      if (std::hypot(x + 0.5f - cx, y + 0.5f - cy) <= inner && c.a >= 200)
+        ++counts[(uint32_t{c.r} << 16) | (uint32_t{c.g} << 8) | c.b];
+    }
+  ASSERT_FALSE(counts.empty());
+  const uint32_t common =
+      std::max_element(counts.begin(), counts.end(), [](const auto& a, const auto& b) { return a.second < b.second; })->first;
+  const engine::Color32 disc{static_cast<uint8_t>(common >> 16), static_cast<uint8_t>((common >> 8) & 0xFF),
+                             static_cast<uint8_t>(common & 0xFF), 255};
+  auto marked = [&](int x, int y) {
+    if (std::hypot(x + 0.5f - cx, y + 0.5f - cy) > inner) return false;
+    const engine::Color32 c = picture->GetPixel32(x, y);
+    return c.a >= 200 && std::abs(c.r - disc.r) + std::abs(c.g - disc.g) + std::abs(c.b - disc.b) > 60;
+  };
+  // Image rows run bottom-up: the mark's top is its highest marked row.
+  int top = -1, left = picture->width, right = -1;
+  for (int y = 0; y < picture->height; ++y)
+    for (int x = 0; x < picture->width; ++x)
+      if (marked(x, y)) top = std::max(top, y), left = std::min(left, x), right = std::max(right, x);
+  ASSERT_GE(top, 0) << "a mark on the disc";
+  for (int y = top; y > top - 4; --y) {
+    SCOPED_TRACE(top - y);
+    int runs = 0, from = -1, to = -1;
+    for (int x = 0; x < picture->width; ++x)
+      if (marked(x, y)) {
+        if (x > to + 2) ++runs;
+        if (from < 0) from = x;
+        to = x;
+      }
+    EXPECT_EQ(runs, 1) << "one peak";
+    EXPECT_LT(to - from, (right - left) / 4) << "a narrow top";
+    EXPECT_NEAR((from + to) / 2.0f, cx, 0.15f * picture->width) << "over the middle of the disc";
+  }
+}
+
 TEST_F(TownSlotBuildTest, SkinButtonTaps) {
   Build(2);
   SlotCosplayBtnTouch& b = engine::GameObject::Create("b").AddComponent<SlotCosplayBtnTouch>();

@@ -67,13 +67,7 @@ OREN_NEW_CLOTHES = [
     (2002, 2, "top_vest", "rust", (200, 100, 60), "Rust vest", 1, 1, "1001|250", 0, 3),
     (3002, 3, "bottom_trousers", "slate", (110, 120, 140), "Slate trousers", 2, 2, "", 0, 4),
 ]
-# The base clothes' icon colours by type.
-BASE_COLOURS = {
-    CHA: {1: (240, 150, 90), 2: (240, 120, 110), 3: (90, 140, 210), 4: (250, 200, 90), 5: (150, 100, 70),
-          6: (120, 170, 90), 101: (90, 90, 110), 102: (240, 240, 240), 103: (240, 180, 150)},
-    OREN_ID: {1: (120, 104, 86), 2: (72, 134, 84), 3: (122, 88, 58), 4: (78, 112, 168), 5: (64, 44, 36),
-              101: (220, 180, 70), 102: (220, 180, 70), 103: (200, 50, 60)},
-}
+# The base clothes' cards and busts take the colour the cloth is worn in (worn_colour).
 TYPE_ICON = {1: "hair", 2: "top", 3: "bottom", 4: "suit", 5: "shoes", 6: "gloves", 101: "glasses", 102: "earring",
              103: "necklace"}
 UI_TEXTS = [
@@ -222,7 +216,7 @@ def cloth_rows():
         own = []
         for r in base:
             r["iconName"] = icon_name(cha, r["id"])
-            save(cloth_icon(TYPE_ICON[r["clothType"]], BASE_COLOURS[cha][r["clothType"]]), r["iconName"])
+            save(cloth_icon(TYPE_ICON[r["clothType"]], worn_colour(res, r["prefabName"])), r["iconName"])
             own.append(r)
         for cid, ctype, prefab, tint, colour, name, source, cond, price, download, order in new_clothes:
             icon = icon_name(cha, cid)
@@ -250,15 +244,53 @@ def icon_name(cha, cloth):
     return "ui_tex_chgCloth_cloth_%d" % cloth if cha == CHA else "ui_tex_chgCloth_cloth_%d_%d" % (cha, cloth)
 
 
-def recolour_part(res, prefab, tint, colour):
-    """A copy of the base cloth's part whose pictures are tinted towards `colour`."""
+def part_pictures(res, prefab):
+    """The layout of a cloth's part and the names of the pictures it draws."""
     with open(os.path.join(CHARACTER, prefab + ".json"), encoding="utf-8") as f:
         layout = f.read()
     names = sorted({n for n in json.dumps(json.loads(layout)).split('"') if n.startswith(res + "_") and
                     os.path.exists(os.path.join(PICTURES, n + ".png"))})
+    return layout, [n for n in names if n != prefab]
+
+
+def commonest(names, key):
+    """The commonest value of key(rgba pixel) over the opaque pixels of the pictures; None without any."""
+    counts = {}
     for n in names:
-        if n == prefab:
-            continue
+        for px in Image.open(os.path.join(PICTURES, n + ".png")).convert("RGBA").getdata():
+            if px[3] >= 250:
+                k = key(px)
+                counts[k] = counts.get(k, 0) + 1
+    return max(sorted(counts), key=lambda k: counts[k]) if counts else None
+
+
+def worn_colour(res, prefab):
+    """The colour a cloth is worn in: its pictures' commonest opaque colour."""
+    return commonest(part_pictures(res, prefab)[1], lambda px: px[:3])
+
+
+def base_prefab(cha, ctype):
+    res = RES if cha == CHA else OREN
+    with open(os.path.join(DATA, "Config", "ClothConfig.json"), encoding="utf-8") as f:
+        rows = json.load(f)["list"]
+    row = next(r for r in rows if r["characterID"] == cha and r["clothType"] == ctype and r["id"] % 100 == 1)
+    return res, row["prefabName"]
+
+
+def recolour_part(res, prefab, tint, colour):
+    """A copy of the base cloth's part whose pictures are tinted towards `colour`."""
+    layout, names = part_pictures(res, prefab)
+    # The cloth's own colour is its pictures' commonest grey among the opaque pixels: that grey becomes
+    # `colour` itself (the worn cloth is the colour of its card), darker greys shade it down and lighter
+    # ones lighten it towards white.
+    counts = {}
+    for n in names:
+        src = Image.open(os.path.join(PICTURES, n + ".png")).convert("RGBA")
+        for (_, _, _, a), level in zip(src.getdata(), src.convert("L").getdata()):
+            if a >= 250:
+                counts[level] = counts.get(level, 0) + 1
+    body = max(sorted(counts), key=lambda level: counts[level]) if counts else 255
+    for n in names:
         src = Image.open(os.path.join(PICTURES, n + ".png")).convert("RGBA")
         grey = src.convert("L")
         out = Image.new("RGBA", src.size)
@@ -267,9 +299,13 @@ def recolour_part(res, prefab, tint, colour):
         for y in range(src.size[1]):
             for x in range(src.size[0]):
                 a = px[x, y][3]
-                k = g[x, y] / 255.0
-                o[x, y] = (int(colour[0] * (0.45 + 0.55 * k)), int(colour[1] * (0.45 + 0.55 * k)),
-                           int(colour[2] * (0.45 + 0.55 * k)), a)
+                shade = g[x, y] / float(max(body, 1))
+                if shade <= 1:
+                    c = [int(round(v * shade)) for v in colour]
+                else:
+                    lift = min(1.0, (g[x, y] - body) / float(max(255 - body, 1)))
+                    c = [int(round(v + (255 - v) * lift)) for v in colour]
+                o[x, y] = (c[0], c[1], c[2], a)
         out.save(os.path.join(PICTURES, "%s_%s.png" % (n, tint)), optimize=True)
         layout = layout.replace('"%s"' % n, '"%s_%s"' % (n, tint))
     layout = layout.replace('"name": "%s"' % prefab, '"name": "%s_%s"' % (prefab, tint))
@@ -532,7 +568,7 @@ def bust_head():
 def results_bust():
     """The heroine's results bust: a picture per cloth of hers that a bust shows, and the layered layout."""
     shown = {t for _, types in BUST_SLOTS for t in types}
-    clothes = [(cid, t, BASE_COLOURS[CHA][t]) for cid, t in ((1001, 1), (2001, 2), (4001, 4), (10101, 101), (10201, 102),
+    clothes = [(cid, t, worn_colour(*base_prefab(CHA, t))) for cid, t in ((1001, 1), (2001, 2), (4001, 4), (10101, 101), (10201, 102),
                                                               (10301, 103))]
     clothes += [(row[0], row[1], row[4]) for row in NEW_CLOTHES if row[1] in shown]
     for cid, kind, colour in clothes:

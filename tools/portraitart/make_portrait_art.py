@@ -6,6 +6,9 @@
   data/Atlas/ui_common/ui_headPortrait_oren.png       Grandpa Oren: grey side hair, a white beard, glasses
   data/Atlas/ui_common/ui_headPortrait_tilly.png      Tilly: ginger hair in two buns, freckles
   data/Atlas/ui_common/ui_headPortrait_<name>_bg.png  the round backdrop behind each, in its own colour
+  data/Atlas/ui_common/ui_album_drawing_<name>.png    the friends card's drawing: the same face, larger,
+                                                      over head and shoulders on the backdrop, at the
+                                                      size the card shows it
 
 Drawn from circles only, so the output is the same on every run. Uses the writer of
 tools/uiart/make_ui_art.py.
@@ -22,12 +25,13 @@ spec.loader.exec_module(uiart)
 SIZE = 96
 EYE, MOUTH = (60, 40, 30), (210, 80, 80)
 
-# name: skin, hair, hair style, backdrop, rim
+# name: skin, hair, hair style, backdrop, rim, shirt
 CHARACTERS = {
-    "alice": ((250, 214, 180), (150, 90, 50), "cap", (120, 190, 235), (70, 120, 180)),
-    "oren": ((240, 200, 170), (205, 205, 210), "grandpa", (150, 205, 130), (80, 140, 80)),
-    "tilly": ((255, 222, 195), (225, 120, 50), "buns", (245, 175, 205), (190, 100, 150)),
+    "alice": ((250, 214, 180), (150, 90, 50), "cap", (120, 190, 235), (70, 120, 180), (240, 120, 110)),
+    "oren": ((240, 200, 170), (205, 205, 210), "grandpa", (150, 205, 130), (80, 140, 80), (110, 130, 170)),
+    "tilly": ((255, 222, 195), (225, 120, 50), "buns", (245, 175, 205), (190, 100, 150), (250, 200, 80)),
 }
+DRAWING = 240  # the friends card shows its drawing at its own size
 
 
 def cover(x, y, cx, cy, r):
@@ -99,11 +103,52 @@ def backdrop_of(back, rim_colour):
     return backdrop
 
 
+def over(top, under):
+    """Pixel top drawn over pixel under (straight alpha)."""
+    ta, ua = top[3] / 255.0, under[3] / 255.0
+    a = ta + ua * (1 - ta)
+    if a <= 0:
+        return (0, 0, 0, 0)
+    mix = [int(round((top[i] * ta + under[i] * ua * (1 - ta)) / a)) for i in range(3)]
+    return (mix[0], mix[1], mix[2], int(round(255 * a)))
+
+
+def drawing_of(skin, hair, style, back, rim, shirt):
+    """Head and shoulders on the round backdrop: the portrait's face drawn 1.6 times as large."""
+    face = face_of(skin, hair, style)
+    k = DRAWING / float(SIZE)
+    scale, head_x, head_y = 1.6, DRAWING / 2.0, DRAWING * 0.40
+
+    def drawing(x, y):
+        c = DRAWING / 2.0
+        inside = cover(x, y, c, c, c)
+        if inside <= 0:
+            return (0, 0, 0, 0)
+        rim_px = math.hypot(x + 0.5 - c, y + 0.5 - c) > c - 5 * k / 2
+        col = rim if rim_px else back
+        pixel = (col[0], col[1], col[2], 255)
+        # the shoulders: the top of a wide ellipse, cut by the backdrop's circle
+        dx, dy = (x + 0.5 - c) / 92.0, (y + 0.5 - DRAWING * 1.02) / 78.0
+        if dx * dx + dy * dy <= 1 and not rim_px:
+            pixel = (shirt[0], shirt[1], shirt[2], 255)
+        if abs(x + 0.5 - c) < 16 and DRAWING * 0.55 < y + 0.5 < DRAWING * 0.80 and not rim_px:
+            pixel = (skin[0], skin[1], skin[2], 255)  # the neck
+        u = (x + 0.5 - head_x) / scale + SIZE / 2.0 - 0.5
+        v = (y + 0.5 - head_y) / scale + SIZE / 2.0 - 0.5
+        if 0 <= u < SIZE and 0 <= v < SIZE and not rim_px:
+            pixel = over(face(u, v), pixel)
+        return (pixel[0], pixel[1], pixel[2], int(round(pixel[3] * inside)))
+
+    return drawing
+
+
 def main():
     atlas = os.path.join(uiart.ROOT, "data", "Atlas", "ui_common")
-    for name, (skin, hair, style, back, rim) in CHARACTERS.items():
+    for name, (skin, hair, style, back, rim, shirt) in CHARACTERS.items():
         uiart.write_png(os.path.join(atlas, "ui_headPortrait_%s.png" % name), SIZE, SIZE, face_of(skin, hair, style))
         uiart.write_png(os.path.join(atlas, "ui_headPortrait_%s_bg.png" % name), SIZE, SIZE, backdrop_of(back, rim))
+        uiart.write_png(os.path.join(atlas, "ui_album_drawing_%s.png" % name), DRAWING, DRAWING,
+                        drawing_of(skin, hair, style, back, rim, shirt))
 
 
 if __name__ == "__main__":

@@ -46,6 +46,14 @@ SEED = 4545
 # The panels are drawn large and shown scaled on the 640 x 1136 design screen (their clips scale by the same).
 BOOK_SCALE = 0.68
 DETAILS_SCALE = 0.7
+# The written page's centre right of the book's centre: the paper right of the margin line (x 112 to
+# 869 of the 900-wide book picture drawn in art()).
+PAGE_SHIFT = (112 + 869) / 2.0 - 450
+# The details: the recipe cell (170 wide) and the ingredient cells (150 wide, the joining line 70 long
+# from 42 right of the first cell's centre, from 39 left of the second's) meeting its frame.
+RECIPE_Y = 180
+FOOD_GAP_X = (85 + 112) + (85 + 109) - 150
+FOOD_GRID_W = 2 * 150 + FOOD_GAP_X
 
 # ---- the recipes
 # (id, key stem, picture, quality, source, source number, foods [(item, count)], type, start, end,
@@ -398,8 +406,9 @@ def cookbook_item():
 def scroll_page(page_path):
     """The page; page_path is its path in the layout that holds it ("" when it is the root)."""
     p = page_path + "/" if page_path else ""
-    # The grid's origin sits so that the three-by-three cells centre on the page.
-    grid = node("Grid", rect((-185.5, 233), (0, 0)), [], [cell_in("CookBookItem", p + "Grid/CookBookItem/", False)])
+    # The grid's origin sits so that the three-by-three cells centre on the written page: the paper
+    # right of the margin line (the rings and the margin take the book's left edge).
+    grid = node("Grid", rect((-185.5 + PAGE_SHIFT, 233), (0, 0)), [], [cell_in("CookBookItem", p + "Grid/CookBookItem/", False)])
     return node("Page", rect((0, 0), (600, 760)), [comp("CookBookPageItemLogic", CookBookItemGo=ref(p + "Grid/CookBookItem"))],
                 [grid], active=False)
 
@@ -441,7 +450,7 @@ def cookbook_view():
                     node("TarvoBook", rect((0, 0), (900, 1160)), [comp("SkeletonGraphic", skeletonDataAsset=book,
                                                                           startingAnimation="book_idle", startingLoop=True,
                                                                           raycastTarget=False)]),
-                    node("title", rect((-20, 590), (620, 110)), [image("ui_cb_title")], [
+                    node("title", rect((0, 590), (620, 110)), [image("ui_cb_title")], [
                         label("titleText", (0, 0), (560, 80), "", 48, "#FFFFFFFF")]),
                     node("decorateNode", rect((0, 500), (300, 60)), [image("ui_cb_decorate")], active=False),
                     node("CloseBtn", rect((390, 590), (90, 90)), [image("ui_common_close", raycast=True),
@@ -454,7 +463,7 @@ def cookbook_view():
                              m_PointParent=ref("viewBg/ponitParent", "RectTransform"))], [
                         node("Content", {"anchorMin": [0, 1], "anchorMax": [0, 1], "pivot": [0, 1], "pos": [0, 0], "size": [0, 0]}),
                         page]),
-                    node("ponitParent", rect((0, -420), (300, 24)), [comp("HorizontalLayoutGroup", spacing=12,
+                    node("ponitParent", rect((PAGE_SHIFT, -420), (300, 24)), [comp("HorizontalLayoutGroup", spacing=12,
                                                                           childControlWidth=False, childControlHeight=False,
                                                                           childForceExpandWidth=False, childForceExpandHeight=False,
                                                                           childAlignment=4)]),
@@ -498,7 +507,7 @@ def details_view():
                                                            curve("viewBg", "localScale.y", [[0, k], [0.2, 0.8 * k]]),
                                                            curve("GrayBg", "alpha", [[0, 0.6], [0.2, 0]])])
     cell = cell_in("CookBookItem", "viewBg/CookBookItem/")
-    cell["rect"] = rect((0, 300), (170, 225))
+    cell["rect"] = rect((0, RECIPE_Y), (170, 225))
     foods = food_item("viewBg/FoodItemGo/")
     foods["name"] = "FoodItemGo"
     foods["active"] = False
@@ -521,14 +530,17 @@ def details_view():
                 node("GrayBg", full(), [image(None, "#00000099", raycast=True),
                                         button("", "CookBookDetailsViewLogic", "OnClickEmpty"), prefabnodes.fit_screen()]),
                 node("viewBg", scaled(rect((0, -20), (860, 1160)), DETAILS_SCALE), [image("ui_cb_details_bg", raycast=True)], [
-                    node("nameBg", rect((-30, 520), (600, 100)), [image("ui_cb_name_bg")], [
+                    node("nameBg", rect((0, 520), (600, 100)), [image("ui_cb_name_bg")], [
                         label("nameTextQuality", (0, 0), (560, 80), "", 44, "#FFFFFFFF")]),
                     node("closeBtn", rect((390, 540), (90, 90)), [image("ui_common_close", raycast=True), comp("Button")]),
                     label("sourceText", (0, 430), (760, 50), "", 30, "#8A5A30FF"),
                     cell,
-                    node("foodListParent", rect((0, 40), (760, 190)), [
-                        comp("HorizontalLayoutGroup", spacing=90, childControlWidth=False, childControlHeight=False,
-                             childForceExpandWidth=False, childForceExpandHeight=False, childAlignment=4)]),
+                    # The ingredients stand round the recipe so that each one's joining line (right of the
+                    # first, mirrored left of the second, right of the third below the first) ends at
+                    # the recipe's frame: two columns of cells on either side of it, two rows within its height.
+                    node("foodListParent", rect((-0.5, RECIPE_Y), (FOOD_GRID_W, 380)), [
+                        comp("GridLayoutGroup", cellSize=[150, 180], spacing=[FOOD_GAP_X, 20], constraint=1,
+                             constraintCount=2, startCorner=0, startAxis=0, childAlignment=0)]),
                     node("describeParent", rect((0, -200), (760, 240)), [], [
                         label("NoteText", (0, 90), (720, 50), "", 32, "#B0602AFF"),
                         label("describeText", (0, -20), (720, 160), "", 30, "#5A3A1EFF")]),

@@ -92,7 +92,11 @@ def area_story_item():
             "RedPointl": ref("RedPointl"), "PlayBtn": ref("PlayBtn")}},
         {"type": "LayoutElement", "fields": {"preferredWidth": w, "preferredHeight": h}}], "children": [
         node("Poster", rect((0, 0), (w, h)), [image()]),
-        node("Mask", rect((0, 0), (w, h)), [image(None, "#000000A0")], active=False),
+        # the dimming over a locked poster takes its taps: the toast says what opens the story
+        node("Mask", rect((0, 0), (w, h)), [
+            image(None, "#000000A0", raycast=True),
+            {"type": "Button", "fields": {"onClick": [{"target": "", "comp": "AreaStoryItem", "method": "OnClickLocked"}]}}],
+            active=False),
         node("Lock", rect((0, 0), (80, 96)), [image("story_page_lock")], active=False),
         node("PlayBtn", rect((0, -110), (96, 96)), [
             image("story_page_play", raycast=True),

@@ -43,12 +43,13 @@ def _mark_star(d, s):
 
 
 def _mark_box(d, s):
-    body, lid, ribbon = (170, 110, 230, 255), (200, 150, 250, 255), (250, 210, 80, 255)
-    d.rectangle([24 * s, 44 * s, 72 * s, 76 * s], fill=body, outline=(100, 60, 160, 255), width=2 * s)
-    d.rectangle([20 * s, 32 * s, 76 * s, 46 * s], fill=lid, outline=(100, 60, 160, 255), width=2 * s)
-    d.rectangle([43 * s, 32 * s, 53 * s, 76 * s], fill=ribbon)
-    d.ellipse([30 * s, 18 * s, 48 * s, 34 * s], outline=ribbon, width=4 * s)
-    d.ellipse([48 * s, 18 * s, 66 * s, 34 * s], outline=ribbon, width=4 * s)
+    # a house in its paint: the building the task dresses, a brush wet with a new colour at its side
+    ink = (100, 60, 160, 255)
+    d.rectangle([22 * s, 44 * s, 62 * s, 76 * s], fill=(255, 248, 236, 255), outline=ink, width=2 * s)
+    d.polygon([16 * s, 46 * s, 42 * s, 18 * s, 68 * s, 46 * s], fill=(170, 110, 230, 255), outline=ink)
+    d.rectangle([36 * s, 58 * s, 48 * s, 76 * s], fill=(150, 100, 210, 255))
+    d.line([82 * s, 44 * s, 66 * s, 70 * s], fill=(150, 90, 40, 255), width=5 * s)
+    d.polygon([62 * s, 66 * s, 70 * s, 72 * s, 64 * s, 82 * s, 56 * s, 76 * s], fill=(240, 120, 160, 255), outline=ink)
 
 
 def _mark_broom(d, s):
@@ -230,7 +231,7 @@ def make_build_art(save_json, save_png, rng, slot_types, area_rows=AREA_COMPLETE
     save_png(_bubble((255, 255, 255), (120, 140, 190)), "ui_cosplay_bubble")
     save_png(_bubble((255, 230, 120), (230, 120, 60)), "ui_cosplay_bubble_new")
     # The to-task buttons say what the task brings: a broom for a clearing spot, a star for a building,
-    # a gift box for a slot with many skins.
+    # a house and a paint brush for a slot with many skins (never a gift: the tap opens the task).
     save_png(_marked_bubble((200, 240, 200), (60, 140, 60), _mark_broom), "ui_totask_clear")
     save_png(_marked_bubble((255, 240, 180), (230, 180, 40), _mark_star), "ui_totask_star")
     save_png(_marked_bubble((230, 210, 255), (130, 90, 200), _mark_box), "ui_totask_box")

@@ -3,17 +3,23 @@
 #include "boot/res/ResLoader.h"
 #include "core/EventManager.h"
 #include "core/ObjectManager.h"
+#include "core/StaticDataManager.h"
 #include "core/StoryDataManager.h"
 #include "core/UserEventType.h"
 #include "engine/base/Log.h"
 #include "engine/scene/Layout.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/Image.h"
+#include "player/LocalizedLang.h"
+#include "story/views/StoryTools.h"
 #include "story/VxStoryManager.h"
 #include "tasks/panel/TaskViewLogic.h"
 #include "tasks/taskline/AreaStoryModel.h"
 #include "tasks/taskline/IAreaStoryVo.h"
+#include "tasks/taskline/ITownTaskVO.h"
 #include "ui/ListView.h"
+#include "ui/TipViewLogic.h"
+#include "ui/ViewManager.h"
 #include "ui/SliderControl.h"
 
 namespace {
@@ -183,6 +189,19 @@ void AreaStoryItem::Init(const IAreaStoryItemVo& row) {
 void AreaStoryItem::OnClickPlay() {
   const AreaStoryViewLogic* page = parentLogic().Get();
   PlayStory(page ? page->prentLogic.Get() : nullptr);
+}
+
+std::string AreaStoryItem::LockedTip() const {
+  for (const ITownTaskVO& task : StaticDataManager::GetInstance().TaskMap.list)
+    if (data.AreaStoryID > 0 && task.AreaStoryID == data.AreaStoryID)
+      return LocalizedLang::ReplacePlaceholders(LocalizedLang::GetUIValueByKey("AreaStory_Locked_Task"),
+                                                {StoryTools::ParseDialogText(task.Description)});
+  return LocalizedLang::GetUIValueByKey("AreaStory_Locked");
+}
+
+void AreaStoryItem::OnClickLocked() {
+  Orv::ViewManager::Instance().ShowView<Orv::TipViewLogic>(std::make_shared<Orv::TipViewData>(LockedTip(), 2.0f),
+                                                           Orv::ViewManager::ViewLayer::POP);
 }
 
 void AreaStoryItem::PlayStory(TaskViewLogic* panel) {

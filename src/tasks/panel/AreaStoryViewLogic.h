@@ -94,6 +94,10 @@ class AreaStoryItem : public engine::Component,
   // As a list cell: the bound row, and the play button replaying through the page's panel.
   void Init() override { Init(IListItem::data()); }
   void OnClickPlay();
+  // A locked poster answers a tap with a toast saying what opens it: the task that unlocks the story,
+  // by its name, or town tasks in general when no task of the table names the story.
+  void OnClickLocked();
+  std::string LockedTip() const;
 
   YELVO_FIELDS(AreaStoryItem, engine::Component, Mask, Lock, RedPointl, PlayBtn, Poster)
 };

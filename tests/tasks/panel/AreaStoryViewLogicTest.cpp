@@ -8,7 +8,11 @@
 #include "engine/store/Files.h"
 #include "core/EventManager.h"
 #include "core/UserEventType.h"
+#include "engine/ui/Button.h"
+#include "player/LocalizedLang.h"
 #include "ui/ListView.h"
+#include "ui/TipViewLogic.h"
+#include "ui/ViewManager.h"
 
 #include "tasks/TaskLineTest.h"
 #include "tasks/panel/AreaStoryViewLogic.h"
@@ -190,6 +194,57 @@ TEST_F(AreaStoryViewLogicTest, ThePageLayoutShowsTheProgressAndTheDataPackHasEve
   page.InitData();
   EXPECT_FALSE(page.progressNode->activeSelf());
 
+}
+
+// A tap on a locked poster (its dimming takes it) answers with a toast that names the task unlocking the
+// story, or town tasks when no task row names the story; an open poster shows no dimming to tap.
+TEST_F(AreaStoryViewLogicTest, ATapOnALockedPosterSaysWhatUnlocksIt) {
+  Table("Lang_UI_en", R"({"key":"AreaStory_Locked_Task","value":"Finish the task \"{#0}\" to unlock this story."},
+                         {"key":"AreaStory_Locked","value":"Finish town tasks to unlock this story."})");
+  Table("Language_Story_en", R"({"key":"Task_103_Desc","value":"Mend the old fountain"})");
+  for (const char* rel : {"Prefab/Common/TipView.json"}) {
+    std::string text;
+    ASSERT_TRUE(engine::Files::ReadAllText(std::string(YELVO_SOURCE_DIR) + "/data/" + rel, text)) << rel;
+    Write(rel, text);
+  }
+  SetUpViews();
+  AreaStoryViewLogic& page = PageWithAreas(2);
+  LoadTables();
+  LocalizedLang::InitLocalizationLang();
+  StaticDataManager::GetInstance().TaskMap.GetItem(103)->Description = "Task_103_Desc";
+  auto& stories = StoryDataManager::GetInstance().areaStoryItemMap;
+  stories.list.push_back(AreaStory(9, 2, 3009));  // no task unlocks it
+  stories.InitMap();
+  Hold({{101, S::STOP}});
+  ExpectErrors posters;
+  page.InitData();
+  const struct {
+    int page, poster;
+    const char* tip;
+  } cases[] = {{0, 0, "Finish the task \"Mend the old fountain\" to unlock this story."},
+               {1, 1, "Finish town tasks to unlock this story."}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.tip);
+    ASSERT_NE(page.Page(c.page), nullptr);
+    engine::GameObject* cell = page.Page(c.page)->scrollView->GetItem(c.poster);
+    ASSERT_NE(cell, nullptr);
+    auto* poster = cell->GetComponent<AreaStoryItem>();
+    ASSERT_NE(poster, nullptr);
+    ASSERT_TRUE(poster->Mask->activeSelf()) << "locked";
+    auto* tap = poster->Mask->GetComponent<engine::Button>();
+    ASSERT_NE(tap, nullptr) << "the dimming takes the tap";
+    tap->onClick.Invoke();
+    const Orv::TipViewLogic* tip = nullptr;
+    for (const auto& h : Orv::ViewManager::Instance().GetViewLogicList())
+      if (auto* t = dynamic_cast<const Orv::TipViewLogic*>(h.Get())) tip = t;
+    ASSERT_NE(tip, nullptr) << "a toast answers";
+    EXPECT_EQ(tip->TipLb->text, c.tip);
+    Orv::ViewManager::Instance().CloseAllView();
+  }
+  Stories().AddStory(3005, 103, StoryState::New);
+  page.InitData();
+  auto* open = page.Page(0)->scrollView->GetItem(0)->GetComponent<AreaStoryItem>();
+  EXPECT_FALSE(open->Mask->activeSelf()) << "an open poster has nothing over it to tap";
 }
 
 TEST(AreaStoryDataPack, EveryAreaStoryHasItsPoster) {

@@ -1,0 +1,89 @@
+// The data pack's clothes: each card on the dress-up screen is drawn in the colour its cloth is worn in.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <map>
+#include <nlohmann/json.hpp>
+#include <set>
+#include <string>
+#include <tuple>
+
+#include "engine/render/Texture2D.h"
+#include "engine/store/Files.h"
+
+namespace yelvo::test {
+namespace {
+
+const std::string kData = std::string(YELVO_SOURCE_DIR) + "/data/";
+
+nlohmann::json ReadJson(const std::string& rel) {
+  std::string text;
+  EXPECT_TRUE(engine::Files::ReadAllText(kData + rel, text)) << rel;
+  return nlohmann::json::parse(text, nullptr, false);
+}
+
+// Asset name -> path of every picture of the pack.
+std::map<std::string, std::string> Pictures() {
+  std::map<std::string, std::string> out;
+  std::string text;
+  EXPECT_TRUE(engine::Files::ReadAllText(kData + "resourcesWrap.json", text));
+  const nlohmann::json table = nlohmann::json::parse(text, nullptr, false);
+  for (const auto& list : table)
+    if (list.is_array())
+      for (const auto& e : list)
+        if (e.is_object() && e.value("mAssetPath", "").ends_with(".png")) out[e.value("mAssetName", "")] = e["mAssetPath"];
+  return out;
+}
+
+void Strings(const nlohmann::json& j, std::set<std::string>& out) {
+  if (j.is_string()) out.insert(j.get<std::string>());
+  if (j.is_array() || j.is_object())
+    for (const auto& v : j) Strings(v, out);
+}
+
+using Rgb = std::tuple<int, int, int>;
+
+// The commonest colour of the opaque pixels of the pictures.
+Rgb Commonest(const std::vector<std::string>& paths) {
+  std::map<Rgb, int> counts;
+  for (const std::string& path : paths) {
+    auto tex = engine::Texture2D::FromFile(kData + path);
+    EXPECT_NE(tex, nullptr) << path;
+    if (!tex) continue;
+    for (int y = 0; y < tex->height; ++y)
+      for (int x = 0; x < tex->width; ++x) {
+        const engine::Color32 c = tex->GetPixel32(x, y);
+        if (c.a >= 250) ++counts[{c.r, c.g, c.b}];
+      }
+  }
+  Rgb best{};
+  int most = 0;
+  for (const auto& [rgb, n] : counts)
+    if (n > most) best = rgb, most = n;
+  return best;
+}
+
+TEST(ClothPicturesTest, EveryCardShowsTheColourItsClothIsWornIn) {
+  const auto pictures = Pictures();
+  ASSERT_FALSE(pictures.empty());
+  const nlohmann::json rows = ReadJson("Config/ClothConfig.json")["list"];
+  ASSERT_FALSE(rows.empty());
+  for (const auto& row : rows) {
+    const std::string prefab = row.value("prefabName", ""), icon = row.value("iconName", "");
+    SCOPED_TRACE(prefab);
+    std::set<std::string> names;
+    Strings(ReadJson("Prefab/Character/" + prefab + ".json"), names);
+    std::vector<std::string> worn;
+    for (const std::string& n : names)
+      if (n != prefab && pictures.count(n)) worn.push_back(pictures.at(n));
+    ASSERT_FALSE(worn.empty()) << "the cloth draws pictures";
+    ASSERT_TRUE(pictures.count(icon)) << icon;
+    const auto [wr, wg, wb] = Commonest(worn);
+    const auto [cr, cg, cb] = Commonest({pictures.at(icon)});
+    const int off = std::max({std::abs(wr - cr), std::abs(wg - cg), std::abs(wb - cb)});
+    EXPECT_LE(off, 8) << "worn (" << wr << "," << wg << "," << wb << "), card (" << cr << "," << cg << "," << cb << ")";
+  }
+}
+
+}  // namespace
+}  // namespace yelvo::test
