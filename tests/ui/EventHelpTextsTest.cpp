@@ -143,8 +143,9 @@ TEST_F(EventHelpTextsTest, TheRestaurantHelpsReadCleanlyAndGoOnFromTheirButton) 
         }
       EXPECT_LE(widest, 12) << "the panel changes colour behind the caption";
     }
-    if (c.lined)
+    if (c.lined) {
       for (float top : tops) EXPECT_NEAR(top, tops.front(), 1.0f) << "the captions start at one height";
+    }
 
     // "Let's go!" stands on a button face, and a tap there closes the help.
     const engine::Transform* letsGo = go->transform().Find(std::string(c.panel) + "/LetsGoText");
