@@ -300,6 +300,13 @@ void TownCamera::MoveCamera(engine::Vector2 endPos, float multi, float time, std
 void TownCamera::MoveCamera(engine::Vector2 endPos, float time, engine::tween::Ease ease, const engine::AnimationCurve* curve,
                             std::function<void()> endCall) {
   if (!attached_) return;
+  if (time <= 0.01f) {
+    // A jump: what is placed against the view right after it (the staff spots' bubbles after a hire)
+    // sees the camera where it lands.
+    SetCameraPos(endPos);
+    if (endCall) endCall();
+    return;
+  }
   const engine::Vector3 from = transform().position();
   engine::Handle<TownCamera> self(this);
   auto& t = engine::tween::DOVirtualFloat(0, 1, time, [self, from, endPos](float k) {

@@ -22,6 +22,9 @@
 #include "engine/store/PlayerPrefs.h"
 #include "engine/text/Utf8.h"
 #include "engine/ui/RectTransformUtility.h"
+#include "engine/scene/RectTransform.h"
+#include "engine/ui/Image.h"
+#include "engine/render/SpriteRenderer.h"
 #include "home/MainUIViewLogic.h"
 #include "level/GameUIViewLogic.h"
 #include "level/GameViewLogic.h"
@@ -74,6 +77,44 @@ class GuideTownRunTest : public StartUpTest {
     Frames(1);
   }
   static void Tap(const engine::GameObject& obj) { TapAt(ScreenOf(obj)); }
+  // The speech box over a slot the guide shows leaves the slot's look in sight: neither the middle of its
+  // picture nor its top lies inside the box.
+  static void ExpectTheBoxClearOfTheLook(const engine::GameObject& anchor) {
+    const engine::Camera* town = VxStoryManager::Instance().GetCameraSelf();
+    ASSERT_NE(town, nullptr);
+    std::vector<std::pair<std::string, engine::Vector2>> spots;
+    for (const auto& look : anchor.children()) {
+      if (look->name() == "CosplayPosImage" || look->name() == "CosplayBuildInfo") continue;
+      for (engine::SpriteRenderer* r : look->GetComponentsInChildren<engine::SpriteRenderer>()) {
+        if (!r->isActiveAndEnabled()) continue;
+        const engine::Bounds b = r->bounds();
+        const engine::Vector3 mid = town->WorldToScreenPoint(b.center);
+        const engine::Vector3 top = town->WorldToScreenPoint({b.center.x, b.max().y, b.center.z});
+        spots.emplace_back(look->name() + " middle", engine::Vector2{mid.x, mid.y});
+        spots.emplace_back(look->name() + " top", engine::Vector2{top.x, top.y});
+      }
+    }
+    ASSERT_FALSE(spots.empty()) << "the slot shows its look";
+    engine::GameObject* cam = engine::GameObject::FindGlobal("UICamera");
+    const engine::Camera* ui = cam ? cam->GetComponent<engine::Camera>() : nullptr;
+    int boxes = 0;
+    for (const auto& shown : Guide().DialogueView()->ChaDialog) {
+      if (!shown.Get()) continue;
+      for (engine::RectTransform* box : shown->GetComponentsInChildren<engine::RectTransform>()) {
+        if (!box->gameObject().activeInHierarchy() || !box->gameObject().GetComponent<engine::Image>()) continue;
+        engine::Vector3 corners[4];
+        box->GetWorldCorners(corners);
+        const engine::Vector2 a = engine::RectTransformUtility::WorldToScreenPoint(ui, corners[0]);
+        const engine::Vector2 c = engine::RectTransformUtility::WorldToScreenPoint(ui, corners[2]);
+        ++boxes;
+        for (const auto& [what, p] : spots)
+          EXPECT_FALSE(p.x > std::min(a.x, c.x) && p.x < std::max(a.x, c.x) && p.y > std::min(a.y, c.y) && p.y < std::max(a.y, c.y))
+              << box->gameObject().name() << " (" << a.x << "," << a.y << ")-(" << c.x << "," << c.y << ") hides " << what
+              << " at " << p.x << "," << p.y;
+      }
+    }
+    EXPECT_GT(boxes, 0) << "the guide's words show";
+  }
   // The home of tests/e2e/task_line_home.json (back from the first level with its star), whose player
   // has also been through the first level's guides.
   static void WriteHomeAfterTheFirstLevel() {
@@ -225,6 +266,7 @@ TEST_F(GuideTownRunTest, ANewPlayerIsLedFromTheReturnHomeToTheFirstBuiltSlot) {
   const engine::Vector3 cam = Guide().GuideCamera->transform().position();
   EXPECT_NEAR(cam.x, anchor->transform().position().x, 0.5f) << "the guide camera looks at the slot";
   EXPECT_FALSE(Guide().townTouchVisible) << "the town holds still while the guide shows the slot";
+  ExpectTheBoxClearOfTheLook(*anchor);
   TapAt({320, 568});
   FramesUntil([] { return !Guide().IsPlayGuide(); }, 60 * 5);
   EXPECT_TRUE(HasFinished("Guide_3_001")) << engine::PlayerPrefs::GetString("GUIDE_VO");

@@ -2827,6 +2827,17 @@ TEST_F(ScreenTourTest, StaffHiringFromTheStaffButton) {
   EXPECT_EQ(std::count(npcs.m_CurServerShowList.begin(), npcs.m_CurServerShowList.end(), 6), 1) << "the purifier is placed";
   EXPECT_NE(engine::PlayerPrefs::GetString("USER_NPC_EMPLOY_KEY").find("\"6\":{\"unlock\":true,\"see\":true,\"npcID\":6}"),
             std::string::npos);
+  // The hire moved the camera onto the purifier; the bubbles the view put back after it stand over their
+  // spots in the town as it is now shown (a locked spot's bubble on its way point).
+  {
+    const ITownMapPathPoint* point = StoryDataManager::GetInstance().GetTownMapPathPointByID(5);
+    ASSERT_NE(point, nullptr);
+    engine::RectTransform* rect = bubble(5)->gameObject().rectTransform();
+    ASSERT_NE(rect, nullptr);
+    const engine::Vector2 at = SceneEventManager::Instance().ConvertUIPosition(point->Point);
+    EXPECT_NEAR(rect->anchoredPosition().x, at.x, 2) << "the locked spot's bubble across the screen";
+    EXPECT_NEAR(rect->anchoredPosition().y, at.y, 2) << "and up it";
+  }
 
   Frames(10);
   if (CharacterHireViewLogic* still = Showing<CharacterHireViewLogic>()) still->onClose();

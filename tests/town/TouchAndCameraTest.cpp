@@ -195,6 +195,13 @@ TEST_F(TownCameraTest, ZoomClampsAndSpringBack) {
   EXPECT_EQ(done, 1);
   EXPECT_NEAR(town_->GetCameraScale(), 0.9f, 1e-5);
   EXPECT_NEAR(town_->transform().position().x, 12, 1e-4);
+  // So does a jump of the focus (the staff hire's 0.01 s onto the new staff member): the hire bubbles are
+  // placed against the view right after it.
+  done = 0;
+  town_->MoveCamera({8, 6}, 0.01f, engine::tween::Ease::OutCirc, nullptr, [&] { ++done; });
+  EXPECT_EQ(done, 1);
+  EXPECT_NEAR(town_->transform().position().x, 8, 1e-4);
+  EXPECT_NEAR(town_->transform().position().y, 6, 1e-4);
 }
 
 // The camera's centre stays in its range for the view it has: a zoom out at the map's bottom edge (the

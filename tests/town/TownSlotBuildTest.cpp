@@ -541,17 +541,28 @@ TEST_F(TownSlotBuildTest, ToTaskIcons) {
   }
 }
 
-// The pack's to-task buttons (the skin button's three icons as its layout names them) each carry a mark
-// on their disc: a plain disc over a slot reads as an empty bubble. The mark is what differs clearly from
-// the disc's own colour (the commonest one inside its rim).
-TEST(TownSlotBuildArt, ToTaskButtonsShowAMarkOnTheirDisc) {
-  std::string text;
-  ASSERT_TRUE(engine::Files::ReadAllText(YELVO_SOURCE_DIR "/data/Prefab/Town/CosplayPosImage.json", text));
-  const nlohmann::json layout = nlohmann::json::parse(text);
-  const nlohmann::json& fields = layout.at("components").at(0).at("fields");
-  for (const char* field : {"clearSprite", "starSprite", "boxSprite"}) {
-    const std::string icon = fields.at(field).get<std::string>();
-    SCOPED_TRACE(std::string(field) + " " + icon);
+// The pack's buttons over slots each carry a mark on their plate: the to-task buttons (the skin button's
+// three icons as its layout names them) and the build timer's finished sign. A plain disc over a slot
+// reads as an empty bubble, a plain green block on a scaffold as part of the building. The mark is what
+// differs clearly from the plate's own colour (the commonest one inside its rim).
+TEST(TownSlotBuildArt, ButtonsOverSlotsShowAMarkOnTheirPlate) {
+  auto layout = [](const char* file) {
+    std::string text;
+    EXPECT_TRUE(engine::Files::ReadAllText(std::string(YELVO_SOURCE_DIR "/data/Prefab/Town/") + file, text)) << file;
+    return text.empty() ? nlohmann::json::object() : nlohmann::json::parse(text);
+  };
+  std::vector<std::pair<std::string, std::string>> icons;  // what it is, its picture
+  const nlohmann::json skinButton = layout("CosplayPosImage.json");
+  for (const char* field : {"clearSprite", "starSprite", "boxSprite"})
+    icons.emplace_back(field, skinButton.at("components").at(0).at("fields").at(field).get<std::string>());
+  const nlohmann::json timer = layout("CosplayBuildInfo.json");
+  for (const auto& button : timer.value("children", nlohmann::json::array()))
+    for (const auto& face : button.value("children", nlohmann::json::array()))
+      if (face.value("name", "") == "Finish")
+        icons.emplace_back("finished sign", face.at("components").at(0).at("fields").at("sprite").get<std::string>());
+  ASSERT_EQ(icons.size(), 4u) << "three to-task icons and the finished sign";
+  for (const auto& [what, icon] : icons) {
+    SCOPED_TRACE(what + " " + icon);
     const auto picture = engine::Texture2D::FromFile(YELVO_SOURCE_DIR "/data/Atlas/town/" + icon + ".png");
     ASSERT_NE(picture, nullptr);
     const float cx = picture->width / 2.0f, cy = picture->height / 2.0f;
@@ -566,7 +577,7 @@ TEST(TownSlotBuildArt, ToTaskButtonsShowAMarkOnTheirDisc) {
         inside.push_back(c);
         ++counts[key(c)];
       }
-    ASSERT_FALSE(inside.empty()) << "a disc inside its rim";
+    ASSERT_FALSE(inside.empty()) << "a plate inside its rim";
     const uint32_t disc = std::max_element(counts.begin(), counts.end(), [](const auto& a, const auto& b) {
                             return a.second < b.second;
                           })->first;

@@ -87,6 +87,21 @@ def _box(w, h, fill, rim, radius=18):
                                                       fill=fill + (255,), outline=rim + (255,), width=4 * s))
 
 
+def _finish_sign():
+    # The finished build: a green plate with a white tick and two sparkles, read as "done, tap to open".
+    def draw(d, s):
+        d.rounded_rectangle([2 * s, 2 * s, 118 * s, 94 * s], radius=24 * s, fill=(90, 190, 90, 255),
+                            outline=(255, 255, 255, 255), width=4 * s)
+        tick = [(30 * s, 50 * s), (52 * s, 72 * s), (92 * s, 26 * s)]
+        d.line(tick, fill=(30, 110, 40, 255), width=20 * s, joint="curve")
+        d.line(tick, fill=(255, 255, 255, 255), width=12 * s, joint="curve")
+        for cx, cy, r in ((98, 66, 8), (20, 24, 6)):
+            d.polygon([(cx * s, (cy - r) * s), ((cx + r / 3) * s, (cy - r / 3) * s), ((cx + r) * s, cy * s),
+                       ((cx + r / 3) * s, (cy + r / 3) * s), (cx * s, (cy + r) * s), ((cx - r / 3) * s, (cy + r / 3) * s),
+                       ((cx - r) * s, cy * s), ((cx - r / 3) * s, (cy - r / 3) * s)], fill=(255, 236, 120, 255))
+    return _pic(120, 96, draw)
+
+
 def _figure(rng):
     skin = (240, 200, 170)
     cloth = (rng.randrange(60, 200), rng.randrange(60, 200), rng.randrange(60, 200))
@@ -227,7 +242,7 @@ AREA_COMPLETE = [{"id": i + 1, "taskId": t, "mainImg": "ui_areaComplete_main_%d"
 
 def make_build_art(save_json, save_png, rng, slot_types, area_rows=AREA_COMPLETE):
     save_png(_box(150, 64, (60, 70, 96), (250, 210, 90)), "town_build_plate")
-    save_png(_box(120, 96, (90, 190, 90), (255, 255, 255), 24), "town_build_finish")
+    save_png(_finish_sign(), "town_build_finish")
     save_png(_bubble((255, 255, 255), (120, 140, 190)), "ui_cosplay_bubble")
     save_png(_bubble((255, 230, 120), (230, 120, 60)), "ui_cosplay_bubble_new")
     # The to-task buttons say what the task brings: a broom for a clearing spot, a star for a building,
