@@ -36,7 +36,7 @@ INK, WHITE = shop.INK, shop.WHITE
 BOARD_W, BOARD_H, BOARD_Y = 560, 500, -20
 RAIL_H = 460
 RIBBON_W, RIBBON_X = 280, 126
-BUY_Y = -190
+BUY_Y = -192
 GOLD, BLUE, GREEN, RED, PURPLE = shop.GOLD, shop.BLUE, shop.GREEN, shop.RED, shop.PURPLE
 ICE, ICE_DARK, ROSE, ROSE_DARK = (200, 232, 250), (90, 150, 200), (255, 214, 226), (200, 90, 130)
 
@@ -303,16 +303,16 @@ def strategy_gift_view():
         node("ImgBoardSideTopLeft", (-RIBBON_X, top + 10), (RIBBON_W, 90), [img("ui_strategy_gift_top")]),
         node("ImgBoardSideTopRight", (RIBBON_X, top + 10), (RIBBON_W, 90), [img("ui_strategy_gift_top")]),
         label("LabTitle", (0, top + 16), (420, 56), 36, WHITE),
-        node("Effect1", (0, 95), (300, 300), [img("ui_strategy_gift_effect1")], active=False),
-        node("Effect2", (0, 95), (300, 300), [img("ui_strategy_gift_effect2")], active=False),
-        node("ImgBoxIcon", (0, 95), (220, 220), [img("ui_strategy_gift_box")]),
+        node("Effect1", (0, 100), (300, 300), [img("ui_strategy_gift_effect1")], active=False),
+        node("Effect2", (0, 100), (300, 300), [img("ui_strategy_gift_effect2")], active=False),
+        node("ImgBoxIcon", (0, 100), (210, 210), [img("ui_strategy_gift_box")]),
         node("Bubble", (170, 180), (150, 70), [img("ui_strategy_gift_bubble")], [label("LabBubble", (0, 8), (130, 40), 24)]),
         node("ImgDiscountBg", (-200, 180), (110, 110), [img("ui_strategy_gift_discount")], [
             node("LabDiscount", (0, 0), (104, 90), [dict(shop.txt(30, WHITE), **{})])]),
-        node("RewardRow", (0, -55), (300, 64), None, [
+        node("RewardRow", (0, -42), (300, 64), None, [
             node("ImgRewardIcon", (-70, 0), (56, 56), [img("common_gold_small_new")]),
             label("LabRewardNum", (40, 0), (180, 56), 40)]),
-        node("CountDownTimeBg", (0, -120), (280, 48), [img("ui_gift_time_bg")], [
+        node("CountDownTimeBg", (0, -102), (280, 48), [img("ui_gift_time_bg")], [
             node("Clock", (-116, 0), (40, 40), [img("ui_gift_clock")]),
             label("CountDownTimeText", (16, 2), (220, 40), 28, WHITE)]),
         ani_btn("CloseBtn", (262, top + 30), (64, 64), "ui_strategy_gift_close", logic, "OnClickCloseBtn"),
