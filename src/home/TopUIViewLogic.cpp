@@ -10,6 +10,7 @@
 #include "core/UserEventType.h"
 #include "challenge/ChallengeLevelModel.h"
 #include "engine/base/Log.h"
+#include "engine/base/Singleton.h"
 #include "engine/ui/Canvas.h"
 #include "engine/tween/Tweens.h"
 #include "home/ChangeCharacterInfoViewLogic.h"
@@ -29,6 +30,7 @@
 #include "player/ItemVO.h"
 #include "ui/IBaseViewAnimation.h"
 #include "shop/ShopViewLogic.h"
+#include "tasks/taskline/TownTaskManager.h"
 
 using T = TopUIInfoType;
 
@@ -251,12 +253,18 @@ void TopUIViewLogic::RefreshCounters() {
 void TopUIViewLogic::RefreshCounter(int itemId) {
   ItemDataModel* items = ObjectManager::GetInstance().itemDataModel.get();
   if (!items) return;
+  // An area gift paid ahead of its chest is counted when the chest shows it, not by whichever window
+  // refreshes the bar first (a purchase would show it as part of its own amount).
+  const auto shown = [items](int id) {
+    const int waiting = engine::Singleton<TownTaskManager>::Exists() ? TownTaskManager::Instance().WaitingGiftAmount(id) : 0;
+    return std::max(items->GetItemNum(id) - waiting, 0);
+  };
   if (itemId == 1001) {
-    if (engine::Text* t = GoldText.Get(); t && !mIsPlayCoinAnim) t->set_text(ItemVO::GetItemFormat(items->GetItemNum(1001)));
+    if (engine::Text* t = GoldText.Get(); t && !mIsPlayCoinAnim) t->set_text(ItemVO::GetItemFormat(shown(1001)));
   } else if (itemId == 1002) {
-    if (engine::Text* t = StarText.Get()) t->set_text(ItemVO::GetItemFormat(items->GetItemNum(1002)));
+    if (engine::Text* t = StarText.Get()) t->set_text(ItemVO::GetItemFormat(shown(1002)));
   } else if (itemId == 1004) {
-    if (engine::Text* t = MoneyText.Get(); t && !mIsPlayMoneyAnim) t->set_text(std::to_string(items->GetItemNum(1004)));
+    if (engine::Text* t = MoneyText.Get(); t && !mIsPlayMoneyAnim) t->set_text(std::to_string(shown(1004)));
   } else if (itemId == static_cast<int>(EItemID::ChallengeTicket)) {
     if (engine::Text* t = extras.ChallengeText.Get()) t->set_text(items->GetItemNum_K(EItemID::ChallengeTicket));
   }

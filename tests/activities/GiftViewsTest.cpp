@@ -253,6 +253,42 @@ TEST_F(GiftViewsTest, TheGemOfferLoadsItsSuffixedBoardAndSecondEffectAndTheGoldO
   }
 }
 
+// Both looks of the limited offer (the gem look sets its board pictures at their native size): the price
+// button stands on the board, and the title ribbon's two halves end inside the side rails.
+TEST_F(GiftViewsTest, TheLimitedOffersPriceButtonIsOnItsBoardAndItsRibbonInsideTheRails) {
+  struct Box {
+    float left, bottom, right, top;
+  };
+  const auto box = [](engine::Transform& t) {
+    engine::Vector3 c[4];
+    t.rectTransform()->GetWorldCorners(c);
+    return Box{c[0].x, c[0].y, c[2].x, c[2].y};
+  };
+  const std::pair<CommonActivityGiftBaseModel*, int> offers[] = {{Models().commonStrategyGiftGoldModel.get(), 100},
+                                                                 {Models().commonStrategyGiftDiamondModel.get(), 200}};
+  for (const auto& [model, product] : offers) {
+    SCOPED_TRACE(product);
+    OnSale(*model, product);
+    auto* view = Open<CommonStrategyGiftViewLogic, CommonStrategyGiftViewData>(model);
+    ASSERT_NE(view, nullptr);
+    Step(60);
+    ASSERT_TRUE(view->BuyBtnLab.Get() && view->ImgBoardContent.Get());
+    const Box board = box(view->ImgBoardContent->transform());
+    const Box buy = box(*view->BuyBtnLab->transform().parent());
+    EXPECT_GE(buy.bottom, board.bottom - 1e-3f);
+    EXPECT_LE(buy.top, board.top + 1e-3f);
+    const Box left = box(view->ImgBoardSideLeft->transform()), right = box(view->ImgBoardSideRight->transform());
+    for (auto* ribbon : {view->ImgBoardSideTopLeft.Get(), view->ImgBoardSideTopRight.Get()}) {
+      const Box r = box(ribbon->transform());
+      EXPECT_GE(r.left, left.right - 1e-3f);
+      EXPECT_LE(r.right, right.left + 1e-3f);
+    }
+    view->OnClickCloseBtn();
+    Step(30);
+    model->activityDataVo = ActivityDataVO();
+  }
+}
+
 TEST_F(GiftViewsTest, AStrategyProductLeadingWithAPropShowsNoRewardIcon) {
   CommonStrategyGiftGoldModel& gold = *Models().commonStrategyGiftGoldModel;
   OnSale(gold, 100);

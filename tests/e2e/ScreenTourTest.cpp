@@ -237,6 +237,7 @@
 #include "activities/FurnitureModel.h"
 #include "home/CosplayRewardViewLogic.h"
 #include "player/GameDataModel.h"
+#include "results/ExtraWordAwardViewLogic.h"
 #include "restaurantevents/diningcar/DiningCarIconViewLogic.h"
 #include "restaurantevents/diningcar/DiningCarModel.h"
 #include "restaurantevents/diningcar/DiningCarPeopleItemLogic.h"
@@ -1020,6 +1021,16 @@ TEST_F(ScreenTourTest, ALevelOfEachPlayType) {
         Frames(20);
       }
       Visit("level-combo-running");
+      // The bonus words' box at its target: the box lands, the reward grows in, the buttons fade in.
+      Orv::GameDataVO& main = *ObjectManager::GetInstance().gameDataModel->gameDataVO;
+      main.extraWordTargetNum = std::max(main.extraWordTargetNum, 1);
+      main.extraWordCount = main.extraWordTargetNum;
+      if (ExtraWordAwardViewLogic::TryOpen(main)) {
+        Frames(150);
+        Visit("level-bonus-reward");
+        if (auto* award = Showing<ExtraWordAwardViewLogic>()) award->OnClickClaim();
+        Frames(150);
+      }
     }
     if (std::string(stop.screen) == "level-boosters") {
       ASSERT_TRUE(ui->Shouzhi.Get() && ui->Shouzhi->activeInHierarchy()) << "the finger booster";

@@ -392,6 +392,43 @@ TEST_F(HomeScreenTest, TheAreaChestTakesTheClosingPanelsPlaceBeforeTheQueuesNext
   EXPECT_EQ(Orv::ViewManager::Instance().GetOpenViewIdx(), 1) << "the chest alone is counted";
 }
 
+// The area gift is paid when the area's last task completes, its chest shows it later. Until then the
+// counters leave it out, so a purchase in between shows what it pays and no more (300 coins, not 400
+// and two stars); the chest's opening brings the gift onto the counters.
+TEST_F(HomeScreenTest, APaidAreaGiftReachesTheCountersWithItsChestNotWithAnotherWindow) {
+  EnterTown();
+  ITaskGiftItem gift;
+  gift.TheXDay = 1;
+  gift.AwardId1 = 1001;
+  gift.AwardNumber1 = 100;
+  gift.AwardId2 = 1002;
+  gift.AwardNumber2 = 2;
+  StaticDataManager::GetInstance().TaskGiftMap.list = {gift};
+  // The area's last task done: its gift paid (1005 coins and no star before), its chest waiting; then a
+  // pack of 300 coins bought, which refreshes the counters.
+  ItemDataModel& items = *Models().itemDataModel;
+  TownTaskManager& tasks = TownTaskManager::Instance();
+  struct Restore {
+    TownTaskManager& tasks;
+    TownTaskModel* model;
+    ~Restore() { tasks.taskModel = model; }
+  } restore{tasks, tasks.taskModel};
+  tasks.taskModel = Models().townTaskModel.get();
+  items.itemMap[1001] = ItemVO(1001, 1005 + 100);
+  items.itemMap[1002] = ItemVO(1002, 2);
+  tasks.TaskGift_Area = 1;
+  items.itemMap[1001] = ItemVO(1001, 1105 + 300);
+  Orv::EventManager::Instance().DispatchEvent(UserEventType::ITEM_UPDATE, 1001);
+  Orv::EventManager::Instance().DispatchEvent(UserEventType::ITEM_UPDATE, 1002);
+  EXPECT_EQ(top->GoldText->text, "1305");
+  EXPECT_EQ(top->StarText->text, "0");
+  ASSERT_TRUE(tasks.OpenTaskGiftView({}));
+  Step(2);
+  Orv::EventManager::Instance().DispatchEvent(UserEventType::ITEM_UPDATE, 1002);
+  EXPECT_EQ(top->StarText->text, "2") << "the chest shows the gift: the counters count it";
+  EXPECT_EQ(tasks.WaitingGiftAmount(1001), 0);
+}
+
 // A press of Play by the mouse, as the player presses it, while a pop-up is still due (it waited behind a
 // guide): the way out of the town has begun, so a pop-up the queue is asked for during the exit (a view
 // closing, the activity list coming in) does not open and take the press; the level comes.

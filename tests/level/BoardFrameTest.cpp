@@ -129,5 +129,21 @@ TEST_F(BoardFrameTest, NoBadgeCoversACell) {
   }
 }
 
+// The full-combo reward (its pile and its count) stands in the top row beside the level's title, clear of
+// the board's window and its valance, where the bar runs: it never hangs on the window's rim.
+TEST_F(BoardFrameTest, TheFullComboRewardStandsClearOfTheWindow) {
+  OpenStage(3);
+  GameUIViewLogic* ui = Screen();
+  ASSERT_NE(ui, nullptr);
+  ASSERT_TRUE(ui->comboUi.ComboFullCoin.Get() && ui->comboUi.ComboFullRewardLab.Get());
+  for (engine::Transform* t = &ui->comboUi.ComboFullCoin->transform(); t; t = t->parent()) t->gameObject().SetActive(true);
+  const Box frame = ScreenBox(ui->WindowImage->transform()), valance = ScreenBox(ui->WindowImg->transform());
+  for (engine::Transform* part : {&ui->comboUi.ComboFullCoin->transform(), &ui->comboUi.ComboFullRewardLab->transform()}) {
+    const Box box = ScreenBox(*part);
+    EXPECT_FALSE(box.Overlaps(frame)) << part->gameObject().name() << " " << box.Text() << " on the window " << frame.Text();
+    EXPECT_FALSE(box.Overlaps(valance)) << part->gameObject().name() << " " << box.Text() << " on the valance " << valance.Text();
+  }
+}
+
 }  // namespace
 }  // namespace yelvo::test

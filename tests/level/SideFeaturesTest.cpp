@@ -321,6 +321,36 @@ TEST_F(SideFeaturesTest, TheFullComboPreviewShowsANormalComboRewardAndItsPile) {
   ui->gameConfig = saved;
 }
 
+// A won full combo of coins: the reward's picture gives way to the gold pile, laid on its place with the
+// count still over it, so the count never stands alone.
+TEST_F(SideFeaturesTest, AWonFullComboLaysTheGoldPileUnderItsCount) {
+  GameUIViewLogic* ui = OpenWith(2, 0);
+  ASSERT_NE(ui, nullptr);
+  ASSERT_TRUE(ui->m_stageData && ui->m_stageData->GetMainStage());
+  auto combo = std::make_shared<GamePlayCsvData>();
+  combo->gameplay_type = 3;
+  combo->condition = "5";
+  combo->word_element = "1001;10";
+  combo->Analysis();
+  auto main = ui->m_stageData->GetMainStage();
+  const auto saved = main->comboPlayData;
+  main->comboPlayData = combo;
+  engine::GameObject* host = ui->comboUi.ComboFullCoin.Get();
+  ASSERT_NE(host, nullptr);
+  host->SetActive(true);
+  ui->FinishNormalCombo(0, {});
+  EXPECT_FALSE(ui->comboUi.ComboFullRewardImg->gameObject().activeSelf());
+  engine::Transform* pile = host->transform().Find("gold_Masonry");
+  ASSERT_NE(pile, nullptr) << "the pile takes the picture's place";
+  auto* image = pile->gameObject().GetComponent<engine::Image>();
+  ASSERT_NE(image, nullptr);
+  EXPECT_TRUE(image->sprite.IsKnown());
+  EXPECT_TRUE(pile->gameObject().activeInHierarchy());
+  EXPECT_EQ(ui->comboUi.ComboFullRewardLab->transform().GetSiblingIndex(), static_cast<int>(host->transform().childCount()) - 1)
+      << "the count over the pile";
+  main->comboPlayData = saved;
+}
+
 TEST_F(SideFeaturesTest, TheDebugOverlayDrawsTheLevelTimingsInDebugBuildsOnly) {
   for (const GameConstMode m : {GameConstMode::RELEASE, GameConstMode::DEBUG}) {
     SCOPED_TRACE(static_cast<int>(m));

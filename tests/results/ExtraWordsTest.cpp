@@ -1,4 +1,6 @@
 // The extra-word reward tiers, the reward pop-up's opening and claims, and the word list pop-up.
+#include <cmath>
+
 #include <gtest/gtest.h>
 
 #include "core/ObjectManager.h"
@@ -123,6 +125,32 @@ TEST_F(ExtraWordsTest, TheBoxLandsTheRewardShowsAndOnlyThenTheButtonsTakePresses
   view->OnClickClaim();
   EXPECT_FALSE(view->claimBlueButton->interactable());
   EXPECT_TRUE(view->TextReward->IsPlaying(view->RewardOverClip));
+}
+
+// Once the box has landed and the reward grown in, the pop-up reads as a player sees it: the title and the
+// amount dark on the light panel, the coin a picture, and the box beside (not under) the reward.
+TEST_F(ExtraWordsTest, TheRevealedRewardIsReadableAndClearOfTheBox) {
+  ExtraWordAwardViewLogic* view = OpenFirstBox();
+  ASSERT_NE(view, nullptr);
+  StepSeconds(0.2f + 0.7f + 0.8f + 0.4f);
+  ASSERT_TRUE(view->awardIcon.Get() && view->awardText.Get() && view->TextReward.Get() && view->boxNode.Get());
+  ASSERT_NE(view->TextReward->gameObject().GetComponent<engine::Text>(), nullptr);
+  // Relative luminance against the panel's cream: a text must stand out from it by a contrast of 3 or more.
+  const auto luminance = [](const engine::Color& c) {
+    const auto lin = [](float v) { return v <= 0.03928f ? v / 12.92f : std::pow((v + 0.055f) / 1.055f, 2.4f); };
+    return 0.2126f * lin(c.r) + 0.7152f * lin(c.g) + 0.0722f * lin(c.b);
+  };
+  const float panel = luminance(engine::Color{1.0f, 0.98f, 0.93f, 1});
+  for (engine::Text* t : {view->TextReward->gameObject().GetComponent<engine::Text>(), view->awardText.Get()}) {
+    SCOPED_TRACE(t->text);
+    EXPECT_GE((panel + 0.05f) / (luminance(t->color) + 0.05f), 3.0f);
+  }
+  EXPECT_NE(view->awardIcon->sprite.name(), "") << "the coin is a picture, not a bare square";
+  engine::Vector3 box[4], reward[4];
+  view->boxNode->transform().rectTransform()->GetWorldCorners(box);
+  view->awardIcon->rectTransform()->GetWorldCorners(reward);
+  const bool apart = box[2].x <= reward[0].x || reward[2].x <= box[0].x || box[2].y <= reward[0].y || reward[2].y <= box[0].y;
+  EXPECT_TRUE(apart) << "the landed box covers the reward";
 }
 
 // Closing the pop-up takes its buttons' listeners and its reward's icon, amount and double button with

@@ -67,17 +67,42 @@ def leaves(size):
     return im
 
 
-def chest(w, h, lid, body, open_):
-    im = Image.new("RGBA", (w, h), (0, 0, 0, 0))
+def chest(w, h, lid, body, open_, scale=1):
+    """A wooden chest with iron bands and a gold lock plate; open, its lid stands back (its dark inside in
+    sight) over a heap of gold coins. Drawn four times larger and scaled down, at `scale` times (w, h)."""
+    W, H = w * scale, h * scale
+    S = 4
+    im = Image.new("RGBA", (W * S, H * S), (0, 0, 0, 0))
     d = ImageDraw.Draw(im)
-    d.rounded_rectangle((w * .08, h * .42, w * .92, h * .95), 10, fill=body + (255,), outline=(110, 60, 30, 255), width=4)
+    X = lambda f: f * W * S  # noqa: E731
+    Y = lambda f: f * H * S  # noqa: E731
+    ink, line = (110, 60, 30, 255), max(4, int(W * S * .035))
+    dark = tuple(int(v * .55) for v in body) + (255,)
+    band = (120, 96, 80, 255)
+    gold, gold_dark = (255, 214, 70, 255), (214, 150, 30, 255)
     if open_:
-        d.rounded_rectangle((w * .1, h * .05, w * .9, h * .32), 10, fill=lid + (255,), outline=(110, 60, 30, 255), width=4)
-        d.ellipse((w * .3, h * .3, w * .7, h * .55), fill=(255, 226, 90, 255))
+        d.polygon([(X(.14), Y(.06)), (X(.86), Y(.06)), (X(.92), Y(.46)), (X(.08), Y(.46))], fill=lid + (255,), outline=ink)
+        d.polygon([(X(.2), Y(.13)), (X(.8), Y(.13)), (X(.85), Y(.44)), (X(.15), Y(.44))], fill=dark)
+        for cx, cy, r in ((.3, .42, .12), (.7, .42, .12), (.5, .36, .14), (.38, .3, .1), (.62, .3, .1), (.5, .22, .09)):
+            d.ellipse((X(cx) - X(r), Y(cy) - X(r), X(cx) + X(r), Y(cy) + X(r)), fill=gold, outline=gold_dark, width=line // 2)
+            d.ellipse((X(cx) - X(r * .45), Y(cy) - X(r * .45), X(cx) + X(r * .45), Y(cy) + X(r * .45)), outline=gold_dark, width=line // 3)
     else:
-        d.rounded_rectangle((w * .06, h * .22, w * .94, h * .5), 10, fill=lid + (255,), outline=(110, 60, 30, 255), width=4)
-    d.rectangle((w * .44, h * .4, w * .56, h * .6), fill=(250, 210, 60, 255))
-    return im
+        d.rounded_rectangle((X(.06), Y(.16), X(.94), Y(.52)), int(X(.14)), fill=lid + (255,), outline=ink, width=line)
+        for x in (.24, .76):
+            d.rectangle((X(x - .04), Y(.17), X(x + .04), Y(.51)), fill=band)
+    d.rounded_rectangle((X(.08), Y(.46), X(.92), Y(.95)), int(X(.06)), fill=body + (255,), outline=ink, width=line)
+    d.line((X(.1), Y(.6), X(.9), Y(.6)), fill=tuple(int(v * .8) for v in body) + (255,), width=line // 2)
+    for x in (.24, .76):
+        d.rectangle((X(x - .04), Y(.47), X(x + .04), Y(.94)), fill=band)
+    d.rounded_rectangle((X(.4), Y(.4 if not open_ else .5), X(.6), Y(.7)), int(X(.04)), fill=gold, outline=ink, width=line // 2)
+    d.ellipse((X(.47), Y(.56), X(.53), Y(.56) + X(.06)), fill=ink)
+    if open_:
+        for cx, cy, r in ((.22, .16, .05), (.8, .2, .04)):
+            d.polygon([(X(cx), Y(cy) - X(r)), (X(cx) + X(r * .3), Y(cy)), (X(cx), Y(cy) + X(r)), (X(cx) - X(r * .3), Y(cy))],
+                      fill=(255, 255, 255, 255))
+            d.polygon([(X(cx) - X(r), Y(cy)), (X(cx), Y(cy) - X(r * .3)), (X(cx) + X(r), Y(cy)), (X(cx), Y(cy) + X(r * .3))],
+                      fill=(255, 255, 255, 255))
+    return im.resize((W, H), Image.LANCZOS)
 
 
 def tag(w, h, word):
@@ -107,8 +132,8 @@ def write_pictures():
         "ui_exchange_timeBg": shop.pill(260, 46, (110, 150, 90)),
         "ui_exchange_listBg": shop.card(560, 540, (232, 242, 222), (180, 204, 160), radius=22, light=False),
         "ui_exchange_bubble": shop.card(300, 90, (255, 255, 255), (170, 170, 170), radius=20, light=False),
-        "ui_exchange_box_close": chest(90, 80, (200, 120, 60), (170, 96, 50), False),
-        "ui_exchange_box_open": chest(90, 80, (220, 150, 80), (170, 96, 50), True),
+        "ui_exchange_box_close": chest(90, 80, (200, 120, 60), (170, 96, 50), False, 3),
+        "ui_exchange_box_open": chest(90, 80, (220, 150, 80), (170, 96, 50), True, 3),
         "ui_exchange_double": tag(110, 48, "x2"),
         "ui_exchange_iconBg_home": shop.card(96, 96, (236, 250, 226), (110, 170, 90), radius=24),
         "ui_exchange_furniture": chest(84, 84, (150, 110, 200), (120, 86, 170), True),

@@ -17,8 +17,14 @@ is committed; run again only to change it):
                                                   hard levels
   data/Prefab/Game/Goals/PanelectItemsPanel.json  the banners on the two goals panels' backdrops
   data/Prefab/Game/Goals/PanelectItemsPanelHard.json
+  data/Anim/Game/ui_ComboRewardLayer2.json        0.4 s: the won pile pops in (the host's clip)
+  data/Prefab/Game/gold_Masonry.json              the gold pile that takes the reward picture's place
+                                                  beside the combo bar once the full combo is won (its
+                                                  count stays under it)
   data/Prefab/Game/GameUIView.json                those pictures on the buttons' images, untinted, and
-                                                  the advert button's two labels placed on and under it
+                                                  the advert button's two labels placed on and under it;
+                                                  the full-combo reward's host plays its clips (an
+                                                  animation player), so the won pile is laid there
 
 Each picture is the whole button: its disc with a darker rim and the brown-rimmed sign on it, so the
 button reads as what it does. Rendered with PIL (Debian: python3-pil; run with /usr/bin/python3), drawn
@@ -211,7 +217,26 @@ def place_pictures():
         label = node_at(screen, place)
         label["rect"]["pos"] = pos
         next(c for c in label["components"] if c["type"] == "Text")["fields"]["color"] = colour
+    # The full-combo reward's host: an animation player with the won pile's pop, which the pile needs.
+    host = node_at(screen, "ComboFullCoin")
+    host["components"] = [c for c in host.get("components", []) if c["type"] != "Animation"] + [
+        {"type": "Animation", "fields": {"clips": ["Anim/Game/" + PILE_CLIP], "playAutomatically": False}}]
     write_json(path, screen)
+
+
+PILE_CLIP = "ui_ComboRewardLayer2"
+
+
+def gold_pile():
+    """The pile laid on the full-combo reward's place when the combo is won: the coin heap, popping in."""
+    keys = [[0, 0.6], [0.2, 1.25], [0.4, 1]]
+    write_json(os.path.join(ROOT, "data", "Anim", "Game", PILE_CLIP + ".json"), {
+        "name": PILE_CLIP, "frameRate": 30, "wrapMode": "Once", "length": 0.4,
+        "curves": [{"path": "", "property": "localScale." + axis, "keys": keys} for axis in "xy"]})
+    write_json(os.path.join(ROOT, "data", "Prefab", "Game", "gold_Masonry.json"), {
+        "name": "gold_Masonry", "layer": "UI",
+        "rect": {"anchorMin": [0.5, 0.5], "anchorMax": [0.5, 0.5], "pivot": [0.5, 0.5], "pos": [0, 4], "size": [60, 60]},
+        "components": [{"type": "Image", "fields": {"sprite": "CoinHeap", "color": "#FFFFFFFF", "raycastTarget": False}}]})
 
 
 def main():
@@ -224,6 +249,7 @@ def main():
     goals_banner("ui_game_goals_banner_hard", (170, 90, 130, 255), (112, 48, 84, 255))
     place_pictures()
     place_banners()
+    gold_pile()
 
 
 if __name__ == "__main__":

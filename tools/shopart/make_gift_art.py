@@ -31,6 +31,12 @@ import pngfile  # noqa: E402
 ROOT = shop.ROOT
 ATLAS = os.path.join(ROOT, "data", "Atlas", "ui_gift")
 INK, WHITE = shop.INK, shop.WHITE
+# The limited-offer board: its size (the gem look sets its pictures at their native size), its rails, the
+# two ribbon halves (their tails end inside the rails) and the price button's place on the board.
+BOARD_W, BOARD_H, BOARD_Y = 560, 500, -20
+RAIL_H = 460
+RIBBON_W, RIBBON_X = 280, 126
+BUY_Y = -192
 GOLD, BLUE, GREEN, RED, PURPLE = shop.GOLD, shop.BLUE, shop.GREEN, shop.RED, shop.PURPLE
 ICE, ICE_DARK, ROSE, ROSE_DARK = (200, 232, 250), (90, 150, 200), (255, 214, 226), (200, 90, 130)
 
@@ -85,6 +91,23 @@ def ribbon(w, h, colour):
     return img.resize((w, h), Image.LANCZOS)
 
 
+def clock(size):
+    """A clock face (rim, white dial, hour marks, two hands): the mark of a count-down, unlike a coin."""
+    s = size * 4
+    img = Image.new("RGBA", (s, s), (0, 0, 0, 0))
+    d = ImageDraw.Draw(img)
+    d.ellipse((0, 0, s - 1, s - 1), fill=(90, 60, 40, 255))
+    d.ellipse((s * .1, s * .1, s * .9, s * .9), fill=(255, 255, 255, 255))
+    c = s / 2
+    for i in range(4):
+        x, y = [(c, s * .18), (s * .82, c), (c, s * .82), (s * .18, c)][i]
+        d.ellipse((x - s * .04, y - s * .04, x + s * .04, y + s * .04), fill=(90, 60, 40, 255))
+    d.line(((c, c), (c, s * .26)), fill=(90, 60, 40, 255), width=int(s * .08))
+    d.line(((c, c), (s * .7, c)), fill=(200, 70, 50, 255), width=int(s * .07))
+    d.ellipse((c - s * .07, c - s * .07, c + s * .07, c + s * .07), fill=(90, 60, 40, 255))
+    return img.resize((size, size), Image.LANCZOS)
+
+
 def glow(size, colour):
     img = Image.new("RGBA", (size * 2, size * 2), (0, 0, 0, 0))
     d = ImageDraw.Draw(img)
@@ -114,7 +137,7 @@ def write_pictures():
         "ui_gift_btn_buy": shop.pill(280, 90, GREEN),
         "ui_gift_btn_close": offer.step_badge(64, (225, 80, 60), "x"),
         "ui_gift_time_bg": shop.pill(280, 48, (120, 80, 60)),
-        "ui_gift_clock": offer.step_badge(40, (255, 214, 120)),
+        "ui_gift_clock": clock(40),
         "ui_commonGift_redIconBg": offer.step_badge(240, (250, 150, 130)),
         "ui_commonGift_blueIconBg": offer.step_badge(240, (140, 190, 250)),
         "ui_commonGift_yellow_tagBg": tag(110, 110, GOLD),
@@ -129,14 +152,14 @@ def write_pictures():
         "ui_commonGift_allItemIcon": round_badge(84, (255, 190, 170), shop.gift_box(84, 84, RED, (255, 214, 120), [(.5, GOLD)])),
         "uimain_diamonds": gem(56),
         "ui_signin_lightning": shop.bolt(56),
-        "ui_strategy_gift_bg": shop.card(560, 440, (255, 236, 190), (210, 150, 60)),
-        "ui_strategy_gift_bg2": shop.card(560, 440, (214, 236, 255), (80, 140, 210)),
-        "ui_strategy_gift_left": board_side(40, 400, (230, 170, 60)),
-        "ui_strategy_gift_left2": board_side(40, 400, (90, 150, 220)),
-        "ui_strategy_gift_right": board_side(40, 400, (230, 170, 60), True),
-        "ui_strategy_gift_right2": board_side(40, 400, (90, 150, 220), True),
-        "ui_strategy_gift_top": ribbon(300, 90, (230, 120, 50)),
-        "ui_strategy_gift_top2": ribbon(300, 90, (70, 110, 210)),
+        "ui_strategy_gift_bg": shop.card(BOARD_W, BOARD_H, (255, 236, 190), (210, 150, 60)),
+        "ui_strategy_gift_bg2": shop.card(BOARD_W, BOARD_H, (214, 236, 255), (80, 140, 210)),
+        "ui_strategy_gift_left": board_side(40, RAIL_H, (230, 170, 60)),
+        "ui_strategy_gift_left2": board_side(40, RAIL_H, (90, 150, 220)),
+        "ui_strategy_gift_right": board_side(40, RAIL_H, (230, 170, 60), True),
+        "ui_strategy_gift_right2": board_side(40, RAIL_H, (90, 150, 220), True),
+        "ui_strategy_gift_top": ribbon(RIBBON_W, 90, (230, 120, 50)),
+        "ui_strategy_gift_top2": ribbon(RIBBON_W, 90, (70, 110, 210)),
         "ui_strategy_gift_discount": tag(110, 110, RED),
         "ui_strategy_gift_discount2": tag(110, 110, PURPLE),
         "ui_strategy_gift_close": offer.step_badge(64, (225, 80, 60), "x"),
@@ -270,29 +293,32 @@ def common_gift_view():
 def strategy_gift_view():
     logic = "CommonStrategyGiftViewLogic"
     base = "ContentBg/BoardNode/"
-    board = node("BoardNode", (0, -20), (560, 440), None, [
-        node("ImgBoardContent", (0, 0), (560, 440), [img("ui_strategy_gift_bg")]),
-        node("ImgBoardSideLeft", (-290, 0), (40, 400), [img("ui_strategy_gift_left")]),
-        node("ImgBoardSideRight", (290, 0), (40, 400), [img("ui_strategy_gift_right")]),
-        node("ImgBoardSideTopLeft", (-130, 230), (300, 90), [img("ui_strategy_gift_top")]),
-        node("ImgBoardSideTopRight", (130, 230), (300, 90), [img("ui_strategy_gift_top")]),
-        label("LabTitle", (0, 236), (420, 56), 36, WHITE),
-        node("Effect1", (0, 60), (300, 300), [img("ui_strategy_gift_effect1")], active=False),
-        node("Effect2", (0, 60), (300, 300), [img("ui_strategy_gift_effect2")], active=False),
-        node("ImgBoxIcon", (0, 60), (220, 220), [img("ui_strategy_gift_box")]),
-        node("Bubble", (170, 150), (150, 70), [img("ui_strategy_gift_bubble")], [label("LabBubble", (0, 8), (130, 40), 24)]),
-        node("ImgDiscountBg", (-200, 150), (110, 110), [img("ui_strategy_gift_discount")], [
+    # The board holds everything the offer shows, the price button at its foot; the two halves of the
+    # title ribbon end inside the side rails.
+    top = BOARD_H // 2
+    board = node("BoardNode", (0, BOARD_Y), (BOARD_W, BOARD_H), None, [
+        node("ImgBoardContent", (0, 0), (BOARD_W, BOARD_H), [img("ui_strategy_gift_bg")]),
+        node("ImgBoardSideLeft", (-290, 0), (40, RAIL_H), [img("ui_strategy_gift_left")]),
+        node("ImgBoardSideRight", (290, 0), (40, RAIL_H), [img("ui_strategy_gift_right")]),
+        node("ImgBoardSideTopLeft", (-RIBBON_X, top + 10), (RIBBON_W, 90), [img("ui_strategy_gift_top")]),
+        node("ImgBoardSideTopRight", (RIBBON_X, top + 10), (RIBBON_W, 90), [img("ui_strategy_gift_top")]),
+        label("LabTitle", (0, top + 16), (420, 56), 36, WHITE),
+        node("Effect1", (0, 100), (300, 300), [img("ui_strategy_gift_effect1")], active=False),
+        node("Effect2", (0, 100), (300, 300), [img("ui_strategy_gift_effect2")], active=False),
+        node("ImgBoxIcon", (0, 100), (210, 210), [img("ui_strategy_gift_box")]),
+        node("Bubble", (170, 180), (150, 70), [img("ui_strategy_gift_bubble")], [label("LabBubble", (0, 8), (130, 40), 24)]),
+        node("ImgDiscountBg", (-200, 180), (110, 110), [img("ui_strategy_gift_discount")], [
             node("LabDiscount", (0, 0), (104, 90), [dict(shop.txt(30, WHITE), **{})])]),
-        node("RewardRow", (0, -110), (300, 64), None, [
+        node("RewardRow", (0, -42), (300, 64), None, [
             node("ImgRewardIcon", (-70, 0), (56, 56), [img("common_gold_small_new")]),
             label("LabRewardNum", (40, 0), (180, 56), 40)]),
-        node("CountDownTimeBg", (0, -180), (280, 48), [img("ui_gift_time_bg")], [
+        node("CountDownTimeBg", (0, -102), (280, 48), [img("ui_gift_time_bg")], [
             node("Clock", (-116, 0), (40, 40), [img("ui_gift_clock")]),
             label("CountDownTimeText", (16, 2), (220, 40), 28, WHITE)]),
-        ani_btn("CloseBtn", (262, 250), (64, 64), "ui_strategy_gift_close", logic, "OnClickCloseBtn"),
+        ani_btn("CloseBtn", (262, top + 30), (64, 64), "ui_strategy_gift_close", logic, "OnClickCloseBtn"),
     ])
     content = node("ContentBg", (0, 0), (620, 700), None, [
-        board, ani_btn("BuyBtn", (0, -300), (280, 90), "ui_gift_btn_buy", logic, "OnClickBuyBtn", "BuyBtnLab", 36)])
+        board, ani_btn("BuyBtn", (0, BOARD_Y + BUY_Y), (280, 90), "ui_gift_btn_buy", logic, "OnClickBuyBtn", "BuyBtnLab", 36)])
     fields = {"isFullScene": False, "isPop": True, "GrayBg": ref("GrayBg", "RectTransform"), "ContentBg": ref("ContentBg", "RectTransform"),
               "BoardNode": ref("ContentBg/BoardNode", "RectTransform"),
               "ImgBoardContent": ref(base + "ImgBoardContent", "Image"), "ImgBoxIcon": ref(base + "ImgBoxIcon", "Image"),

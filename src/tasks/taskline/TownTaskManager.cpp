@@ -147,6 +147,15 @@ void TownTaskManager::AddAreaGiftReward(int32_t area) {
     if (ItemDataModel* items = Items()) items->ChangeItemNum(award.id, award.num, EItemChgReason::None, false);
 }
 
+int32_t TownTaskManager::WaitingGiftAmount(int32_t itemId) const {
+  const ITaskGiftItem* gift = TaskGift_Area > 0 && taskModel ? taskModel->GetGigftDataDay(TaskGift_Area) : nullptr;
+  int32_t sum = 0;
+  if (gift)
+    for (const ItemVO& award : gift->GetAwardList())
+      if (award.id == itemId) sum += award.num;
+  return sum;
+}
+
 void TownTaskManager::RemoveAllAreaTask(int32_t area) {
   if (!taskModel || !taskModel->ReceiveTaskDic) return;
   for (int32_t id : taskModel->GetLocalTaskIdList()) {

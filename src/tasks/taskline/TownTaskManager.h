@@ -46,6 +46,9 @@ class TownTaskManager {
   std::vector<EventTaskVO> GetReceivedTaskList();
   bool OpenTaskGiftView(const std::function<void()>& callback);
   bool IsCanOpenTaskGiftView() const { return TaskGift_Area > 0; }
+  // How much of an item the waiting area gift holds: paid into the inventory when the area completed, it
+  // is counted on the top bar only once its chest shows it (0 when no gift waits).
+  int32_t WaitingGiftAmount(int32_t itemId) const;
   bool IsConsumerProps(int32_t itemId, int32_t count);
   void SetPlayTaskStory(TaskState state) { taskState = state; }
   // A task start is refused while this holds: a story plays, a task is finishing, or the town switches
