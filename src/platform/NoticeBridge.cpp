@@ -20,6 +20,29 @@ using Orv::NativeBridge;
 
 NoticeBridge& NoticeBridge::Instance() { return engine::Singleton<NoticeBridge>::Instance(); }
 
+NoticeBridge::NoticeBridge() {
+  std::string text;
+  if (!engine::Files::ReadAllText(PermissionPath(), text)) return;
+  engine::json::Value v;
+  if (!engine::json::TryParseQuiet(text, v) || !v.is_object()) {
+    engine::Debug::LogError("NoticeBridge: the permission file '" + PermissionPath() + "' is broken; notifications count as not allowed");
+    return;
+  }
+  pushGranted = engine::json::GetBool(v, "granted");
+}
+
+std::string NoticeBridge::PermissionPath() {
+  return (std::filesystem::path(engine::Paths::PersistentDataPath()) / kPermissionFileName).string();
+}
+
+void NoticeBridge::SetGranted(bool granted) {
+  pushGranted = granted;
+  std::error_code ec;
+  std::filesystem::create_directories(std::filesystem::path(PermissionPath()).parent_path(), ec);
+  if (!engine::Files::WriteAllText(PermissionPath(), engine::json::DumpPretty(engine::json::Value{{"granted", granted}})))
+    engine::Debug::LogWarning("NoticeBridge: the permission file could not be written");
+}
+
 std::string NoticeBridge::FilePath() {
   return (std::filesystem::path(engine::Paths::PersistentDataPath()) / kFileName).string();
 }
@@ -69,7 +92,7 @@ void NoticeBridge::Install(NativeBridge& bridge) {
   });
   bridge.Define(n, "setPushStatus", [&bridge](const NativeBridge::Args& a) {
     if (!Orv::ArgBool(a, 0)) {
-      Instance().pushGranted = false;
+      Instance().SetGranted(false);
       return BridgeValue{};
     }
     // The player answers the system dialog while the game is away: the game goes to the background,
@@ -80,7 +103,7 @@ void NoticeBridge::Install(NativeBridge& bridge) {
       if (away) app.Pause(true);
       const std::string& scripted = Instance().pushAnswer;
       const std::string answer = scripted.empty() ? engine::Settings::GetString("push_permission", "granted") : scripted;
-      Instance().pushGranted = answer == "granted";
+      Instance().SetGranted(answer == "granted");
       if (away) app.Pause(false);
     });
     return BridgeValue{};

@@ -1,6 +1,8 @@
 // The menu drawer: its account decision, the entries it hides and the settings it opens.
 #include "home/MainMenuCatalogViewLogic.h"
 
+#include <map>
+
 #include "core/CallTrace.h"
 #include "core/StaticDataManager.h"
 #include "home/ChangeCharacterInfoViewLogic.h"
@@ -206,23 +208,27 @@ TEST_F(MainMenuCatalogViewTest, ThePortraitFollowsTheProfileAndOpensTheEditor) {
   row->PicPortrait.clear();
 }
 
-// "New friend" leads to the friends met so far: the profile editor's portraits of the collected
-// characters, over the menu.
-TEST_F(MainMenuCatalogViewTest, TheNewFriendEntryOpensTheEditorOfTheFriendsPortraits) {
+// Every entry the menu shows leads somewhere of its own: the people entry ("New friend") has no window of
+// its own (the profile editor is the portrait's), so it is not shown, though its label is filled.
+TEST_F(MainMenuCatalogViewTest, NoShownEntryRepeatsAnotherEntrysWindow) {
   Menu* m = OpenMenu();
   ASSERT_NE(m, nullptr);
   engine::GameObject* people = m->gameObject().FindDeep("People");
   ASSERT_NE(people, nullptr);
   EXPECT_EQ(m->peopleText->text, LocalizedLang::GetUIValueByKey("Prosperity_Lock_Character"));
-  auto* button = people->GetComponent<engine::Button>();
-  ASSERT_NE(button, nullptr);
-  {
-    ExpectErrors quiet;
-    button->onClick.Invoke();
+  EXPECT_FALSE(people->activeInHierarchy()) << "a \"New friend\" entry that edits the player's own profile";
+  std::map<std::string, std::string> shownBy;  // operation -> the entry showing it
+  const engine::Transform& panel = m->gameObject().FindDeep("Panel")->transform();
+  for (size_t i = 0; i < panel.childCount(); ++i) {
+    engine::GameObject& entry = panel.GetChild(i)->gameObject();
+    auto* button = entry.GetComponent<engine::Button>();
+    if (!entry.activeInHierarchy() || !button) continue;
+    for (const engine::PersistentCall& call : button->onClick.persistentCalls) {
+      SCOPED_TRACE(call.method);
+      EXPECT_TRUE(shownBy.emplace(call.method, entry.name()).second) << entry.name() << " and " << shownBy[call.method];
+    }
   }
-  Step(2);
-  EXPECT_NE(Find<ChangeCharacterInfoViewLogic>(), nullptr);
-  EXPECT_NE(Find<Menu>(), nullptr) << "the menu stays under the editor";
+  EXPECT_TRUE(shownBy.count("OnClickEditHead")) << "the portrait still opens the editor";
 }
 
 }  // namespace

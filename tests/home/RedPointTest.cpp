@@ -5,6 +5,7 @@
 #include "core/UserEventType.h"
 #include "engine/ui/Image.h"
 #include "home/HomeTest.h"
+#include "home/MainMenuCatalogViewLogic.h"
 #include "home/MainUIViewLogic.h"
 #include "home/TopUIViewLogic.h"
 #include "minigames/slotmachine/SlotMachineModel.h"
@@ -125,14 +126,16 @@ TEST_F(RedPointTest, EachRuleReadsItsOwnFeature) {
   }
 }
 
-// The home screen's staff, skin and dress-up buttons and the top bar's menu button carry their dots in
-// the layouts: each lights when its feature has something new and goes dark when it has not.
+// The home screen's staff, skin and dress-up buttons, the top bar's menu button and the menu's skins entry
+// (where the menu button's dot leads) carry their dots in the layouts: each lights when its feature has
+// something new and goes dark when it has not.
 TEST_F(RedPointTest, TheHomeButtonsAndTheMenuButtonCarryTheirDots) {
   NothingNew();
   Orv::ViewManager& views = Orv::ViewManager::Instance();
   engine::GameObject* bar = views.ShowView<TopUIViewLogic>(nullptr, Orv::ViewManager::ViewLayer::POP, false);
   engine::GameObject* home = views.ShowView<MainUIViewLogic>(nullptr, Orv::ViewManager::ViewLayer::NORMAL, false);
-  ASSERT_TRUE(bar && home);
+  engine::GameObject* menu = views.ShowView<MainMenuCatalogViewLogic>(nullptr, Orv::ViewManager::ViewLayer::POP, false);
+  ASSERT_TRUE(bar && home && menu);
   const struct {
     engine::GameObject* root;
     const char* path;
@@ -143,6 +146,7 @@ TEST_F(RedPointTest, TheHomeButtonsAndTheMenuButtonCarryTheirDots) {
       {home, "CosplayBtnPosition/CosplayBtn", C::Condition_CosplayBtn, [] { Decorated(1); }},
       {home, "ChangeClothBtn", C::Condition_ChangeClothBtn, [] { NewLevelCloth(true); }},
       {bar, "Bar/MenuNodePos/MenuNode", C::Condition_TopMenuBtn, [] { Decorated(1); }},
+      {menu, "Panel/Cosplay", C::Condition_CosplayBtn, [] { Decorated(1); }},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.path);

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/base/Singleton.h"
 #include "engine/store/Files.h"
 #include "platform/NoticeBridge.h"
 #include "platform/PlatformTest.h"
@@ -61,6 +62,33 @@ TEST_F(NoticeManagerTest, ThePermissionAnswerIsReadOnTheNextFrame) {
   }
   Sdk().SetPushState(false, "default");
   EXPECT_FALSE(Notices().GetPushState());
+}
+
+// The player's answer is the device's, not the run's: a new run reads what the last one was told, and a
+// broken record reads as not allowed, with an error.
+TEST_F(NoticeManagerTest, ThePermissionAnswerOutlivesTheRun) {
+  const auto newRun = [] { engine::Singleton<NoticeBridge>::Destroy(); };
+  for (const char* answer : {"granted", "refused"}) {
+    SCOPED_TRACE(answer);
+    NoticeBridge::Instance().pushAnswer = answer;
+    Sdk().SetPushState(true, "default");
+    Step(1);
+    newRun();
+    EXPECT_EQ(Notices().GetPushState(), std::string(answer) == "granted");
+  }
+  NoticeBridge::Instance().pushAnswer = "granted";
+  Sdk().SetPushState(true, "default");
+  Step(1);
+  Sdk().SetPushState(false, "default");
+  newRun();
+  EXPECT_FALSE(Notices().GetPushState()) << "switched off before the quit";
+
+  ASSERT_TRUE(engine::Files::WriteAllText(
+      (std::filesystem::path(NoticeBridge::FilePath()).parent_path() / NoticeBridge::kPermissionFileName).string(), "{\"granted\": tr"));
+  ExpectErrors errors;
+  newRun();
+  EXPECT_FALSE(Notices().GetPushState());
+  EXPECT_GE(errors.Count(), 1);
 }
 
 TEST_F(NoticeManagerTest, TheOpeningNotificationAndTheToken) {

@@ -10,6 +10,9 @@
 #include "engine/base/Log.h"
 #include "engine/app/Application.h"
 #include "engine/scene/GameObject.h"
+#include "engine/store/Files.h"
+#include "engine/json/Json.h"
+#include <nlohmann/json.hpp>
 #include "restaurant/INpcActionItem.h"
 #include "restaurant/INpcItem.h"
 #include "restaurant/IOrderDialog.h"
@@ -344,6 +347,25 @@ TEST_F(NpcAiTest, OrderDialogueCellsParseToLines) {
     EXPECT_EQ(row.WaiterList(), c.lines);
     EXPECT_TRUE(row.CustomerList().empty());
   }
+}
+
+// The NPC lines that show a picture (type 1) name a picture the data pack has: a guest's bubble draws it.
+TEST(NpcAiDataPack, EveryPictureLineNamesAPictureOfThePack) {
+  const std::string data = std::string(YELVO_SOURCE_DIR) + "/data/";
+  std::string rows, table;
+  ASSERT_TRUE(engine::Files::ReadAllText(data + "Config/Lang/AI_Language_en.json", rows));
+  ASSERT_TRUE(engine::Files::ReadAllText(data + "resourcesWrap.json", table));
+  engine::json::Value parsed;
+  ASSERT_TRUE(engine::json::TryParse(rows, parsed));
+  int pictures = 0;
+  for (const auto& row : parsed["list"]) {
+    if (row.value("type", 0) != 1) continue;
+    const std::string picture = row.value("value", std::string());
+    SCOPED_TRACE(picture);
+    ++pictures;
+    EXPECT_NE(table.find("\"mAssetName\":\"" + picture + "\""), std::string::npos) << "a bubble picture in the data pack";
+  }
+  EXPECT_GT(pictures, 0);
 }
 
 }  // namespace

@@ -21,6 +21,7 @@
 #include "story/IPotraitItem.h"
 #include "story/StoryTest.h"
 #include "support/CharacterRows.h"
+#include "tasks/taskline/IAreaStoryItemVo.h"
 #include "story/views/StoryScreenViews.h"
 #include "support/UiCanvas.h"
 #include "tasks/msgstory/MsgStoryViewLogic.h"
@@ -96,8 +97,13 @@ TEST_F(StoryPackTest, EveryListedStoryBuildsAndPlaysToItsEnd) {
   Orv::ViewManager::Instance().InitViewManager(CreateMainUiSpace().canvas, &engine::GameObject::Create("GameLayer"));
   PlaceStoryScreenViews();
   ASSERT_FALSE(tables.storyMap.list.empty());
+  // The area replays play from the story list, where the story has only the characters it brings.
+  std::set<int> replays;
+  for (const IAreaStoryItemVo& area : StoryDataManager::Instance().areaStoryItemMap.list) replays.insert(area.StoryID);
+  EXPECT_FALSE(replays.empty());
   for (const IStoryItem& row : tables.storyMap.list) {
     SCOPED_TRACE(row.filePath);
+    VxStoryManager::Instance().SetStorySource(replays.count(row.id) ? StorySource::STORY : StorySource::TASK);
     ResLoader loader;
     const auto* text = loader.LoadSync<engine::TextAsset>(row.filePath);
     ASSERT_NE(text, nullptr);

@@ -43,7 +43,7 @@ STAFF_SLOTS = [
 # Lines: id -> (type, value); type 1 is a bubble picture, anything else a text ("{NAME}" is replaced).
 LINES = {
     1: (0, "This smells delicious!"), 2: (0, "Could I see the menu?"), 3: (0, "Best meal on the island!"),
-    4: (0, "I'll be back tomorrow."), 5: (1, "emoji_heart"), 6: (1, "emoji_happy"), 7: (1, "emoji_hungry"),
+    4: (0, "I'll be back tomorrow."), 5: (1, "ui_emoji_heart"), 6: (1, "ui_emoji_smile"), 7: (1, "ui_emoji_hungry"),
     10: (0, "What would you like today?"), 11: (0, "Coming right up!"), 12: (0, "Anything to drink?"),
     13: (0, "Enjoy your meal, {NAME}!"), 14: (0, "Welcome in!"),
     15: (0, "I'm starving, time for a bite."),
