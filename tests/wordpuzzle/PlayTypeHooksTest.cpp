@@ -8,6 +8,8 @@
 #include "core/EventManager.h"
 #include "core/ObjectManager.h"
 #include "engine/base/Time.h"
+#include "engine/scene/RectTransform.h"
+#include "engine/ui/Image.h"
 #include "minigames/wheel/WheelModel.h"
 #include "player/GameDataModel.h"
 #include "player/GameDataVO.h"
@@ -70,6 +72,31 @@ class PlayTypeHooksTest : public WheelTest {
     return out;
   }
 };
+
+// The trigger letters' keys and the big key are drawn as the key picture, the small one within its
+// letter's corner (a pale disc of 70 px stood out behind the board's cells as a stray spot).
+TEST_F(PlayTypeHooksTest, TheKeysAreDrawnAsKeysAndTheSmallOneFitsItsCellsCorner) {
+  engine::GameObject& cell = engine::GameObject::Create("Cell", &view->transform(), true);
+  const struct {
+    const char* fx;
+    const char* drawn;  // the part that draws the picture
+    float widest;
+  } cases[] = {{"Effect_ui_key_min", "", 48.0f}, {"Effect_ui_key_max", "key", 200.0f}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.fx);
+    engine::GameObject* fx = Fx(c.fx, &cell.transform());
+    ASSERT_NE(fx, nullptr);
+    engine::Transform* part = *c.drawn ? fx->transform().Find(c.drawn) : &fx->transform();
+    ASSERT_NE(part, nullptr);
+    const auto* img = part->gameObject().GetComponent<engine::Image>();
+    ASSERT_NE(img, nullptr);
+    ASSERT_TRUE(img->sprite);
+    EXPECT_EQ(img->sprite.name(), "ui_fx_key");
+    const auto* rect = dynamic_cast<const engine::RectTransform*>(part);
+    ASSERT_NE(rect, nullptr);
+    EXPECT_LE(rect->sizeDelta().x, c.widest);
+  }
+}
 
 TEST_F(PlayTypeHooksTest, KeysGatherIntoABigKeyThatOpensEachLock) {
   engine::GameObject& board = engine::GameObject::Create("Board", &view->transform(), true);

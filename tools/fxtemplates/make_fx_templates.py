@@ -10,7 +10,8 @@ plays (a disc for sprays, trails and glows). Cell frames get the four edge parts
 system with an emitter child, which the word board hides toward neighbouring cells and stretches to
 wider cells. "lock_frame_dark" carries the hidden child "lock_frame" that the rotate-and-move levels
 light when a trigger word is found; the small key "Effect_ui_key_min" carries the hidden trail "Trail"
-that shows while it flies, the big key "Effect_ui_key_max" its picture "key". The lock "Effect_ui_lock"
+that shows while it flies, the big key "Effect_ui_key_max" its picture "key"; both draw the key picture
+"ui_fx_key" of tools/levelart/make_effect_pictures.py (the small one at the corner of its letter's cell). The lock "Effect_ui_lock"
 carries its opening clip (below): when the big key has gone into it, it swells and shrinks away, so
 that the square it stood on shows the letter that comes to it. The extra-word letter
 "effect_ewaici_chuxian" carries the child "pop" with its animation (the clip below, which this tool
@@ -125,6 +126,9 @@ def image(colour, sprite=None):
 # edges.
 ROUND = "ui_loading_circle"
 SPARK = "ui_fx_spark"
+# The keys of the rotate-and-move levels, and the small key's size on its letter's corner.
+KEY = "ui_fx_key"
+KEY_MIN = 40
 # Trails the level stretches into a beam from a button to a cell: a stretched disc reads as the beam.
 BEAMS = {"Laser_1"}
 
@@ -164,12 +168,14 @@ def template(name, spec):
                              "components": [particles("glow", duration, lifetime, size, "#FFE27AA0"),
                                             image("#FFE27AA0")]}]
     if name == "Effect_ui_key_min":
+        root["rect"] = rect(KEY_MIN)
+        root["components"][-1] = image("#FFFFFFFF", KEY)
         root["children"] = [{"name": "Trail", "active": False, "rect": rect(size),
                              "components": [particles("trail", duration, lifetime, size, colour)]}]
     if name == "Effect_ui_lock":
         root["components"].append({"type": "Animation", "fields": {"clips": [LOCK_OPEN_CLIP], "playAutomatically": False}})
     if name == "Effect_ui_key_max":
-        root["children"] = [{"name": "key", "rect": rect(size), "components": [image(colour)]}]
+        root["children"] = [{"name": "key", "rect": rect(round(size * 0.8)), "components": [image("#FFFFFFFF", KEY)]}]
     if name == "effect_ewaici_chuxian":
         root["children"] = [{
             "name": "pop", "rect": rect(size),

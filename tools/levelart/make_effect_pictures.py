@@ -8,6 +8,10 @@
   data/Atlas/ui_game/ui_fx_spark.png                 a white four-pointed spark in a soft glow: what a
                                                      flying effect (a trail) draws, tinted in its colour,
                                                      so that it reads as a spark and not a flat disc
+  data/Atlas/ui_game/ui_fx_key.png                   a golden key with a dark rim: what a trigger word's
+                                                     letters carry on rotate-and-move levels, and the big
+                                                     key they gather into (a pale disc there read as a
+                                                     stray spot behind the cells)
 
 The effect templates (tools/fxtemplates/make_fx_templates.py) draw the streamers at their own size over the
 bar, and the spark on every trail. Rendered with PIL (Debian: python3-pil; run with /usr/bin/python3), drawn at four
@@ -65,6 +69,24 @@ def spark():
     img.resize((size, size), Image.LANCZOS).save(os.path.join(ATLAS, "ui_fx_spark.png"), optimize=True)
 
 
+def key():
+    size = 64
+    img = Image.new("RGBA", (size * SS, size * SS), (0, 0, 0, 0))
+    d = ImageDraw.Draw(img)
+    rim, gold, shine = (92, 58, 14, 255), (246, 196, 52, 255), (255, 236, 150, 255)
+    # The shaft runs from the ring (top left) down to the bit (bottom right), drawn rim first.
+    for width, colour in ((13, rim), (7, gold)):
+        d.line(s(24, 24, 54, 54), fill=colour, width=width * SS)
+        for tx, ty in ((44, 44), (50, 50)):  # the two teeth, square to the shaft
+            d.line(s(tx, ty, tx + 7, ty - 7), fill=colour, width=width * SS)
+    for r, colour in ((19, rim), (15, gold)):
+        d.ellipse(s(20 - r, 20 - r, 20 + r, 20 + r), fill=colour)
+    d.ellipse(s(13, 13, 27, 27), fill=rim)  # the ring's hole
+    d.ellipse(s(15.5, 15.5, 24.5, 24.5), fill=(0, 0, 0, 0))
+    d.arc(s(6, 6, 34, 34), 190, 260, fill=shine, width=3 * SS)
+    img.resize((size, size), Image.LANCZOS).save(os.path.join(ATLAS, "ui_fx_key.png"), optimize=True)
+
+
 def streamers():
     rng = random.Random(SEED)
     img = Image.new("RGBA", (W * SS, H * SS), (0, 0, 0, 0))
@@ -94,6 +116,7 @@ def main():
     os.makedirs(ATLAS, exist_ok=True)
     streamers()
     spark()
+    key()
 
 
 if __name__ == "__main__":
