@@ -17,6 +17,7 @@
 #include "engine/anim/AnimationClip.h"
 #include "engine/app/Screen.h"
 #include "engine/scene/RectTransform.h"
+#include "engine/ui/Image.h"
 #include "player/LocalizedLang.h"
 #include "support/UiCanvas.h"
 #include "tasks/MsgStoryModel.h"
@@ -257,6 +258,25 @@ TEST_F(MsgStoryViewTest, BubblesFitTheirMeasuredTextWithinTheirLimits) {
     if (c.text.size() > 40) {
       EXPECT_GT(size.y, 100) << "a long text wraps onto several rows";
     }
+  }
+}
+
+TEST_F(MsgStoryViewTest, TheHeaderShowsThePartnersFaceOnItsBackdrop) {
+  Lines({Line(kPartner, "Hello", 1.0f)});
+  ASSERT_NE(Open(), nullptr);
+  engine::Image& face = *V().ImgHead.Get();
+  engine::Image& backdrop = *V().ImgHeadBg.Get();
+  EXPECT_EQ(face.sprite.name(), "ui_headPortrait_oren");
+  EXPECT_EQ(backdrop.sprite.name(), "ui_headPortrait_oren_bg");
+  EXPECT_TRUE(face.sprite.IsKnown());
+  EXPECT_TRUE(face.isActiveAndEnabled());
+  EXPECT_FLOAT_EQ(face.color.a, 1) << "the face is drawn, not only its backdrop";
+  engine::Vector3 f[4], b[4];
+  dynamic_cast<engine::RectTransform&>(face.transform()).GetWorldCorners(f);
+  dynamic_cast<engine::RectTransform&>(backdrop.transform()).GetWorldCorners(b);
+  for (int i = 0; i < 4; ++i) {
+    EXPECT_NEAR(f[i].x, b[i].x, 0.01f) << "corner " << i;
+    EXPECT_NEAR(f[i].y, b[i].y, 0.01f) << "corner " << i;
   }
 }
 
