@@ -1,9 +1,11 @@
 #!/usr/bin/env python3
 """Writes the two story films as picture sequences (the output is committed; run again only to change it):
 
-  data/Video/video1/<scene>.png   the intro film: Grandpa's restaurant in summer, friends at its tables,
+  data/Video/video1/video1_<scene>_<phase>.png
+                                  the intro film: Grandpa's restaurant in summer, friends at its tables,
                                   the same restaurant faded into the past
-  data/Video/video2/<scene>.png   the town's first-entry film: the lively island, the storm that empties it,
+  data/Video/video2/video2_<scene>_<phase>.png
+                                  the town's first-entry film: the lively island, the storm that empties it,
                                   the empty restaurant, the letter that calls the heroine home, her boat
   data/Video/video1.json, video2.json
                                   the film definitions: their length and size as before and a "frames" list
@@ -393,7 +395,7 @@ def frame_list(film, duration, scenes):
     for i in range(round(duration * FPS)):
         t = i / FPS
         name = [n for n, first in scenes if first <= t + 1e-9][-1]
-        out.append("Video/%s/%s_%s" % (film, name, "ab"[int(t) % 2]))
+        out.append("Video/%s/%s_%s_%s" % (film, film, name, "ab"[int(t) % 2]))
     return out
 
 
@@ -403,7 +405,8 @@ def main():
         os.makedirs(folder, exist_ok=True)
         for name, _ in scenes:
             for phase in (0, 1):
-                SCENES[name](phase).save(os.path.join(folder, "%s_%s.png" % (name, "ab"[phase])), optimize=True)
+                SCENES[name](phase).save(os.path.join(folder, "%s_%s_%s.png" % (film, name, "ab"[phase])),
+                                         optimize=True)
         definition = {"duration": duration, "width": W, "height": H, "color": colour,
                       "frames": frame_list(film, duration, scenes)}
         with open(os.path.join(VIDEO, film + ".json"), "w") as f:
