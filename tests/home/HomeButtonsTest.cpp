@@ -3,6 +3,8 @@
 // hot-update events and the translation-test actions.
 #include <gtest/gtest.h>
 
+#include <set>
+
 #include "core/ObjectManager.h"
 #include "core/CallTrace.h"
 #include "core/EventManager.h"
@@ -29,6 +31,10 @@
 #include "minigames/wheel/WheelItemLogic.h"
 #include "minigames/wheel/WheelModel.h"
 #include "minigames/wheel/WheelViewLogic.h"
+#include "engine/render/Sprite.h"
+#include "engine/render/Texture2D.h"
+#include "engine/scene/RectTransform.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "player/LocalizedLang.h"
 #include "player/GameCSVType.h"
@@ -169,6 +175,41 @@ TEST_F(HomeButtonsTest, AClaimedWheelBoosterFliesInSightOverTheWheel) {
   EXPECT_TRUE(flying->activeInHierarchy()) << "in sight while it flies";
   EXPECT_GT(flying->transform().lossyScale().x, 0.001f);
   EXPECT_NE(flying->transform().position(), start) << "it moves";
+}
+
+// The foot buttons (recipes, dress-up, tasks, skins, staff) wear pictured faces: a known sprite whose
+// picture has many colours (a plain pill has one or two), with the label whole inside the button.
+TEST_F(HomeButtonsTest, TheFootButtonsShowAPictureAndTheirLabelInside) {
+  for (const char* path : {"Bottom/PlayPlace/PlayGameBtn/RecipeBtn/Icon", "TaskBtn", "ChangeClothBtn",
+                           "CosplayBtnPosition/CosplayBtn", "NpcEmployBtnPosition/NpcEmployBtn"}) {
+    SCOPED_TRACE(path);
+    engine::Transform* button = home->transform().Find(path);
+    ASSERT_NE(button, nullptr);
+    auto* face = button->gameObject().GetComponent<engine::Image>();
+    ASSERT_NE(face, nullptr);
+    const engine::SpriteInfo* info = face->sprite.info();
+    ASSERT_NE(info, nullptr) << "a sprite of the pack";
+    auto picture = engine::Texture2D::FromFile(info->texture);
+    ASSERT_NE(picture, nullptr);
+    std::set<uint32_t> colours;
+    for (int y = 0; y < picture->height; y += 2)
+      for (int x = 0; x < picture->width; x += 2) {
+        const engine::Color32 c = picture->GetPixel32(x, y);
+        if (c.a == 255) colours.insert(static_cast<uint32_t>(c.r / 16) << 8 | (c.g / 16) << 4 | c.b / 16);
+      }
+    EXPECT_GE(colours.size(), 6u) << "a picture, not a plain colour";
+    EXPECT_EQ(face->color.r, 1);
+    EXPECT_EQ(face->color.g, 1) << "drawn in its own colours, not tinted";
+    engine::Transform* label = button->Find("Label");
+    ASSERT_NE(label, nullptr);
+    engine::Vector3 b[4], l[4];
+    dynamic_cast<engine::RectTransform&>(*button).GetWorldCorners(b);
+    dynamic_cast<engine::RectTransform&>(*label).GetWorldCorners(l);
+    EXPECT_GE(l[0].x, b[0].x - 1e-4f);
+    EXPECT_LE(l[2].x, b[2].x + 1e-4f);
+    EXPECT_GE(l[0].y, b[0].y - 1e-4f);
+    EXPECT_LE(l[1].y, (b[0].y + b[1].y) / 2) << "the label sits on the foot band, under the picture";
+  }
 }
 
 TEST_F(HomeButtonsTest, PlayPastTheLastLevelOpensTheCompletionInstead) {

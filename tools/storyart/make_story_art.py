@@ -9,6 +9,9 @@
                                                 and surprised, Grandpa Oren smiling
   data/Atlas/ui_story/ui_story_cloud_*.png      the three clouds of a portrait's thought bubble
   data/Atlas/ui_imagine_iconatlas/imagine_restaurant.png   a thought picture ("ImagineList" row 1)
+  data/Atlas/ui_story/ui_msgstory_bubble.png    a chat story's bubble: white over a clear strip along its
+                                                foot, so bubbles stacked edge to edge stand apart (the
+                                                strip is an eighth of the picture and stretches with it)
 
 The busts are flat shapes (hair, face, eyes, mouth, shoulders) so the dialog reads at a glance; every
 shape is drawn at 4 x supersampling and scaled down. Deterministic: no randomness.
@@ -133,6 +136,14 @@ def imagine_restaurant():
     img.resize((w // SS, h // SS), Image.LANCZOS).save(os.path.join(IMAGINE_OUT, "imagine_restaurant.png"), optimize=True)
 
 
+def chat_bubble():
+    # Drawn pixel for pixel: the bubble is stretched to its text, so only the clear foot strip matters.
+    w, white, clear = 50, 50, 7
+    img = Image.new("RGBA", (w, white + clear), (0, 0, 0, 0))
+    ImageDraw.Draw(img).rectangle([0, 0, w - 1, white - 1], fill=(255, 255, 255, 255))
+    img.save(os.path.join(OUT, "ui_msgstory_bubble.png"), optimize=True)
+
+
 def main():
     os.makedirs(OUT, exist_ok=True)
     os.makedirs(IMAGINE_OUT, exist_ok=True)
@@ -144,6 +155,7 @@ def main():
     name_plate()
     arrow()
     skip()
+    chat_bubble()
     heroine = dict(hair=(222, 120, 60, 255), skin=(255, 222, 196, 255), shirt=(80, 150, 220, 255))
     bust("heroine_smile", expression="smile", **heroine)
     bust("heroine_surprised", expression="surprised", **heroine)

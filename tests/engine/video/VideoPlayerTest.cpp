@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -44,6 +45,38 @@ TEST_F(VideoPlayerTest, BuiltInIntroDefinitionsLoad) {
     EXPECT_GT(clip->length(), 10.0);
     EXPECT_EQ(clip->width(), 640);
     EXPECT_EQ(clip->height(), 1136);
+  }
+}
+
+// The data pack's films are picture sequences: every frame names a picture of the film's size, and a
+// play-through shows pictures, changing scene as it goes, rather than made frames.
+TEST_F(VideoPlayerTest, BuiltInFilmsShowTheirPictures) {
+  for (const char* path : {"Video/video1", "Video/video2"}) {
+    SCOPED_TRACE(path);
+    auto clip = VideoClip::Load(path);
+    ASSERT_NE(clip, nullptr);
+    ASSERT_FALSE(clip->frames().empty());
+    for (const std::string& frame : clip->frames()) {
+      ASSERT_TRUE(engine::Texture2D::Exists(frame)) << frame;
+      auto picture = engine::Texture2D::Load(frame);
+      ASSERT_NE(picture, nullptr) << frame;
+      EXPECT_EQ(picture->width, clip->width()) << frame;
+      EXPECT_EQ(picture->height, clip->height()) << frame;
+    }
+    auto& p = GameObject::Create("Film").AddComponent<VideoPlayer>();
+    p.set_playOnAwake(false);
+    p.set_clip(clip);
+    p.Play();
+    // A picture told apart by its pixels (the player loads each frame afresh, so not by its address).
+    std::vector<std::vector<uint8_t>> shown;
+    for (int i = 0; i < 200 && !p.isPrepared(); ++i) Step(1, kDt);
+    for (double t = 0; t < clip->length(); t += 0.5) {
+      Step(2, kDt);
+      std::shared_ptr<engine::Texture> picture = p.texture();
+      if (picture && std::find(shown.begin(), shown.end(), picture->pixels) == shown.end())
+        shown.push_back(picture->pixels);
+    }
+    EXPECT_GE(shown.size(), 4u) << "the film moves through its scenes";
   }
 }
 

@@ -17,6 +17,9 @@
 #include "engine/anim/AnimationClip.h"
 #include "engine/app/Screen.h"
 #include "engine/scene/RectTransform.h"
+#include "engine/render/Sprite.h"
+#include "engine/render/Texture2D.h"
+#include "engine/ui/Image.h"
 #include "player/LocalizedLang.h"
 #include "support/UiCanvas.h"
 #include "tasks/MsgStoryModel.h"
@@ -257,6 +260,76 @@ TEST_F(MsgStoryViewTest, BubblesFitTheirMeasuredTextWithinTheirLimits) {
     if (c.text.size() > 40) {
       EXPECT_GT(size.y, 100) << "a long text wraps onto several rows";
     }
+  }
+}
+
+TEST_F(MsgStoryViewTest, TheHeaderShowsThePartnersFaceOnItsBackdrop) {
+  Lines({Line(kPartner, "Hello", 1.0f)});
+  ASSERT_NE(Open(), nullptr);
+  engine::Image& face = *V().ImgHead.Get();
+  engine::Image& backdrop = *V().ImgHeadBg.Get();
+  EXPECT_EQ(face.sprite.name(), "ui_headPortrait_oren");
+  EXPECT_EQ(backdrop.sprite.name(), "ui_headPortrait_oren_bg");
+  EXPECT_TRUE(face.sprite.IsKnown());
+  EXPECT_TRUE(face.isActiveAndEnabled());
+  EXPECT_FLOAT_EQ(face.color.a, 1) << "the face is drawn, not only its backdrop";
+  engine::Vector3 f[4], b[4];
+  dynamic_cast<engine::RectTransform&>(face.transform()).GetWorldCorners(f);
+  dynamic_cast<engine::RectTransform&>(backdrop.transform()).GetWorldCorners(b);
+  for (int i = 0; i < 4; ++i) {
+    EXPECT_NEAR(f[i].x, b[i].x, 0.01f) << "corner " << i;
+    EXPECT_NEAR(f[i].y, b[i].y, 0.01f) << "corner " << i;
+  }
+}
+
+// The bubbles stack edge to edge; what keeps them apart is the clear strip at the foot of each bubble's
+// picture. Measured on a played conversation: the partner's bubble, the player's, and the typing indicator.
+TEST_F(MsgStoryViewTest, StackedBubblesStandApart) {
+  Lines({Line(kPartner, "Hi! The square looks so bare.", 0.3f), Line(0, "On my way.", 0.2f),
+         Line(kPartner, "You're the best!", 1.0f)});
+  ASSERT_NE(Open(), nullptr);
+  ASSERT_LE(FramesUntil([&] { return SendOn(); }), 20);
+  V().onClickSend();
+  V().onClickSend();
+  using T = MsgStoryType;
+  ASSERT_LE(FramesUntil([&] { return Bubbles() == std::vector<T>{T::TEXT, T::TEXT, T::WAIT}; }), 20);
+  // The drawn part of a bubble in world units: its rectangle less the picture's clear rows at the foot.
+  struct Drawn {
+    float top, bottom;
+  };
+  auto drawn = [](const MsgStoryItemLogic& item) -> Drawn {
+    const engine::Image* shown = nullptr;
+    for (const engine::Image* im : {item.ImgLeft.Get(), item.ImgRight.Get(), item.TaklDot.Get()})
+      if (im && im->gameObject().activeSelf()) shown = im;
+    EXPECT_NE(shown, nullptr);
+    if (!shown) return {0, 0};
+    engine::Vector3 c[4];
+    dynamic_cast<const engine::RectTransform&>(shown->transform()).GetWorldCorners(c);
+    float clear = 0;
+    if (const engine::SpriteInfo* info = shown->sprite.info()) {
+      auto picture = engine::Texture2D::FromFile(info->texture);
+      EXPECT_NE(picture, nullptr) << info->texture;
+      int rows = 0;
+      for (int y = 0; picture && y < picture->height; ++y, ++rows) {  // rows from the foot up
+        bool opaque = false;
+        for (int x = 0; x < picture->width && !opaque; ++x) opaque = picture->GetPixel32(x, y).a > 0;
+        if (opaque) break;
+      }
+      clear = picture ? static_cast<float>(rows) / picture->height : 0;
+    }
+    return {c[1].y, c[0].y + (c[1].y - c[0].y) * clear};
+  };
+  const float unit = [&] {
+    engine::Vector3 c[4];
+    auto& rt = dynamic_cast<engine::RectTransform&>(V().msgItemList[0]->ImgLeft->transform());
+    rt.GetWorldCorners(c);
+    return (c[1].y - c[0].y) / rt.sizeDelta().y;
+  }();
+  for (size_t i = 0; i + 1 < V().msgItemList.size(); ++i) {
+    SCOPED_TRACE(i);
+    const Drawn above = drawn(*V().msgItemList[i].Get()), below = drawn(*V().msgItemList[i + 1].Get());
+    EXPECT_GE((above.bottom - below.top) / unit, 8) << "a clear gap between one bubble and the next";
+    EXPECT_LE((above.bottom - below.top) / unit, 30) << "but the conversation still reads as one";
   }
 }
 
