@@ -23,4 +23,10 @@ class MainUIButtonLogic : public Orv::BaseViewLogic {
   static bool IsMutipleTouch();
 
   YELVO_FIELDS(MainUIButtonLogic, Orv::BaseViewLogic, parameter)
+
+ protected:
+  // Plays showAnim or hideAnim on the icon's root, giving the icon the shared clip of that name first
+  // when its layout has none.
+  void PlayShowOrHide(bool show);
+  static constexpr const char* kSharedClipFolder = "Anim/Home/";
 };

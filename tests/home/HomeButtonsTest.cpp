@@ -3,7 +3,9 @@
 // hot-update events and the translation-test actions.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <set>
+#include <vector>
 
 #include "core/ObjectManager.h"
 #include "core/CallTrace.h"
@@ -356,6 +358,31 @@ TEST_F(HomeButtonsTest, AnEmptyRequestHidesTheButtonsWithTheirClipsAndItsCloseSh
   Step(1);
   EXPECT_TRUE(home->ChangeClothBtnAni->IsPlaying(MainUIViewLogic::showAnim));
   EXPECT_FALSE(home->NpcEmployBtnPosition->activeSelf()) << "the staff place stays away while staff cannot be hired";
+}
+
+// Every event icon the home screen can show goes away when the home hides its buttons (a story, a view
+// that wants the town to itself) and comes back with them, whatever clips its own layout brings.
+TEST_F(HomeButtonsTest, EveryEventIconHidesWithTheHomeButtonsAndComesBackWithThem) {
+  using B = MainUIButtonType;
+  int tried = 0;
+  for (int v : {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 13, 14, 15, 100, 101, 102, 103, 104, 105, 106, 107, 108, 109, 110, 111, 112, 113}) {
+    const B type = static_cast<B>(v);
+    if (!home->LoadMainUIButton(type)) continue;
+    SCOPED_TRACE(v);
+    engine::GameObject& icon = *home->systemButtonMap[type];
+    icon.transform().SetParent(&home->gameObject().transform(), false);  // placed, whatever its feature's state
+    icon.SetActive(true);
+    auto* logic = icon.GetComponent<MainUIButtonLogic>();
+    ASSERT_NE(logic, nullptr);
+    ++tried;
+    logic->PlayAim(false);
+    Step(20);
+    EXPECT_LT(icon.transform().localScale().x, 0.01f) << "hidden";
+    logic->PlayAim(true);
+    Step(20);
+    EXPECT_NEAR(icon.transform().localScale().x, 1.0f, 0.01f) << "back";
+  }
+  EXPECT_GE(tried, 20);
 }
 
 TEST_F(HomeButtonsTest, TheHotUpdateEventsAndTheTranslationTestActions) {

@@ -2,6 +2,7 @@
 // the due pop-ups one after another.
 #include <algorithm>
 #include <array>
+#include <functional>
 
 #include "boot/VersionUpdateViewLogic.h"
 #include "core/UserEventType.h"
@@ -43,7 +44,9 @@
 #include "shop/ShopViewLogic.h"
 #include "story/tutorial/GuideManager.h"
 #include "story/VxStoryManager.h"
+#include "home/MainMenuCatalogViewLogic.h"
 #include "home/TaskView_openbox_nodeLogic.h"
+#include "restaurant/employ/CharacterHireViewLogic.h"
 #include "tasks/panel/TaskViewLogic.h"
 #include "tasks/taskline/ITaskGiftItem.h"
 #include "tasks/taskline/TownTaskManager.h"
@@ -492,6 +495,57 @@ TEST_F(HomeScreenTest, AClickWhileTheQueueWaitsGoesToTheButtonBeneathAndThePopUp
     if (SignInViewLogic* sign = Find<SignInViewLogic>()) sign->CloseView();
     Step(5, 0.1f);
     engine::DestroyImmediate(&empty);
+  }
+}
+
+// Each home button clicked while the queue waits opens its own window, and the due pop-up neither
+// takes the click nor opens over that window while it is open; it comes once the window has closed.
+TEST_F(HomeScreenTest, EachHomeButtonClickedWhileTheQueueWaitsOpensItsOwnWindowAndThePopUpWaitsForIt) {
+  struct Case {
+    const char* name;
+    std::function<engine::GameObject*()> button;
+    std::function<Orv::BaseViewLogic*()> window;
+  };
+  const auto deep = [this](const char* name) { return home->gameObject().FindDeep(name); };
+  const std::vector<Case> cases = {
+      {"coins", [&] { return top->nodes.GoldNode.Get() ? &top->nodes.GoldNode.Get()->gameObject() : nullptr; },
+       [] { return Find<ShopViewLogic>(); }},
+      {"menu", [&] { return top->nodes.MenuNode.Get() ? &top->nodes.MenuNode.Get()->gameObject() : nullptr; },
+       [] { return Find<MainMenuCatalogViewLogic>(); }},
+      {"staff",
+       [&] {
+         home->NpcEmployBtnPosition->SetActive(true);  // as once staff can be hired
+         return deep("NpcEmployBtn");
+       },
+       [] { return Find<CharacterHireViewLogic>(); }},
+      {"tasks", [&] { return home->TaskBtn.Get() ? &home->TaskBtn.Get()->gameObject() : nullptr; },
+       [] { return Find<TaskViewLogic>(); }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Queue().ExitUpdatePopList();
+    Models().userDataModel->userDataVo.isFirstEnterMain = false;
+    SignedInYesterday();
+    Models().mainPopModel->MarkPopClear();
+    EnterTown();
+    Step(1, 0.1f);
+    ASSERT_TRUE(Orv::ViewManager::Instance().GetTouchMaskVisible()) << "the queue waits behind the touch blocker";
+    engine::GameObject* button = c.button();
+    ASSERT_TRUE(button && button->activeInHierarchy());
+    ClickByMouse(*button);
+    Step(30, 0.1f);
+    Orv::BaseViewLogic* window = c.window();
+    ASSERT_NE(window, nullptr) << "the click opened the button's own window";
+    // A later ask of the queue (a view closing elsewhere, the event list arriving) finds the window open.
+    Orv::EventManager::Instance().DispatchEvent(UserEventType::MAIN_POP_CLOSE_SHOW);
+    Step(10, 0.1f);
+    EXPECT_EQ(Find<SignInViewLogic>(), nullptr) << "no pop-up over the button's window";
+    window->CloseView();
+    Step(30, 0.1f);
+    EXPECT_NE(Find<SignInViewLogic>(), nullptr) << "the pop-up comes once the window has closed";
+    for (const auto& h : Orv::ViewManager::Instance().GetViewLogicList())
+      if (h.Get() && h.Get() != home && h.Get() != top) h->CloseView();
+    Step(5, 0.1f);
   }
 }
 

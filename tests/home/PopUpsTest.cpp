@@ -1,5 +1,6 @@
 // The quit question, the rating pop-up, the notice and the naming pop-up: their payloads, their
 // defaults and the names they refuse.
+#include "activities/MailViewLogic.h"
 #include "core/CallTrace.h"
 #include "core/TimeManager.h"
 #include "engine/render/SdlRenderer.h"
@@ -149,6 +150,23 @@ TEST_F(PopUpsTest, EveryLinkAndMailOfThePopUpsReachesTheDesktopAndAToastNamesIt)
          fans->OnClickPage();
        },
        "https://fans.yelvo.example/page", opened("fans.yelvo.example/page")},
+      {"a mail's link",
+       [&] {
+         IMailVO mail;
+         mail.MailID = 9;
+         mail.TriggerType = 1;
+         mail.Content = R"(Our spring fair is on! Read <a href="https://yelvo.example/fair">the fair notes</a>.)";
+         mail.Content_from = "Mail_From_Team";
+         auto data = std::make_shared<MailViewLogicData>();
+         data->mailVOList = {mail};
+         Orv::ViewManager::Instance().ShowView<MailViewLogic>(data, Orv::ViewManager::ViewLayer::NORMAL);
+         StepSeconds(0.5f);
+         MailViewLogic* v = Find<MailViewLogic>();
+         ASSERT_TRUE(v && v->lbContent.Get());
+         ASSERT_EQ(v->lbContent->GetLinks().size(), 1u) << v->lbContent->text;
+         v->OnClickHyperlink(v->lbContent->GetLinks()[0].url);
+       },
+       "https://yelvo.example/fair", opened("yelvo.example/fair")},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);

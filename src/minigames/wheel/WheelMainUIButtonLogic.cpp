@@ -4,10 +4,7 @@
 #include "minigames/wheel/WheelModel.h"
 
 void WheelMainUIButtonLogic::PlayAim(bool show) {
-  if (engine::Animation* a = btnAnimation.Get()) {
-    a->Stop();
-    a->Play(show ? showAnim : hideAnim);
-  }
+  PlayShowOrHide(show);
   if (engine::Animation* w = wheelAnim.Get()) w->Play();
 }
 

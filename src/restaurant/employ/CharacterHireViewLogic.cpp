@@ -7,6 +7,7 @@
 #include "core/UserEventType.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/RectTransform.h"
+#include "home/MainPopManager.h"
 #include "home/MainUIViewLogic.h"
 #include "home/MainUIViewSubCell.h"
 #include "home/TopUIViewLogic.h"
@@ -37,6 +38,10 @@ void CharacterHireViewLogic::OnEnter() {
       engine::EventData::List{engine::EventData::List{static_cast<int>(TopUIInfoType::COIN), 0},
                               engine::EventData::List{static_cast<int>(TopUIInfoType::MONEY), 0}});
   MainUIViewLogic::PushSub(MainUIViewSubCell(&gameObject(), MainUIInfoType::EMPTY));
+  // The town belongs to the staff while the view is open: a due home pop-up waits until it closes.
+  MainPopManager& queue = MainPopManager::Instance();
+  popsAllowedBefore_ = queue.GetMarkPopState();
+  queue.SetMarkPopState(false);
   AddEventListener(UserEventType::NPC_HIRE_BOOK_EVENT, engine::Bind(this, &CharacterHireViewLogic::ShowEmployeeBook));
   CharacterHireManager& manager = CharacterHireManager::Instance();
   manager.CreateHireBubble();
@@ -88,5 +93,7 @@ void CharacterHireViewLogic::OnExit() {
   // The home screen's request is withdrawn by its key: a bare pop would leave its controls hidden.
   TopUIViewLogic::PopSub(&gameObject());
   MainUIViewLogic::PopSub(&gameObject());
+  MainPopManager::Instance().SetMarkPopState(popsAllowedBefore_);
   Orv::BaseViewLogic::OnExit();
+  if (popsAllowedBefore_) Orv::EventManager::Instance().DispatchEvent(UserEventType::MAIN_POP_CLOSE_SHOW);
 }

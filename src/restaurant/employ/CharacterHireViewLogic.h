@@ -49,4 +49,8 @@ class CharacterHireViewLogic : public Orv::BaseViewLogic {
   void SetLocalization(int, const engine::EventData&) override {}
 
   YELVO_NO_FIELDS(CharacterHireViewLogic, Orv::BaseViewLogic)
+
+ private:
+  // Whether home pop-ups were allowed when the view opened: they wait while it is open.
+  bool popsAllowedBefore_ = true;
 };
