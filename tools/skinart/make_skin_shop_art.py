@@ -249,8 +249,14 @@ def clip(name, keys):
 def help_view():
     logic = "MoneyForSkinHelpViewLogic"
     content = node("ContentBg", rect((0, 0), (600, 760)), [img("ui_sevent_panel", raycast=True, type=1)], [
-        label("lbTitle", (0, 320), (480, 60), "", 38, INK, 4, [outline("#FFFFFFFF")]),
-        node("picture", rect((0, 150), (360, 160)), [img("complete_en", preserveAspect=True)]),
+        label("shopTitle", (0, 320), (480, 60), "Decoration Shop", 38, INK, 4, [outline("#FFFFFFFF")]),
+        # the three theme cards, smaller, as the shop lists them
+        node("themes", rect((0, 200), (420, 110)), [], [
+            node("theme%d" % tid, rect(((tid - 2) * 140, 0), (124, 100)), [img("ui_money_for_skin_itembg%d" % tid)])
+            for tid in sorted(THEME_COLOURS)]),
+        # the rules' picture is the done stamp of a finished order, which says nothing on a page of rules
+        node("picture", rect((0, 150), (360, 160)), [img("complete_en", preserveAspect=True)], active=False),
+        label("lbTitle", (0, 90), (520, 60), "", 30),
         label("lbGuide1", (0, -10), (520, 90), "", 28),
         label("lbGuide", (0, -110), (520, 90), "", 28),
         node("okBtn", rect((0, -240), (260, 76)), [img("ui_sevent_btn", raycast=True, type=1), button("", logic, "OnClickClose")],
