@@ -131,6 +131,42 @@ TEST_F(MoneyForSkinViewTest, TheListShowsOpenThemesFirstAndClosedOnesGreyWithThe
   EXPECT_EQ(Sent()[1].rfind(R"({"newExchange_close":1,"newExchange_level_id":)", 0), 0u);
 }
 
+// The shop as a player sees it: its panel and cards are pictures drawn near the size they are shown at
+// (a small picture stretched several times over blurs and steps its rounded rim), and a theme's title
+// and padlock stand inside its card, clear of the rim.
+TEST_F(MoneyForSkinViewTest, ThePanelAndCardsAreDrawnAtTheirSizeWithTitlesAndLocksInside) {
+  MoneyForSkinViewLogic* v = OpenShop();
+  ASSERT_NE(v, nullptr);
+  MoneyForSkinItemLogic* garden = v->Item(0);
+  MoneyForSkinItemLogic* harbour = v->Item(2);
+  ASSERT_TRUE(garden && harbour);
+  const engine::Image* panel = v->ContentBg.Get();
+  ASSERT_NE(panel, nullptr);
+  const engine::Image* pictures[] = {panel, garden->bgImg.Get(), harbour->bgImg.Get()};
+  for (const engine::Image* img : pictures) {
+    SCOPED_TRACE(img->gameObject().name());
+    ASSERT_TRUE(img->sprite.IsKnown());
+    const engine::Rect shown = img->gameObject().rectTransform()->rect();
+    const engine::Vector2 drawn = img->sprite.size();
+    EXPECT_LE(shown.width, drawn.x * 1.5f) << img->sprite.name() << " is stretched across";
+    EXPECT_LE(shown.height, drawn.y * 1.5f) << img->sprite.name() << " is stretched down";
+  }
+  // Left edges, in the card's own units: the card's, then the title's and the padlock's.
+  auto left = [](const engine::Transform& of, const engine::Transform& in) {
+    engine::Vector3 corners[4];
+    of.gameObject().rectTransform()->GetWorldCorners(corners);
+    return in.InverseTransformPoint(corners[0]).x;
+  };
+  for (MoneyForSkinItemLogic* cell : {garden, harbour}) {
+    const engine::Transform& card = cell->bgImg->gameObject().transform();
+    const float edge = card.gameObject().rectTransform()->rect().xMin();
+    EXPECT_GE(left(cell->titleText->gameObject().transform(), card) - edge, 16.0f) << "the title starts on the card's rim";
+    const engine::Transform* lock = cell->lockNode->transform().Find("lock");
+    ASSERT_NE(lock, nullptr);
+    EXPECT_GE(left(*lock, card) - edge, 16.0f) << "the padlock is cut by the card's rim";
+  }
+}
+
 TEST_F(MoneyForSkinViewTest, AThemeOpensBehindTheMaskInStepsAndCollapsesIntoThePool) {
   MoneyForSkinViewLogic* v = OpenShop();
   ASSERT_NE(v, nullptr);
