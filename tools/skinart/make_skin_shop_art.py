@@ -274,12 +274,12 @@ def help_view():
     content = node("ContentBg", rect((0, 0), (600, 760)), [img("ui_pop_panel", raycast=True)], [
         label("shopTitle", (0, 320), (480, 60), "Decoration Shop", 38, INK, 4, [outline("#FFFFFFFF")]),
         # the three theme cards, smaller, as the shop lists them
-        node("themes", rect((0, 200), (420, 110)), [], [
-            node("theme%d" % tid, rect(((tid - 2) * 140, 0), (124, 100)), [img("ui_money_for_skin_itembg%d" % tid, preserveAspect=True)])
+        node("themes", rect((0, 195), (200, 168)), [], [
+            node("theme%d" % tid, rect((0, (2 - tid) * 58), (200, 52)), [img("ui_money_for_skin_itembg%d" % tid)])
             for tid in sorted(THEME_COLOURS)]),
         # the rules' picture is the done stamp of a finished order, which says nothing on a page of rules
         node("picture", rect((0, 150), (360, 160)), [img("complete_en", preserveAspect=True)], active=False),
-        label("lbTitle", (0, 90), (520, 60), "", 30),
+        label("lbTitle", (0, 75), (520, 50), "", 30),
         label("lbGuide1", (0, -10), (520, 90), "", 28),
         label("lbGuide", (0, -110), (520, 90), "", 28),
         node("okBtn", rect((0, -240), (260, 76)), [img("ui_sevent_btn", raycast=True, type=1), button("", logic, "OnClickClose")],
