@@ -253,6 +253,45 @@ TEST_F(GiftViewsTest, TheGemOfferLoadsItsSuffixedBoardAndSecondEffectAndTheGoldO
   }
 }
 
+// The store's prices come in after an offer took its product: the buy button shows the store's price text
+// all the same ("$0.99"), not the bare configured number the product had when the offer began.
+TEST_F(GiftViewsTest, TheBuyButtonShowsTheStoresPriceThatCameAfterTheOfferBegan) {
+  struct Case {
+    CommonActivityGiftBaseModel* model;
+    int product;
+    bool strategy;
+  } cases[] = {
+      {Models().commonStrategyGiftDiamondModel.get(), 200, true},
+      {Models().commonGoldGiftModel.get(), 21, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.product);
+    OnSale(*c.model, c.product);
+    ASSERT_TRUE(c.model->curComGiftProduct);
+    ProductModel::ProductLocalization store;
+    store.productId = c.model->curComGiftProduct->payId;
+    store.price = "$9.87";
+    store.price_currency_code = "USD";
+    store.price_amount_micros = "9870000";
+    Products().updateLocalPrice({store});
+    std::string shown;
+    if (c.strategy) {
+      auto* view = Open<CommonStrategyGiftViewLogic, CommonStrategyGiftViewData>(c.model);
+      ASSERT_NE(view, nullptr);
+      shown = TextOf(view->BuyBtnLab);
+      view->OnClickCloseBtn();
+    } else {
+      auto* view = Open<CommonGiftViewLogic, CommonGiftViewData>(c.model);
+      ASSERT_NE(view, nullptr);
+      shown = TextOf(view->BuyText);
+      view->OnClickCloseBtn();
+    }
+    EXPECT_EQ(shown, "$9.87");
+    Step(30);
+    c.model->activityDataVo = ActivityDataVO();
+  }
+}
+
 TEST_F(GiftViewsTest, AStrategyProductLeadingWithAPropShowsNoRewardIcon) {
   CommonStrategyGiftGoldModel& gold = *Models().commonStrategyGiftGoldModel;
   OnSale(gold, 100);
