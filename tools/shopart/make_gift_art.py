@@ -85,6 +85,18 @@ def ribbon(w, h, colour):
     return img.resize((w, h), Image.LANCZOS)
 
 
+def half_ribbon(w, h, colour):
+    """The left half of a title ribbon: its tail on the left, cut straight on the right, so that it and its
+    mirror image meet in the middle as one band."""
+    img = Image.new("RGBA", (w * 2, h * 2), (0, 0, 0, 0))
+    d = ImageDraw.Draw(img)
+    W, H = w * 2, h * 2
+    d.polygon([(0, H * .2), (W * .2, H * .2), (W * .2, H), (0, H * .85), (W * .08, H * .6)], fill=tuple(int(v * .6) for v in colour) + (255,))
+    d.rounded_rectangle((W * .14, 0, W + 60, H * .82), 20, fill=tuple(int(v * .8) for v in colour) + (255,))
+    d.rounded_rectangle((W * .14 + 6, 6, W + 60, H * .82 - 6), 16, fill=colour + (255,))
+    return img.resize((w, h), Image.LANCZOS)
+
+
 def glow(size, colour):
     img = Image.new("RGBA", (size * 2, size * 2), (0, 0, 0, 0))
     d = ImageDraw.Draw(img)
@@ -135,8 +147,8 @@ def write_pictures():
         "ui_strategy_gift_left2": board_side(40, 400, (90, 150, 220)),
         "ui_strategy_gift_right": board_side(40, 400, (230, 170, 60), True),
         "ui_strategy_gift_right2": board_side(40, 400, (90, 150, 220), True),
-        "ui_strategy_gift_top": ribbon(300, 90, (230, 120, 50)),
-        "ui_strategy_gift_top2": ribbon(300, 90, (70, 110, 210)),
+        "ui_strategy_gift_top": half_ribbon(300, 90, (230, 120, 50)),
+        "ui_strategy_gift_top2": half_ribbon(300, 90, (70, 110, 210)),
         "ui_strategy_gift_discount": tag(110, 110, RED),
         "ui_strategy_gift_discount2": tag(110, 110, PURPLE),
         "ui_strategy_gift_close": offer.step_badge(64, (225, 80, 60), "x"),
@@ -267,6 +279,11 @@ def common_gift_view():
             "children": [grey(), content]}
 
 
+def mirrored(n):
+    n["rect"]["scale"] = [-1, 1, 1]
+    return n
+
+
 def strategy_gift_view():
     logic = "CommonStrategyGiftViewLogic"
     base = "ContentBg/BoardNode/"
@@ -274,8 +291,8 @@ def strategy_gift_view():
         node("ImgBoardContent", (0, 0), (560, 440), [img("ui_strategy_gift_bg")]),
         node("ImgBoardSideLeft", (-290, 0), (40, 400), [img("ui_strategy_gift_left")]),
         node("ImgBoardSideRight", (290, 0), (40, 400), [img("ui_strategy_gift_right")]),
-        node("ImgBoardSideTopLeft", (-130, 230), (300, 90), [img("ui_strategy_gift_top")]),
-        node("ImgBoardSideTopRight", (130, 230), (300, 90), [img("ui_strategy_gift_top")]),
+        node("ImgBoardSideTopLeft", (-149, 230), (300, 90), [img("ui_strategy_gift_top")]),
+        mirrored(node("ImgBoardSideTopRight", (149, 230), (300, 90), [img("ui_strategy_gift_top")])),
         label("LabTitle", (0, 236), (420, 56), 36, WHITE),
         node("Effect1", (0, 60), (300, 300), [img("ui_strategy_gift_effect1")], active=False),
         node("Effect2", (0, 60), (300, 300), [img("ui_strategy_gift_effect2")], active=False),
