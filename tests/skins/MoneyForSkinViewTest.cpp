@@ -3,6 +3,8 @@
 // into the pool, buying through the chooser's shop context with the reopening rule, and the help pop-up.
 #include <gtest/gtest.h>
 
+#include <set>
+
 #include "home/RewardViewsTest.h"
 #include "core/CallTrace.h"
 #include "core/StoryDataManager.h"
@@ -17,6 +19,8 @@
 #include "skins/CosplayDataModel.h"
 #include "skins/MoneyForSkinHelpViewLogic.h"
 #include "engine/anim/Animator.h"
+#include "engine/render/Sprite.h"
+#include "engine/render/Texture2D.h"
 #include "skins/MoneyForSkinItemLogic.h"
 #include "skins/MoneyForSkinSecondItemLogic.h"
 #include "skins/MoneyForSkinViewLogic.h"
@@ -165,6 +169,23 @@ TEST_F(MoneyForSkinViewTest, ThePanelAndCardsAreDrawnAtTheirSizeWithTitlesAndLoc
     ASSERT_NE(lock, nullptr);
     EXPECT_GE(left(*lock, card) - edge, 16.0f) << "the padlock is cut by the card's rim";
   }
+}
+
+// The shop's home icon is a picture of a shop (an awning, a door, a window), not a flat block or two of
+// colour that tells nothing.
+TEST_F(MoneyForSkinViewTest, TheHomeIconIsAPictureNotAFlatBlock) {
+  const engine::Sprite icon("ui_money_for_skin_icon");
+  const engine::SpriteInfo* info = icon.info();
+  ASSERT_NE(info, nullptr);
+  const auto picture = engine::Texture2D::FromFile(info->texture);
+  ASSERT_NE(picture, nullptr) << info->texture;
+  std::set<uint32_t> colours;
+  for (int y = 0; y < static_cast<int>(info->textureRect.height); ++y)
+    for (int x = 0; x < static_cast<int>(info->textureRect.width); ++x) {
+      const engine::Color32 p = picture->GetPixel32(static_cast<int>(info->textureRect.x) + x, static_cast<int>(info->textureRect.y) + y);
+      if (p.a == 255) colours.insert(static_cast<uint32_t>(p.r) << 16 | static_cast<uint32_t>(p.g) << 8 | p.b);
+    }
+  EXPECT_GE(colours.size(), 5u) << "the icon is " << colours.size() << " flat colour(s)";
 }
 
 TEST_F(MoneyForSkinViewTest, AThemeOpensBehindTheMaskInStepsAndCollapsesIntoThePool) {
