@@ -46,8 +46,7 @@ void CommonGiftViewLogic::_initData() {
     giftType = activityType - 1005;
     TitleKey = LangTypeKeyName(static_cast<LangTypeKey>(activityType - 768));
   }
-  const ShopVO* product = dataModel->GetCurCommonActivityProduct();
-  productInfo = product ? std::optional<ShopVO>(*product) : std::nullopt;
+  productInfo = GiftViewSupport::ProductAsSold(dataModel);
 }
 
 bool CommonGiftViewLogic::_initView() {

@@ -48,8 +48,7 @@ void CommonStrategyGiftViewLogic::_initData() {
     imgTypeIdx = 1;
     giftType = 13;
   }
-  const ShopVO* product = dataModel->GetCurCommonActivityProduct();
-  productInfo = product ? std::optional<ShopVO>(*product) : std::nullopt;
+  productInfo = GiftViewSupport::ProductAsSold(dataModel);
 }
 
 void CommonStrategyGiftViewLogic::_initIconImageShow() {

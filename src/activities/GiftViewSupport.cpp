@@ -92,6 +92,21 @@ std::optional<PayEventData> PurchaseResult(const engine::EventData& data) {
   return pay;
 }
 
+std::optional<ShopVO> ProductAsSold(CommonActivityGiftBaseModel* model) {
+  const ShopVO* product = model ? model->GetCurCommonActivityProduct() : nullptr;
+  if (!product) return std::nullopt;
+  ShopVO sold = *product;
+  if (ShopDataMode* shop = ObjectManager::GetInstance().shopDataModel.get())
+    for (const ShopVO& live : shop->GetAllShopList())
+      if (live.id == sold.id && live.payId == sold.payId) {
+        sold.localPrice = live.localPrice;
+        sold.currencyCode = live.currencyCode;
+        sold.price_amount_micros = live.price_amount_micros;
+        break;
+      }
+  return sold;
+}
+
 std::optional<std::string> OfferCountDown(CommonActivityGiftBaseModel* model) {
   if (!model) return std::nullopt;
   const ActivityStatus status = model->GetStatus(true);

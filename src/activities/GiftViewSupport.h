@@ -53,6 +53,9 @@ std::optional<PayEventData> PurchaseResult(const engine::EventData& data);
 // for `product`; 2 bought, which ends the offer's period; 3 failed; analytics 4 or 5) and leaving
 // (analytics of how it closed, listeners and bar requests withdrawn).
 std::optional<std::string> OfferCountDown(CommonActivityGiftBaseModel* model);
+// The offer's product as it is sold now: the pack keeps a copy taken when its period began, and the store's
+// price text may have come in since (the catalogue's own product carries it).
+std::optional<ShopVO> ProductAsSold(CommonActivityGiftBaseModel* model);
 void BuyOffer(const ShopVO& product, int giftType);
 int SettleOfferPurchase(const engine::EventData& data, const ShopVO* product, CommonActivityGiftBaseModel* model, int state,
                         int giftType);

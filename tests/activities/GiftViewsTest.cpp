@@ -24,6 +24,9 @@
 #include "home/MainPopManager.h"
 #include "home/MainPopModel.h"
 #include "engine/anim/Animation.h"
+#include "engine/render/Sprite.h"
+#include "engine/render/Texture2D.h"
+#include "engine/scene/RectTransform.h"
 #include "engine/base/Time.h"
 #include "story/tutorial/GuideManager.h"
 #include "player/LocalizedLang.h"
@@ -287,6 +290,86 @@ TEST_F(GiftViewsTest, TheLimitedOffersPriceButtonIsOnItsBoardAndItsRibbonInsideT
     Step(30);
     model->activityDataVo = ActivityDataVO();
   }
+}
+
+// The store's prices come in after an offer took its product: the buy button shows the store's price text
+// all the same ("$0.99"), not the bare configured number the product had when the offer began.
+TEST_F(GiftViewsTest, TheBuyButtonShowsTheStoresPriceThatCameAfterTheOfferBegan) {
+  struct Case {
+    CommonActivityGiftBaseModel* model;
+    int product;
+    bool strategy;
+  } cases[] = {
+      {Models().commonStrategyGiftDiamondModel.get(), 200, true},
+      {Models().commonGoldGiftModel.get(), 21, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.product);
+    OnSale(*c.model, c.product);
+    ASSERT_TRUE(c.model->curComGiftProduct);
+    ProductModel::ProductLocalization store;
+    store.productId = c.model->curComGiftProduct->payId;
+    store.price = "$9.87";
+    store.price_currency_code = "USD";
+    store.price_amount_micros = "9870000";
+    Products().updateLocalPrice({store});
+    std::string shown;
+    if (c.strategy) {
+      auto* view = Open<CommonStrategyGiftViewLogic, CommonStrategyGiftViewData>(c.model);
+      ASSERT_NE(view, nullptr);
+      shown = TextOf(view->BuyBtnLab);
+      view->OnClickCloseBtn();
+    } else {
+      auto* view = Open<CommonGiftViewLogic, CommonGiftViewData>(c.model);
+      ASSERT_NE(view, nullptr);
+      shown = TextOf(view->BuyText);
+      view->OnClickCloseBtn();
+    }
+    EXPECT_EQ(shown, "$9.87");
+    Step(30);
+    c.model->activityDataVo = ActivityDataVO();
+  }
+}
+
+// The limited gift's title stands on one band: along the title's middle line, whichever of the two top
+// halves is drawn there shows the band's own colour (their tails or a knot met in the middle, across
+// the title's words).
+TEST_F(GiftViewsTest, TheLimitedGiftsTitleStandsOnOneEvenBand) {
+  OnSale(*Models().commonStrategyGiftDiamondModel, 200);
+  auto* view = Open<CommonStrategyGiftViewLogic, CommonStrategyGiftViewData>(Models().commonStrategyGiftDiamondModel.get());
+  ASSERT_NE(view, nullptr);
+  const engine::Image* halves[] = {view->ImgBoardSideTopLeft.Get(), view->ImgBoardSideTopRight.Get()};
+  ASSERT_TRUE(halves[0] && halves[1]);
+  ASSERT_TRUE(view->LabTitle.Get());
+  engine::Vector3 corners[4];
+  view->LabTitle->gameObject().rectTransform()->GetWorldCorners(corners);
+  int widest = 0;
+  std::optional<engine::Color32> first;
+  for (int i = 1; i < 20; ++i) {
+    const engine::Vector3 at = corners[0] + (corners[2] - corners[0]) * (i / 20.0f);
+    std::optional<engine::Color32> seen;
+    for (const engine::Image* half : halves) {  // the right half is drawn over the left one
+      const engine::RectTransform* r = half->gameObject().rectTransform();
+      const engine::Vector3 local = half->gameObject().transform().InverseTransformPoint(at);
+      const engine::Rect box = r->rect();
+      if (local.x < box.xMin() || local.x > box.xMax() || local.y < box.yMin() || local.y > box.yMax()) continue;
+      const engine::SpriteInfo* info = half->sprite.info();
+      ASSERT_NE(info, nullptr);
+      const auto picture = engine::Texture2D::FromFile(info->texture);
+      ASSERT_NE(picture, nullptr) << info->texture;
+      const float u = (local.x - box.xMin()) / box.width * info->textureRect.width;
+      const float v = (local.y - box.yMin()) / box.height * info->textureRect.height;
+      seen = picture->GetPixel32(static_cast<int>(info->textureRect.x + std::min(u, info->textureRect.width - 1)),
+                                 static_cast<int>(info->textureRect.y + std::min(v, info->textureRect.height - 1)));
+    }
+    ASSERT_TRUE(seen) << "no band behind the title at " << i << "/20 of its width";
+    if (!first) first = seen;
+    widest = std::max(widest, std::abs(seen->r - first->r) + std::abs(seen->g - first->g) + std::abs(seen->b - first->b) +
+                                  std::abs(seen->a - first->a));
+  }
+  EXPECT_LE(widest, 12) << "the band changes colour behind the title";
+  view->OnClickCloseBtn();
+  Step(30);
 }
 
 TEST_F(GiftViewsTest, AStrategyProductLeadingWithAPropShowsNoRewardIcon) {

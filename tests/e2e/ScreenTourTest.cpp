@@ -229,6 +229,7 @@
 #include "skins/CosplayChooseDiamondModel.h"
 #include "skins/CosplayDataModel.h"
 #include "skins/CosplayChoseDiamondViewLogic.h"
+#include "skins/MoneyForSkinHelpViewLogic.h"
 #include "skins/MoneyForSkinItemLogic.h"
 #include "skins/MoneyForSkinModel.h"
 #include "skins/MoneyForSkinViewLogic.h"
@@ -2528,6 +2529,13 @@ TEST_F(ScreenTourTest, TheDecorationShopTheDiamondGiftAndAnNpcStory) {
   Frames(120);
   ASSERT_FALSE(shop->Item(0)->mSecondItemList.empty());
   Visit("decoration-shop");
+  shop->OnClickUIHelp();
+  MoneyForSkinHelpViewLogic* rules = WaitFor<MoneyForSkinHelpViewLogic>();
+  ASSERT_NE(rules, nullptr);
+  Frames(60);
+  Visit("decoration-shop-help");
+  rules->OnClickClose();
+  Frames(60);
   shop->OnClickUIClose(1);
   Frames(60);
 

@@ -3,6 +3,8 @@
 // into the pool, buying through the chooser's shop context with the reopening rule, and the help pop-up.
 #include <gtest/gtest.h>
 
+#include <set>
+
 #include "home/RewardViewsTest.h"
 #include "core/CallTrace.h"
 #include "core/StoryDataManager.h"
@@ -17,6 +19,8 @@
 #include "skins/CosplayDataModel.h"
 #include "skins/MoneyForSkinHelpViewLogic.h"
 #include "engine/anim/Animator.h"
+#include "engine/render/Sprite.h"
+#include "engine/render/Texture2D.h"
 #include "skins/MoneyForSkinItemLogic.h"
 #include "skins/MoneyForSkinSecondItemLogic.h"
 #include "skins/MoneyForSkinViewLogic.h"
@@ -129,6 +133,59 @@ TEST_F(MoneyForSkinViewTest, TheListShowsOpenThemesFirstAndClosedOnesGreyWithThe
   EXPECT_EQ(Find<MoneyForSkinViewLogic>(), nullptr);
   ASSERT_EQ(Sent().size(), 2u);
   EXPECT_EQ(Sent()[1].rfind(R"({"newExchange_close":1,"newExchange_level_id":)", 0), 0u);
+}
+
+// The shop as a player sees it: its panel and cards are pictures drawn near the size they are shown at
+// (a small picture stretched several times over blurs and steps its rounded rim), and a theme's title
+// and padlock stand inside its card, clear of the rim.
+TEST_F(MoneyForSkinViewTest, ThePanelAndCardsAreDrawnAtTheirSizeWithTitlesAndLocksInside) {
+  MoneyForSkinViewLogic* v = OpenShop();
+  ASSERT_NE(v, nullptr);
+  MoneyForSkinItemLogic* garden = v->Item(0);
+  MoneyForSkinItemLogic* harbour = v->Item(2);
+  ASSERT_TRUE(garden && harbour);
+  const engine::Image* panel = v->ContentBg.Get();
+  ASSERT_NE(panel, nullptr);
+  const engine::Image* pictures[] = {panel, garden->bgImg.Get(), harbour->bgImg.Get()};
+  for (const engine::Image* img : pictures) {
+    SCOPED_TRACE(img->gameObject().name());
+    ASSERT_TRUE(img->sprite.IsKnown());
+    const engine::Rect shown = img->gameObject().rectTransform()->rect();
+    const engine::Vector2 drawn = img->sprite.size();
+    EXPECT_LE(shown.width, drawn.x * 1.5f) << img->sprite.name() << " is stretched across";
+    EXPECT_LE(shown.height, drawn.y * 1.5f) << img->sprite.name() << " is stretched down";
+  }
+  // Left edges, in the card's own units: the card's, then the title's and the padlock's.
+  auto left = [](const engine::Transform& of, const engine::Transform& in) {
+    engine::Vector3 corners[4];
+    of.gameObject().rectTransform()->GetWorldCorners(corners);
+    return in.InverseTransformPoint(corners[0]).x;
+  };
+  for (MoneyForSkinItemLogic* cell : {garden, harbour}) {
+    const engine::Transform& card = cell->bgImg->gameObject().transform();
+    const float edge = card.gameObject().rectTransform()->rect().xMin();
+    EXPECT_GE(left(cell->titleText->gameObject().transform(), card) - edge, 16.0f) << "the title starts on the card's rim";
+    const engine::Transform* lock = cell->lockNode->transform().Find("lock");
+    ASSERT_NE(lock, nullptr);
+    EXPECT_GE(left(*lock, card) - edge, 16.0f) << "the padlock is cut by the card's rim";
+  }
+}
+
+// The shop's home icon is a picture of a shop (an awning, a door, a window), not a flat block or two of
+// colour that tells nothing.
+TEST_F(MoneyForSkinViewTest, TheHomeIconIsAPictureNotAFlatBlock) {
+  const engine::Sprite icon("ui_money_for_skin_icon");
+  const engine::SpriteInfo* info = icon.info();
+  ASSERT_NE(info, nullptr);
+  const auto picture = engine::Texture2D::FromFile(info->texture);
+  ASSERT_NE(picture, nullptr) << info->texture;
+  std::set<uint32_t> colours;
+  for (int y = 0; y < static_cast<int>(info->textureRect.height); ++y)
+    for (int x = 0; x < static_cast<int>(info->textureRect.width); ++x) {
+      const engine::Color32 p = picture->GetPixel32(static_cast<int>(info->textureRect.x) + x, static_cast<int>(info->textureRect.y) + y);
+      if (p.a == 255) colours.insert(static_cast<uint32_t>(p.r) << 16 | static_cast<uint32_t>(p.g) << 8 | p.b);
+    }
+  EXPECT_GE(colours.size(), 5u) << "the icon is " << colours.size() << " flat colour(s)";
 }
 
 TEST_F(MoneyForSkinViewTest, AThemeOpensBehindTheMaskInStepsAndCollapsesIntoThePool) {

@@ -179,5 +179,45 @@ TEST_F(EventHelpTextsTest, TheRestaurantHelpsReadCleanlyAndGoOnFromTheirButton) 
   }
 }
 
+// A page of how-to, as it stands once it has come in: its title names what the page explains, and no
+// "done" stamp stands anywhere on it (the stamp marks finished orders and owned looks, not rules).
+TEST_F(EventHelpTextsTest, EachHelpIsTitledForItsScreenAndStampsNothingDone) {
+  struct Case {
+    const char* layout;
+    const char* title;  // the text the page shows at its top; null: its title is tested with its screen
+  } cases[] = {
+      {"MoneyForSkinHelpView", "Decoration Shop"}, {"PuzzlePassHelpView", "How it works"},
+      {"RichmanHelpView", nullptr},                {"WeekendGoLeveHelpView", nullptr},
+      {"PiggyBankHelpView", nullptr},              {"ExchangeHelpView", nullptr},
+      {"StarObtainView", nullptr},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.layout);
+    ExpectErrors quiet;
+    engine::GameObject* go = vm().ShowView(c.layout, nullptr, Orv::ViewManager::ViewLayer::POP, true);
+    ASSERT_NE(go, nullptr);
+    Step(12);
+    for (const engine::Image* img : go->GetComponentsInChildren<engine::Image>(false))
+      EXPECT_NE(img->sprite.name().rfind("complete_", 0), 0u) << img->gameObject().name() << " stamps the help done";
+    const engine::Text* top = nullptr;
+    float topY = -1e9f;
+    for (const engine::Text* t : go->GetComponentsInChildren<engine::Text>(false)) {
+      if (t->text.empty()) continue;
+      const float y = t->gameObject().transform().position().y;
+      if (y > topY) {
+        top = t;
+        topY = y;
+      }
+    }
+    ASSERT_NE(top, nullptr) << "the page shows no text";
+    if (c.title) {
+      EXPECT_EQ(top->text, c.title);
+    }
+    for (const auto& h : vm().GetViewLogicList())
+      if (h.Get()) h->CloseViewAin();
+    Step(24);
+  }
+}
+
 }  // namespace
 }  // namespace yelvo::test

@@ -598,7 +598,7 @@ def help_view():
         ani_btn("CloseBtn", (262, 356), (64, 64), "ui_richman_btn_close", logic, "OnClickClose"),
         node("step1", (0, 190), (520, 190), None, [
             node("pic", (-140, 0), (220, 170), [img("ui_richman_help1")]),
-            node("CompleteImg", (-140, 60), (160, 44), [img("complete_en")]),
+            node("CompleteImg", (-140, 60), (160, 44), [img("complete_en")], active=False),
             label("lbCompleteLevel", (120, 30), (260, 60), 24, align=3),
             label("lbIcon1", (120, -40), (260, 70), 22, align=3)]),
         node("step2", (0, -20), (520, 190), None, [

@@ -338,7 +338,7 @@ def reel_cell(at):
             "components": [{"type": "SlotMachineTurnItemEntity", "fields": fields}], "children": [
                 node("Glow", (4, 5), (150, 124), [img("ui_slotmachine_symbol_glow")], active=False),
                 symbol,
-                label("Num", (24, -40), (100, 34), 26, INK, 5)]}
+                label("Num", (24, -24), (100, 34), 26, INK, 5)]}
 
 
 def reel(i, parent):

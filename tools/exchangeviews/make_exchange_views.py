@@ -264,7 +264,7 @@ def help_view():
         label("TextTitle", (0, 290), (460, 60), 38),
         *steps,
         label("letsgo_text", (0, -110), (480, 60), 28, "#4C9040FF"),
-        node("CompleteImg", (150, -210), (220, 80), [img("complete_en")]),
+        node("CompleteImg", (150, -210), (220, 80), [img("complete_en")], active=False),
         label("ClickText", (0, -290), (400, 40), 24, "#8C6E50FF"),
     ])
     fields = {"isFullScene": False, "CompleteImg": ref(c + "CompleteImg", "Image"), "GrayBg": ref("GrayBg", "Image"),

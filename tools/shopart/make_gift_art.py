@@ -35,7 +35,7 @@ INK, WHITE = shop.INK, shop.WHITE
 # two ribbon halves (their tails end inside the rails) and the price button's place on the board.
 BOARD_W, BOARD_H, BOARD_Y = 560, 500, -20
 RAIL_H = 460
-RIBBON_W, RIBBON_X = 280, 126
+RIBBON_W, RIBBON_X = 270, 134
 BUY_Y = -192
 GOLD, BLUE, GREEN, RED, PURPLE = shop.GOLD, shop.BLUE, shop.GREEN, shop.RED, shop.PURPLE
 ICE, ICE_DARK, ROSE, ROSE_DARK = (200, 232, 250), (90, 150, 200), (255, 214, 226), (200, 90, 130)
@@ -108,6 +108,18 @@ def clock(size):
     return img.resize((size, size), Image.LANCZOS)
 
 
+def half_ribbon(w, h, colour):
+    """The left half of a title ribbon: its tail on the left, cut straight on the right, so that it and its
+    mirror image meet in the middle as one band."""
+    img = Image.new("RGBA", (w * 2, h * 2), (0, 0, 0, 0))
+    d = ImageDraw.Draw(img)
+    W, H = w * 2, h * 2
+    d.polygon([(0, H * .2), (W * .2, H * .2), (W * .2, H), (0, H * .85), (W * .08, H * .6)], fill=tuple(int(v * .6) for v in colour) + (255,))
+    d.rounded_rectangle((W * .14, 0, W + 60, H * .82), 20, fill=tuple(int(v * .8) for v in colour) + (255,))
+    d.rounded_rectangle((W * .14 + 6, 6, W + 60, H * .82 - 6), 16, fill=colour + (255,))
+    return img.resize((w, h), Image.LANCZOS)
+
+
 def glow(size, colour):
     img = Image.new("RGBA", (size * 2, size * 2), (0, 0, 0, 0))
     d = ImageDraw.Draw(img)
@@ -158,8 +170,8 @@ def write_pictures():
         "ui_strategy_gift_left2": board_side(40, RAIL_H, (90, 150, 220)),
         "ui_strategy_gift_right": board_side(40, RAIL_H, (230, 170, 60), True),
         "ui_strategy_gift_right2": board_side(40, RAIL_H, (90, 150, 220), True),
-        "ui_strategy_gift_top": ribbon(RIBBON_W, 90, (230, 120, 50)),
-        "ui_strategy_gift_top2": ribbon(RIBBON_W, 90, (70, 110, 210)),
+        "ui_strategy_gift_top": half_ribbon(RIBBON_W, 90, (230, 120, 50)),
+        "ui_strategy_gift_top2": half_ribbon(RIBBON_W, 90, (70, 110, 210)),
         "ui_strategy_gift_discount": tag(110, 110, RED),
         "ui_strategy_gift_discount2": tag(110, 110, PURPLE),
         "ui_strategy_gift_close": offer.step_badge(64, (225, 80, 60), "x"),
@@ -288,6 +300,11 @@ def common_gift_view():
               "materialList": [ref(base + "Materials/mat%d" % i, "Image") for i in range(4)]}
     return {"name": "CommonGiftView", "layer": "UI", "components": [{"type": logic, "fields": fields}],
             "children": [grey(), content]}
+
+
+def mirrored(n):
+    n["rect"]["scale"] = [-1, 1, 1]
+    return n
 
 
 def strategy_gift_view():

@@ -364,7 +364,7 @@ def piggy_help_view():
         *steps,
         label("goldNumText", (-180, 210), (120, 36), 26, "#B4502DFF"),
         label("contentText", (0, -110), (500, 120), 26),
-        node("CompleteImg", (150, -220), (220, 80), [img("complete_en")]),
+        node("CompleteImg", (150, -220), (220, 80), [img("complete_en")], active=False),
         label("ClickText", (0, -300), (400, 40), 24, "#8C6E50FF"),
     ])
     fields = {"isFullScene": False, "CompleteImg": ref("ContentBg/CompleteImg", "Image"),

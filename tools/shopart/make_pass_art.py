@@ -613,7 +613,8 @@ def help_view():
             label(text, (0, -90), (236, 80), 22)]))
     content = node("ContentBg", (0, 0), (580, 780), [img("ui_puzzlepass_popup_panel")], [
         node("title", (0, 360), (440, 84), [img("ui_puzzlepass1_title")], [
-            node("CompleteImg", (0, 2), (200, 56), [img("complete_en")])]),
+            node("CompleteImg", (0, 2), (200, 56), [img("complete_en")], active=False),
+            node("TitleText", (0, 4), (400, 60), [shop.txt(34, WHITE, 4, "How it works")])]),
         ani_btn("CloseBtn", (262, 360), (60, 60), "ui_puzzlepass_btn_close", logic, "OnClickClose"),
     ] + steps + [label("ClickText", (0, -350), (480, 40), 24, "#8C6A4AFF")])
     fields = {"isFullScene": False, "isPop": True, "CompleteImg": ref("ContentBg/title/CompleteImg", "Image"),

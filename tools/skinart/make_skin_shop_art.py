@@ -129,14 +129,37 @@ def star(x, y, cx, cy, r):
 def pictures():
     for tid, colour in THEME_COLOURS.items():
         rim = tuple(max(0, c - 60) for c in colour)
-        png("ui_money_for_skin_itembg%d" % tid, 96, 96, lambda x, y, s=card(colour, rim): s(x, y, 96, 96))
-    png("ui_money_for_skin_cell", 96, 96, lambda x, y: card((255, 246, 228), (214, 170, 120))(x, y, 96, 96))
+        # drawn at the size the list shows them (a small picture stretched to a card blurs and steps its rim)
+        png("ui_money_for_skin_itembg%d" % tid, 540, 140, lambda x, y, s=card(colour, rim): s(x, y, 540, 140))
+    png("ui_money_for_skin_cell", 240, 200, lambda x, y: card((255, 246, 228), (214, 170, 120))(x, y, 240, 200))
     png("uimain_star", 48, 48, lambda x, y: (250, 200, 40, 255) if star(x, y, 24, 25, 22) else CLEAR)
     png("ui_money_for_skin_lock", 48, 48, lambda x, y: (120, 110, 100, 255) if (inside(x, y, 8, 20, 32, 24, 5) or (
         (x - 24) ** 2 + (y - 20) ** 2 <= 121 and (x - 24) ** 2 + (y - 20) ** 2 >= 49 and y < 22)) else CLEAR)
     png("ui_money_for_skin_done", 48, 48, lambda x, y: (90, 180, 90, 255) if (x - 24) ** 2 + (y - 24) ** 2 <= 484 else CLEAR)
-    png("ui_money_for_skin_icon", 84, 84, lambda x, y: (230, 120, 150, 255) if inside(x, y, 10, 26, 64, 48, 10) else (
-        (250, 210, 90, 255) if inside(x, y, 20, 10, 44, 20, 8) else CLEAR))
+    png("ui_money_for_skin_icon", 84, 84, shop_front)
+
+
+def shop_front(x, y):
+    """The home icon: a little shop under a striped awning, with a flower pot at its door."""
+    if 8 <= x < 76 and 10 <= y < 30 and (x - 8) // 8 % 2 == 0:
+        return (230, 80, 90, 255)
+    if 8 <= x < 76 and 10 <= y < 30:
+        return (255, 250, 240, 255)
+    if 8 <= x < 76 and 30 <= y < 34 and ((x - 8) % 8) < 6:
+        return (200, 60, 70, 255)
+    if 14 <= x < 70 and 34 <= y < 76:
+        if 20 <= x < 38 and 42 <= y < 76:
+            return (150, 90, 50, 255)  # the door
+        if 44 <= x < 64 and 42 <= y < 58:
+            return (170, 220, 250, 255)  # the window
+        return (250, 210, 120, 255)
+    if (x - 54) ** 2 + (y - 64) ** 2 <= 36:
+        return (240, 110, 160, 255)  # the flower
+    if 48 <= x < 60 and 68 <= y < 78:
+        return (190, 110, 60, 255)  # the pot
+    if 10 <= x < 74 and 76 <= y < 80:
+        return (120, 90, 60, 255)
+    return CLEAR
 
 
 # ---------------------------------------------------------------- layouts
@@ -166,7 +189,7 @@ def skin_cell(at):
               "lockNode": ref(at + "/lockNode"), "previewBtn": ref(at + "/previewBtn"), "confirmBtn": ref(at + "/confirmBtn"),
               "completeNode": ref(at + "/completeNode")}
     return node("MoneyForSkinSecondItem", top((0, 0), (240, 200)), [
-        img("ui_money_for_skin_cell", raycast=True, type=1), button(at, comp, "OnClickBgImg"),
+        img("ui_money_for_skin_cell", raycast=True), button(at, comp, "OnClickBgImg"),
         {"type": "CanvasGroup", "fields": {}}, {"type": comp, "fields": fields}], [
         node("icon", rect((0, 30), (150, 110)), [img("ui_sevent_sub_sweep", preserveAspect=True)]),
         node("lockNode", rect((0, 30), (60, 60)), [img("ui_money_for_skin_lock", raycast=True), button(at, comp, "OnClickLock")]),
@@ -189,9 +212,9 @@ def theme_cell(at):
               "completeText": ref(c + "completeNode/completeText", "Text"),
               "progressFill": ref(c + "progressNode/fill", "Image")}
     content = node("contentNode", top((0, 0), (540, 140)), [], [
-        node("bg", rect((0, 0), (540, 140)), [img("ui_money_for_skin_itembg1", type=1)]),
+        node("bg", rect((0, 0), (540, 140)), [img("ui_money_for_skin_itembg1")]),
         node("tapArea", rect((-60, 0), (400, 140)), [img(None, "#FFFFFF01", True), button(at, comp, "OnClickCellUI")]),
-        label("titleText", (-60, 30), (380, 56), "", 34, WHITE, 3, [outline()]),
+        label("titleText", (-40, 30), (380, 56), "", 34, WHITE, 3, [outline()]),
         node("sweep", rect((0, 0), (540, 140)), [img(None, "#FFFFFF30")]),
         node("previewBtn", rect((210, 30), (64, 64)), [img("ui_sevent_sub_notes", raycast=True), button(at, comp, "OnClickPreview")]),
         node("hideBtn", rect((210, -36), (80, 40)), [img("btn1", raycast=True, type=1), button(at, comp, "OnClickUI_Hide")],
@@ -200,7 +223,7 @@ def theme_cell(at):
             node("fill", rect((0, 0), (340, 34)), [img("ui_sevent_bar_fill", type=3, fillMethod=0, fillAmount=0)]),
             label("progressText", (0, 0), (300, 32), "", 24, "#A25B41FF", 4, [outline("#FFFFFFFF")])]),
         node("completeNode", rect((-60, -30), (340, 40)), [], [label("completeText", (0, 0), (300, 40), "", 28, "#3A8A3AFF")]),
-        node("lockNode", rect((-60, -30), (420, 44)), [], [
+        node("lockNode", rect((-40, -30), (420, 44)), [], [
             node("lock", rect((-190, 0), (36, 36)), [img("ui_money_for_skin_lock")]),
             label("lockText", (20, 0), (360, 40), "", 24, INK, 3)])])
     more = node("moreNode", top((0, 0), (540, 80)), [], [label("moreText", (0, 0), (520, 60), "", 28, "#8A6A4AFF")], active=False)
@@ -216,14 +239,14 @@ def shop_view():
         {"type": "ScrollRect", "fields": {"content": ref("ContentBg/scrollView/content", "RectTransform"),
                                           "horizontal": False, "vertical": True}}], [
         node("content", rect((0, 0), (580, 730), (0.5, 1), (0.5, 1)), [])])
-    content = node("ContentBg", rect((0, -70), (620, 900)), [img("ui_sevent_panel", raycast=True, type=1)], [
+    content = node("ContentBg", rect((0, -70), (620, 900)), [img("ui_pop_panel", raycast=True)], [
         label("TitleLb", (0, 400), (400, 64), "", 40, INK, 4, [outline("#FFFFFFFF")]),
         node("closeBtn", rect((268, 418), (64, 64)), [img("ui_common_close", raycast=True),
                                                        dict(button("", logic, "OnClickUIClose"))]),
         node("helpBtn", rect((-258, 404), (56, 56)), [img("ui_money_for_skin_done", raycast=True), button("", logic, "OnClickUIHelp")],
              [label("q", (0, 0), (50, 50), "?", 34, WHITE)]),
-        node("hideAllBtn", rect((0, -412), (160, 48)), [img("btn1", raycast=True, type=1), button("", logic, "OnClickUIHide")],
-             [label("lbHideAll", (0, 0), (150, 44), "Hide all", 22, WHITE, 4, [outline()])]),
+        node("hideAllBtn", rect((0, -400), (220, 64)), [img("ui_sevent_btn", raycast=True), button("", logic, "OnClickUIHide")],
+             [label("lbHideAll", (0, 2), (200, 54), "Hide all", 28, WHITE, 4, [outline("#3A6A2AFF")])]),
         scroll])
     content["children"][1]["components"][1]["fields"]["onClick"][0]["arg"] = 1  # the close button's close kind
     fields = {"isFullScene": False, "GrayBg": ref("GrayBg", "Image"), "ContentBg": ref("ContentBg", "Image"),
@@ -248,9 +271,15 @@ def clip(name, keys):
 
 def help_view():
     logic = "MoneyForSkinHelpViewLogic"
-    content = node("ContentBg", rect((0, 0), (600, 760)), [img("ui_sevent_panel", raycast=True, type=1)], [
-        label("lbTitle", (0, 320), (480, 60), "", 38, INK, 4, [outline("#FFFFFFFF")]),
-        node("picture", rect((0, 150), (360, 160)), [img("complete_en", preserveAspect=True)]),
+    content = node("ContentBg", rect((0, 0), (600, 760)), [img("ui_pop_panel", raycast=True)], [
+        label("shopTitle", (0, 320), (480, 60), "Decoration Shop", 38, INK, 4, [outline("#FFFFFFFF")]),
+        # the three theme cards, smaller, as the shop lists them
+        node("themes", rect((0, 195), (200, 168)), [], [
+            node("theme%d" % tid, rect((0, (2 - tid) * 58), (200, 52)), [img("ui_money_for_skin_itembg%d" % tid)])
+            for tid in sorted(THEME_COLOURS)]),
+        # the rules' picture is the done stamp of a finished order, which says nothing on a page of rules
+        node("picture", rect((0, 150), (360, 160)), [img("complete_en", preserveAspect=True)], active=False),
+        label("lbTitle", (0, 75), (520, 50), "", 30),
         label("lbGuide1", (0, -10), (520, 90), "", 28),
         label("lbGuide", (0, -110), (520, 90), "", 28),
         node("okBtn", rect((0, -240), (260, 76)), [img("ui_sevent_btn", raycast=True, type=1), button("", logic, "OnClickClose")],

@@ -329,7 +329,7 @@ def help_view():
             label(name, "", (50, 0), (380, 100), 28, INK, 3)])
 
     page = node("Page", rect((0, 40), (560, 760)), [image("ui_pop_panel", PANEL)], [
-        node("CompleteImg", rect((0, 300), (320, 100)), [image("complete_en", WHITE)]),
+        node("CompleteImg", rect((0, 300), (320, 100)), [image("complete_en", WHITE)], active=False),
         line("lbCompleteLevel", "ui_weekend_flower_0", 170),
         line("lbFlower", "ui_weekend_flower_3", 45),
         line("lbReward", "ui_weekend_gift", -80),

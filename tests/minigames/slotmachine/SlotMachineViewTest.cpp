@@ -8,6 +8,9 @@
 #include <gtest/gtest.h>
 
 #include "minigames/slotmachine/SlotMachineTurnItemEntity.h"
+#include "engine/render/Sprite.h"
+#include "engine/render/Texture2D.h"
+#include "engine/scene/RectTransform.h"
 
 #include "engine/ui/Image.h"
 
@@ -198,6 +201,44 @@ TEST_F(SlotMachineViewTest, TheFreeSpinButtonOrThePricedButtonWithItsCountDown) 
   Frames(61);
   EXPECT_TRUE(Shown(v->spinfreeBtn));
   EXPECT_FALSE(Shown(v->onceBtn));
+}
+
+// The reels at rest, as a player reads them: every amount shown in a reel's window stands on the window's
+// plain cream, clear of the shaded strips along its top and bottom edges (the bottom row's "x3" ran into
+// the lower strip and read as cut off).
+TEST_F(SlotMachineViewTest, TheAmountsOnTheReelsStandClearOfTheWindowsEdges) {
+  SlotMachineViewLogic* v = Open();
+  ASSERT_NE(v, nullptr);
+  int checked = 0;
+  for (const auto* turn : {v->turn1.Get(), v->turn2.Get(), v->turn3.Get()}) {
+    ASSERT_NE(turn, nullptr);
+    const engine::Image* window = turn->gameObject().GetComponent<engine::Image>();
+    ASSERT_TRUE(window && window->sprite.IsKnown());
+    const engine::SpriteInfo* info = window->sprite.info();
+    const auto picture = engine::Texture2D::FromFile(info->texture);
+    ASSERT_NE(picture, nullptr) << info->texture;
+    const engine::Rect box = turn->gameObject().rectTransform()->rect();
+    const engine::Color32 cream = picture->GetPixel32(static_cast<int>(info->textureRect.x + info->textureRect.width / 2),
+                                                      static_cast<int>(info->textureRect.y + info->textureRect.height / 2));
+    for (const SlotMachineTurnItemEntity* cell : turn->itemList) {
+      const engine::Text* amount = cell->text.Get();
+      const float y = cell->gameObject().transform().localPosition().y;
+      if (!amount || y < box.yMin() || y > box.yMax()) continue;  // a cell outside the window is not seen
+      engine::Vector3 corners[4];
+      amount->gameObject().rectTransform()->GetWorldCorners(corners);
+      for (const engine::Vector3& corner : corners) {
+        const engine::Vector3 local = turn->gameObject().transform().InverseTransformPoint(corner);
+        const float u = (local.x - box.xMin()) / box.width * info->textureRect.width;
+        const float w = (local.y - box.yMin()) / box.height * info->textureRect.height;
+        ASSERT_TRUE(u >= 0 && w >= 0 && u < info->textureRect.width && w < info->textureRect.height) << "an amount outside its window";
+        const engine::Color32 p = picture->GetPixel32(static_cast<int>(info->textureRect.x + u), static_cast<int>(info->textureRect.y + w));
+        EXPECT_TRUE(p.r == cream.r && p.g == cream.g && p.b == cream.b && p.a == cream.a)
+            << "an amount of the row at " << y << " reaches the window's edge strip";
+        ++checked;
+      }
+    }
+  }
+  EXPECT_GE(checked, 3 * 3 * 4) << "three rows of amounts in each reel's window";
 }
 
 TEST_F(SlotMachineViewTest, CountDownTextHasNoLeadingZeros) {
