@@ -318,7 +318,7 @@ def strategy_gift_view():
         node("ImgBoardSideLeft", (-290, 0), (40, RAIL_H), [img("ui_strategy_gift_left")]),
         node("ImgBoardSideRight", (290, 0), (40, RAIL_H), [img("ui_strategy_gift_right")]),
         node("ImgBoardSideTopLeft", (-RIBBON_X, top + 10), (RIBBON_W, 90), [img("ui_strategy_gift_top")]),
-        node("ImgBoardSideTopRight", (RIBBON_X, top + 10), (RIBBON_W, 90), [img("ui_strategy_gift_top")]),
+        mirrored(node("ImgBoardSideTopRight", (RIBBON_X, top + 10), (RIBBON_W, 90), [img("ui_strategy_gift_top")])),
         label("LabTitle", (0, top + 16), (420, 56), 36, WHITE),
         node("Effect1", (0, 100), (300, 300), [img("ui_strategy_gift_effect1")], active=False),
         node("Effect2", (0, 100), (300, 300), [img("ui_strategy_gift_effect2")], active=False),
