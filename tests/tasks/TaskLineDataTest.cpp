@@ -249,6 +249,17 @@ TEST_F(TaskLineDataTest, EveryAlbumCharacterHasAPortraitAndAName) {
   }
 }
 
+// Each album photo's picture is in the pack (a collected photo without one showed a blank white card and
+// an empty frame).
+TEST_F(TaskLineDataTest, EveryAlbumPhotoHasItsPicture) {
+  const auto& rows = StaticDataManager::GetInstance().AlbumPhotoMap.list;
+  ASSERT_FALSE(rows.empty());
+  for (const IAlbumPhotoVO& row : rows) {
+    SCOPED_TRACE(row.PhotoID);
+    EXPECT_NE(AssetDatas::GetInstance().GetAssetData(row.PicName), nullptr) << row.PicName;
+  }
+}
+
 // The friends card shows a character's drawing at the picture's own size, in the picture place of the
 // task panel's card: each drawing fills that place (the cells' 96-pixel portrait there was a small face
 // at the top of an empty card).

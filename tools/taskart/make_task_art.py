@@ -2,8 +2,10 @@
 """Writes the task panel's art and layouts (the output is committed; run again only to change them):
 
   data/Atlas/ui_task/*.png            tabs, rows, gift bar, price buttons, badges, album cells,
-                                      the prosperity digits ui_num_booming_0..9 and one icon per
-                                      task-line Icon (task_icon_*)
+                                      the prosperity digits ui_num_booming_0..9, one icon per
+                                      task-line Icon (task_icon_*) and the album's photos (photo_*,
+                                      400 x 500, the cells' shape: the town's fountain, the pier's
+                                      lamps at dusk, the market)
   data/Prefab/Task/TaskView.json      the panel: gift bar, row list, album and story tabs, tab bar
   data/Prefab/Task/EventTaskItem.json one list row with its five sub-objects
   data/Prefab/Task/TaskSmallAwardItem.json  one reward icon of the gift bar
@@ -75,6 +77,68 @@ def icon(name, rng):
     return img
 
 
+def photo(name):
+    """One album photo: a scene of the town on a white print border, in the cells' 4:5 shape."""
+    w, h, b = 400, 500, 18
+    img = Image.new("RGBA", (w, h), (252, 250, 244, 255))
+    d = ImageDraw.Draw(img)
+    x0, y0, x1, y1 = b, b, w - b, h - b - 40  # the picture; the print's wider foot below
+    horizon = y0 + (y1 - y0) * 0.45
+    sky = {"photo_fountain": (150, 205, 240), "photo_pier_lamps": (250, 170, 120), "photo_market": (170, 215, 245)}[name]
+    for y in range(int(y0), int(horizon)):  # the sky, lighter toward the horizon
+        t = (y - y0) / max(horizon - y0, 1)
+        d.line((x0, y, x1, y), fill=tuple(int(c + (255 - c) * t * 0.5) for c in sky) + (255,))
+    if name == "photo_pier_lamps":
+        d.rectangle((x0, horizon, x1, y1), fill=(60, 110, 170, 255))  # the sea
+        d.ellipse((w / 2 - 40, horizon - 40, w / 2 + 40, horizon + 40), fill=(255, 220, 120, 255))
+        d.rectangle((x0, horizon, x1, y1), fill=(60, 110, 170, 255))
+        for k in range(6):  # glints on the water
+            yy = horizon + 20 + k * 30
+            d.line((w / 2 - 60 + k * 6, yy, w / 2 + 60 - k * 6, yy), fill=(255, 210, 140, 255), width=3)
+        d.polygon([(x0, y1), (w * 0.55, horizon + 10), (w * 0.68, horizon + 10), (w * 0.5, y1)], fill=(140, 95, 60, 255))
+        for k, (px, py, ph) in enumerate(((0.58, horizon + 12, 40), (0.52, horizon + 60, 70), (0.42, horizon + 140, 110))):
+            x = w * px
+            d.line((x, py, x, py - ph), fill=(50, 40, 40, 255), width=3 + k)
+            r = 6 + k * 3
+            d.ellipse((x - r, py - ph - r, x + r, py - ph + r), fill=(255, 236, 150, 255), outline=(90, 60, 30, 255))
+    else:
+        d.rectangle((x0, horizon, x1, y1), fill=(226, 206, 168, 255))  # the square's paving
+        for k in range(1, 5):
+            yy = horizon + (y1 - horizon) * k / 5
+            d.line((x0, yy, x1, yy), fill=(205, 183, 145, 255), width=2)
+        for hx, hw, hh, col in ((x0, 90, 120, (235, 150, 120)), (x0 + 100, 80, 150, (150, 190, 230)),
+                                (x1 - 170, 80, 130, (240, 210, 120)), (x1 - 80, 80, 160, (180, 150, 210))):
+            d.rectangle((hx, horizon - hh, hx + hw, horizon), fill=col + (255,), outline=(110, 80, 60, 255), width=2)
+            d.polygon([(hx - 6, horizon - hh), (hx + hw / 2, horizon - hh - 34), (hx + hw + 6, horizon - hh)], fill=(170, 80, 60, 255))
+            d.rectangle((hx + hw / 2 - 10, horizon - 34, hx + hw / 2 + 10, horizon), fill=(110, 80, 60, 255))
+        if name == "photo_fountain":
+            cx, cy = w / 2, horizon + 120
+            d.ellipse((cx - 130, cy - 30, cx + 130, cy + 40), fill=(170, 170, 180, 255), outline=(110, 110, 120, 255), width=3)
+            d.ellipse((cx - 115, cy - 22, cx + 115, cy + 26), fill=(110, 180, 230, 255))
+            d.rectangle((cx - 14, cy - 110, cx + 14, cy), fill=(170, 170, 180, 255), outline=(110, 110, 120, 255), width=2)
+            d.ellipse((cx - 50, cy - 124, cx + 50, cy - 100), fill=(170, 170, 180, 255), outline=(110, 110, 120, 255), width=2)
+            for k in (-1, 1):  # the jets
+                d.arc((cx - 10 + k * 30 - 40, cy - 160, cx - 10 + k * 30 + 60, cy - 40), 200 if k < 0 else 270, 340 if k < 0 else 20,
+                      fill=(200, 235, 255, 255), width=6)
+        else:
+            for k, col in enumerate(((230, 80, 80), (80, 160, 220), (250, 190, 60))):
+                sx = x0 + 20 + k * 120
+                sy = horizon + 60
+                d.rectangle((sx, sy, sx + 100, sy + 90), fill=(190, 140, 90, 255), outline=(110, 80, 50, 255), width=2)
+                for j in range(5):  # the striped awning
+                    d.rectangle((sx - 6 + j * 22, sy - 36, sx + 16 + j * 22, sy), fill=(col if j % 2 == 0 else (255, 250, 240)) + (255,))
+                for j in range(3):  # the goods
+                    d.ellipse((sx + 10 + j * 28, sy + 10, sx + 32 + j * 28, sy + 32), fill=(col[0], min(255, col[1] + 60), col[2], 255))
+    paper = (252, 250, 244, 255)  # the print's border stays clear of the scene
+    for box in ((0, 0, w, y0 - 1), (0, y1 + 1, w, h), (0, 0, x0 - 1, h), (x1 + 1, 0, w, h)):
+        d.rectangle(box, fill=paper)
+    d.rectangle((x0, y0, x1, y1), outline=(120, 100, 80, 255), width=2)
+    save(img, name)
+
+
+PHOTOS = ["photo_fountain", "photo_pier_lamps", "photo_market"]
+
+
 def make_art():
     rng = random.Random(4040)
     save(rounded(ROW_W, 150, 24, (255, 248, 230, 255), (200, 160, 110, 255), 4), "task_row_bg")
@@ -102,6 +166,8 @@ def make_art():
                                 anchor="mm", stroke_width=3, stroke_fill=(110, 100, 92, 255))
     save(locked, "album_locked")
     save(rounded(180, 240, 18, (0, 0, 0, 0), (255, 170, 30, 255), 8), "album_select_frame")
+    for name in PHOTOS:
+        photo(name)
     for ch in "0123456789":
         save(digit(ch), "ui_num_booming_" + ch)
     for name in ICONS:
