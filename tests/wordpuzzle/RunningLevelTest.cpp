@@ -119,10 +119,11 @@ TEST_F(RunningLevelTest, TheRowsExtraRewardIsInTheTotalAndTheWinPaysItOnce) {
     SCOPED_TRACE(c.reward);
     Row(1)->reward = c.reward;
     auto& level = Enter({1});
-    const ItemVO* total = level.GetTotalReward().get(1001);
+    const auto totals = level.GetTotalReward();  // held: the pointers below point into it
+    const ItemVO* total = totals.get(1001);
     EXPECT_EQ(total ? total->num : 0, c.coins);
-    ASSERT_NE(level.GetTotalReward().get(1002), nullptr);
-    EXPECT_EQ(level.GetTotalReward().get(1002)->num, 2) << "the stars beside it";
+    ASSERT_NE(totals.get(1002), nullptr);
+    EXPECT_EQ(totals.get(1002)->num, 2) << "the stars beside it";
     const int before = Items().GetItemNum(1001);
     level.GrantWinReward();
     level.GrantWinReward();
