@@ -13,7 +13,20 @@
 namespace yelvo::test {
 namespace {
 
-class AlertViewsTest : public LevelScreenTest {};
+class AlertViewsTest : public LevelScreenTest {
+ protected:
+  // The lack alert of `kind` opened as its openers open it, with its enter animation; null when it did not open.
+  static StarLackAlertViewLogic* OpenAlert(std::shared_ptr<StarLackAlertViewData> data,
+                                           Orv::ViewManager::ViewLayer layer = Orv::ViewManager::ViewLayer::POP) {
+    engine::GameObject* go = Orv::ViewManager::Instance().ShowView<StarLackAlertViewLogic>(data, layer, true);
+    return go ? go->GetComponent<StarLackAlertViewLogic>() : nullptr;
+  }
+  static StarLackAlertViewLogic* OpenAlert(int kind) {
+    auto data = std::make_shared<StarLackAlertViewData>();
+    data->imgNotEnoughIconType = kind;
+    return OpenAlert(data);
+  }
+};
 
 TEST_F(AlertViewsTest, EachKindOfMissingItemHasItsTextsAndIcon) {
   struct Case {
@@ -45,12 +58,8 @@ TEST_F(AlertViewsTest, EachKindOfMissingItemHasItsTextsAndIcon) {
 TEST_F(AlertViewsTest, EachKindsAlertShowsItsEnglishTexts) {
   for (int kind = 0; kind <= 5; ++kind) {
     SCOPED_TRACE(kind);
-    auto data = std::make_shared<StarLackAlertViewData>();
-    data->imgNotEnoughIconType = kind;
-    engine::GameObject* go =
-        Orv::ViewManager::Instance().ShowView<StarLackAlertViewLogic>(data, Orv::ViewManager::ViewLayer::POP, true);
-    ASSERT_NE(go, nullptr);
-    auto* alert = go->GetComponent<StarLackAlertViewLogic>();
+    StarLackAlertViewLogic* alert = OpenAlert(kind);
+    ASSERT_NE(alert, nullptr);
     Step(5);
     const StarLackAlertViewLogic::Kind k = StarLackAlertViewLogic::KindOf(kind);
     for (const auto& [label, key] : {std::pair{alert->TitleLb.Get(), k.title}, std::pair{alert->ContentLb.Get(), k.content},
@@ -71,10 +80,8 @@ TEST_F(AlertViewsTest, AcceptingTheLackAlertPlaysTheCurrentStage) {
   data->imgNotEnoughIconType = 5;
   int dots = 0;
   data->goLevelDotCallBack = engine::Action::Forever([&dots] { ++dots; }, "AlertViewsTest.Dot");
-  engine::GameObject* go =
-      Orv::ViewManager::Instance().ShowView<StarLackAlertViewLogic>(data, Orv::ViewManager::ViewLayer::NORMAL, true);
-  ASSERT_NE(go, nullptr);
-  auto* alert = go->GetComponent<StarLackAlertViewLogic>();
+  StarLackAlertViewLogic* alert = OpenAlert(data, Orv::ViewManager::ViewLayer::NORMAL);
+  ASSERT_NE(alert, nullptr);
   Step(50);
   MainPopManager::Instance().currentSceneType = CurrentSceneType::MAIN;
   Orv::CallTrace::Clear();
@@ -93,12 +100,8 @@ TEST_F(AlertViewsTest, AcceptingTheLackAlertPlaysTheCurrentStage) {
 TEST_F(AlertViewsTest, TheLackAlertClosesByTheCornerCrossOnAnEvenPanelWithoutADoneStamp) {
   for (int kind : {0, 2, 4, 5}) {
     SCOPED_TRACE(kind);
-    auto data = std::make_shared<StarLackAlertViewData>();
-    data->imgNotEnoughIconType = kind;
-    engine::GameObject* go =
-        Orv::ViewManager::Instance().ShowView<StarLackAlertViewLogic>(data, Orv::ViewManager::ViewLayer::POP, true);
-    ASSERT_NE(go, nullptr);
-    auto* alert = go->GetComponent<StarLackAlertViewLogic>();
+    StarLackAlertViewLogic* alert = OpenAlert(kind);
+    ASSERT_NE(alert, nullptr);
     Step(50);
     const engine::Image* cross = alert->CloseBtn->GetComponent<engine::Image>();
     ASSERT_NE(cross, nullptr);
@@ -117,7 +120,7 @@ TEST_F(AlertViewsTest, TheLackAlertClosesByTheCornerCrossOnAnEvenPanelWithoutADo
     ASSERT_TRUE(bg->sprite.IsKnown()) << bg->sprite.name();
     const engine::Vector2 picture = bg->sprite.size(), drawn = panel->sizeDelta();
     EXPECT_NEAR((drawn.x / picture.x) / (drawn.y / picture.y), 1.0f, 0.25f) << bg->sprite.name();
-    for (const engine::Image* img : go->GetComponentsInChildren<engine::Image>(false))
+    for (const engine::Image* img : alert->gameObject().GetComponentsInChildren<engine::Image>(false))
       EXPECT_NE(img->sprite.name().rfind("complete_", 0), 0u) << img->gameObject().name() << " stamps the refusal done";
     alert->CloseBtn->onClick.Invoke();
     Step(50);

@@ -114,6 +114,16 @@ class WeekendViewsTest : public RewardViewsTest {
   static bool Ticked(const WeekendGoLevelViewLogic& v, size_t k) {
     return k < v.giftList.size() && v.giftList[k]->sprite.name() == WeekendGoLevelViewLogic::kTickedSprite;
   }
+  // The view opened with the first section's chest due, and the chest claimed as a player claims it.
+  void OpenAndClaimTheDueChest() {
+    ASSERT_NE(Open<WeekendGoLevelViewLogic>(), nullptr);
+    Seconds(2.5f);
+    TaskView_openbox_nodeLogic* chest = Shown<TaskView_openbox_nodeLogic>();
+    ASSERT_NE(chest, nullptr);
+    for (int i = 0; i < 60 * 5 && !chest->isEnableClick; ++i) Frames(1);
+    ASSERT_TRUE(chest->isEnableClick);
+    chest->ClickClose();
+  }
 };
 
 TEST_F(WeekendViewsTest, TheRulerHasATickPerLevelAndAGiftOnEachGoalWithItsCount) {
@@ -298,13 +308,7 @@ TEST_F(WeekendViewsTest, TheClaimChainRunsEachGoalPaysOnceAcrossARestartAndReope
 TEST_F(WeekendViewsTest, TheViewComesBackOnlyAfterTheChestsRewardWindow) {
   Record().FristSectionPassStage = 2;
   const int coins = Count(1001);
-  ASSERT_NE(Open<WeekendGoLevelViewLogic>(), nullptr);
-  Seconds(2.5f);
-  TaskView_openbox_nodeLogic* chest = Shown<TaskView_openbox_nodeLogic>();
-  ASSERT_NE(chest, nullptr);
-  for (int i = 0; i < 60 * 5 && !chest->isEnableClick; ++i) Frames(1);
-  ASSERT_TRUE(chest->isEnableClick);
-  chest->ClickClose();
+  ASSERT_NO_FATAL_FAILURE(OpenAndClaimTheDueChest());
   bool windowSeen = false, coveredIt = false;
   for (int i = 0; i < 60 * 10 && !Shown<WeekendGoLevelViewLogic>(); ++i) {
     Frames(1);
@@ -321,13 +325,7 @@ TEST_F(WeekendViewsTest, TheViewComesBackOnlyAfterTheChestsRewardWindow) {
 
 TEST_F(WeekendViewsTest, APressOfPlayWhileTheChestsRewardsLandKeepsTheViewShut) {
   Record().FristSectionPassStage = 2;
-  ASSERT_NE(Open<WeekendGoLevelViewLogic>(), nullptr);
-  Seconds(2.5f);
-  TaskView_openbox_nodeLogic* chest = Shown<TaskView_openbox_nodeLogic>();
-  ASSERT_NE(chest, nullptr);
-  for (int i = 0; i < 60 * 5 && !chest->isEnableClick; ++i) Frames(1);
-  ASSERT_TRUE(chest->isEnableClick);
-  chest->ClickClose();
+  ASSERT_NO_FATAL_FAILURE(OpenAndClaimTheDueChest());
   // Play is pressed while the rewards land: the queue leaves the home's scene for the way out.
   MainPopManager::Instance().SetCurrentSceneType(CurrentSceneType::None);
   Seconds(10);
