@@ -332,12 +332,11 @@ def award_item():
               "TimerGoText": ref("TimerGo/TimerGoText", "Text")}
     return {"name": "TakeawayAwardItem", "rect": shop.rect((0, 0), (90, 80)),
             "components": [{"type": "TakeawayAwardItemLogic", "fields": fields}], "children": [
-                # the count close under the icon, so that it stays inside the reward rows' boxes; the cell
-                # writes it white (gold for doubled rewards), so a dark outline keeps it legible on the pale
-                # boxes
+                # the count beside the icon, never over it, inside the reward rows' boxes; the cell writes it
+                # white (gold for doubled rewards), so a dark outline keeps it legible on the pale boxes
                 node("ItemNode", (0, 6), (90, 70), None, [
-                    node("ImgIcon", (0, 12), (52, 52), [img("common_gold_small_new")]),
-                    node("LabNum", (0, -18), (90, 24), [shop.txt(20, INK, 4), COUNT_OUTLINE])]),
+                    node("ImgIcon", (-22, 0), (48, 48), [img("common_gold_small_new")]),
+                    node("LabNum", (24, 0), (48, 30), [shop.txt(24, INK, 3), COUNT_OUTLINE])]),
                 node("TimerGo", (26, 30), (46, 22), [img("ui_takeaway_double")], [label("TimerGoText", (0, 1), (44, 20), 14, WHITE)],
                      active=False)]}
 
@@ -347,8 +346,8 @@ def finish_item():
     return {"name": "TakeawayOrderFinishItem", "rect": shop.rect((0, 0), (60, 64)),
             "components": [{"type": "TakeawayOrderFinishItemLogic", "fields": fields}], "children": [
                 # written white like the award cells' counts, over the pale order card: the same dark rim
-                node("ImgIcon", (0, 8), (48, 48), [img("common_gold_small_new")]),
-                node("LabNum", (0, -22), (70, 24), [shop.txt(20, WHITE, 4), COUNT_OUTLINE])]}
+                node("ImgIcon", (0, 12), (48, 48), [img("common_gold_small_new")]),
+                node("LabNum", (0, -24), (70, 24), [shop.txt(20, WHITE, 4), COUNT_OUTLINE])]}
 
 
 def box_item():

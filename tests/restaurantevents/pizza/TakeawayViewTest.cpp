@@ -643,5 +643,59 @@ TEST_F(TakeawayViewTest, TheIconShowsTheCountDownAndRedPointAndClearsTheCollecte
   EXPECT_EQ(v->Data->state, 2);
 }
 
+// A delivery pays where the player sees it: not while the screen is closed, but on the screen's next opening,
+// where its customer shows the paid rewards and flies them.
+TEST_F(TakeawayViewTest, ADeliveryThatArrivesWhileTheScreenIsClosedPaysOnTheScreenWithItsRewardsShown) {
+  Period(ScreenParams(), {{4, 0, 1, kNowSeconds + 20, 0}});
+  ASSERT_NE(OpenScreen(), nullptr);
+  const int coins = Coins();
+  Orv::ViewManager::Instance().OnBackPressed();
+  Step(10);
+  ASSERT_EQ(Find<TakeawayViewLogic>(), nullptr);
+  Second(21);
+  Step(40);
+  EXPECT_EQ(Coins(), coins) << "nothing is paid unseen";
+  EXPECT_EQ(Model().modelDataVO.npcDataDic.get(4)->state, 1);
+  engine::Random::Inject([] { return 0u; });
+  TakeawayViewLogic* again = OpenScreen();
+  ASSERT_NE(again, nullptr);
+  Second(22);
+  EXPECT_EQ(Coins() - coins, 10);
+  bool shown = false;
+  for (TakeawayHeadUILogic* h : SpotHeads(*again))
+    if (h->mPositionIdx == 4) shown = h->RewardNode.Get() && h->RewardNode->activeInHierarchy();
+  EXPECT_TRUE(shown) << "the customer shows what the delivery paid";
+}
+
+// Each reward count stands beside or under its icon, never over it.
+TEST_F(TakeawayViewTest, NoRewardCountLiesOverItsIcon) {
+  Period(ScreenParams(), {{4, 0, 0, 60, 0}, {1, 2, 1, kNowSeconds + 30, 0}});
+  TakeawayViewLogic* v = OpenScreen(2);
+  ASSERT_NE(v, nullptr);
+  std::vector<std::pair<engine::Image*, engine::Text*>> cells;
+  for (auto* c : v->gameObject().GetComponentsInChildren<TakeawayAwardItemLogic>(true))
+    if (c->gameObject().activeInHierarchy()) cells.emplace_back(c->ImgIcon.Get(), c->LabNum.Get());
+  engine::GameObject* finish = engine::Layout::Instantiate("Prefab/Takeaway/TakeawayOrderFinishItem", &v->transform());
+  ASSERT_NE(finish, nullptr);
+  auto* f = finish->GetComponent<TakeawayOrderFinishItemLogic>();
+  f->InitItemData(ItemVO{1001, 30}, false);
+  cells.emplace_back(f->ImgIcon.Get(), f->LabNum.Get());
+  ASSERT_GE(cells.size(), 2u) << "the selected order's reward and a finished order's";
+  auto box = [](const engine::Component& c) {
+    engine::Vector3 k[4];
+    c.gameObject().rectTransform()->GetWorldCorners(k);
+    return engine::Rect{k[0].x, k[0].y, k[2].x - k[0].x, k[2].y - k[0].y};
+  };
+  for (const auto& [icon, count] : cells) {
+    ASSERT_TRUE(icon && count);
+    SCOPED_TRACE(count->transform().parent()->gameObject().name());
+    EXPECT_EQ(count->text.rfind("x", 0), 0u) << count->text;
+    const engine::Rect a = box(*icon), b = box(*count);
+    const bool apart = a.xMax() <= b.xMin() || b.xMax() <= a.xMin() || a.yMax() <= b.yMin() || b.yMax() <= a.yMin();
+    EXPECT_TRUE(apart) << "the count over its icon: icon (" << a.x << ", " << a.y << ", " << a.width << " x " << a.height
+                       << "), count (" << b.x << ", " << b.y << ", " << b.width << " x " << b.height << ")";
+  }
+}
+
 }  // namespace
 }  // namespace yelvo::test
