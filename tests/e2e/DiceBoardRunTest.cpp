@@ -10,6 +10,8 @@
 #include <string>
 
 #include "e2e/StoreRunTestFixture.h"
+#include "story/tutorial/GuideOverlays.h"
+#include "minigames/diceboard/RichmanPlayerCellLogic.h"
 #include "e2e/WheelSwipe.h"
 #include "engine/store/PlayerPrefs.h"
 #include "home/MainPopManager.h"
@@ -43,6 +45,72 @@ class DiceBoardRunTest : public StoreRunTestFixture {
   static void ClearQueue() {
     CloseQueuedViews([](Orv::BaseViewLogic& v) { return dynamic_cast<RichmanViewLogic*>(&v) != nullptr; });
   }
+  static engine::Camera* UICamera() {
+    engine::GameObject* cam = engine::GameObject::FindGlobal("UICamera");
+    return cam ? cam->GetComponent<engine::Camera>() : nullptr;
+  }
+  // A rectangle on the screen, in pixels from the bottom left.
+  struct Box {
+    float left, bottom, right, top;
+    bool Holds(engine::Vector2 p) const { return p.x > left && p.x < right && p.y > bottom && p.y < top; }
+  };
+  static Box ScreenBox(const engine::RectTransform& t) {
+    engine::Vector3 k[4];
+    t.GetWorldCorners(k);
+    const engine::Vector2 a = engine::RectTransformUtility::WorldToScreenPoint(UICamera(), k[0]);
+    const engine::Vector2 b = engine::RectTransformUtility::WorldToScreenPoint(UICamera(), k[2]);
+    return {std::min(a.x, b.x), std::min(a.y, b.y), std::max(a.x, b.x), std::max(a.y, b.y)};
+  }
+  // The board as the player meets it at the start: between the title banner and the dice bar every
+  // plate in sight is whole (none half under a bar), the token and its plate among them, and the
+  // tutorial's speech box hides neither a die button nor the cell it points at.
+  static void ExpectTheRoadInSightAndTheGuideClear(RichmanViewLogic& v) {
+    const Box banner = ScreenBox(*v.ImgTopBg1.Get());
+    float barTop = ScreenBox(*v.BottomNode->rectTransform()).top;
+    for (engine::RectTransform* part : v.BottomNode->GetComponentsInChildren<engine::RectTransform>())
+      if (part->gameObject().activeInHierarchy()) barTop = std::max(barTop, ScreenBox(*part).top);
+    int whole = 0;
+    engine::GameObject* guideCell = nullptr;
+    for (Orv::BaseTableItem* item : v.MapTableView->GetAllTableItemList())
+      if (auto* page = dynamic_cast<RichmanItemLogic*>(item))
+        for (RichmanMapCellLogic* cell : page->gameObject().GetComponentsInChildren<RichmanMapCellLogic>())
+          if (cell->ImgMap.Get() && cell->ImgMap->gameObject().activeInHierarchy() && cell->mMapType == 1) {
+            if (cell->gameObject().name() == RichmanMapCellLogic::kGuideCellName) guideCell = &cell->gameObject();
+            const Box b = ScreenBox(*cell->ImgMap->rectTransform());
+            if (b.top <= barTop || b.bottom >= banner.bottom) continue;  // out of sight
+            EXPECT_TRUE(b.bottom >= barTop && b.top <= banner.bottom)
+                << "cell " << cell->gameObject().name() << " (" << b.bottom << " to " << b.top << ") cut by the bar at " << barTop
+                << " or the banner at " << banner.bottom;
+            ++whole;
+          }
+    EXPECT_GE(whole, 12) << "the first rows of the road";
+    ASSERT_NE(v.mPlayer.Get(), nullptr);
+    const Box token = ScreenBox(*v.mPlayer->ImgPlayer->rectTransform());
+    EXPECT_GE(token.bottom, barTop) << "the token stands clear of the dice bar";
+    EXPECT_LE(token.top, banner.bottom);
+    GuideViewLogic* guide = GuideManager::Instance().GuideView();
+    ASSERT_TRUE(guide && guide->Dialogue.Get());
+    std::vector<std::pair<std::string, engine::Vector2>> spots;
+    for (const char* button : {"BtnDiceGeneral", "BtnDiceGold"})
+      if (engine::Transform* b = v.BottomNode->transform().Find(button)) {
+        const Box d = ScreenBox(*b->gameObject().rectTransform());
+        spots.emplace_back(button, engine::Vector2{(d.left + d.right) / 2, (d.bottom + d.top) / 2});
+      }
+    ASSERT_EQ(spots.size(), 2u);
+    ASSERT_NE(guideCell, nullptr);
+    const Box c = ScreenBox(*guideCell->rectTransform());
+    spots.emplace_back("the guide's cell", engine::Vector2{(c.left + c.right) / 2, (c.bottom + c.top) / 2});
+    int boxes = 0;
+    for (engine::RectTransform* box : guide->Dialogue->GetComponentsInChildren<engine::RectTransform>()) {
+      if (&box->gameObject() == guide->Dialogue.Get() || !box->gameObject().GetComponent<engine::Image>()) continue;
+      const Box b = ScreenBox(*box);
+      ++boxes;
+      for (const auto& [what, p] : spots)
+        EXPECT_FALSE(b.Holds(p)) << box->gameObject().name() << " (" << b.left << "," << b.bottom << ")-(" << b.right << ","
+                                 << b.top << ") hides " << what;
+    }
+    EXPECT_GT(boxes, 0) << "the guide says what to do";
+  }
   RichmanViewLogic* OpenFromIcon(MainUIViewLogic& home) {
     Frames(120);
     ClearQueue();
@@ -70,6 +138,7 @@ TEST_F(DiceBoardRunTest, WonLevelsRollsVideosAndTheGoldRoadReachTheSaveAndComeBa
   // Its tutorial points at the third cell and ends on a tap.
   ASSERT_TRUE(Wait([] { return GuideManager::Instance().IsPlayGuide(); }, 60 * 5)) << "the board's tutorial starts";
   Frames(60);
+  ExpectTheRoadInSightAndTheGuideClear(*Showing<RichmanViewLogic>());
   TapAt({320, 568}, 30);
   ASSERT_TRUE(Wait([] { return GuideManager::Instance().mGuideModel.IsFinish("Guide_5_021"); }, 60 * 5));
   Showing<RichmanViewLogic>()->CloseView();

@@ -45,6 +45,9 @@ INK = "#5A3A1EFF"
 WHITE = "#FFFFFFFF"
 CELL_W, CELL_H = 150, 126
 PAGE_W, PAGE_H = 640, 2268
+# The title banner, the dice bar and the die pictures on its buttons.
+TOP_H, BOTTOM_H, DIE_ICON = 112, 112, 72
+STRETCH = {"anchorMin": [0, 0], "anchorMax": [1, 1], "pivot": [0.5, 0.5], "pos": [0, 0], "size": [0, 0]}
 
 
 # ---- pictures
@@ -292,8 +295,8 @@ def write_pictures():
         save(die(96, n), "ui_richman_dice%d" % n)
         save(die(110, n, (255, 236, 150), (200, 140, 30), (190, 110, 20)), "ui_richman_golddice%d" % n)
         save(die(110, n, (240, 240, 240), (170, 170, 170), (150, 150, 150)), "ui_richman_greydice%d" % n)
-    save(die(120, 5), "ui_richman_playIcon1")
-    save(die(120, 6, (255, 226, 120), (200, 140, 30), (190, 110, 20)), "ui_richman_playIcon2")
+    save(die(DIE_ICON, 5), "ui_richman_playIcon1")
+    save(die(DIE_ICON, 6, (255, 226, 120), (200, 140, 30), (190, 110, 20)), "ui_richman_playIcon2")
     save(pawn(80, 110), "ui_richman_player")
     save(bubble(96, 96), "ui_richman_face_bg")
     save(tree(120, 150), "ui_richman_deco_tree")
@@ -301,8 +304,8 @@ def write_pictures():
     save(fountain(140, 120), "ui_richman_deco_fountain")
     save(rounded_card(600, 200, (255, 244, 222), (206, 146, 96)), "ui_richman_panel")
     save(rounded_card(540, 380, (255, 250, 238), (232, 200, 150), r=20, width=3, light=False), "ui_richman_inner")
-    save(rounded_card(640, 150, (120, 190, 240), (60, 120, 190), r=0, width=0), "ui_richman_top_bg")
-    save(rounded_card(640, 180, (255, 236, 196), (206, 150, 90), r=24), "ui_richman_bottom_bg")
+    save(rounded_card(640, TOP_H, (120, 190, 240), (60, 120, 190), r=0, width=0), "ui_richman_top_bg")
+    save(rounded_card(640, BOTTOM_H, (255, 236, 196), (206, 150, 90), r=24), "ui_richman_bottom_bg")
     save(button(200, 84, (110, 200, 90), (60, 140, 40)), "ui_richman_btn_green")
     save(button(200, 84, (255, 190, 60), (200, 130, 20)), "ui_richman_btn_gold")
     save(button(200, 84, (180, 180, 180), (120, 120, 120)), "ui_richman_btn_grey")
@@ -429,16 +432,18 @@ def token(base="ContentBg/GameObjPlayer/"):
 
 def board_view():
     logic = "RichmanViewLogic"
-    top = node("TopNode", (0, -75), (640, 150), None, [
-        node("ImgTopBg1", (0, 0), (640, 150), [img("ui_richman_top_bg")]),
-        node("ImgTopBg2", (0, -10), (640, 40), [img(None, "#5A9AD8FF")]),
+    # The banner and the dice bar are no taller than the board's top and bottom margins leave: at the
+    # start the first seven rows stand whole between them, the token's among them.
+    top = node("TopNode", (0, -TOP_H / 2), (640, TOP_H), None, [
+        node("ImgTopBg1", (0, 0), (640, TOP_H), [img("ui_richman_top_bg")]),
+        node("ImgTopBg2", (0, -26), (640, 34), [img(None, "#5A9AD8FF")]),
         # The decoration flags hang between the round buttons and the count-down, under neither.
-        node("TopEffectFlags1", (-196, -24), (72, 30), [img("ui_richman_flags")]),
-        node("TopEffectFlags2", (196, -24), (72, 30), [img("ui_richman_flags")]),
-        label("LabTitle", (0, 26), (420, 56), 38, WHITE, extra=[outline("#2A5A98FF")]),
-        node("timeBg", (0, -30), (300, 40), [img("ui_richman_time_bg")], [label("CountDownTimeText", (0, 0), (290, 36), 22, WHITE)]),
-        ani_btn("CloseBtn", (270, 5), (64, 64), "ui_richman_btn_close", logic, "OnClickCloseRichman"),
-        ani_btn("HelpBtn", (-270, 5), (64, 64), "ui_richman_btn_help", logic, "OnClickHelp"),
+        node("TopEffectFlags1", (-196, -26), (72, 30), [img("ui_richman_flags")]),
+        node("TopEffectFlags2", (196, -26), (72, 30), [img("ui_richman_flags")]),
+        label("LabTitle", (0, 24), (420, 48), 34, WHITE, extra=[outline("#2A5A98FF")]),
+        node("timeBg", (0, -26), (280, 34), [img("ui_richman_time_bg")], [label("CountDownTimeText", (0, 0), (270, 30), 22, WHITE)]),
+        ani_btn("CloseBtn", (270, 4), (60, 60), "ui_richman_btn_close", logic, "OnClickCloseRichman"),
+        ani_btn("HelpBtn", (-270, 4), (60, 60), "ui_richman_btn_help", logic, "OnClickHelp"),
     ], anchor=(0.5, 1))
     table = node("MapTableView", (0, 0), (PAGE_W, 1136), [
         {"type": "RectMask2D"}, press_catcher(),
@@ -450,18 +455,20 @@ def board_view():
                                              "m_itemTemplate": ref("ContentBg/MapView/MapTableView/Template")}}], [
         node("Content", (0, 0), (PAGE_W, 0), None, anchor=(0, 1), pivot=(0, 1)),
         node("Template", (0, 0), (10, 10), active=False)])
-    map_view = node("MapView", (0, 0), (PAGE_W, 1136), None, [table])
-    bottom = node("BottomNode", (0, -478), (640, 180), [img("ui_richman_bottom_bg", raycast=True)], [
-        ani_btn("BtnDiceGeneral", (-150, 10), (150, 150), "ui_richman_icon_bg", logic, "OnClickDiceGeneral", [
-            node("ImgPlayIcon1", (0, 10), (120, 120), [img("ui_richman_playIcon1")]),
-            label("LabNumTitle", (0, -60), (150, 30), 20),
-            node("numBg", (52, 52), (56, 36), [img("ui_richman_time_bg")], [label("LabNum", (0, 0), (52, 32), 22, WHITE)])]),
-        ani_btn("BtnDiceGold", (40, 10), (150, 150), "ui_richman_icon_bg", logic, "OnClickDiceGold", [
-            node("ImgPlayIcon2_glow", (0, 10), (130, 130), [img("ui_richman_playIcon2", "#FFF6A060")]),
-            node("ImgPlayIcon2", (0, 10), (120, 120), [img("ui_richman_playIcon2")]),
-            node("numBg", (52, 52), (56, 36), [img("ui_richman_time_bg")], [label("LabGoldNum", (0, 0), (52, 32), 22, WHITE)])]),
-        ani_btn("BtnShop", (220, 10), (96, 96), "ui_richman_btn_shop", logic, "OnClickShop"),
-    ])
+    # The board list is the design screen's height, its top at the screen's top: the board's scroll
+    # positions are worked out from that height.
+    map_view = node("MapView", (0, 0), (PAGE_W, 1136), None, [table], anchor=(0.5, 1), pivot=(0.5, 1))
+    bottom = node("BottomNode", (0, 0), (640, BOTTOM_H), [img("ui_richman_bottom_bg", raycast=True)], [
+        ani_btn("BtnDiceGeneral", (-150, 0), (104, 104), "ui_richman_icon_bg", logic, "OnClickDiceGeneral", [
+            node("ImgPlayIcon1", (0, 10), (DIE_ICON, DIE_ICON), [img("ui_richman_playIcon1")]),
+            label("LabNumTitle", (0, -38), (104, 24), 18),
+            node("numBg", (42, 40), (50, 30), [img("ui_richman_time_bg")], [label("LabNum", (0, 0), (46, 28), 20, WHITE)])]),
+        ani_btn("BtnDiceGold", (40, 0), (104, 104), "ui_richman_icon_bg", logic, "OnClickDiceGold", [
+            node("ImgPlayIcon2_glow", (0, 4), (DIE_ICON + 10, DIE_ICON + 10), [img("ui_richman_playIcon2", "#FFF6A060")]),
+            node("ImgPlayIcon2", (0, 4), (DIE_ICON, DIE_ICON), [img("ui_richman_playIcon2")]),
+            node("numBg", (42, 40), (50, 30), [img("ui_richman_time_bg")], [label("LabGoldNum", (0, 0), (46, 28), 20, WHITE)])]),
+        ani_btn("BtnShop", (220, 0), (84, 84), "ui_richman_btn_shop", logic, "OnClickShop"),
+    ], anchor=(0.5, 0), pivot=(0.5, 0))
     end = node("ShowNodeEnd", (0, 0), (560, 620), [img("ui_richman_panel", raycast=True)], [
         label("EndLabInfo", (0, 190), (480, 140), 28),
         node("EndAwardItem", (0, 20), (180, 180), [img("ui_richman_icon_bg")], [
@@ -472,14 +479,17 @@ def board_view():
     ], active=False)
     dice = node("DiceAnim", (0, 0), (220, 220), [anim(["ui_RichmanDiceAnimatin_ani"])], [
         node("DiceImg", (0, 0), (120, 120), [img("ui_richman_dice1")])], active=False)
-    content = node("ContentBg", (0, 0), (640, 1136), [img(None, "#9ED68AFF", True)], [
+    # The content fills the view (its layer stops short of the banner strip at the screen's foot); the
+    # ground behind the board reaches the screen's edges.
+    content = {"name": "ContentBg", "rect": STRETCH, "components": [], "children": [
+        {"name": "Ground", "rect": STRETCH, "components": [img(None, "#9ED68AFF", True), fit_screen()]},
         map_view,
         node("ImgPlayerGrid", (0, 0), (140, 112), [img("ui_richman_state2")], active=False),
         node("EffectLight", (0, 0), (40, 40), [{"type": "ParticleSystem", "fields": {
             "duration": 0.4, "loop": False, "playOnAwake": False, "startLifetime": 0.4, "startSpeed": 160,
             "startSize": 20.0, "startColor": "#FFF4B0C0", "emissionRate": 50}}], active=False),
         dict(token()),
-        top, bottom, end, dice])
+        top, bottom, end, dice]}
     fields = {"isFullScene": True, "isPop": True, "isBackPressed": True, "GrayBg": ref("GrayBg", "RectTransform"),
               "ContentBg": ref("ContentBg", "RectTransform"),
               "MapTableView": ref("ContentBg/MapView/MapTableView", "BaseTableView"),
