@@ -242,5 +242,53 @@ TEST_F(LuckyWheelExtraWeightsRunTest, WeightsPastTheSlotsAreNeverDrawnAndNoSpinP
   EXPECT_TRUE(Wait([] { return Showing<WheelViewLogic>() == nullptr; }, 60 * 5)) << "the day's spins are used up";
 }
 
+
+// A won booster flies to the home's level button, which the wheel hides: the wheel shows the button's
+// stand-in where it stands while the booster flies, so the player sees it land; then the stand-in goes.
+TEST_F(LuckyWheelRunTest, AClaimedBoosterLandsOnTheLevelButtonsStandInWhileTheWheelIsOpen) {
+  ToStageThree();
+  ASSERT_NE(ToHomeLoggedIn(), nullptr);
+  ASSERT_TRUE(Wait([] { return Wheel().activityDataVo.activitySoleId == "5001"; })) << "the wheel period is adopted";
+  WheelViewLogic* view = nullptr;
+  ASSERT_TRUE(Wait([&] { return (view = Showing<WheelViewLogic>()) != nullptr; }, 60 * 30));
+  Frames(150);
+  ASSERT_NE(view->itemCliamAni.Get(), nullptr) << "the daily wheel has the level button's stand-in";
+  engine::Transform& standIn = view->itemCliamAni->transform();
+  EXPECT_LT(standIn.localScale().x, 0.01f) << "hidden while nothing flies";
+  int booster = 0;
+  const std::vector<WheelVO>& slots = view->wheelVOList;
+  for (size_t i = 0; i < slots.size() && booster == 0; ++i) {
+    const auto& r = slots[i].getRewardData();
+    if (slots[i].IsItem() && r && r->reward_id >= 2000 && r->reward_id <= 2003) {
+      booster = r->reward_id;
+      Wheel().rateTest_(static_cast<int32_t>(i) + 1, 1000000);
+    }
+  }
+  ASSERT_NE(booster, 0) << "the period has a booster slot";
+  ASSERT_TRUE(SpinToStop(*view));
+  Frames(30);
+  const int before = Items(booster);
+  view->onClickClaim();
+  Frames(50);  // the flight: 0.1 s and 0.8 s
+  EXPECT_GT(Items(booster), before);
+  EXPECT_GT(standIn.localScale().x, 0.9f) << "the stand-in shows as the booster lands";
+  MainUIViewLogic* home = Showing<MainUIViewLogic>();
+  ASSERT_TRUE(home && home->PlayGameBtn.Get());
+  engine::Transform* landing = home->PlayGameBtn->transform().parent()->parent();
+  ASSERT_NE(landing, nullptr);
+  engine::Vector3 k[4];
+  view->itemCliamAni->gameObject().rectTransform()->GetWorldCorners(k);
+  const engine::Vector3 at = landing->position();
+  EXPECT_TRUE(at.x > k[0].x && at.x < k[2].x && at.y > k[0].y && at.y < k[2].y)
+      << "the booster lands at (" << at.x << ", " << at.y << "), the stand-in spans (" << k[0].x << ", " << k[0].y << ") to ("
+      << k[2].x << ", " << k[2].y << ")";
+  if (auto frame = Picture()) {
+    const engine::Color32 face = ColourAt(*frame, view->itemCliamAni->gameObject(), -90, 0);
+    EXPECT_GT(face.g, face.b + 40) << "the green level button is drawn";
+  }
+  Frames(90);
+  EXPECT_LT(standIn.localScale().x, 0.01f) << "and goes again";
+}
+
 }  // namespace
 }  // namespace yelvo::test

@@ -250,6 +250,17 @@ def cell(at="", active=True):
         label("lbNum", (0, 88), (120, 40), 28, INK)], active=active)
 
 
+def level_button_stand_in():
+    """Where the home's level button stands (the foot of the screen, 90 up), a look-alike under the wheel's
+    dim: the home screen flies a won booster to its level button, which the open wheel hides. It pops in
+    (the top bar's scale clips) while the booster flies and goes again."""
+    face = node("PlayGameBtn", rect((0, 0), (240, 88)), [img("uimain_gameplaynormal")],
+                [label("PlayBtnText", (0, 0), (220, 80), 40, WHITE)])
+    ani = node("itemCliamAni", rect((0, 0), (240, 88)), [{"type": "Animation", "fields": {
+        "clips": ["Anim/Home/TopUIView_begin_ani", "Anim/Home/TopUIView_over_ani"], "playAutomatically": False}}], [face])
+    return node("PlayPlace", rect((0, 90), (640, 88), anchor=(0.5, 0)), [], [node("itemClaim", rect((0, 0), (640, 88)), [], [ani])])
+
+
 def wheel_view(logic="WheelViewLogic", name="WheelView"):
     in_level = logic == "UIGameWheelViewLogic"
 
@@ -332,6 +343,8 @@ def wheel_view(logic="WheelViewLogic", name="WheelView"):
               "wheelLightAni": ref("ContentNode/wheel/wheelLight", "Animation"),
               "rewardLight_one": ref("ContentNode/rewardNode/rewardLight_one", "Animation"),
               "lbTitle": ref("ContentNode/lbTitle", "Text")}
+    if not in_level:
+        fields["itemCliamAni"] = ref("PlayPlace/itemClaim/itemCliamAni", "Animation")
     if in_level:
         shop = "ContentNode/rewardNode/ShopRewardNode/"
         fields.update({"GrayBack": ref("GrayBg"), "TitleText": ref("ContentNode/lbTitle", "Text"),
@@ -351,7 +364,8 @@ def wheel_view(logic="WheelViewLogic", name="WheelView"):
     back_depth = [{"type": "UIParticleDepthObject"}] if in_level else []
     root = node(name, None, [{"type": logic, "fields": fields},
                              {"type": "Animation", "fields": {"clips": ["Anim/Wheel/" + over], "playAutomatically": False}}],
-                [node("GrayBg", None, [img(None, "#000000B4", True)] + back_depth + [fit_screen()]), content])
+                [node("GrayBg", None, [img(None, "#000000B4", True)] + back_depth + [fit_screen()]), content] +
+                ([] if in_level else [level_button_stand_in()]))
     write(os.path.join(DATA, "Prefab", "Wheel"), name, root)
 
 

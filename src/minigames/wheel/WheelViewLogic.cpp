@@ -533,6 +533,14 @@ void WheelViewLogic::PlayFlyAnim() {
                                                   copy ? engine::EventData::List{engine::EventData(copy)} : engine::EventData::List{});
       After(0.1f, "WheelViewLogic.FlySound1", [] { WheelViewSound("sound_close_star_fly1"); });
       After(0.9f, "WheelViewLogic.FlySound2", [] { WheelViewSound("sound_close_star_fly2"); });
+      // The level button's stand-in shows where the booster lands, then goes again.
+      if (engine::Animation* ani = itemCliamAni.Get(); ani && ani->GetClip("TopUIView_begin_ani")) {
+        ani->Play("TopUIView_begin_ani");
+        engine::Handle<engine::Animation> held(ani);
+        After(1.0f, "WheelViewLogic.ItemClaimOver", [held] {
+          if (engine::Animation* a = held.Get(); a && a->GetClip("TopUIView_over_ani")) a->Play("TopUIView_over_ani");
+        });
+      }
       closeDelay += 0.5f;
     }
   } else if (wheelVO && wheelVO->IsSkin()) {
