@@ -8,6 +8,9 @@
 #include "core/ObjectManager.h"
 #include "e2e/StoreRunTestFixture.h"
 #include "engine/store/PlayerPrefs.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasGroup.h"
+#include "home/CosplayRewardViewLogic.h"
 #include "home/MainUIViewLogic.h"
 #include "player/ItemDataModel.h"
 #include "restaurantevents/diningcar/DiningCarIconViewLogic.h"
@@ -88,6 +91,65 @@ TEST_F(DiningCarRunTest, TheIconOpensTheScreenWhereMakeServesACustomerWhoPays) {
   ReachStageSix();  // the prepared home's own stage was never saved past 2
   EXPECT_TRUE(Car().CheckOpen()) << "the same period runs on";
   EXPECT_EQ(Item("LocalActivityMark_dinner"), "1");
+}
+
+
+// The way in and back: every frame of the opening the last chest's reward preview stands wholly on the
+// screen, and every customer ends with its whole order card, also after the screen was left in the middle
+// of a serve and opened again.
+TEST_F(DiningCarRunTest, ThePreviewStaysOnScreenAndEveryCustomerShowsItsOrder) {
+  MainUIViewLogic* home = ToTaskLineHomeAtStageSix();
+  ASSERT_NE(home, nullptr);
+  ASSERT_TRUE(Car().CheckOpen());
+  CloseQueued();
+  auto open = [] {
+    auto data = std::make_shared<DiningCarViewData>();
+    data->state = 2;
+    Orv::ViewManager::Instance().ShowView<DiningCarViewLogic>(data, Orv::ViewManager::ViewLayer::NORMAL, true);
+    return Wait([] { return Showing<DiningCarViewLogic>() != nullptr; }, 60 * 5);
+  };
+  ASSERT_TRUE(open());
+  int previewed = 0;
+  for (int f = 0; f < 60 * 3; ++f) {
+    Frames(1);
+    auto* preview = Showing<CosplayRewardViewLogic>();
+    if (!preview || !preview->Content.Get()) continue;
+    ++previewed;
+    const auto* screen = engine::Canvas::Of(preview->gameObject())->rootCanvas()->gameObject().GetComponent<engine::RectTransform>();
+    engine::Vector3 k[4];
+    preview->Content->rectTransform()->GetWorldCorners(k);
+    const float left = screen->transform().InverseTransformPoint(k[0]).x, right = screen->transform().InverseTransformPoint(k[2]).x;
+    ASSERT_TRUE(left >= screen->rect().xMin() && right <= screen->rect().xMax())
+        << "frame " << f << ": the preview spans " << left << " to " << right;
+  }
+  EXPECT_GT(previewed, 0) << "the last chest's rewards are previewed on the way in";
+  for (int closeAt : {60, 150, 260}) {
+    SCOPED_TRACE(closeAt);
+    DiningCarViewLogic* screen = Showing<DiningCarViewLogic>();
+    ASSERT_NE(screen, nullptr);
+    const DiningCarNpcData wanted = *Car().GetData().mNpcDic.get(3);
+    const auto& costs = Car().GetIceCreamNeedDic(true);
+    for (size_t i = 0; i < wanted.needList.size(); ++i)
+      Car().AddOwnDataByIdx(wanted.needList[i], *costs.get(wanted.needList[i]) * wanted.needNumList[i]);
+    Wait([] { return !Orv::ViewManager::Instance().GetTouchMaskVisible(); }, 60 * 5);
+    screen->OnClickCompose();
+    Frames(closeAt);
+    screen->CloseView();
+    Frames(60);
+    ASSERT_TRUE(open());
+    Frames(60 * 3);
+    screen = Showing<DiningCarViewLogic>();
+    for (int seat = 1; seat <= 3; ++seat) {
+      DiningCarPeopleItemLogic* cell = screen->PeopleItem(seat);
+      ASSERT_NE(cell, nullptr);
+      const engine::GameObject& bubble = cell->BubbleImg->gameObject();
+      const auto* g = bubble.GetComponent<engine::CanvasGroup>();
+      EXPECT_TRUE(bubble.activeInHierarchy() && (!g || g->alpha > 0.99f) && bubble.transform().localScale().x > 0.99f)
+          << "seat " << seat << "'s order card shows whole";
+      EXPECT_FALSE(cell->mNpcData.needList.empty());
+      EXPECT_EQ(cell->mItemList.size(), cell->mNpcData.needList.size()) << "one row per want";
+    }
+  }
 }
 
 }  // namespace
