@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <cctype>
 
 #include "core/CallTrace.h"
@@ -11,10 +12,13 @@
 #include "engine/app/Settings.h"
 #include "engine/net/Net.h"
 #include "engine/render/SpriteCatalog.h"
+#include "engine/render/Texture2D.h"
 #include "engine/scene/RectTransform.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/LayoutRebuilder.h"
 #include "engine/ui/ScrollRect.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/VerticalLayoutGroup.h"
 #include "engine/ui/Text.h"
 #include "results/ResultsTest.h"
 #include "results/WordDictionaryItem.h"
@@ -170,6 +174,75 @@ TEST_F(WordLookupTest, LongDefinitionsWrapWholeAndScrollInThePanel) {
   for (engine::Button* step : {panel->LastWordBtn.Get(), panel->NextWordBtn.Get()}) {
     const std::string picture = step->gameObject().GetComponent<engine::Image>()->sprite.name();
     EXPECT_NE(engine::SpriteCatalog::Find(picture), nullptr) << step->gameObject().name() << ": no picture";
+  }
+}
+
+// The word page lies over the whole list panel: its title and close stand where the list's do and hide
+// them, so the player sees one title and one ×; the definitions' window ends in a fade at the page's foot
+// (a line cut there reads as more below) and the list's end scrolls clear of it; the step buttons are
+// buttons of the game's orange, not plain blue discs.
+TEST_F(WordLookupTest, TheWordPageCoversTheListWithOneTitleOneCloseAndAFadingFoot) {
+  std::vector<WordJsonData> defs(8, WordJsonData{"noun", "", "", "a member of the genus Canis that has been kept by people"});
+  Level().m_wordDictionaryResultTab.insert_or_assign("DOG", defs);
+  auto& main = *ObjectManager::GetInstance().gameDataModel->gameDataVO;
+  main.AddDictionaryWord("dog");
+  main.AddDictionaryWord("god");
+  WordDictionaryViewLogic* view = OpenDictionary();
+  ASSERT_NE(view, nullptr);
+  view->OnClickWord("DOG");
+  WordSearchViewLogic* page = view->SearchViewLogic.Get();
+  Step(10);
+  auto corners = [](engine::Component* c) {
+    std::array<engine::Vector3, 4> out;
+    c->gameObject().rectTransform()->GetWorldCorners(out.data());
+    return out;
+  };
+  auto centre = [&](engine::Component* c) {
+    const auto k = corners(c);
+    return engine::Vector2{(k[0].x + k[2].x) / 2, (k[0].y + k[2].y) / 2};
+  };
+  const auto panel = corners(view->ContentBg.Get()), sheet = corners(page);
+  for (int i : {0, 2}) {
+    EXPECT_NEAR(sheet[i].x, panel[i].x, 0.5f) << "the page covers the panel";
+    EXPECT_NEAR(sheet[i].y, panel[i].y, 0.5f) << "the page covers the panel";
+  }
+  auto* paper = page->GetComponent<engine::Image>();
+  ASSERT_NE(paper, nullptr);
+  EXPECT_NE(engine::SpriteCatalog::Find(paper->sprite.name()), nullptr) << "the page is the panel's picture";
+  EXPECT_GE(paper->color.a, 1.0f);
+  const struct {
+    engine::Component *under, *over;
+    const char* what;
+  } pairs[] = {{view->TitleText.Get(), page->TitleText.Get(), "title"}, {view->CloseBtn.Get(), page->CloseBtn.Get(), "close"}};
+  for (const auto& p : pairs) {
+    SCOPED_TRACE(p.what);
+    ASSERT_TRUE(p.under && p.over);
+    EXPECT_NEAR(centre(p.under).x, centre(p.over).x, 0.5f);
+    EXPECT_NEAR(centre(p.under).y, centre(p.over).y, 0.5f);
+  }
+  // The fade: over the window's foot, drawn after the list, in the page's colour, taking no taps.
+  engine::Transform* fadeAt = page->transform().Find("FootFade");
+  ASSERT_NE(fadeAt, nullptr) << "a fade over the definitions' foot";
+  auto* fade = fadeAt->gameObject().GetComponent<engine::Image>();
+  ASSERT_NE(fade, nullptr);
+  EXPECT_NE(engine::SpriteCatalog::Find(fade->sprite.name()), nullptr);
+  EXPECT_FALSE(fade->raycastTarget);
+  EXPECT_GT(fadeAt->GetSiblingIndex(), page->WordContent->transform().GetSiblingIndex());
+  const auto window = corners(page->WordContent->GetComponent<engine::RectTransform>()), foot = corners(fade);
+  EXPECT_NEAR(foot[0].y, window[0].y, 0.5f) << "at the window's foot";
+  auto* list = page->ItemParent->GetComponent<engine::VerticalLayoutGroup>();
+  ASSERT_NE(list, nullptr);
+  EXPECT_GE(static_cast<float>(list->padding.bottom), fade->rectTransform()->rect().height * 0.7f)
+      << "the list's end scrolls up past the fade";
+  // The step buttons: warm orange in their middle band, beside the chevron.
+  for (engine::Button* step : {page->LastWordBtn.Get(), page->NextWordBtn.Get()}) {
+    const engine::SpriteInfo* info = step->GetComponent<engine::Image>()->sprite.info();
+    ASSERT_NE(info, nullptr);
+    const auto picture = engine::Texture2D::FromFile(info->texture);
+    ASSERT_NE(picture, nullptr);
+    const engine::Color32 c = picture->GetPixel32(static_cast<int>(info->textureRect.x + info->textureRect.width * 0.2f),
+                                                  static_cast<int>(info->textureRect.y + info->textureRect.height * 0.5f));
+    EXPECT_GT(c.r, c.b + 80) << step->gameObject().name() << ": orange, not blue";
   }
 }
 
