@@ -177,10 +177,10 @@ TEST_F(WordLookupTest, LongDefinitionsWrapWholeAndScrollInThePanel) {
   }
 }
 
-// The word page lies over the whole list panel: its title and close stand where the list's do and hide
-// them, so the player sees one title and one ×; the definitions' window ends in a fade at the page's foot
-// (a line cut there reads as more below) and the list's end scrolls clear of it; the step buttons are
-// buttons of the game's orange, not plain blue discs.
+// The word page lies over the list under the pop-up's title row: one title and one × show (the page's own
+// stay hidden), and that × takes the page away; the definitions' window ends in a fade at the page's
+// foot (a line cut there reads as more below) and the list's end scrolls clear of it; the step buttons
+// are buttons of the game's orange, not plain blue discs.
 TEST_F(WordLookupTest, TheWordPageCoversTheListWithOneTitleOneCloseAndAFadingFoot) {
   std::vector<WordJsonData> defs(8, WordJsonData{"noun", "", "", "a member of the genus Canis that has been kept by people"});
   Level().m_wordDictionaryResultTab.insert_or_assign("DOG", defs);
@@ -197,29 +197,22 @@ TEST_F(WordLookupTest, TheWordPageCoversTheListWithOneTitleOneCloseAndAFadingFoo
     c->gameObject().rectTransform()->GetWorldCorners(out.data());
     return out;
   };
-  auto centre = [&](engine::Component* c) {
-    const auto k = corners(c);
-    return engine::Vector2{(k[0].x + k[2].x) / 2, (k[0].y + k[2].y) / 2};
-  };
   const auto panel = corners(view->ContentBg.Get()), sheet = corners(page);
-  for (int i : {0, 2}) {
-    EXPECT_NEAR(sheet[i].x, panel[i].x, 0.5f) << "the page covers the panel";
-    EXPECT_NEAR(sheet[i].y, panel[i].y, 0.5f) << "the page covers the panel";
-  }
+  const auto title = corners(view->TitleText.Get()), close = corners(view->CloseBtn.Get());
+  const auto ask = corners(view->NoWorldText.Get());
+  EXPECT_GE(sheet[0].x, panel[0].x);
+  EXPECT_LE(sheet[2].x, panel[2].x);
+  EXPECT_GE(sheet[0].y, panel[0].y);
+  EXPECT_LE(sheet[1].y, std::min(title[0].y, close[0].y) + 0.5f) << "under the title row";
+  EXPECT_GE(sheet[1].y, ask[0].y + (ask[1].y - ask[0].y) * 0.9f) << "over the list and the line that asks for a tap";
   auto* paper = page->GetComponent<engine::Image>();
   ASSERT_NE(paper, nullptr);
-  EXPECT_NE(engine::SpriteCatalog::Find(paper->sprite.name()), nullptr) << "the page is the panel's picture";
-  EXPECT_GE(paper->color.a, 1.0f);
-  const struct {
-    engine::Component *under, *over;
-    const char* what;
-  } pairs[] = {{view->TitleText.Get(), page->TitleText.Get(), "title"}, {view->CloseBtn.Get(), page->CloseBtn.Get(), "close"}};
-  for (const auto& p : pairs) {
-    SCOPED_TRACE(p.what);
-    ASSERT_TRUE(p.under && p.over);
-    EXPECT_NEAR(centre(p.under).x, centre(p.over).x, 0.5f);
-    EXPECT_NEAR(centre(p.under).y, centre(p.over).y, 0.5f);
-  }
+  EXPECT_GE(paper->color.a, 1.0f) << "the list does not show through";
+  EXPECT_TRUE(view->TitleText->gameObject().activeInHierarchy());
+  EXPECT_TRUE(view->CloseBtn->gameObject().activeInHierarchy());
+  EXPECT_FALSE(page->TitleText->gameObject().activeInHierarchy()) << "one title";
+  EXPECT_FALSE(page->CloseBtn->gameObject().activeInHierarchy()) << "one close";
+  EXPECT_EQ(page->TitleText->text, view->TitleText->text) << "both panels' titles are filled";
   // The fade: over the window's foot, drawn after the list, in the page's colour, taking no taps.
   engine::Transform* fadeAt = page->transform().Find("FootFade");
   ASSERT_NE(fadeAt, nullptr) << "a fade over the definitions' foot";
@@ -244,6 +237,9 @@ TEST_F(WordLookupTest, TheWordPageCoversTheListWithOneTitleOneCloseAndAFadingFoo
                                                   static_cast<int>(info->textureRect.y + info->textureRect.height * 0.5f));
     EXPECT_GT(c.r, c.b + 80) << step->gameObject().name() << ": orange, not blue";
   }
+  view->OnClickCloseBtn();
+  EXPECT_FALSE(page->gameObject().activeSelf()) << "the × takes the page away";
+  EXPECT_TRUE(view->gameObject().activeInHierarchy()) << "back to the list";
 }
 
 // The chips list from the panel's top left, under "Tap a word to see its meaning.", row under row inside
