@@ -55,6 +55,9 @@
 #include "server/ServerManager.h"
 #include "player/ItemDataModel.h"
 #include "core/ObjectManager.h"
+#include "tasks/album/AlbumNodeLogic.h"
+#include "tasks/album/PhotoItem.h"
+#include "engine/render/SpriteCatalog.h"
 #include "home/ChangeCharacterInfoViewLogic.h"
 #include "home/FiveStarViewLogic.h"
 #include "home/GameHelpViewLogic.h"
@@ -140,6 +143,8 @@
 #include "wordpuzzle/LetterObject.h"
 #include "results/SuccessViewLogic.h"
 #include "results/WordDictionaryViewLogic.h"
+#include "results/WordSearchViewLogic.h"
+#include "wordpuzzle/GameViewLogicData.h"
 #include "seasonevents/DayItemLogic.h"
 #include "home/MainPopManager.h"
 #include "seasonevents/PuzzlePassBuyLevelViewLogic.h"
@@ -699,6 +704,20 @@ TEST_F(ScreenTourTest, AFirstStartFromTheTitleToTheFirstResults) {
   Frames(60);
   EXPECT_FALSE(dictionary->ItemList.empty()) << "a chip per word";
   Visit("dictionary");
+  // A word's page, from definitions kept earlier in the run (this tour reaches no dictionary service).
+  const std::string word = dictionary->WordList.front();
+  std::vector<WordJsonData> senses;
+  for (const auto& [kind, text] : {std::pair{"noun", "something that people do or cause to happen"},
+                                   std::pair{"noun", "a subdivision of a play or an opera, such as \"the second act\""},
+                                   std::pair{"noun", "a short performance that is part of a longer programme of songs and turns"},
+                                   std::pair{"noun", "a law passed by the people who make the laws of a country"},
+                                   std::pair{"verb", "perform an action, or work out or perform (an act); \"think before you act\""}})
+    senses.push_back({kind, "", "", text});
+  GameViewLogicData::m_Instance().m_stageData->m_wordDictionaryResultTab.insert_or_assign(word, senses);
+  dictionary->OnClickWord(word);
+  Frames(30);
+  Visit("dictionary-word");
+  dictionary->OnClickCloseBtn();
   dictionary->OnClickCloseBtn();
   Frames(30);
 }
@@ -842,13 +861,28 @@ TEST_F(ScreenTourTest, TheHomeScreenAndItsPopUps) {
 
   // The panel again, its guide done: its tabs. (The home screen keeps its buttons hidden after a task's
   // story: the task button's handler.)
+  // A photo collected as a task's building collects it: the album shows it and, seen, its dot goes.
+  Orv::EventManager::Instance().DispatchEvent(static_cast<int>(UserEventType::ALBUM_UPDATE_REDPOINT),
+                                              engine::EventData::List{static_cast<int>(PhotoType::Album), 1});
   home->showTaskView();
   Frames(90);
   panel = Showing<TaskViewLogic>();
   ASSERT_NE(panel, nullptr);
+  EXPECT_TRUE(panel->photoRed->activeSelf()) << "the new photo's dot";
   for (const auto& [tab, screen] : {std::pair{"characterBtn", "task-panel-characters"}, std::pair{"photoBtn", "album"},
                                     std::pair{"storyBtn", "task-panel-stories"}}) {
     EXPECT_TRUE(TapNamed(panel->gameObject(), tab, 60)) << tab;
+    if (std::string(tab) == "photoBtn") {
+      Frames(60);
+      PhotoItem* first = panel->albumNode->Cell(0);
+      ASSERT_NE(first, nullptr);
+      EXPECT_EQ(first->data().ID, 1);
+      EXPECT_TRUE(first->albumImg->gameObject().activeInHierarchy()) << "the photo on its card";
+      EXPECT_NE(engine::SpriteCatalog::Find(first->albumImg->sprite.name()), nullptr) << "a drawn photo";
+      EXPECT_GT(panel->albumNode->albumBigPicNode->transform().childCount(), 0u) << "revealed in the big frame";
+      EXPECT_FALSE(panel->photoRed->activeSelf()) << "seen: no dot";
+      EXPECT_FALSE(panel->downBar->transform().Find("photoBtn/select/red")->gameObject().activeSelf()) << "seen: no dot";
+    }
     Visit(screen);
   }
   ASSERT_TRUE(TapNamed(panel->gameObject(), "CloseBtn", 60));

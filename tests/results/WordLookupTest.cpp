@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <cctype>
 
 #include "core/CallTrace.h"
@@ -11,10 +12,13 @@
 #include "engine/app/Settings.h"
 #include "engine/net/Net.h"
 #include "engine/render/SpriteCatalog.h"
+#include "engine/render/Texture2D.h"
 #include "engine/scene/RectTransform.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/LayoutRebuilder.h"
 #include "engine/ui/ScrollRect.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/VerticalLayoutGroup.h"
 #include "engine/ui/Text.h"
 #include "results/ResultsTest.h"
 #include "results/WordDictionaryItem.h"
@@ -171,6 +175,71 @@ TEST_F(WordLookupTest, LongDefinitionsWrapWholeAndScrollInThePanel) {
     const std::string picture = step->gameObject().GetComponent<engine::Image>()->sprite.name();
     EXPECT_NE(engine::SpriteCatalog::Find(picture), nullptr) << step->gameObject().name() << ": no picture";
   }
+}
+
+// The word page lies over the list under the pop-up's title row: one title and one × show (the page's own
+// stay hidden), and that × takes the page away; the definitions' window ends in a fade at the page's
+// foot (a line cut there reads as more below) and the list's end scrolls clear of it; the step buttons
+// are buttons of the game's orange, not plain blue discs.
+TEST_F(WordLookupTest, TheWordPageCoversTheListWithOneTitleOneCloseAndAFadingFoot) {
+  std::vector<WordJsonData> defs(8, WordJsonData{"noun", "", "", "a member of the genus Canis that has been kept by people"});
+  Level().m_wordDictionaryResultTab.insert_or_assign("DOG", defs);
+  auto& main = *ObjectManager::GetInstance().gameDataModel->gameDataVO;
+  main.AddDictionaryWord("dog");
+  main.AddDictionaryWord("god");
+  WordDictionaryViewLogic* view = OpenDictionary();
+  ASSERT_NE(view, nullptr);
+  view->OnClickWord("DOG");
+  WordSearchViewLogic* page = view->SearchViewLogic.Get();
+  Step(10);
+  auto corners = [](engine::Component* c) {
+    std::array<engine::Vector3, 4> out;
+    c->gameObject().rectTransform()->GetWorldCorners(out.data());
+    return out;
+  };
+  const auto panel = corners(view->ContentBg.Get()), sheet = corners(page);
+  const auto title = corners(view->TitleText.Get()), close = corners(view->CloseBtn.Get());
+  const auto ask = corners(view->NoWorldText.Get());
+  EXPECT_GE(sheet[0].x, panel[0].x);
+  EXPECT_LE(sheet[2].x, panel[2].x);
+  EXPECT_GE(sheet[0].y, panel[0].y);
+  EXPECT_LE(sheet[1].y, std::min(title[0].y, close[0].y) + 0.5f) << "under the title row";
+  EXPECT_GE(sheet[1].y, ask[0].y + (ask[1].y - ask[0].y) * 0.9f) << "over the list and the line that asks for a tap";
+  auto* paper = page->GetComponent<engine::Image>();
+  ASSERT_NE(paper, nullptr);
+  EXPECT_GE(paper->color.a, 1.0f) << "the list does not show through";
+  EXPECT_TRUE(view->TitleText->gameObject().activeInHierarchy());
+  EXPECT_TRUE(view->CloseBtn->gameObject().activeInHierarchy());
+  EXPECT_FALSE(page->TitleText->gameObject().activeInHierarchy()) << "one title";
+  EXPECT_FALSE(page->CloseBtn->gameObject().activeInHierarchy()) << "one close";
+  EXPECT_EQ(page->TitleText->text, view->TitleText->text) << "both panels' titles are filled";
+  // The fade: over the window's foot, drawn after the list, in the page's colour, taking no taps.
+  engine::Transform* fadeAt = page->transform().Find("FootFade");
+  ASSERT_NE(fadeAt, nullptr) << "a fade over the definitions' foot";
+  auto* fade = fadeAt->gameObject().GetComponent<engine::Image>();
+  ASSERT_NE(fade, nullptr);
+  EXPECT_NE(engine::SpriteCatalog::Find(fade->sprite.name()), nullptr);
+  EXPECT_FALSE(fade->raycastTarget);
+  EXPECT_GT(fadeAt->GetSiblingIndex(), page->WordContent->transform().GetSiblingIndex());
+  const auto window = corners(page->WordContent->GetComponent<engine::RectTransform>()), foot = corners(fade);
+  EXPECT_NEAR(foot[0].y, window[0].y, 0.5f) << "at the window's foot";
+  auto* list = page->ItemParent->GetComponent<engine::VerticalLayoutGroup>();
+  ASSERT_NE(list, nullptr);
+  EXPECT_GE(static_cast<float>(list->padding.bottom), fade->rectTransform()->rect().height * 0.7f)
+      << "the list's end scrolls up past the fade";
+  // The step buttons: warm orange in their middle band, beside the chevron.
+  for (engine::Button* step : {page->LastWordBtn.Get(), page->NextWordBtn.Get()}) {
+    const engine::SpriteInfo* info = step->GetComponent<engine::Image>()->sprite.info();
+    ASSERT_NE(info, nullptr);
+    const auto picture = engine::Texture2D::FromFile(info->texture);
+    ASSERT_NE(picture, nullptr);
+    const engine::Color32 c = picture->GetPixel32(static_cast<int>(info->textureRect.x + info->textureRect.width * 0.2f),
+                                                  static_cast<int>(info->textureRect.y + info->textureRect.height * 0.5f));
+    EXPECT_GT(c.r, c.b + 80) << step->gameObject().name() << ": orange, not blue";
+  }
+  view->OnClickCloseBtn();
+  EXPECT_FALSE(page->gameObject().activeSelf()) << "the × takes the page away";
+  EXPECT_TRUE(view->gameObject().activeInHierarchy()) << "back to the list";
 }
 
 // The chips list from the panel's top left, under "Tap a word to see its meaning.", row under row inside

@@ -251,12 +251,17 @@ TEST_F(TaskLineDataTest, EveryAlbumCharacterHasAPortraitAndAName) {
 
 // Each album photo's picture is in the pack (a collected photo without one showed a blank white card and
 // an empty frame).
-TEST_F(TaskLineDataTest, EveryAlbumPhotoHasItsPicture) {
+// Every photo has its picture and a title, which the big frame shows over the revealed photo.
+TEST_F(TaskLineDataTest, EveryAlbumPhotoHasItsPictureAndTitle) {
   const auto& rows = StaticDataManager::GetInstance().AlbumPhotoMap.list;
   ASSERT_FALSE(rows.empty());
   for (const IAlbumPhotoVO& row : rows) {
     SCOPED_TRACE(row.PhotoID);
     EXPECT_NE(AssetDatas::GetInstance().GetAssetData(row.PicName), nullptr) << row.PicName;
+    ASSERT_FALSE(row.EnName.empty()) << "no title";
+    const std::string title = LocalizedLang::GetUIValueByKey(row.EnName);
+    EXPECT_FALSE(title.empty());
+    EXPECT_NE(title, row.EnName) << "a text of the pack, not its key";
   }
 }
 

@@ -100,6 +100,35 @@ TEST_F(DialogsTest, AToastGrowsOnlyForTextsWiderThanItsBackground) {
   }
 }
 
+// The game's everyday answers read on one line; a longer one wraps at words without leaving its last word
+// alone on a line.
+TEST_F(DialogsTest, EverydayToastsReadOnOneLineAndALongOneEndsWithMoreThanAWord) {
+  const struct {
+    const char* text;
+    int lines;
+  } cases[] = {{"No video right now. Try again later.", 1},
+               {"Opens with the tasks of day 1", 1},
+               {"Opens with the tasks of day 12", 1},
+               {"Photos Not Available", 1},
+               {"Finish the task \"Plant the flower beds\" to unlock this story.", 2}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.text);
+    auto* tip = Show<Orv::TipViewLogic>(std::make_shared<Orv::TipViewData>(c.text, 2.0f), Layer::POP, false);
+    ASSERT_NE(tip, nullptr);
+    const engine::TextLayout& laid = tip->TipLb->GetLayout();
+    ASSERT_EQ(static_cast<int>(laid.lines.size()), c.lines);
+    EXPECT_FALSE(laid.truncated);
+    if (c.lines > 1) {
+      std::string last;
+      for (const engine::TextRun& run : laid.runs)
+        if (run.line == c.lines - 1) last += run.text;
+      EXPECT_NE(last.find(' '), std::string::npos) << "the last line \"" << last << "\" is one word";
+    }
+    tip->CloseView(false);
+    Step(1);
+  }
+}
+
 TEST_F(DialogsTest, AToastFadesRisesCallsBackAndClosesItself) {
   Step(1);  // the layers settle (safe-area fitting) before anything flies in them
   bool closedAtCallback = true;

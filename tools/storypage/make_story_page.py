@@ -105,13 +105,20 @@ def area_story_item():
         node("RedPointl", rect((w / 2 - 16, h / 2 - 16), (34, 34)), [image("uimain_redpoint")], active=False)]})
 
 
+def centred_row(spacing):
+    row = row_layout(spacing)
+    row["fields"]["childAlignment"] = 4  # middle centre
+    return row
+
+
 def area_story_panel_item():
     posters = node("scrollView", rect((0, 0), (820, 380)), [
         {"type": "ScrollRect", "fields": {"content": ref("Panel/scrollView/Viewport/Content", "RectTransform"),
                                           "horizontal": True, "vertical": False}},
         {"type": "ListView", "fields": {"itemTemplate": ref("Panel/scrollView/AreaStoryItem")}}], [
         node("Viewport", None, [{"type": "RectMask2D"}, prefabnodes.press_catcher()], [
-            node("Content", rect((0, 0), (820, 380), (0, 0.5), (0, 0.5)), [row_layout(20)])]),
+            # a page's few posters stand as one row in the middle of the window
+            node("Content", rect((0, 0), (820, 380), (0, 0.5), (0, 0.5)), [centred_row(20)])]),
         {"layout": "Prefab/Task/AreaStoryItem", "name": "AreaStoryItem", "active": False}])
     write("AreaStoryPanelItem", {"name": "AreaStoryPanelItem", "rect": rect((0, 0), (860, 700)), "components": [
         {"type": "AreaStoryPanelItemLogic", "fields": {"scrollView": ref("Panel/scrollView", "ListView"),

@@ -9,7 +9,10 @@ change them):
   data/Atlas/ui_common/uimain_redpoint.png           the red dot of a button with news
   data/Atlas/ui_common/uimain_gameplay{normal,hard}.png  the play button of a normal and a hard stage
   data/Atlas/ui_common/ui_switch_{on,off}.png        a slide switch: green with the knob right, grey left
-  data/Atlas/ui_common/ui_btn_arrow_{left,right}.png  a round step button: blue disc, white chevron
+  data/Atlas/ui_common/ui_btn_arrow_{left,right}.png  a round step button: an orange button with a brown rim,
+                                                       its lower part a shade darker, a white chevron outlined
+  data/Atlas/ui_common/ui_fade_down.png              a white strip fading in from the top, laid over a list's
+                                                       foot (tinted like the panel) so a cut line reads as more below
   data/Atlas/font_num_atlas/ui_combo_tip_word_0..6.png  the combo tip's word, warmer with each step
   data/Atlas/font_num_atlas/ui_combo_tip_num_0..9.png   the combo tip's digits (gold fill)
   data/Atlas/font_num_atlas/ui_combo_tip_num_bg_0..9.png  each digit's rim, laid over its fill
@@ -174,9 +177,11 @@ def make_switches():
     write_png(os.path.join(common, "ui_switch_off.png"), w, h, switch((184, 184, 184), (128, 128, 128), False))
 
 def make_arrows():
-    """A round blue button with a white chevron pointing left or right (step to the previous or next item)."""
+    """A round orange button with a white chevron pointing left or right (step to the previous or next item):
+    the palette of the game's other buttons, a brown rim, a darker lower part for depth, and the chevron
+    outlined in brown so it reads on the light panel too."""
     common = os.path.join(ROOT, "data", "Atlas", "ui_common")
-    size, rim, stroke = 72, 4, 7.0
+    size, rim, stroke, outline = 72, 5, 8.0, 2.5
     c = size / 2.0
     def chevron_distance(px, py, sign):
         # two strokes meeting at the tip, each from (c - 6*sign, c -/+ 14) to (c + 8*sign, c)
@@ -193,19 +198,29 @@ def make_arrows():
             if a == 0:
                 return (0, 0, 0, 0)
             inner = inner_coverage(x, y, size, size, c, rim)
-            top, low, edge = (96, 168, 236), (52, 116, 200), (32, 78, 150)
-            fill = top if y < size * 0.5 else low
+            top, low, edge = (250, 178, 72), (226, 136, 40), (150, 78, 36)
+            fill = top if y < size * 0.55 else low
             col = [fill[i] * inner + edge[i] * (1 - inner) for i in range(3)]
-            ink = 0.0
+            ink = ring = 0.0
             for sy in range(4):
                 for sx in range(4):
-                    if chevron_distance(x + (sx + 0.5) / 4, y + (sy + 0.5) / 4, sign) <= stroke / 2:
+                    d = chevron_distance(x + (sx + 0.5) / 4, y + (sy + 0.5) / 4, sign)
+                    if d <= stroke / 2:
                         ink += 1 / 16.0
+                    elif d <= stroke / 2 + outline:
+                        ring += 1 / 16.0
+            col = [edge[i] * ring + col[i] * (1 - ring) for i in range(3)]
             col = [255 * ink + col[i] * (1 - ink) for i in range(3)]
             return (int(col[0]), int(col[1]), int(col[2]), int(255 * a))
         return px
     write_png(os.path.join(common, "ui_btn_arrow_left.png"), size, size, arrow(-1))
     write_png(os.path.join(common, "ui_btn_arrow_right.png"), size, size, arrow(1))
+
+def make_fade():
+    """White, transparent at the top and opaque at the foot (8 x 64; stretched and tinted by its image)."""
+    common = os.path.join(ROOT, "data", "Atlas", "ui_common")
+    w, h = 8, 64
+    write_png(os.path.join(common, "ui_fade_down.png"), w, h, lambda x, y: (255, 255, 255, int(255 * (y + 0.5) / h)))
 
 COMBO_FONT = "/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf"
 # The tip's word for steps 0 to 6: the same word, from sunny yellow to purple as the run grows.
@@ -303,5 +318,6 @@ if __name__ == "__main__":
     make_panels()
     make_switches()
     make_arrows()
+    make_fade()
     make_combo_tip()
     make_sounds()

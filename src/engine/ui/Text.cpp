@@ -95,6 +95,29 @@ TextLayout Text::Generate(int size, float wrap) const {
     return static_cast<float>(FontLibrary::MeasureWidth(font, st.size, st.bold, st.italic, t));
   };
   bool wrapping = wrap >= 0;
+  // Whether a word still fits on the line. The sum of the pieces' widths runs a little over the width the
+  // line has once drawn (each piece is measured alone, the drawn line by its runs); when the sum is over,
+  // the line is measured as it will be drawn, so a text wrapped at its own preferred width stays whole.
+  auto fitsOnLine = [&](const std::vector<Piece>& line, float sum, const Piece& next, float nextW) {
+    if (sum + nextW <= wrap) return true;
+    float drawn = 0;
+    std::string run;
+    int span = -1;
+    auto flush = [&] {
+      if (span >= 0) drawn += measure(span, run);
+      run.clear();
+    };
+    for (size_t i = 0; i <= line.size(); ++i) {
+      const Piece& q = i < line.size() ? line[i] : next;
+      if (q.span != span) {
+        flush();
+        span = q.span;
+      }
+      run += q.text;
+    }
+    flush();
+    return drawn <= wrap;
+  };
 
   std::vector<std::vector<Piece>> lines(1);
   std::vector<float> widths(1, 0.0f);
@@ -120,7 +143,7 @@ TextLayout Text::Generate(int size, float wrap) const {
       widths.back() += w;
       continue;
     }
-    if (wrapping && widths.back() + w > wrap && !lines.back().empty()) newLine();
+    if (wrapping && !lines.back().empty() && !fitsOnLine(lines.back(), widths.back(), p, w)) newLine();
     if (wrapping && w > wrap) {
       // A word longer than the line breaks between characters.
       std::string part;

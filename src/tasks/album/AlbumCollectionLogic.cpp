@@ -6,6 +6,7 @@
 #include "core/TimeManager.h"
 #include "engine/anim/skeletal/SkeletonGraphic.h"
 #include "engine/base/Log.h"
+#include "engine/ui/Image.h"
 
 namespace {
 constexpr const char* kTemplate = "task_zhaopian_spine";
@@ -29,11 +30,15 @@ std::optional<AlbumCollectionLogic::Closer> AlbumCollectionLogic::CreaePhotoShow
   engine::GameObject& reveal = engine::Instantiate(*prefab, &parent->transform());
   reveal.transform().set_localPosition({0, 0, 0});
   reveal.transform().set_localScale({1, 1, 1});
+  engine::Sprite* picture = loader->LoadSync<engine::Sprite>(picName);
   const auto graphics = Graphics(reveal);
   for (size_t i = 0; i < graphics.size(); ++i) {
     if (i == 0) {
       graphics[i]->overrideTexture = picName;
       graphics[i]->SetNativeSize();
+      // The skeletal graphic draws nothing of its own: the photo is drawn by the image it carries.
+      if (engine::Image* shown = graphics[i]->gameObject().GetComponentInChildren<engine::Image>(true); shown && picture)
+        shown->sprite = *picture;
     }
     graphics[i]->state().SetAnimation(0, "begin", false);
   }

@@ -32,6 +32,8 @@ void AlbumNodeLogic::InitData(PhotoType type) {
   if (PhotoItem* first = Cell(0)) {
     selected = 0;
     first->SetSelectSelf(true);
+    // The selection marks a new item seen; its tab's dot goes with it.
+    if (TaskViewLogic* panel = prentLogic.Get()) panel->InitRedPoint();
   }
   PlayEntryAnimation();
 }

@@ -268,6 +268,7 @@ void TaskViewLogic::InitRedPoint() {
   if (characterRed.Get()) characterRed->SetActive(!isOpenedCharacterRed);
   if (photoRed.Get()) photoRed->SetActive(!isOpenedPhotoRed);
   if (storyRed.Get()) storyRed->SetActive(!isOpenedStoryRed);
+  ShowTabDots();
 }
 
 void TaskViewLogic::AlbumUpdateRedPoint(int, const engine::EventData& data) {

@@ -157,6 +157,8 @@ class TaskViewLogic : public Orv::BaseViewLogic, public Orv::IBaseViewAnimation 
   void _addItemToTaskNode(EventTaskType kind, int analyticsCode);
   // The layout side of a refresh: the tab looks and contents, the bound rows, the gift bar.
   void ShowTabs();
+  // The selected looks' red points, from the flags InitRedPoint read.
+  void ShowTabDots();
   void BindRows();
   // Places the bound rows as ItemPositions says and fits the list's content to them.
   void _setScrollViewItemPos();

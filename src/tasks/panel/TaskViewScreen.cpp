@@ -42,6 +42,10 @@ void TaskViewLogic::ShowTabs() {
   SetActive(giftNode.Get(), PageIndex == 0);
   SetActive(albumNode.Get() ? &albumNode->gameObject() : nullptr, PageIndex == 1 || PageIndex == 2);
   SetActive(areaStoryNode.Get() ? &areaStoryNode->gameObject() : nullptr, PageIndex == 3);
+  ShowTabDots();
+}
+
+void TaskViewLogic::ShowTabDots() {
   // The red points of a tab show on both of its looks.
   const bool news[4] = {false, !isOpenedCharacterRed, !isOpenedPhotoRed, !isOpenedStoryRed};
   for (int i = 1; i < 4; ++i) SetActive(Child(Tab(i), "select/red"), news[i]);

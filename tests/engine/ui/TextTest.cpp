@@ -63,6 +63,21 @@ TEST_F(TextTest, WrapsAtWordsToTheRectangleWidth) {
   for (const TextLine& l : longWord.GetLayout().lines) EXPECT_LE(l.width, word + 0.01f);
 }
 
+// A rectangle sized to a line's own preferred width holds the line whole: the wrap does not push its last
+// word down for the few units by which the words measured one by one run over the line measured whole.
+TEST_F(TextTest, ALineInARectangleOfItsOwnPreferredWidthStaysWhole) {
+  for (const char* s : {"Opens with the tasks of day 1", "No video right now. Try again later.", "Tap a word to see its meaning.",
+                        "Finish town tasks to unlock this story.", "AVAVAV Wave To Yvonne"}) {
+    for (int size : {24, 30}) {
+      SCOPED_TRACE(std::string(s) + " at " + std::to_string(size));
+      Text& measured = MakeText(s, size);
+      Text& boxed = MakeText(s, size, {measured.preferredWidth(), 500});
+      EXPECT_EQ(boxed.lineCount(), 1);
+      for (const TextLine& l : boxed.GetLayout().lines) EXPECT_LE(l.width, measured.preferredWidth() + 0.01f);
+    }
+  }
+}
+
 TEST_F(TextTest, RichTextTagsDoNotCountAndChangeRuns) {
   Text& plain = MakeText("Hello", 20);
   Text& coloured = MakeText("<color=#ff0000>Hello</color>", 20);

@@ -16,6 +16,7 @@
 #include "engine/ui/Toggle.h"
 #include "engine/ui/ToggleGroup.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
 #include "tasks/album/AlbumCollectionLogic.h"
 #include "restaurant/employ/SilhouetteItem.h"
 #include "tasks/album/AlbumNodeLogic.h"
@@ -57,6 +58,11 @@ TEST_F(AlbumCollectionLogicTest, TheRevealOpensOverThePictureAndItsCloserRemoves
   ASSERT_EQ(graphics.size(), 2u);
   EXPECT_EQ(graphics[0]->overrideTexture, "photo_fountain") << "the first graphic shows the photo";
   EXPECT_EQ(graphics[1]->overrideTexture, "");
+  // A skeletal graphic draws nothing itself: the photo is drawn by the first graphic's image.
+  auto* picture = graphics[0]->gameObject().GetComponentInChildren<engine::Image>(true);
+  ASSERT_NE(picture, nullptr) << "nothing draws the photo";
+  EXPECT_TRUE(picture->gameObject().activeInHierarchy());
+  EXPECT_EQ(picture->sprite.name(), "photo_fountain");
   for (auto* g : graphics) EXPECT_EQ(Playing(g), "begin");
 
   int closed = 0;

@@ -2,6 +2,8 @@
 // entrance and the slider's focus.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <nlohmann/json.hpp>
 
 #include "engine/json/Json.h"
@@ -9,6 +11,8 @@
 #include "core/EventManager.h"
 #include "core/UserEventType.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
+#include "engine/scene/RectTransform.h"
 #include "player/LocalizedLang.h"
 #include "ui/ListView.h"
 #include "ui/TipViewLogic.h"
@@ -194,6 +198,41 @@ TEST_F(AreaStoryViewLogicTest, ThePageLayoutShowsTheProgressAndTheDataPackHasEve
   page.InitData();
   EXPECT_FALSE(page.progressNode->activeSelf());
 
+}
+
+// An area page with fewer posters than its frame holds shows them as one row in the frame's middle, not
+// against its left edge.
+TEST_F(AreaStoryViewLogicTest, AFewPostersStandInTheMiddleOfTheirPage) {
+  for (int posters : {1, 2}) {
+    SCOPED_TRACE(std::to_string(posters) + " posters");
+    AreaStoryViewLogic& page = PageWithAreas(1);
+    auto& stories = StoryDataManager::GetInstance().areaStoryItemMap;
+    stories.list.clear();
+    for (int i = 0; i < posters; ++i) stories.list.push_back(AreaStory(i + 1, 1, 3005 + i));
+    stories.InitMap();
+    Hold({{101, S::STOP}});
+    ExpectErrors noPosterPictures;
+    page.InitData();
+    AreaStoryPanelItemLogic* area = page.Page(0);
+    ASSERT_NE(area, nullptr);
+    ASSERT_EQ(area->scrollView->ItemCount(), posters);
+    auto* window = area->scrollView->gameObject().rectTransform();
+    engine::Canvas::ForceUpdateCanvases();
+    engine::Vector3 frame[4];
+    window->GetWorldCorners(frame);
+    float left = 1e9f, right = -1e9f;
+    for (int i = 0; i < posters; ++i) {
+      engine::Vector3 c[4];
+      area->scrollView->GetItem(i)->rectTransform()->GetWorldCorners(c);
+      left = std::min(left, c[0].x);
+      right = std::max(right, c[2].x);
+    }
+    const float width = frame[2].x - frame[0].x;
+    EXPECT_NEAR((left + right) / 2, (frame[0].x + frame[2].x) / 2, width * 0.01f) << "the row's middle";
+    EXPECT_GE(left, frame[0].x);
+    EXPECT_LE(right, frame[2].x);
+    engine::DestroyImmediate(&page.gameObject());
+  }
 }
 
 // A tap on a locked poster (its dimming takes it) answers with a toast that names the task unlocking the

@@ -520,7 +520,9 @@ TEST_F(TaskViewLayoutTest, TheGiftIconsReleaseAndTheNoticeButtonsAreWiredInTheLa
 
 TEST_F(TaskViewLayoutTest, TabRedPointsShowOnTheSelectedLookToo) {
   Hold({{101, S::STOP}});
+  // Two new photos: opening the tab sees the first, the second keeps the dot.
   Models().albumCollectionModel->CollectFromEvent(engine::EventData::List{0, 7});
+  Models().albumCollectionModel->CollectFromEvent(engine::EventData::List{0, 8});
   TaskViewLogic* panel = Open();
   EXPECT_TRUE(panel->photoRed->activeSelf());
   panel->OnShowPhotoNode();
@@ -528,6 +530,24 @@ TEST_F(TaskViewLayoutTest, TabRedPointsShowOnTheSelectedLookToo) {
   EXPECT_TRUE(Find(panel->downBar.Get(), "photoBtn/select/red")->activeSelf());
   EXPECT_FALSE(panel->TaskNode->activeSelf());
   EXPECT_TRUE(panel->albumNode->gameObject().activeSelf());
+}
+
+// Opening a tab selects its first cell, which marks a new item seen: the tab's dot goes from both of its
+// looks at once, the selected one included, and does not come back on the next opening.
+TEST_F(TaskViewLayoutTest, SeeingTheNewPhotoPutsOutTheAlbumTabsDot) {
+  Hold({{101, S::STOP}});
+  StaticDataManager::GetInstance().needCheck = false;
+  StaticDataManager::GetInstance().isLoadFinish = true;  // every photo can be drawn
+  Models().albumCollectionModel->CollectFromEvent(engine::EventData::List{0, 7});
+  TaskViewLogic* panel = Open();
+  ASSERT_TRUE(panel->photoRed->activeSelf()) << "a new photo";
+  panel->OnShowPhotoNode();
+  EXPECT_EQ(Models().albumCollectionModel->photoDic.get(7)->state, PhotoState::Checked) << "selected, so seen";
+  EXPECT_FALSE(Find(panel->downBar.Get(), "photoBtn/select/red")->activeSelf()) << "the selected look's dot";
+  EXPECT_FALSE(panel->photoRed->activeSelf()) << "the plain look's dot";
+  panel->OnShowTaskNode();
+  EXPECT_FALSE(panel->photoRed->activeSelf());
+  EXPECT_FALSE(Find(panel->downBar.Get(), "photoBtn/select/red")->activeSelf());
 }
 
 // The friends tab lists the characters and opens the first one's card; its cells and card draw through
