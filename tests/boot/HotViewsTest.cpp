@@ -314,6 +314,30 @@ TEST_F(HotViewsTest, TheRewardFormGrantsTheUpdateRewardFromEitherButton) {
   EXPECT_EQ(Orv::CallTrace::CallsStartingWith("TaskView_openbox_nodeLogic.OnEnter(1,23,").size(), 1u);
 }
 
+// The app update's pop-up, in both forms, shows no top-bar counter over its mask (the home screen's
+// buttons stood over the reward form, which cannot be skipped, and took taps); the home's request is in
+// front again once it has gone.
+TEST_F(HotViewsTest, TheVersionPopUpAsksTheTopBarForNothingWhileItIsOpen) {
+  auto* top = vm().ShowView<TopUIViewLogic>(nullptr, Layer::POP, false)->GetComponent<TopUIViewLogic>();
+  ASSERT_NE(top, nullptr);
+  engine::GameObject& home = engine::GameObject::Create("Home");
+  TopUIViewLogic::PushSub(TopViewSubCell(&home, TopUIViewLogic::AllSubList), false);
+  Step(3);
+  for (const bool reward : {false, true}) {
+    SCOPED_TRACE(reward ? "the reward form" : "the invitation");
+    VersionUpdateViewLogic::VersionUpdateReward = reward;
+    auto* view = Open<VersionUpdateViewLogic>(std::make_shared<VersionUpdateViewData>(reward), Layer::POP);
+    ASSERT_NE(view, nullptr);
+    Step(3);
+    EXPECT_TRUE(top->CurrentList().empty());
+    view->CloseView();
+    Step(3);
+    EXPECT_EQ(top->CurrentList(), TopUIViewLogic::AllSubList);
+    if (auto* box = Find<TaskView_openbox_nodeLogic>()) box->CloseView();
+  }
+  TopUIViewLogic::PopSub(&home);
+}
+
 TEST_F(HotViewsTest, LeavingTheInvitationWithNothingElseOpenShowsADueNotice) {
   User().userDataVo.gameNoticeVersion = "notice-1";
   auto* invite = Open<VersionUpdateViewLogic>(nullptr, Layer::POP);
