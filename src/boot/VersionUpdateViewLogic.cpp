@@ -11,6 +11,7 @@
 #include "home/GameNoticeViewLogic.h"
 #include "home/MainUIViewLogic.h"
 #include "home/TaskView_openbox_nodeLogic.h"
+#include "home/TopUIViewLogic.h"
 #include "platform/InfoReport.h"
 #include "platform/NativeManager.h"
 #include "platform/SDKManager.h"
@@ -56,6 +57,9 @@ void VersionUpdateViewLogic::OnEnter() {
   Data = GetViewData<VersionUpdateViewData>();
   if (!Data) Data = std::make_shared<VersionUpdateViewData>();
   InfoReport::ReportHoutUIOpen(2);
+  // No top-bar counter over the pop-up (its `TopSub` is empty): the home screen's would stand over the
+  // mask, the reward form's above all, which draws in its layer's canvas under the bar.
+  TopUIViewLogic::PushSub(TopViewSubCell(&gameObject(), TopSub), false);
   if (Data->isReward) {
     RemoveOwnCanvas();
     SetKey(ConfirmButtonLab, LangTypeKey::Update_Claim);
@@ -110,6 +114,7 @@ void VersionUpdateViewLogic::OnClickClose() {
 
 void VersionUpdateViewLogic::OnExit() {
   Orv::BaseViewLogic::OnExit();
+  TopUIViewLogic::PopSub(&gameObject());
   RemoveEventListener(UserEventType::MANDATORY_UPGRADE_VERSION);
   // This view is still counted while it leaves: "no other view open" is a count of one.
   if (Orv::ViewManager::Instance().GetOpenViewIdx() > 1) return;

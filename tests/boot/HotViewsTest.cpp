@@ -2,6 +2,7 @@
 // their layouts of the data pack, with the shipped tables and texts.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <memory>
 
@@ -27,6 +28,7 @@
 #include "engine/store/Paths.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasScaler.h"
+#include "engine/ui/Graphic.h"
 #include "engine/ui/GraphicRaycaster.h"
 #include "home/GameNoticeViewLogic.h"
 #include "home/MainUIViewLogic.h"
@@ -312,6 +314,83 @@ TEST_F(HotViewsTest, TheRewardFormGrantsTheUpdateRewardFromEitherButton) {
   view->OnClickClose();
   EXPECT_EQ(items.GetItemNum(reward[0].id), before + reward[0].num);
   EXPECT_EQ(Orv::CallTrace::CallsStartingWith("TaskView_openbox_nodeLogic.OnEnter(1,23,").size(), 1u);
+}
+
+// The app update's pop-up, in both forms, shows no top-bar counter over its mask (the home screen's
+// buttons stood over the reward form, which cannot be skipped, and took taps); the home's request is in
+// front again once it has gone.
+// The reward the update pop-ups show (the shared reward display, placed off its anchor) stands below its
+// "Update reward" label and above the claim button, overlapping neither (it lay over the asset update's
+// label and progress bar).
+TEST_F(HotViewsTest, TheRewardStandsBetweenItsLabelAndTheClaimButton) {
+  InstallHot("7", "1001;100", "Update_Title");
+  struct Box {
+    float left = 1e9f, bottom = 1e9f, right = -1e9f, top = -1e9f;
+    void Add(const engine::RectTransform& rt) {
+      engine::Vector3 c[4];
+      rt.GetWorldCorners(c);
+      for (const engine::Vector3& p : c)
+        left = std::min(left, p.x), right = std::max(right, p.x), bottom = std::min(bottom, p.y), top = std::max(top, p.y);
+    }
+  };
+  const auto drawnBox = [](const engine::GameObject& root) {
+    Box box;
+    for (const engine::Graphic* g : root.GetComponentsInChildren<engine::Graphic>())
+      if (g->enabled() && g->color.a > 0) box.Add(*g->gameObject().rectTransform());
+    return box;
+  };
+  const auto check = [&](engine::GameObject* anchor, const engine::Text* label, const engine::Button* claim) {
+    ASSERT_TRUE(anchor && label && claim);
+    engine::Transform* shown = anchor->transform().Find("CosplayRewardView");
+    ASSERT_NE(shown, nullptr);
+    const Box reward = drawnBox(shown->gameObject());
+    Box above, below;
+    above.Add(*label->gameObject().rectTransform());
+    below.Add(*claim->gameObject().rectTransform());
+    // The label's glyphs (24 high in a 40 high box) end 0.3 of its box below its middle.
+    const float labelFoot = (above.top + above.bottom) / 2 - 0.3f * (above.top - above.bottom);
+    EXPECT_LE(reward.top, labelFoot) << "below its label";
+    EXPECT_GE(reward.bottom, below.top) << "above the claim button";
+  };
+  {
+    SCOPED_TRACE("the asset update");
+    auto* view = Open<HotViewLogic>(std::make_shared<HotViewData>(engine::Action(), true, true, nullptr));
+    ASSERT_NE(view, nullptr);
+    Step(2);
+    check(view->rewardPos.Get(), view->updateAwardText.Get(), view->confirmBtn.Get());
+    view->CloseView();
+    Step(1);
+  }
+  {
+    SCOPED_TRACE("the app update");
+    VersionUpdateViewLogic::VersionUpdateReward = true;
+    auto* view = Open<VersionUpdateViewLogic>(std::make_shared<VersionUpdateViewData>(true), Layer::POP);
+    ASSERT_NE(view, nullptr);
+    Step(2);
+    check(view->RewardPos.Get(), view->UpdateAwardText.Get(), view->ConfirmButton.Get());
+    view->CloseView();
+  }
+}
+
+TEST_F(HotViewsTest, TheVersionPopUpAsksTheTopBarForNothingWhileItIsOpen) {
+  auto* top = vm().ShowView<TopUIViewLogic>(nullptr, Layer::POP, false)->GetComponent<TopUIViewLogic>();
+  ASSERT_NE(top, nullptr);
+  engine::GameObject& home = engine::GameObject::Create("Home");
+  TopUIViewLogic::PushSub(TopViewSubCell(&home, TopUIViewLogic::AllSubList), false);
+  Step(3);
+  for (const bool reward : {false, true}) {
+    SCOPED_TRACE(reward ? "the reward form" : "the invitation");
+    VersionUpdateViewLogic::VersionUpdateReward = reward;
+    auto* view = Open<VersionUpdateViewLogic>(std::make_shared<VersionUpdateViewData>(reward), Layer::POP);
+    ASSERT_NE(view, nullptr);
+    Step(3);
+    EXPECT_TRUE(top->CurrentList().empty());
+    view->CloseView();
+    Step(3);
+    EXPECT_EQ(top->CurrentList(), TopUIViewLogic::AllSubList);
+    if (auto* box = Find<TaskView_openbox_nodeLogic>()) box->CloseView();
+  }
+  TopUIViewLogic::PopSub(&home);
 }
 
 TEST_F(HotViewsTest, LeavingTheInvitationWithNothingElseOpenShowsADueNotice) {

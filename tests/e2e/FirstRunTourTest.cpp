@@ -14,7 +14,8 @@
 // screen tour's stops are, and by the checks of the road (ScreenChecks::RoadChecks). Between the stops
 // the tour watches the counted pop-ups as they open and, in TourLedger, every payment against the panel
 // that shows it; what was kept is compared across the restart, and the error reports the server received
-// are read at the end. Where no picture is drawn (the sanitizer builds) the tour is skipped: it plays for
+// are read at the end. The tour plays on its own clock (the game's and its server's), not the wall's.
+// Where no picture is drawn (the sanitizer builds) the tour is skipped: it plays for
 // minutes there.
 //
 // A finding fails the tour unless kKnownFindings names it with what is seen.
@@ -96,11 +97,28 @@ constexpr std::span<const KnownFinding> kKnownFindings{};
 // The levels played: the first ten, as a new player meets them.
 constexpr int kLevels = 10;
 
+// The tour's own clock, the game's and its server's alike: a Monday noon in a time zone on UTC, so that
+// no day turns while it plays (the weekend's warm-up moves the clock on by minutes; a start in the last
+// minutes of a day had the daily rewards of the next day pay in the middle of the tour), whatever the wall
+// clock says.
+constexpr int64_t kTourStartSeconds = 1767614400;
+
 class FirstRunTourTest : public StoreRunTestFixture {
  protected:
-  std::vector<std::string> ServerArgs() const override { return RunScriptSeedArgs(); }
+  std::vector<std::string> ServerArgs() const override {
+    std::vector<std::string> args = RunScriptSeedArgs();
+    args.insert(args.end(), {"--clock", std::to_string(kTourStartSeconds)});
+    return args;
+  }
+  // The game's clock at the tour's start (its server started on the same moment) and stepping with the
+  // frames; the time zone is UTC's, again after the restart, which keeps the clock.
+  static void UseTheToursClock(bool start) {
+    engine::Clock::SetTimeZoneOffsetMinutes(0);
+    if (start) engine::Clock::SetNowMillis(kTourStartSeconds * 1000, true);
+  }
   void SetUp() override {
     StoreRunTestFixture::SetUp();
+    UseTheToursClock(true);
     // The store on disk, as a player's: the restart reads what the first start kept.
     engine::PlayerPrefs::UseMemory(false);
     engine::PlayerPrefs::Reset();
@@ -890,6 +908,7 @@ TEST_F(FirstRunTourTest, ANewPlayerFromTheTitleThroughTheHomeTheShopAQuitAndTwoL
   engine::Application::Get().Run(0);
   afterEachFrame = nullptr;
   RestartEngine();
+  UseTheToursClock(false);
   SetAddresses();
   ReportErrorsToTheServer();
   ledger_.Restart();

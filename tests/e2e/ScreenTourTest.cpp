@@ -31,6 +31,7 @@
 #include "boot/LowVersionUpgradeViewLogic.h"
 #include "boot/VersionUpdateViewData.h"
 #include "boot/VersionUpdateViewLogic.h"
+#include "boot/res/ResMgr.h"
 #include "characters/CharacterBase.h"
 #include "e2e/ScreenChecks.h"
 #include "e2e/TourPictures.h"
@@ -51,6 +52,9 @@
 #include "engine/render/Texture2D.h"
 #include "engine/text/Utf8.h"
 #include "core/StoryDataManager.h"
+#include "engine/json/Json.h"
+#include "engine/store/Files.h"
+#include "engine/store/Paths.h"
 #include "engine/store/PlayerPrefs.h"
 #include "server/ServerManager.h"
 #include "player/ItemDataModel.h"
@@ -286,9 +290,6 @@ namespace {
 
 // Findings the tour knows of and lets pass, each with why what it sees is as designed (TourPictures.h).
 constexpr KnownFinding kKnownFindings[] = {
-    // The asset update's description is the version manifest's "hot" record, left empty without one: a
-    // tour without a server has none.
-    {"empty text", "HotView/CommonBgUI1/Content", "update-download, update-reward: no manifest, no description"},
     // The challenge map's reward slider is the stars' way from the last star reward to the next (28 of
     // 30 stars: 87%); the "2/3" beside it is the page count, `ChapterText` = "{0}/{1}" with `currentPage`
     // and `maxPage`, not the slider's value.
@@ -3470,6 +3471,21 @@ TEST_F(ScreenTourTest, TheSlotMachineScreen) {
 TEST_F(ScreenTourTest, TheUpdatePopUps) {
   WriteHome(ReadHome("task_line_home.json"));
   ASSERT_NE(ToHome(), nullptr);
+  // The asset update's pop-up shows what its version manifest's "hot" record names (its description and
+  // its reward): the one downloading and, once installed, the one in the game's folder, as a published
+  // update carries them.
+  HotData hot;
+  hot.Version = "2";
+  hot.Content = "Update_VersionContent";
+  hot.Reward = "1001;100";
+  VersionManifest manifest;
+  manifest.NameVersion = 5;
+  manifest.Versions = hot.Version;
+  manifest.hot = engine::json::ToJson(hot);
+  for (const std::string& dir : {ResMgr::GetDownloadPath(), engine::Paths::PersistentDataPath()}) {
+    std::filesystem::create_directories(dir);
+    ASSERT_TRUE(engine::Files::WriteAllText(dir + "/version.manifest", engine::json::ToJson(manifest)));
+  }
   const auto open = [&](auto* type, std::shared_ptr<Orv::ViewData> data) {
     using View = std::remove_pointer_t<decltype(type)>;
     Orv::ViewManager::Instance().ShowView<View>(std::move(data), Orv::ViewManager::ViewLayer::NORMAL, true);

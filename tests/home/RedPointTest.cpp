@@ -145,7 +145,7 @@ TEST_F(RedPointTest, TheHomeButtonsAndTheMenuButtonCarryTheirDots) {
       {home, "NpcEmployBtnPosition/NpcEmployBtn", C::Condition_HasNewNpcSlot, EmptyStaffSlot},
       {home, "CosplayBtnPosition/CosplayBtn", C::Condition_CosplayBtn, [] { Decorated(1); }},
       {home, "ChangeClothBtn", C::Condition_ChangeClothBtn, [] { NewLevelCloth(true); }},
-      {bar, "Bar/MenuNodePos/MenuNode", C::Condition_TopMenuBtn, [] { Decorated(1); }},
+      {bar, "Bar/SetNodePos/MenuNodePos/MenuNode", C::Condition_TopMenuBtn, [] { Decorated(1); }},
       {menu, "Panel/Cosplay", C::Condition_CosplayBtn, [] { Decorated(1); }},
   };
   for (const auto& c : cases) {

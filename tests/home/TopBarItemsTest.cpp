@@ -3,6 +3,9 @@
 // and the fly-target events hand out the bar's nodes.
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
 #include "core/CallTrace.h"
 #include "core/GameConst.h"
 #include "home/ChangeCharacterInfoViewLogic.h"
@@ -50,6 +53,15 @@ class TopBarItemsTest : public HomeTest {
     return a && a->IsPlaying(clip);
   }
   bool Active(T item) const { return top->NodeOf(item) && top->NodeOf(item)->activeSelf(); }
+  // The names of the bar's pictures and texts drawn now (enabled, not clear, not scaled away).
+  std::vector<std::string> DrawnGraphics() const {
+    std::vector<std::string> out;
+    for (const engine::Graphic* g : top->gameObject().GetComponentsInChildren<engine::Graphic>()) {
+      const engine::Vector3 scale = g->transform().lossyScale();
+      if (g->enabled() && g->color.a > 0 && scale.x != 0 && scale.y != 0) out.push_back(g->gameObject().name());
+    }
+    return out;
+  }
   TopUIViewLogic* top = nullptr;
 };
 
@@ -83,22 +95,70 @@ TEST_F(TopBarItemsTest, ItemsShowAndHideWithTheirClipsAsTheNewestRequestAsks) {
 }
 
 // A view that asks for nothing (the quit question, settings, a story) sees no bar over it: once the items'
-// clips have run, nothing of the bar is drawn but the menu button, whose showing is the layout's.
-TEST_F(TopBarItemsTest, AnEmptyRequestLeavesNothingOfTheBarInSightButTheMenuButton) {
+// clips have run, nothing of the bar is drawn, the menu button neither (it goes with the settings button).
+TEST_F(TopBarItemsTest, AnEmptyRequestLeavesNothingOfTheBarInSight) {
   engine::GameObject& home = engine::GameObject::Create("Home");
   TopUIViewLogic::PushSub(TopViewSubCell(&home, TopUIViewLogic::AllSubList), false);
   Step(20);
   engine::GameObject& alert = engine::GameObject::Create("Alert");
   TopUIViewLogic::PushSub(TopViewSubCell(&alert, {}), false);
   Step(20);
-  const engine::Transform& menu = top->NodeOf(T::MENU)->transform();
-  for (const engine::Graphic* g : top->gameObject().GetComponentsInChildren<engine::Graphic>()) {
-    const engine::Vector3 scale = g->transform().lossyScale();
-    const bool drawn = g->enabled() && g->color.a > 0 && scale.x != 0 && scale.y != 0;
-    if (!drawn || g->transform().IsChildOf(menu)) continue;
-    ADD_FAILURE() << g->gameObject().name() << " is still drawn over a view that asked for an empty bar";
-  }
+  for (const std::string& name : DrawnGraphics())
+    ADD_FAILURE() << name << " is still drawn over a view that asked for an empty bar";
   TopUIViewLogic::PopSub(&alert);
+  TopUIViewLogic::PopSub(&home);
+}
+
+// The menu button opens the home screen's menu: it shows beside the settings button, with the home
+// screen's request only, and is gone (drawn nowhere, so it takes no tap) over a pop-up, a story, a screen
+// with counters of its own, and before any request (a first arrival straight into a story).
+TEST_F(TopBarItemsTest, TheMenuButtonShowsWithTheHomeScreensSettingsButtonOnly) {
+  const auto menuDrawn = [this] {
+    for (const std::string& name : DrawnGraphics())
+      if (name == "MenuNode") return true;
+    return false;
+  };
+  Step(20);
+  EXPECT_FALSE(menuDrawn()) << "before any request";
+  Raise(UserEventType::START_STORY);
+  Step(20);
+  EXPECT_FALSE(menuDrawn()) << "a story before the home screen's first request";
+  Raise(UserEventType::END_STORY);
+
+  engine::GameObject& home = engine::GameObject::Create("Home");
+  TopUIViewLogic::PushSub(TopViewSubCell(&home, TopUIViewLogic::AllSubList), false);
+  Step(20);
+  ASSERT_TRUE(menuDrawn()) << "the home screen";
+  const engine::Transform& bar = *top->anchors.BasePos->parent();
+  const float settingsX = bar.InverseTransformPoint(top->GetPosBySubView(T::SETTING)->position()).x;
+  const float menuX = bar.InverseTransformPoint(top->GetPosBySubView(T::MENU)->position()).x;
+  EXPECT_FLOAT_EQ(menuX - settingsX, 60.0f) << "the menu stands one place right of the settings button";
+
+  struct Case {
+    const char* name;
+    std::vector<T> items;  // empty: a story over the home screen
+    bool story;
+  } cases[] = {{"the quit question", {}, false},
+               {"the shop", {T::BACK, T::TITLE, T::COIN, T::MONEY}, false},
+               {"the task panel", {T::BACK, T::COIN, T::MONEY, T::STAR}, false},
+               {"the mail", {T::COIN, T::MONEY, T::STAR}, false},
+               {"a story", {}, true}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    engine::GameObject& view = engine::GameObject::Create(c.name);
+    if (c.story)
+      Raise(UserEventType::START_STORY);
+    else
+      TopUIViewLogic::PushSub(TopViewSubCell(&view, c.items), false);
+    Step(20);
+    EXPECT_FALSE(menuDrawn());
+    if (c.story)
+      Raise(UserEventType::END_STORY);
+    else
+      TopUIViewLogic::PopSub(&view);
+    Step(20);
+    EXPECT_TRUE(menuDrawn()) << "back on the home screen";
+  }
   TopUIViewLogic::PopSub(&home);
 }
 
@@ -118,7 +178,7 @@ TEST_F(TopBarItemsTest, HideAllDeactivatesAtOnceAndHideSubOnlyPlaysTheClips) {
 TEST_F(TopBarItemsTest, TheCountersPackFromTheRightEdgeOfTheBar) {
   engine::GameObject& home = engine::GameObject::Create("Home");
   TopUIViewLogic::PushSub(TopViewSubCell(&home, TopUIViewLogic::AllSubList), false);
-  Step();
+  Step(5);  // the show clips have run (the menu stands at its place once the settings button is whole)
   const float base = top->anchors.BasePos->rect().width;
   // The counters' places are wider than their buttons (coin 146, the others 126), so neighbours keep a
   // clear gap; the menu button (the layout shows it) keeps the bar's right end outside the packing base,
@@ -143,7 +203,9 @@ TEST_F(TopBarItemsTest, TheCountersPackFromTheRightEdgeOfTheBar) {
   engine::RectTransform* menu = top->GetPosBySubView(T::MENU);
   ASSERT_NE(menu, nullptr);
   EXPECT_TRUE(top->NodeOf(T::MENU)->activeInHierarchy()) << "the layout shows the menu";
-  EXPECT_LE(rightmost, menu->localPosition().x - menu->rect().width / 2) << "the counters stop short of the menu";
+  const engine::Transform& bar = *top->anchors.BasePos->parent();
+  const float menuX = bar.InverseTransformPoint(menu->position()).x;
+  EXPECT_LE(rightmost, menuX - menu->rect().width / 2 + 0.01f) << "the counters stop short of the menu";
   engine::RectTransform* portrait = top->GetPosBySubView(T::HEAD_PORTRAIT);
   ASSERT_NE(portrait, nullptr);
   EXPECT_GE(leftmost, portrait->localPosition().x + portrait->rect().width / 2) << "the row ends short of the portrait";
@@ -164,8 +226,7 @@ TEST_F(TopBarItemsTest, TheTitleKeepsClearOfTheCounters) {
     TopUIViewLogic::PushSub(TopViewSubCell(&view, c.items), false);
     Raise(UserEventType::TOP_NAME_SUB_UPDATE, "Ice cream");
     Step(4);
-    std::vector<T> shown = c.items;
-    if (top->NodeOf(T::MENU) && top->NodeOf(T::MENU)->activeSelf()) shown.push_back(T::MENU);
+    const std::vector<T>& shown = c.items;  // the menu goes with the settings button, not shown here
     float countersLeft = top->anchors.BasePos->rect().width / 2;
     for (T item : shown) {
       if (item == T::BACK || item == T::TITLE) continue;

@@ -163,7 +163,7 @@ TEST_F(AllViewsTest, TheGlyphButtonsShowTheirPictures) {
     const char* sprite;
   } cases[] = {
       {"Prefab/Home/TopUIView", "Bar/SetNodePos/SetNode", "ui_common_setting"},
-      {"Prefab/Home/TopUIView", "Bar/MenuNodePos/MenuNode", "ui_common_menu"},
+      {"Prefab/Home/TopUIView", "Bar/SetNodePos/MenuNodePos/MenuNode", "ui_common_menu"},
       {"Prefab/Home/CharacterNameView", "Panel/RandomBtn", "ui_common_random"},
       {"Prefab/Home/ChangeCharacterInfoView", "ContentBg/RandomBtn", "ui_common_random"},
       {"Prefab/Results/SuccessView", "Infos2/WordBtn", "ui_common_dictionary"},

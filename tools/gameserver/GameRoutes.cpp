@@ -168,7 +168,7 @@ class GameApi {
 
   // `text` is the answer's {"code","data"} as JSON.
   void AnswerText(httplib::Response& res, const std::string& text, const std::string& cookie) {
-    res.set_header("Date", ServerWire::FormatHttpDate(static_cast<int64_t>(std::time(nullptr))));
+    res.set_header("Date", ServerWire::FormatHttpDate(server_.Now()));
     if (!cookie.empty()) res.set_header("Set-Cookie", cookie);
     res.set_content(engine::Base64::Encode(Orv::XXTEA::Encrypt(text, key_)), "text/plain");
   }
@@ -231,8 +231,8 @@ class GameApi {
     return account;
   }
 
-  static std::string Today() {
-    std::time_t t = std::time(nullptr);
+  std::string Today() const {
+    std::time_t t = static_cast<std::time_t>(server_.Now());
     std::tm tm{};
     gmtime_r(&t, &tm);
     char buf[16];
@@ -410,9 +410,9 @@ class GameApi {
       c.data = Json{{"errorId", *refused}};
       return;
     }
-    if (signin && account->signinTime / 86400 != static_cast<int64_t>(std::time(nullptr)) / 86400) {
+    if (signin && account->signinTime / 86400 != server_.Now() / 86400) {
       ++account->signin;
-      account->signinTime = static_cast<int64_t>(std::time(nullptr));
+      account->signinTime = server_.Now();
     }
     store_.SaveAccount(*account);
     if (!transaction.Commit()) return NotKept(c, "upload");
@@ -483,7 +483,7 @@ class GameApi {
     };
     return claims && !device.empty() && text("id") == id && text("kind") == kind && text("device") == device &&
            claims->contains("expires") && (*claims)["expires"].is_number_integer() &&
-           (*claims)["expires"].get<int64_t>() > static_cast<int64_t>(std::time(nullptr));
+           (*claims)["expires"].get<int64_t>() > server_.Now();
   }
 
   // Order verification: see PayOrders.
@@ -506,7 +506,7 @@ class GameApi {
   bool PrepareActivities(std::string& error) {
     if (!activities_.Prepare(error)) return false;
     for (const std::string& seed : server_.Options().activitySeeds)
-      if (!seed.empty() && !activities_.LoadSeed(seed, std::time(nullptr), error)) return false;
+      if (!seed.empty() && !activities_.LoadSeed(seed, server_.Now(), error)) return false;
     return true;
   }
 
@@ -609,7 +609,7 @@ class GameApi {
       const Json records = Json::parse(req.body, nullptr, false);
       std::string error;
       auto lock = server_.Db().Lock();
-      if (records.is_discarded() || !activities_.Put(records, std::time(nullptr), error)) {
+      if (records.is_discarded() || !activities_.Put(records, server_.Now(), error)) {
         res.status = 400;
         res.set_content((error.empty() ? "not JSON" : error) + "\n", "text/plain");
         return;
@@ -649,7 +649,7 @@ class GameApi {
     if (s.action == "code") {
       Answer(res, s.code, s.data, {});
     } else if (s.action == "garbage") {
-      res.set_header("Date", ServerWire::FormatHttpDate(static_cast<int64_t>(std::time(nullptr))));
+      res.set_header("Date", ServerWire::FormatHttpDate(server_.Now()));
       res.set_content("this is not base64 %%%", "text/plain");
     } else if (s.action == "stall") {
       for (int i = 0; i < s.seconds * 10 && !server_.Stopping(); ++i)

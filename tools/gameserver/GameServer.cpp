@@ -12,8 +12,23 @@
 
 namespace gameserver {
 
+namespace {
+int64_t WallMillis() {
+  using namespace std::chrono;
+  return duration_cast<milliseconds>(system_clock::now().time_since_epoch()).count();
+}
+}  // namespace
+
 GameServer::GameServer(ServerOptions options)
-    : options_(std::move(options)), http_(kMaxRequestBytes), storeHttp_(kMaxStoreBodyBytes) {}
+    : options_(std::move(options)), http_(kMaxRequestBytes), storeHttp_(kMaxStoreBodyBytes) {
+  if (options_.clockStart > 0) clockOffsetMs_ = options_.clockStart * 1000 - WallMillis();
+}
+
+int64_t GameServer::NowMillis() const { return WallMillis() + clockOffsetMs_; }
+int64_t GameServer::Now() const {
+  const int64_t ms = NowMillis();
+  return ms >= 0 ? ms / 1000 : -((-ms + 999) / 1000);
+}
 
 GameServer::~GameServer() {
   Stop();

@@ -42,6 +42,9 @@ class GameServer {
   int StorePort() const { return storePort_; }
   Database& Db() { return db_; }
   const ServerOptions& Options() const { return options_; }
+  // The server's clock in Unix seconds and milliseconds: the wall's, or from --clock on.
+  int64_t Now() const;
+  int64_t NowMillis() const;
   int Port() const { return port_; }
 
   // One line on stdout, whole and flushed, from any thread.
@@ -52,6 +55,7 @@ class GameServer {
   void Configure(httplib::Server& http);
 
   ServerOptions options_;
+  int64_t clockOffsetMs_ = 0;  // --clock's moment less the wall's at the start
   Listener http_;
   Listener storeHttp_;
   Database db_;

@@ -185,7 +185,7 @@ void PayOrders::Verify(GameStore& store, Account& account, const Json& body, int
   if (ad == -1) {
     account.adFree = -1;
   } else if (ad > 0 && account.adFree != -1) {
-    const int64_t now = static_cast<int64_t>(std::time(nullptr));
+    const int64_t now = server_.Now();
     account.adFree = std::max(now, account.adFree) + ad;
   }
   store.SaveAccount(account);
@@ -198,7 +198,7 @@ void PayOrders::Verify(GameStore& store, Account& account, const Json& body, int
   }
   SqlStatement record(db, "INSERT INTO orders (order_id, user_id, gift_id, product_id, price, verified) VALUES (?, ?, ?, ?, ?, ?)");
   record.Bind(1, orderId).Bind(2, account.userId).Bind(3, giftId).Bind(4, productId).Bind(5, price)
-      .Bind(6, static_cast<int64_t>(std::time(nullptr)));
+      .Bind(6, server_.Now());
   if (!record.Run() || !transaction.Commit()) {
     code = kNotKept;
     data = "the order could not be recorded";

@@ -85,6 +85,8 @@ const char* ServerOptions::Usage() {
          "                     (default report_read.key beside the database)\n"
          "  --log-bytes N  the request log, when standard output is a file, is moved to <file>.1 once it\n"
          "                holds N bytes (default 16 MiB; at least 4096)\n"
+         "  --clock T     the server's clock reads T (Unix seconds) at its start and runs on from there\n"
+         "                (default: the wall's; tests that set the game's clock)\n"
          "  --test-hooks  the /test/ endpoints that script answers and read saves, and the engine's\n"
          "                /echo, /stall and /bytes (tests only)\n";
 }
@@ -120,7 +122,7 @@ bool ServerOptions::Parse(int argc, char** argv, ServerOptions& out, std::string
     if (name != "--port" && name != "--data" && name != "--assets" && name != "--db" && name != "--min-version" &&
         name != "--activities" && name != "--mails" && name != "--store-dir" && name != "--store-public-key" &&
         name != "--store-port" && name != "--report-key" && name != "--max-db-mb" && name != "--log-bytes" &&
-        name != "--login-public-key") {
+        name != "--login-public-key" && name != "--clock") {
       error = "unknown argument: " + std::string(arg);
       return false;
     }
@@ -151,6 +153,14 @@ bool ServerOptions::Parse(int argc, char** argv, ServerOptions& out, std::string
         return false;
       }
       out.maxDatabaseBytes = static_cast<int64_t>(mib) << 20;
+    } else if (name == "--clock") {
+      int64_t start = 0;
+      const auto [end, ec] = std::from_chars(value.data(), value.data() + value.size(), start);
+      if (ec != std::errc() || end != value.data() + value.size() || start < 1) {
+        error = "--clock wants a moment in Unix seconds, not " + std::string(value);
+        return false;
+      }
+      out.clockStart = start;
     } else if (name == "--report-key") {
       out.reportKeyPath = value;
     } else if (name == "--log-bytes") {

@@ -53,6 +53,10 @@ struct ServerOptions {
   // The request log's file bound (RequestLog::SetFileBound).
   uint64_t logBytes = RequestLog::kDefaultFileBytes;
   bool testHooks = false;  // /test/ endpoints: scripted answers, the notice, reading saves
+  // --clock T: the server's clock reads T (Unix seconds) when the server starts and runs on with the
+  // wall's from there (the seeds' "now", the days, the Date header, orders and sales); 0 is the wall's
+  // own. A test that sets the game's clock starts its server on the same moment.
+  int64_t clockStart = 0;
   // Once the database (Database::Bytes) is past this, a device never seen gets no account; the
   // accounts there play on. --max-db-mb N; the default holds some thousand grown saves.
   static constexpr int64_t kDefaultMaxDatabaseBytes = int64_t{2048} << 20;
@@ -63,7 +67,7 @@ struct ServerOptions {
 
   // --port N, --data DIR, --assets DIR, --db FILE, --store-dir DIR, --store-public-key FILE, --store-port N,
   // --no-store, --accept-test-receipts, --report-key FILE, --login-public-key FILE, --activities FILE,
-  // --mails FILE, --min-version V, --max-db-mb N, --log-bytes N, --test-hooks, --help. The data folder falls back to
+  // --mails FILE, --min-version V, --max-db-mb N, --log-bytes N, --clock T, --test-hooks, --help. The data folder falls back to
   // YELVO_DATA_DIR, then to the source tree's data/. False with a message on bad arguments.
   static bool Parse(int argc, char** argv, ServerOptions& out, std::string& error);
   static const char* Usage();

@@ -234,8 +234,7 @@ class StoreSeller {
       return withdrawn_.count(productId) ? Reply(res, 410, "the product is withdrawn")
                                          : Reply(res, 404, "the store does not sell this product");
     if (!key_) return Reply(res, 503, "the store cannot sign");
-    const int64_t now = static_cast<int64_t>(
-        std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::system_clock::now().time_since_epoch()).count());
+    const int64_t now = server_.NowMillis();
     Json order;
     {
       auto lock = db_.Lock();

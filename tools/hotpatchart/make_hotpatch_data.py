@@ -115,10 +115,12 @@ def hot_view():
             node("Fill", {"anchorMin": [0, 0], "anchorMax": [0, 1], "pivot": [0, 0.5], "size": [0, 0]},
                  [image("#8BE05AFF", "ui_btn_round")]),
             label("Progress", "0%", None, 22, "#FFFFFFFF", True)]),
-        label("AwardLabel", "Reward", rect((0, -115), (480, 40)), 24, "#8A5A2EFF"),
-        reward_pos(-175),
+        label("AwardLabel", "Reward", rect((0, -105), (480, 40)), 24, "#8A5A2EFF"),
+        # The reward display stands 64 above its anchor: its middle at -165, clear of the label above and
+        # of the claim button below.
+        reward_pos(-229),
         label("Restart", "", rect((0, -250), (480, 50)), 24, "#8A5A2EFF", active=False),
-        button("Confirm", rect((0, -270), (260, 90)), "Label", "Claim", "#5BC236FF", kind="Button", active=False),
+        button("Confirm", rect((0, -280), (260, 90)), "Label", "Claim", "#5BC236FF", kind="Button", active=False),
         button("Close", rect((250, 320), (70, 70)), "X", "X", "#E0603CFF", kind="Button"),
     ])
     return {
