@@ -481,6 +481,29 @@ TEST_F(WeekendViewsTest, TheBackKeyClosesTheWarmUpView) {
   EXPECT_EQ(Count(1001), coins);
 }
 
+// After the warm-up the back key leaves the view as its close button does: the chest pays the welcome
+// gift, the main view follows, and the view is not due again at the next home visit (left by the back key
+// it used to hand nothing out and come back at every visit with "Close this window to collect ...").
+TEST_F(WeekendViewsTest, AfterTheWarmUpTheBackKeyHandsTheRewardOutAsTheCloseButtonDoes) {
+  Record().AutoPopSection_1 = Record().AutoPopSection_1_Claim = false;
+  SetNow(kS1 + 150);
+  const int coins = Count(1001);
+  const engine::Handle<WeekendGoLevelPreViewLogic> pre(Open<WeekendGoLevelPreViewLogic>());
+  ASSERT_NE(pre.Get(), nullptr);
+  ASSERT_FALSE(pre->isPreHotSection);
+  Seconds(0.6f);
+  Orv::ViewManager::Instance().OnBackPressed();
+  Seconds(1);
+  EXPECT_EQ(pre.Get(), nullptr);
+  ASSERT_NE(Shown<TaskView_openbox_nodeLogic>(), nullptr) << "the welcome gift's chest";
+  EXPECT_EQ(Count(1001), coins + 40);
+  EXPECT_TRUE(Record().AutoPopSection_1_Claim);
+  EXPECT_FALSE(Model().CanPopWeekendGoLevelSectionView(1)) << "the warm-up view is not due again";
+  EndChest();
+  Seconds(1.3f);
+  EXPECT_NE(Shown<WeekendGoLevelViewLogic>(), nullptr) << "then the main view";
+}
+
 // Opened once the warm-up is over, the view owes its reward until the chest opens: the mark made while
 // it is shown says "shown" only, so an app ended before the close still pays at the next opening.
 TEST_F(WeekendViewsTest, AfterTheWarmUpTheRewardIsMarkedWhenTheChestOpensNotWhileShown) {
