@@ -39,8 +39,9 @@ LIGHT_Y = 190
 BANNER_Y = LIGHT_Y - 214  # where the view puts it under the light
 COIN_ROW_Y, PROP_ROW_Y = 290, 120
 BOX_Y = -200
-LID_REST, LID_OPEN = (0, 70), (0, 106)  # relative to the box
-LID_OPEN_SCALE_Y = 0.55  # tipped back, the lid shows end-on
+LID_REST, LID_OPEN = (0, 70), (0, 90)  # relative to the box: open, it stands on the body below the light
+LID_OPEN_SCALE_Y = 0.5  # tipped back, the lid shows end-on
+LID_OPEN_SHADE = 0.72  # and its far side in shade
 BODY_SIZE, LID_SIZE = (240, 160), (250, 80)
 ATLAS = os.path.join(DATA, "Atlas", "ui_cosplay")
 
@@ -193,8 +194,12 @@ def lid_clip():
             '   {"path": "openBoxNode/OpenBoxImg2", "property": "localEulerAngles.z", "keys": '
             + json.dumps([[0, 0], [0.15, -6], [0.3, 4], [0.6, 0]]) + '},\n'
             '   {"path": "openBoxNode/OpenBoxImg2", "property": "localScale.y", "keys": '
-            + json.dumps([[0, 1], [0.3, 0.8], [0.6, LID_OPEN_SCALE_Y]]) + '}\n'
-            ' ]}\n')
+            + json.dumps([[0, 1], [0.3, 0.8], [0.6, LID_OPEN_SCALE_Y]]) + '},\n'
+            # tipped back, its far side is in shade
+            + ''.join('   {"path": "openBoxNode/OpenBoxImg2", "property": "color.%s", "keys": ' % c
+                      + json.dumps([[0, 1], [0.3, 1], [0.6, LID_OPEN_SHADE]]) + ('},\n' if c != "b" else '}\n')
+                      for c in "rgb")
+            + ' ]}\n')
 
 
 def main():
