@@ -3386,7 +3386,8 @@ TEST_F(ScreenTourTest, TheWeekendEvent) {
   {
     std::shared_ptr<engine::Texture2D> frame = DrawnFrame();
     ASSERT_NE(frame, nullptr);
-    const engine::Color32 box = PixelOf(*frame, *pre->gift.Get(), -30, -20);
+    // the gift's place is its top edge: a point on the box below its lid
+    const engine::Color32 box = PixelOf(*frame, *pre->gift.Get(), -30, -110);
     EXPECT_GT(box.b, box.g + 40) << "the violet gift box";
     // The reward bubble's counts are written in ink strokes wide enough to read on the pale bubble.
     const CosplayRewardViewLogic* bubble = nullptr;

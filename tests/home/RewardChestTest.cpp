@@ -2,7 +2,13 @@
 // claim, and the flight that holds the touch blocker and the pop-up queue until its last cell ends.
 #include "home/TaskView_openbox_nodeLogic.h"
 
+#include <algorithm>
+#include <cmath>
+#include <map>
+
 #include "core/CallTrace.h"
+#include "engine/render/SpriteCatalog.h"
+#include "engine/render/Texture2D.h"
 #include "core/TimeManager.h"
 #include "skins/CosplayChoose_PreviewOwn.h"
 #include "skins/CosplayChoseViewLogic.h"
@@ -111,6 +117,63 @@ TEST_F(RewardChestTest, EveryBoxShowsAChestsPictures) {
     chest->CloseView();
     Step(1);
   }
+}
+
+// The plain chest is a drawn chest, and it opens in its own place. Body and lid each show wood and gold
+// (two clearly different hues, each over a tenth of the picture as drawn, tint included), not one flat
+// tint; the opened lid stands over the body within the box's own width, so that it lies across none of
+// the home buttons at the screen's sides.
+TEST_F(RewardChestTest, ThePlainChestIsDrawnInWoodAndGoldAndItsLidOpensWithinItsWidth) {
+  TaskView_openbox_nodeLogic* chest = OpenChest(Chest({I(1001, 5)}));
+  ASSERT_NE(chest, nullptr);
+  const auto hueShares = [](const engine::Image& part) {
+    std::map<int, int> byHue;  // 10-degree steps of hue -> opaque coloured pixels
+    int opaque = 0;
+    const engine::SpriteInfo* info = engine::SpriteCatalog::Find(part.sprite.name());
+    const auto tex = info ? engine::Texture2D::FromFile(info->texture) : nullptr;
+    if (!tex) return std::pair{byHue, opaque};
+    for (int y = 0; y < tex->height; ++y)
+      for (int x = 0; x < tex->width; ++x) {
+        const engine::Color32 c = tex->GetPixel32(x, y);
+        if (c.a < 250) continue;
+        ++opaque;
+        const float r = c.r / 255.0f * part.color.r, g = c.g / 255.0f * part.color.g, b = c.b / 255.0f * part.color.b;
+        const float hi = std::max({r, g, b}), lo = std::min({r, g, b});
+        if (hi - lo < 0.2f || hi < 0.3f) continue;  // greys and the dark rim carry no hue
+        float h = hi == r ? (g - b) / (hi - lo) : hi == g ? 2 + (b - r) / (hi - lo) : 4 + (r - g) / (hi - lo);
+        h = std::fmod(h * 60 + 360, 360);
+        ++byHue[static_cast<int>(h) / 10];
+      }
+    return std::pair{byHue, opaque};
+  };
+  for (engine::Image* part : {chest->OpenBoxImg1.Get(), chest->OpenBoxImg2.Get()}) {
+    ASSERT_NE(part, nullptr);
+    SCOPED_TRACE(part->sprite.name());
+    const auto [byHue, opaque] = hueShares(*part);
+    ASSERT_GT(opaque, 0);
+    // the hue steps that each hold a tenth of the picture, and how far apart the outermost are
+    int first = -1, last = -1;
+    for (const auto& [step, n] : byHue)
+      if (n * 10 >= opaque) {
+        if (first < 0) first = step;
+        last = step;
+      }
+    EXPECT_GE(last - first, 2) << "wood and gold, 20 degrees of hue or more apart, each over a tenth";
+  }
+  StepSeconds(2.0f);  // the jump, the opening clip and the cells
+  ASSERT_TRUE(chest->isEnableClick);
+  const auto span = [](const engine::Image& part) {
+    engine::Vector3 corners[4];
+    part.rectTransform()->GetWorldCorners(corners);
+    return std::pair{std::min(corners[0].x, corners[2].x), std::max(corners[0].x, corners[2].x)};
+  };
+  const auto [bodyLeft, bodyRight] = span(*chest->OpenBoxImg1.Get());
+  const auto [lidLeft, lidRight] = span(*chest->OpenBoxImg2.Get());
+  const float slack = (bodyRight - bodyLeft) * 0.05f;
+  EXPECT_GE(lidLeft, bodyLeft - slack) << "the open lid stays over the box";
+  EXPECT_LE(lidRight, bodyRight + slack) << "the open lid stays over the box";
+  EXPECT_GT(chest->OpenBoxImg2->transform().position().y, chest->OpenBoxImg1->transform().position().y)
+      << "the open lid stands above the body";
 }
 
 TEST_F(RewardChestTest, OpeningGrantsSilentlyAndACellShowsEachReward) {

@@ -16,6 +16,7 @@
 #include "level/LevelScreenTest.h"
 #include "player/EItemID.h"
 #include "level/TimeLimitPropItem.h"
+#include "minigames/wheel/WheelItemLogic.h"
 #include "engine/anim/Animation.h"
 #include "engine/base/Log.h"
 
@@ -118,39 +119,55 @@ TEST_F(BoosterWidgetsTest, AnExpiringStackRaisesTheRefreshWithItsBooster) {
   EXPECT_EQ(badge->TimeLab->text, "2s") << "the text keeps its last value";
 }
 
-// A booster has one picture wherever it shows: the pictures the reward lists give the finger (the item
-// table's icon in the shop's packs, its small copy, the mail's large one) carry the hand of the level's
-// finger button, in the hand's own skin over a good part of the picture, not another drawing.
-TEST_F(BoosterWidgetsTest, TheFingersRewardPicturesShowTheHandOfItsLevelButton) {
+// A booster has one picture wherever it shows: the pictures the reward lists give the finger and the
+// combo recovery (the item table's icon in chests and packs, the small copy, the mail's and the wheel's
+// large one) carry the drawing of the booster's level button, in that drawing's own main colour over a
+// good part of the picture, not another drawing (the combo's bolt read as the lightning booster).
+TEST_F(BoosterWidgetsTest, TheBoostersRewardPicturesShowTheDrawingOfTheirLevelButton) {
   const auto picture = [](const std::string& name) -> std::shared_ptr<engine::Texture2D> {
     const engine::SpriteInfo* info = engine::SpriteCatalog::Find(name);
     return info ? engine::Texture2D::FromFile(info->texture) : nullptr;
   };
-  GameButtonLogic* button = view->Shouzhi->GetComponent<GameButtonLogic>();
-  ASSERT_NE(button, nullptr);
-  ASSERT_NE(button->BtnIcon.Get(), nullptr);
-  const auto hand = picture(button->BtnIcon->sprite.name());
-  ASSERT_NE(hand, nullptr) << button->BtnIcon->sprite.name();
-  // The hand's skin: the commonest opaque colour of the button's picture.
-  std::map<uint32_t, int> colours;
-  for (int y = 0; y < hand->height; ++y)
-    for (int x = 0; x < hand->width; ++x)
-      if (const engine::Color32 c = hand->GetPixel32(x, y); c.a == 255) ++colours[c.r << 16 | c.g << 8 | c.b];
-  ASSERT_FALSE(colours.empty());
-  const uint32_t skin = std::max_element(colours.begin(), colours.end(), [](auto& a, auto& b) { return a.second < b.second; })->first;
-  const IItemVO* finger = StaticDataManager::GetInstance().GetIItemVOByItemId(static_cast<int>(EItemID::Finger));
-  ASSERT_NE(finger, nullptr);
-  for (const std::string& name : {finger->icon, std::string("shouzhi"), std::string(MailViewLogic::ItemIconName(2003))}) {
-    SCOPED_TRACE(name);
-    const auto shown = picture(name);
-    ASSERT_NE(shown, nullptr);
-    int near = 0;
-    for (int y = 0; y < shown->height; ++y)
-      for (int x = 0; x < shown->width; ++x) {
-        const engine::Color32 c = shown->GetPixel32(x, y);
-        near += std::abs(c.r - int(skin >> 16)) + std::abs(c.g - int(skin >> 8 & 255)) + std::abs(c.b - int(skin & 255)) < 24;
-      }
-    EXPECT_GT(near, shown->width * shown->height / 10) << "the hand's skin over a tenth of the picture";
+  const auto itemIcon = [](EItemID id) {
+    const IItemVO* row = StaticDataManager::GetInstance().GetIItemVOByItemId(static_cast<int>(id));
+    return row ? row->icon : std::string();
+  };
+  struct Case {
+    const char* booster;
+    engine::GameObject* button;
+    std::vector<std::string> pictures;
+  } cases[] = {
+      {"finger", view->Shouzhi.Get(), {itemIcon(EItemID::Finger), "shouzhi", MailViewLogic::ItemIconName(2003)}},
+      {"combo", view->comboUi.ComboBtn.Get(),
+       {itemIcon(EItemID::Combo), MailViewLogic::ItemIconName(2000), WheelItemLogic::ItemPicture(2000)}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.booster);
+    ASSERT_NE(c.button, nullptr);
+    GameButtonLogic* button = c.button->GetComponent<GameButtonLogic>();
+    ASSERT_NE(button, nullptr);
+    ASSERT_NE(button->BtnIcon.Get(), nullptr);
+    const auto drawn = picture(button->BtnIcon->sprite.name());
+    ASSERT_NE(drawn, nullptr) << button->BtnIcon->sprite.name();
+    // The drawing's main colour: the commonest opaque colour of the button's picture.
+    std::map<uint32_t, int> colours;
+    for (int y = 0; y < drawn->height; ++y)
+      for (int x = 0; x < drawn->width; ++x)
+        if (const engine::Color32 px = drawn->GetPixel32(x, y); px.a == 255) ++colours[px.r << 16 | px.g << 8 | px.b];
+    ASSERT_FALSE(colours.empty());
+    const uint32_t main = std::max_element(colours.begin(), colours.end(), [](auto& a, auto& b) { return a.second < b.second; })->first;
+    for (const std::string& name : c.pictures) {
+      SCOPED_TRACE(name);
+      const auto shown = picture(name);
+      ASSERT_NE(shown, nullptr);
+      int near = 0;
+      for (int y = 0; y < shown->height; ++y)
+        for (int x = 0; x < shown->width; ++x) {
+          const engine::Color32 px = shown->GetPixel32(x, y);
+          near += px.a > 200 && std::abs(px.r - int(main >> 16)) + std::abs(px.g - int(main >> 8 & 255)) + std::abs(px.b - int(main & 255)) < 24;
+        }
+      EXPECT_GT(near, shown->width * shown->height / 10) << "the drawing's colour over a tenth of the picture";
+    }
   }
 }
 

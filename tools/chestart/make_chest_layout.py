@@ -1,4 +1,4 @@
-#!/usr/bin/env python3
+#!/usr/bin/python3
 """Writes the reward chest's layouts and its lid motion (the output is committed; run again only to change
 them):
 
@@ -7,13 +7,19 @@ them):
                                                   lid) that lands below them, the claim, double and blue
                                                   claim buttons, the reward cell
   data/Prefab/Common/TaskView_reward_en.json      the "Good job!" banner
-  data/Anim/Home/TaskView_openbox_node_2_ani.json the lid's opening: up off the body, then aside to the
-                                                  right of the box, so it covers neither a reward nor the
-                                                  banner
+  data/Anim/Home/TaskView_openbox_node_2_ani.json the lid's opening: up off the body and tipped back over
+                                                  it (seen end-on, so shorter), within the box's own width:
+                                                  it covers neither a reward, the banner nor the home
+                                                  buttons at the screen's sides
+  data/Atlas/ui_cosplay/baoxiang_di_zi_1.png      the chest's body: wooden planks in a dark rim, two gold
+                                                  bands and the lock plate (box 1 and box 2 show it)
+  data/Atlas/ui_cosplay/baoxiang_gai_zi_1.png     its rounded lid with the bands' tops and a gold edge
 
 From top to bottom (the chest's own coordinates, 0 the screen's centre): the coin row at 290, the other
 rewards at 120, the banner at -24 (the view puts it 214 below the light's centre), the box landing at
--200 (where the view's opening jumps it), its lid opened aside to the right.
+-200 (where the view's opening jumps it), its lid opened above it, below the banner. The pictures are
+drawn in their own colours (the layout leaves them untinted), with PIL, with no randomness: a run gives
+the same bytes.
 """
 import json
 import os
@@ -23,6 +29,7 @@ TOOLS = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
 sys.path.insert(0, TOOLS)
 from prefabnodes import button, image, node, rect, ref, text  # noqa: E402
 import prefabnodes  # noqa: E402
+from PIL import Image, ImageDraw  # noqa: E402  (Debian: python3-pil)
 
 ROOT = os.path.dirname(TOOLS)
 DATA = os.path.join(ROOT, "data")
@@ -32,7 +39,71 @@ LIGHT_Y = 190
 BANNER_Y = LIGHT_Y - 214  # where the view puts it under the light
 COIN_ROW_Y, PROP_ROW_Y = 290, 120
 BOX_Y = -200
-LID_REST, LID_OPEN = (0, 70), (175, 10)  # relative to the box
+LID_REST, LID_OPEN = (0, 70), (0, 90)  # relative to the box: open, it stands on the body below the light
+LID_OPEN_SCALE_Y = 0.5  # tipped back, the lid shows end-on
+LID_OPEN_SHADE = 0.72  # and its far side in shade
+BODY_SIZE, LID_SIZE = (240, 160), (250, 80)
+ATLAS = os.path.join(DATA, "Atlas", "ui_cosplay")
+
+WOOD, WOOD_DARK, WOOD_LIGHT = (186, 112, 52, 255), (150, 84, 36, 255), (214, 146, 80, 255)
+RIM = (84, 46, 22, 255)
+GOLD, GOLD_DARK, GOLD_LIGHT = (250, 200, 60, 255), (196, 140, 30, 255), (255, 236, 150, 255)
+SS = 4  # drawn at four times the size, then scaled down
+
+
+def body_picture():
+    w, h = BODY_SIZE
+    img = Image.new("RGBA", (w * SS, h * SS), (0, 0, 0, 0))
+    d = ImageDraw.Draw(img)
+    def s(*v):
+        return [round(x * SS) for x in v]
+    d.rounded_rectangle(s(2, 2, w - 3, h - 3), radius=14 * SS, fill=RIM)
+    d.rounded_rectangle(s(8, 8, w - 9, h - 9), radius=10 * SS, fill=WOOD)
+    # planks: darker seams and a light top edge on each
+    for y in (8 + 36, 8 + 72, 8 + 108):
+        d.rectangle(s(8, y - 2, w - 9, y + 1), fill=WOOD_DARK)
+    for y in (10, 10 + 36 + 2, 10 + 72 + 2, 10 + 108 + 2):
+        d.rectangle(s(14, y, w - 15, y + 3), fill=WOOD_LIGHT)
+    # two gold bands, each in a dark rim with a light stripe
+    for x in (w * 0.25, w * 0.75):
+        d.rectangle(s(x - 15, 4, x + 15, h - 5), fill=RIM)
+        d.rectangle(s(x - 11, 4, x + 11, h - 8), fill=GOLD)
+        d.rectangle(s(x - 7, 6, x - 3, h - 10), fill=GOLD_LIGHT)
+        for ry in (24, h - 28):
+            d.ellipse(s(x - 4, ry - 4, x + 4, ry + 4), fill=GOLD_DARK)
+    # the lock plate at the top middle, with its keyhole
+    cx = w / 2
+    d.rounded_rectangle(s(cx - 22, 0, cx + 22, 56), radius=8 * SS, fill=RIM)
+    d.rounded_rectangle(s(cx - 18, 3, cx + 18, 52), radius=6 * SS, fill=GOLD)
+    d.rectangle(s(cx - 14, 6, cx - 9, 48), fill=GOLD_LIGHT)
+    d.ellipse(s(cx - 7, 16, cx + 7, 30), fill=RIM)
+    d.polygon(s(cx - 4, 26, cx + 4, 26, cx + 6, 42, cx - 6, 42), fill=RIM)
+    return img.resize((w, h), Image.LANCZOS)
+
+
+def lid_picture():
+    w, h = LID_SIZE
+    img = Image.new("RGBA", (w * SS, h * SS), (0, 0, 0, 0))
+    d = ImageDraw.Draw(img)
+    def s(*v):
+        return [round(x * SS) for x in v]
+    # a rounded top: a wide rounded box whose upper corners are large
+    d.rounded_rectangle(s(2, 2, w - 3, h - 3), radius=30 * SS, fill=RIM)
+    d.rectangle(s(2, h / 2, w - 3, h - 3), fill=RIM)
+    d.rounded_rectangle(s(8, 8, w - 9, h - 9), radius=24 * SS, fill=WOOD)
+    d.rectangle(s(8, h / 2, w - 9, h - 9), fill=WOOD)
+    d.rounded_rectangle(s(26, 12, w - 27, 22), radius=5 * SS, fill=WOOD_LIGHT)
+    # the gold edge along the bottom
+    d.rectangle(s(2, h - 22, w - 3, h - 3), fill=RIM)
+    d.rectangle(s(6, h - 18, w - 7, h - 7), fill=GOLD)
+    d.rectangle(s(10, h - 16, w - 11, h - 13), fill=GOLD_LIGHT)
+    # the bands' tops, in line with the body's (its bands stand at a quarter and three quarters)
+    off = (w - BODY_SIZE[0]) / 2
+    for x in (off + BODY_SIZE[0] * 0.25, off + BODY_SIZE[0] * 0.75):
+        d.rectangle(s(x - 15, 4, x + 15, h - 5), fill=RIM)
+        d.rectangle(s(x - 11, 7, x + 11, h - 8), fill=GOLD)
+        d.rectangle(s(x - 7, 9, x - 3, h - 10), fill=GOLD_LIGHT)
+    return img.resize((w, h), Image.LANCZOS)
 
 
 def grid(count):
@@ -93,9 +164,9 @@ def chest():
             node("rewardList_prop", rect((0, PROP_ROW_Y), (520, 160)), [grid(4)]),
             node("startList", rect((0, BOX_Y), (10, 10))),
             node("openBoxNode", rect((0, BOX_Y), (240, 200)), None, [
-                # the plain chest's body and lid: the light pictures of box 2 in its own colours (other boxes set theirs)
-                node("OpenBoxImg1", rect((0, 0), (240, 160)), [image("baoxiang_di_zi_1", "#F4A23CFF")]),
-                node("OpenBoxImg2", rect(LID_REST, (250, 80)), [image("baoxiang_gai_zi_1", "#E07B28FF")])]),
+                # the plain chest's body and lid, in their own colours (other boxes set theirs)
+                node("OpenBoxImg1", rect((0, 0), BODY_SIZE), [image("baoxiang_di_zi_1", "#FFFFFFFF")]),
+                node("OpenBoxImg2", rect(LID_REST, LID_SIZE), [image("baoxiang_gai_zi_1", "#FFFFFFFF")])]),
             claim_button("ButtonCanvasGroup", 0, "#4CB050FF", True),
             double,
             claim_button("ClaimBlueBtnCanvasGroup", 150, "#3A8FE0FF", False),
@@ -113,19 +184,28 @@ def banner():
 
 def lid_clip():
     (x0, y0), (x1, y1) = LID_REST, LID_OPEN
-    lift = y0 + 50
+    lift = y1 + 20
     return ('{"name": "TaskView_openbox_node_2_ani", "length": 0.6, "frameRate": 30, "wrapMode": "Once",\n'
             ' "curves": [\n'
             '   {"path": "openBoxNode/OpenBoxImg2", "property": "anchoredPosition.y", "keys": '
-            + json.dumps([[0, y0], [0.25, lift], [0.6, y1]]) + '},\n'
+            + json.dumps([[0, y0], [0.3, lift], [0.6, y1]]) + '},\n'
             '   {"path": "openBoxNode/OpenBoxImg2", "property": "anchoredPosition.x", "keys": '
-            + json.dumps([[0, x0], [0.25, x0 + 30], [0.6, x1]]) + '},\n'
+            + json.dumps([[0, x0], [0.6, x1]]) + '},\n'
             '   {"path": "openBoxNode/OpenBoxImg2", "property": "localEulerAngles.z", "keys": '
-            + json.dumps([[0, 0], [0.25, -10], [0.6, -24]]) + '}\n'
-            ' ]}\n')
+            + json.dumps([[0, 0], [0.15, -6], [0.3, 4], [0.6, 0]]) + '},\n'
+            '   {"path": "openBoxNode/OpenBoxImg2", "property": "localScale.y", "keys": '
+            + json.dumps([[0, 1], [0.3, 0.8], [0.6, LID_OPEN_SCALE_Y]]) + '},\n'
+            # tipped back, its far side is in shade
+            + ''.join('   {"path": "openBoxNode/OpenBoxImg2", "property": "color.%s", "keys": ' % c
+                      + json.dumps([[0, 1], [0.3, 1], [0.6, LID_OPEN_SHADE]]) + ('},\n' if c != "b" else '}\n')
+                      for c in "rgb")
+            + ' ]}\n')
 
 
 def main():
+    os.makedirs(ATLAS, exist_ok=True)
+    body_picture().save(os.path.join(ATLAS, "baoxiang_di_zi_1.png"), optimize=True)
+    lid_picture().save(os.path.join(ATLAS, "baoxiang_gai_zi_1.png"), optimize=True)
     prefabnodes.write(COMMON, "TaskView_openbox_node", chest())
     prefabnodes.write(COMMON, "TaskView_reward_en", banner())
     with open(os.path.join(DATA, "Anim", "Home", "TaskView_openbox_node_2_ani.json"), "w", encoding="utf-8") as f:

@@ -105,22 +105,20 @@ def bulb(d, s):
     d.rectangle((s * .42, s * .58, s * .58, s * .74), fill=(200, 200, 210, 255))
 
 
-# The finger booster's hand, as the level screen's button shows it (tools/levelart/make_booster_buttons.py).
+# The finger booster's hand and the combo recovery's flame, as the level screen's buttons show them
+# (tools/levelart/make_booster_buttons.py).
 FINGER_PICTURE = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "data", "Atlas", "ui_game",
                               "ui_game_booster_finger.png")
+COMBO_PICTURE = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "data", "Atlas", "ui_game",
+                             "ui_game_booster_combo.png")
 
 
-def finger_icon(size, fill):
+def finger_icon(size, fill, picture=None):
     im = round_icon(size, fill, lambda d, s: None)
     side = round(size * 0.84)
-    hand = Image.open(FINGER_PICTURE).convert("RGBA").resize((side, side), Image.LANCZOS)
+    hand = Image.open(picture or FINGER_PICTURE).convert("RGBA").resize((side, side), Image.LANCZOS)
     im.alpha_composite(hand, ((size - side) // 2, (size - side) // 2))
     return im
-
-
-def combo(d, s):
-    pts = shop.star_points(s * .5, s * .5, s * .32, s * .14, 5)
-    d.polygon(pts, fill=(255, 220, 90, 255))
 
 
 def bolt_mark(d, s):
@@ -145,7 +143,7 @@ def write_pictures():
         "ui_mail_limitedClock": round_icon(26, (120, 120, 200), lambda d, s: d.line((s * .5, s * .5, s * .5, s * .25), fill=WHITE, width=5)),
         "ui_cosplay_itemBg": frame(110, (236, 246, 255), (120, 160, 210)),
         "ui_extrawords_giftBox": shop.gift_box(200, 200, (226, 80, 80), (255, 214, 90), [(0.38, (255, 214, 90)), (0.62, (255, 214, 90))]),
-        "ui_combo": round_icon(110, (240, 140, 60), combo),
+        "ui_combo": finger_icon(110, (140, 80, 190), COMBO_PICTURE),
         "ui_common_BigLightning": round_icon(110, (90, 120, 220), bolt_mark),
         "ui_common_BigHint": round_icon(110, (80, 170, 120), bulb),
         "ui_common_BigRocket": finger_icon(110, (200, 80, 110)),

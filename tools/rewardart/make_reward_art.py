@@ -12,8 +12,9 @@ item-table icons that share a colour carry an emblem (a star, a die, a pizza sli
 reads as its item. An item has one picture wherever it shows: the gem's small and large icons are the
 cut green gem of tools/pngfile.py, and the boosters' small icons are the discs of their large pictures
 (tools/giftart/make_mail_art.py): lightning a blue disc with a bolt, hint a green disc with a bulb,
-finger a pink disc with the pointing hand of the level screen's finger button
-(tools/levelart/make_booster_buttons.py draws it; run that first); the permission pop-ups' pictures (a bell, a shield) are drawn the same way. The rating pop-up's stars (filled and empty) and the star item's own pictures are star shapes. Uses the writers of tools/uiart/make_ui_art.py.
+finger a pink disc with the pointing hand of the level screen's finger button, the combo recovery a
+plum disc with the flame of its level button (tools/levelart/make_booster_buttons.py draws both; run
+that first); the permission pop-ups' pictures (a bell, a shield) are drawn the same way. The rating pop-up's stars (filled and empty) and the star item's own pictures are star shapes. Uses the writers of tools/uiart/make_ui_art.py.
 """
 import importlib.util
 import math
@@ -91,6 +92,11 @@ BOOSTERS = {"icon_lightning": (90,) + LIGHTNING, "ui_fire": (60,) + LIGHTNING,
 FINGER_COLOUR = (200, 80, 110)
 FINGERS = {"icon_finger": 90, "shouzhi": 60}
 FINGER_PICTURE = os.path.join(HERE, "..", "..", "data", "Atlas", "ui_game", "ui_game_booster_finger.png")
+# The combo recovery's small picture: the level's combo button's flame on a plum disc (an orange disc
+# would swallow the flame). name -> size
+COMBO_COLOUR = (140, 80, 190)
+COMBOS = {"icon_combo": 90}
+COMBO_PICTURE = os.path.join(HERE, "..", "..", "data", "Atlas", "ui_game", "ui_game_booster_combo.png")
 
 # item-table icon: (disc colour, [(shape, colour), ...] drawn in order over the disc)
 EMBLEMS = {
@@ -111,7 +117,6 @@ EMBLEMS = {
     "icon_gold_dice": (GOLD, die(GOLD_DIE, 5)),
     "icon_dice": (RED, die(WHITE, 5)),
     "icon_ad_star": (GREEN, [(STAR, WHITE), (polygon([(0.44, 0.42), (0.44, 0.62), (0.61, 0.52)]), GREEN)]),
-    "icon_combo": (ORANGE, [(polygon([(0.56, 0.16), (0.3, 0.54), (0.48, 0.54), (0.42, 0.84), (0.7, 0.44), (0.52, 0.44)]), WHITE)]),
     # the permission pop-ups' pictures: a bell (notifications) and a shield (privacy)
     "ui_notice_bell": (ORANGE, [(ellipse(0.5, 0.46, 0.2, 0.24), WHITE), (box(0.3, 0.46, 0.7, 0.64), WHITE),
                                 (box(0.22, 0.62, 0.78, 0.68), WHITE), (circle(0.5, 0.74, 0.07), WHITE),
@@ -218,6 +223,8 @@ def main():
         uiart.write_png(os.path.join(atlas, name + ".png"), size, size, emblem_disc(size, colour, shapes))
     for name, size in FINGERS.items():
         uiart.write_png(os.path.join(atlas, name + ".png"), size, size, picture_disc(size, FINGER_COLOUR, FINGER_PICTURE))
+    for name, size in COMBOS.items():
+        uiart.write_png(os.path.join(atlas, name + ".png"), size, size, picture_disc(size, COMBO_COLOUR, COMBO_PICTURE))
     for name, size in GEMS.items():
         pngfile.save_rgba(os.path.join(atlas, name + ".png"), size, size,
                           pngfile.supersampled(size, size, pngfile.cut_gem(size), 4))

@@ -9,8 +9,8 @@ run after tools/townart, whose skin tables it completes; tools/townart calls pri
   data/Config/Story/Cosplay2.json       tell apart, a "new" tag, skins not listed until owned, a skin
                                         that needs a recipe
   data/Config/Lang/Lang_UI_en.json      the decoration view's and the chooser's texts (added when missing)
-  data/Atlas/ui_cosplay/*.png           the decoration panel, bar, boxes (closed and open), back arrow and
-                                        the reward chest's pictures for box 2
+  data/Atlas/ui_cosplay/*.png           the decoration panel, bar, boxes (closed and open) and back arrow
+                                        (the reward chest's body and lid there are tools/chestart's)
   data/Prefab/Skins/CosplayView.json    the decoration view: panel, title, hint line, bar with its two boxes and
                                         their bubble anchors, back button, the two jump curves
   data/Prefab/Skins/CosplayChoseView.json the skin chooser: bottom panel with the carousel, close, OK and
@@ -203,11 +203,6 @@ def make_art():
     save(new_tag, "ui_cosplay_new")
     for name, colour in MARKS.items():
         save(mark(colour, rng), name)
-    # The reward chest's pictures for box 2 (it tints them with its own colours): a light body with bands
-    # and a lock, and its lid.
-    body = chest(240, 160, (250, 250, 250, 255), (235, 235, 235, 255), False, rng).crop((0, 64, 240, 160))
-    save(body.resize((240, 160)), "baoxiang_di_zi_1")
-    save(rounded(250, 80, 24, (255, 255, 255, 255), (110, 110, 110, 255), 6), "baoxiang_gai_zi_1")
     # The exchange road: a station's stepping stone and the done mark of an owned skin.
     point = Image.new("RGBA", (60, 36), (0, 0, 0, 0))
     ImageDraw.Draw(point).ellipse([1, 1, 58, 34], fill=(235, 205, 150, 255), outline=(160, 120, 70, 255), width=3)

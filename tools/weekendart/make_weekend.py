@@ -71,18 +71,52 @@ def bar(fill, rim, w, h):
     return shade
 
 
-def gift(body, ribbon):
-    def shade(x, y):
-        if abs(x - 32) < 4 and 14 <= y < 60:
-            return ribbon + (255,)
-        if (circle(x, y, 24, 12, 8) or circle(x, y, 40, 12, 8)) and y < 18:
-            return ribbon + (255,)
-        if rounded(x, y, 6, 18, 52, 12, 3) or rounded(x, y, 10, 28, 44, 32, 4):
-            return body + (255,)
+def gift(body, ribbon, size=64):
+    """A wrapped gift seen from the front, drawn on a 128 grid scaled to size: a lid wider than the box,
+    lit along its top, a box with a lit stripe at the left and its right part in shade under the lid's
+    shadow, a ribbon down the middle with a light and a dark edge, and a bow of two loops and a knot, all
+    in a dark rim. body and ribbon are (lit, mid, shade) colours."""
+    (lit, mid, shade), (rib_lit, rib, rib_shade) = body, ribbon
+    rim = tuple(int(c * 0.45) for c in shade)
+    k = 128 / size
+
+    def inside(x, y, x0, y0, x1, y1, r, grow=0):
+        return rounded(x, y, x0 - grow, y0 - grow, x1 - x0 + 2 * grow, y1 - y0 + 2 * grow, r + grow)
+
+    def loop(x, y, cx, grow=0):
+        return ((x - cx) / (20 + grow)) ** 2 + ((y - 24) / (13 + grow)) ** 2 <= 1
+
+    def paint(x, y):
+        # the bow, over the lid
+        if circle(x, y, 64, 30, 9):
+            return rib_lit + (255,) if circle(x, y, 61, 27, 3) else rib + (255,)
+        if circle(x, y, 64, 30, 12):
+            return rim + (255,)
+        for cx in (44, 84):
+            if loop(x, y, cx):
+                inner = ((x - cx) / 9) ** 2 + ((y - 24) / 5) ** 2 <= 1
+                return rib_shade + (255,) if inner else rib + (255,)
+        if any(loop(x, y, cx, 3) for cx in (44, 84)) and y < 36:
+            return rim + (255,)
+        # the lid
+        if inside(x, y, 10, 34, 118, 56, 6):
+            if 56 <= x < 72:
+                return (rib_lit if x < 60 else rib_shade if x >= 68 else rib) + (255,)
+            return (lit if y < 44 else mid) + (255,)
+        if inside(x, y, 10, 34, 118, 56, 6, 3):
+            return rim + (255,)
+        # the box under it
+        if inside(x, y, 18, 56, 110, 120, 5):
+            if 56 <= x < 72:
+                return (rib_lit if x < 60 else rib_shade if x >= 68 else rib) + (255,)
+            if y < 63 or x >= 82:
+                return shade + (255,)
+            return (lit if 24 <= x < 34 else mid) + (255,)
+        if inside(x, y, 18, 56, 110, 120, 5, 3):
+            return rim + (255,)
         return CLEAR
-    return shade
 
-
+    return lambda x, y: paint(x * k, y * k)
 def check_mark(x, y):
     if not circle(x, y, 32, 32, 30):
         return CLEAR
@@ -163,8 +197,9 @@ def write_pictures():
     write_png("ui_weekend_ruler_fill", 22, 246, bar((120, 200, 90), (90, 160, 60), 22, 246))
     write_png("ui_weekend_vernier", 48, 24, lambda x, y: (240, 120, 60, 255) if rounded(x, y, 0, 0, 48, 24, 10) else CLEAR)
     write_png("ui_weekend_tick", 36, 6, lambda x, y: (150, 110, 70, 255))
-    write_png("ui_weekend_gift", 64, 64, gift((230, 80, 90), (255, 214, 64)))
-    write_png("ui_weekend_box", 128, 128, lambda x, y: gift((120, 110, 230), (255, 214, 64))(x / 2, y / 2))
+    gold = ((255, 240, 160), (255, 210, 60), (214, 160, 30))
+    write_png("ui_weekend_gift", 64, 64, gift(((250, 130, 130), (226, 76, 86), (170, 46, 60)), gold, 64))
+    write_png("ui_weekend_box", 128, 128, gift(((176, 160, 250), (130, 112, 210), (92, 76, 168)), gold, 128))
     write_png("common_duihao", 64, 64, check_mark)
     write_png("ui_weekend_btn_help", 64, 64, help_badge)
     for stage in range(7):
@@ -307,10 +342,12 @@ def pre_view():
         close_button(comp, (232, 290)),
         help_button(comp, (-228, 286)),
         label("lbPreHotTips", "", (0, 212), (500, 50), 26),
-        node("GiftNode", rect((0, 0), (200, 200)), [], [
-            node("gift", rect((0, 0), (180, 180)), [image("ui_weekend_box", WHITE)])]),
-        time_box((0, -130)),
-        label("lbContent", "", (0, -220), (470, 110), 26),
+        # The gift's place is its top edge: the reward bubble, which opens just above the place it is
+        # given, then stands over the box, not over its lid.
+        node("GiftNode", rect((0, -35), (200, 200)), [], [
+            node("gift", rect((0, 75), (150, 150), pivot=(0.5, 1)), [image("ui_weekend_box", WHITE)])]),
+        time_box((0, -140)),
+        label("lbContent", "", (0, -225), (470, 110), 26),
     ])
     fields = {"isFullScene": False, "isBackPressed": True, "GrayBg": ref("GrayBg", "Image"), "ContentBg": ref("ContentBg", "Image"),
               "gift": ref("ContentBg/GiftNode/gift", "Image"), "lbTitle": ref("ContentBg/lbTitle", "Text"),

@@ -30,6 +30,8 @@ class WeekendGoLevelPreViewLogic : public Orv::BaseViewLogic, public Orv::IBaseV
   void EnterAnimation(engine::Action onComplete) override;
   void ExitAnimation(engine::Action onComplete) override;
   void CloseCountCallBack() override;
+  // The back key leaves as the close button does: after the warm-up the reward is handed out.
+  bool OnBackPressed() override;
   void OnClickClose();
   void OnClickHelp();
 

@@ -4,6 +4,8 @@
 // section's end, the blocked buttons, play through the logo; the warm-up view, the help page and the icon.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <array>
 #include <memory>
 #include <string>
 #include <vector>
@@ -11,6 +13,8 @@
 #include "activities/ActivityVO.h"
 #include "boot/UILOGO2Logic.h"
 #include "core/UserEventType.h"
+#include "engine/render/SpriteCatalog.h"
+#include "engine/render/Texture2D.h"
 #include "home/CommonRewardViewLogic.h"
 #include "home/CosplayRewardViewData.h"
 #include "home/CosplayRewardViewLogic.h"
@@ -479,6 +483,73 @@ TEST_F(WeekendViewsTest, TheBackKeyClosesTheWarmUpView) {
   Seconds(1);
   EXPECT_EQ(pre.Get(), nullptr);
   EXPECT_EQ(Count(1001), coins);
+}
+
+// The warm-up view's gift is a drawn box and its reward bubble stands clear of it. The box's violet
+// shows in a lit and a shaded tone (each over a tenth of the picture, a fifth of brightness apart), not
+// one flat colour; the bubble, opened at the gift's place, covers no part of the box (it lay over its lid).
+TEST_F(WeekendViewsTest, TheWarmUpGiftIsADrawnBoxAndItsBubbleStandsClearOfIt) {
+  SetNow(kS1 + 40);
+  WeekendGoLevelPreViewLogic* pre = Open<WeekendGoLevelPreViewLogic>();
+  ASSERT_NE(pre, nullptr);
+  Seconds(0.6f);
+  engine::Image* gift = pre->gift.Get();
+  ASSERT_NE(gift, nullptr);
+  const engine::SpriteInfo* info = engine::SpriteCatalog::Find(gift->sprite.name());
+  const auto tex = info ? engine::Texture2D::FromFile(info->texture) : nullptr;
+  ASSERT_NE(tex, nullptr) << gift->sprite.name();
+  int opaque = 0, lit = 0, shaded = 0;
+  for (int y = 0; y < tex->height; ++y)
+    for (int x = 0; x < tex->width; ++x) {
+      const engine::Color32 c = tex->GetPixel32(x, y);
+      if (c.a < 250) continue;
+      ++opaque;
+      if (c.b < c.g + 40) continue;  // only the violet of the box
+      const int bright = std::max({c.r, c.g, c.b});
+      lit += bright >= 215;
+      shaded += bright <= 175;
+    }
+  ASSERT_GT(opaque, 0);
+  EXPECT_GT(lit * 10, opaque) << "a lit violet over a tenth of the box";
+  EXPECT_GT(shaded * 10, opaque) << "a shaded violet over a tenth of the box";
+
+  CosplayRewardViewLogic* bubble = Bubble(*pre);
+  ASSERT_NE(bubble, nullptr);
+  ASSERT_NE(bubble->Content.Get(), nullptr);
+  const auto box = [](const engine::RectTransform& r) {
+    engine::Vector3 c[4];
+    r.GetWorldCorners(c);
+    return std::array<float, 4>{std::min(c[0].x, c[2].x), std::min(c[0].y, c[2].y), std::max(c[0].x, c[2].x),
+                                std::max(c[0].y, c[2].y)};
+  };
+  const auto g = box(*gift->rectTransform());
+  const auto b = box(*bubble->Content->rectTransform());
+  const bool apart = b[0] >= g[2] || b[2] <= g[0] || b[1] >= g[3] || b[3] <= g[1];
+  EXPECT_TRUE(apart) << "bubble (" << b[0] << "," << b[1] << ")-(" << b[2] << "," << b[3] << ") over the gift (" << g[0] << ","
+                     << g[1] << ")-(" << g[2] << "," << g[3] << ")";
+}
+
+// After the warm-up the back key leaves the view as its close button does: the chest pays the welcome
+// gift, the main view follows, and the view is not due again at the next home visit (left by the back key
+// it used to hand nothing out and come back at every visit with "Close this window to collect ...").
+TEST_F(WeekendViewsTest, AfterTheWarmUpTheBackKeyHandsTheRewardOutAsTheCloseButtonDoes) {
+  Record().AutoPopSection_1 = Record().AutoPopSection_1_Claim = false;
+  SetNow(kS1 + 150);
+  const int coins = Count(1001);
+  const engine::Handle<WeekendGoLevelPreViewLogic> pre(Open<WeekendGoLevelPreViewLogic>());
+  ASSERT_NE(pre.Get(), nullptr);
+  ASSERT_FALSE(pre->isPreHotSection);
+  Seconds(0.6f);
+  Orv::ViewManager::Instance().OnBackPressed();
+  Seconds(1);
+  EXPECT_EQ(pre.Get(), nullptr);
+  ASSERT_NE(Shown<TaskView_openbox_nodeLogic>(), nullptr) << "the welcome gift's chest";
+  EXPECT_EQ(Count(1001), coins + 40);
+  EXPECT_TRUE(Record().AutoPopSection_1_Claim);
+  EXPECT_FALSE(Model().CanPopWeekendGoLevelSectionView(1)) << "the warm-up view is not due again";
+  EndChest();
+  Seconds(1.3f);
+  EXPECT_NE(Shown<WeekendGoLevelViewLogic>(), nullptr) << "then the main view";
 }
 
 // Opened once the warm-up is over, the view owes its reward until the chest opens: the mark made while
