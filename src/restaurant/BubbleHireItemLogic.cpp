@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "characters/BubbleViewLogic.h"
 #include "characters/CharacterBase.h"
 #include "characters/CharacterViewLogic.h"
 #include "core/Display.h"
@@ -149,9 +150,18 @@ void BubbleHireItemLogic::_UpdatePos() {
   _curBubblePos = SceneEventManager::Instance().ConvertUIPosition(from);
   engine::RectTransform* rect = gameObject().rectTransform();
   if (!rect) return;
+  // Placed by the bubble layer as the figures' bubbles are: a spot near the screen's edge stays whole on
+  // the screen, clear of the buttons drawn over the town (the top bar's counters, the view's close
+  // button), and two spots close together do not stack.
+  BubbleViewLogic* layer = VxStoryManager::Exists() ? VxStoryManager::Instance().Bubble() : nullptr;
+  const auto place = [&](engine::Vector2 p) -> engine::Vector2 {
+    if (!layer || !gameObject().activeInHierarchy()) return p;
+    const engine::Vector3 at = layer->Place(transform(), {p.x, p.y, 0});
+    return {at.x, at.y};
+  };
   if (!c) {
     // A bubble without character stands at its slot's way point.
-    rect->set_anchoredPosition(_curBubblePos);
+    rect->set_anchoredPosition(place(_curBubblePos));
     return;
   }
   if (rect->anchoredPosition() == _curBubblePos) return;
@@ -160,7 +170,7 @@ void BubbleHireItemLogic::_UpdatePos() {
   offsetY.y = initOffsetY * scaleY * Orv::Display::MaxScale / size;
   engine::Debug::Log("offsetY.y :" + engine::NumberFormat::ToString(offsetY.y) + "-orthographicSize:" + engine::NumberFormat::ToString(size) +
                      "-MaxScale:" + engine::NumberFormat::ToString(Orv::Display::MaxScale));
-  rect->set_anchoredPosition({_curBubblePos.x + offsetY.x, _curBubblePos.y + offsetY.y});
+  rect->set_anchoredPosition(place({_curBubblePos.x + offsetY.x, _curBubblePos.y + offsetY.y}));
 }
 
 void BubbleHireItemLogic::PlayUnloackAniamtion(engine::Action callback) {

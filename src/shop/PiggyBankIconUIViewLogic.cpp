@@ -78,8 +78,8 @@ void PiggyBankIconUIViewLogic::PlayAddCoinText() {
   PiggyBankModel& bank = IconBank();
   if (isPlayCollect || bank.SettlementAddCoinNum < 1) return;
   RestOnShakeEnd();
-  // The label shows the last level's coins beside the pig from here on, until the next level adds some
-  // (the layout keeps it hidden until it has something to say).
+  // The label carries the last level's coins; the shake clip shows them rising and fading, and its last
+  // pose, where the icon rests, has them faded out (the layout keeps the label hidden until its first use).
   IconText(AddCoinText, engine::NumberFormat::ToString(bank.SettlementAddCoinNum));
   if (engine::Text* t = AddCoinText.Get()) t->gameObject().SetActive(true);
   bank.SettlementAddCoinNum = 0;

@@ -34,6 +34,8 @@
 #include "boot/res/ResMgr.h"
 #include "characters/CharacterBase.h"
 #include "e2e/ScreenChecks.h"
+#include "engine/app/Screen.h"
+#include "engine/ui/Selectable.h"
 #include "e2e/TourPictures.h"
 #include "e2e/TownRunTestFixture.h"
 #include "core/TimeManager.h"
@@ -205,6 +207,7 @@
 #include "story/VxStoryManager.h"
 #include "story/tutorial/GuideManager.h"
 #include "story/tutorial/GuideModel.h"
+#include "story/tutorial/GuideOverlays.h"
 #include "story/views/DialogViewLogic.h"
 #include "tasks/msgstory/MsgStoryViewLogic.h"
 #include "tasks/MsgStoryVO.h"
@@ -414,6 +417,60 @@ class ScreenTourTest : public TownRunTestFixture {
     float left, bottom, right, top;
     float centreX() const { return (left + right) / 2; }
   };
+  static bool Overlap(const ScreenBox& a, const ScreenBox& b) {
+    return a.left < b.right - 1 && b.left < a.right - 1 && a.bottom < b.top - 1 && b.bottom < a.top - 1;
+  }
+  // The box of what an object draws: its shown pictures together.
+  static ScreenBox DrawnBoxOf(const engine::GameObject& obj) {
+    ScreenBox face{1e9f, 1e9f, -1e9f, -1e9f};
+    for (engine::Image* img : obj.GetComponentsInChildren<engine::Image>()) {
+      if (!img->gameObject().activeInHierarchy() || !img->gameObject().rectTransform()) continue;
+      const ScreenBox part = ScreenBoxOf(*img->gameObject().rectTransform());
+      face = {std::min(face.left, part.left), std::min(face.bottom, part.bottom), std::max(face.right, part.right),
+              std::max(face.top, part.top)};
+    }
+    return face;
+  }
+  // Staff mode: every spot in sight whole on the screen and clear of the top bar's counters (a spot whose
+  // slot is past an edge goes wholly past it). Returns how many spots are in sight.
+  static int ExpectSpotsWholeAndClearOfTheBar() {
+    engine::Canvas::ForceUpdateCanvases();
+    const float w = static_cast<float>(engine::Screen::width()), h = static_cast<float>(engine::Screen::height());
+    std::vector<std::pair<std::string, ScreenBox>> buttons;
+    if (TopUIViewLogic* bar = Showing<TopUIViewLogic>())
+      for (engine::Selectable* s : bar->gameObject().GetComponentsInChildren<engine::Selectable>())
+        if (s->IsActive() && s->gameObject().rectTransform())
+          buttons.emplace_back(s->gameObject().name(), ScreenBoxOf(*s->gameObject().rectTransform()));
+    EXPECT_FALSE(buttons.empty()) << "the top bar shows its counters";
+    int spots = 0;
+    for (const auto& handle : CharacterHireManager::Instance().bubbleList) {
+      BubbleHireItemLogic* b = handle.Get();
+      if (!b || !b->gameObject().activeInHierarchy()) continue;
+      const ScreenBox face = DrawnBoxOf(b->gameObject());
+      if (face.right < face.left || face.right <= 0 || face.left >= w || face.top <= 0 || face.bottom >= h) continue;
+      ++spots;
+      SCOPED_TRACE(b->gameObject().name());
+      EXPECT_TRUE(face.left >= 0 && face.right <= w && face.bottom >= 0 && face.top <= h)
+          << "a spot cut by the screen's edge: (" << face.left << "," << face.bottom << ")-(" << face.right << "," << face.top << ")";
+      for (const auto& [name, box] : buttons) EXPECT_FALSE(Overlap(face, box)) << "a spot under the top bar's " << name;
+    }
+    return spots;
+  }
+  // The staff guide's box clear of the close button that ends the staff mode.
+  static void ExpectTheGuideClearOfTheClose(CharacterHireViewLogic& view) {
+    engine::Canvas::ForceUpdateCanvases();
+    engine::GameObject* close = view.gameObject().FindDeep("CloseBtn");
+    GuideViewLogic* guide = GuideManager::Instance().GuideView();
+    ASSERT_TRUE(close && guide && guide->Dialogue.Get());
+    const ScreenBox cross = ScreenBoxOf(*close->rectTransform());
+    int boxes = 0;
+    for (engine::Image* img : guide->Dialogue->GetComponentsInChildren<engine::Image>()) {
+      if (!img->gameObject().activeInHierarchy() || !img->gameObject().rectTransform()) continue;
+      ++boxes;
+      EXPECT_FALSE(Overlap(ScreenBoxOf(*img->gameObject().rectTransform()), cross)) << img->gameObject().name() << " over the close button";
+    }
+    EXPECT_GT(boxes, 0) << "the guide says what the spots are";
+  }
   static ScreenBox ScreenBoxOf(const engine::RectTransform& r) {
     engine::Vector3 corners[4];
     r.GetWorldCorners(corners);
@@ -2804,6 +2861,8 @@ TEST_F(ScreenTourTest, StaffHiringFromTheStaffButton) {
   // The first opening brings the hiring guide; a tap anywhere ends it.
   ASSERT_FALSE(GuideManager::Instance().mGuideModel.IsFinish("Guide_5_013"));
   Visit("hire-guide");
+  ExpectSpotsWholeAndClearOfTheBar();
+  ExpectTheGuideClearOfTheClose(*view);
   TapAt({320, 900}, 60);
   EXPECT_TRUE(GuideManager::Instance().mGuideModel.IsFinish("Guide_5_013"));
   // The guide ends on the staff hiring screen; closing it hands back to the hire view.
@@ -2906,6 +2965,38 @@ TEST_F(ScreenTourTest, StaffHiringFromTheStaffButton) {
   EXPECT_EQ(ObjectManager::GetInstance().npcEmployModel->GetOneNpcSlotStateVO(6).npcID, 6);
   EXPECT_TRUE(ObjectManager::GetInstance().npcModel->IsUnlock(6));
   engine::PlayerPrefs::UseMemory(true);
+}
+
+// Staff mode from the view of the first area a new player comes home to (its upper slots just under the
+// top bar) and from the foot of the camera's range: the spots in sight are whole on the screen and clear
+// of the top bar's counters.
+TEST_F(ScreenTourTest, StaffSpotsStayWholeOnTheScreenAndClearOfTheTopBar) {
+  nlohmann::json home = ReadHome("task_line_home.json");
+  home.update(ReadHome("hire_home.json"));
+  WriteHome(home);
+  MainUIViewLogic* main = ToHome();
+  ASSERT_NE(main, nullptr);
+  ReachStageSix();
+  GuideManager::Instance().mGuideModel.AddFinish("Guide_5_013");  // the staff guide was seen before
+  TownCamera& camera = TownCamera::Instance();
+  const engine::Rect range = camera.GetMoveRect();
+  struct Stand {
+    const char* name;
+    engine::Vector2 at;
+  };
+  for (const Stand stand : {Stand{"the first area", {17.58f, 6.57f}}, Stand{"the foot", {range.center().x, range.yMin()}}}) {
+    SCOPED_TRACE(stand.name);
+    camera.SetCameraPos(stand.at);
+    Frames(10);
+    main->OnClickNpcEmploy();
+    CharacterHireViewLogic* view = WaitFor<CharacterHireViewLogic>();
+    ASSERT_NE(view, nullptr);
+    Frames(100);  // an unseen slot's unlock
+    EXPECT_GE(ExpectSpotsWholeAndClearOfTheBar(), 1) << "spots in sight";
+    view->onClose();
+    FramesUntil([] { return !Showing<CharacterHireViewLogic>(); }, 60 * 3);
+    ASSERT_EQ(Showing<CharacterHireViewLogic>(), nullptr);
+  }
 }
 
 // The staff hiring screen opened by its layout name, as the staff guide's command opens it, over the hiring

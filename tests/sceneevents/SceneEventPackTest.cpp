@@ -20,6 +20,8 @@
 #include "sceneevents/ISceneEventVO.h"
 #include "sceneevents/ISceneSubEventVO.h"
 #include "sceneevents/SceneEventManager.h"
+#include "tasks/taskline/ITownTaskVO.h"
+#include "town/ITownMapArea.h"
 #include "town/TownMapCtrl.h"
 
 namespace yelvo::test {
@@ -63,6 +65,30 @@ TEST_F(SceneEventPackTest, EveryRowMakesAWholeBatchWithPointsForItsSpots) {
     }
   }
   EXPECT_EQ(areasWithoutEventPoint, std::set<int>{103});
+}
+
+// An area's events open with a task of the day its area opens on or later: events open in a still locked
+// area would draw the town's camera to the lock at every return home (it goes to the last area with open
+// events), with the open areas off screen.
+TEST_F(SceneEventPackTest, NoAreasEventsOpenBeforeTheAreaDoes) {
+  ResMgr::Instance().Init();
+  StaticDataManager& tables = StaticDataManager::GetInstance();
+  tables.LoadAllStaticData();
+  int checked = 0;
+  for (int town : {1, 2}) {
+    StoryDataManager::GetInstance().LoadSlotJsonDataByTownID(town);
+    for (const ISceneEventVO& row : tables.SenceEventMap.list) {
+      const ITownMapArea* area = TownMapCtrl::GetTownMapAreaByAiAreaID(town, row.rangeID);
+      if (!area || area->unlockType != AreaUnLockType::TaskDay) continue;
+      SCOPED_TRACE("event " + std::to_string(row.id) + " of area " + std::to_string(row.rangeID));
+      const ITownTaskVO* task = tables.TaskMap.GetItem(row.taskID);
+      ASSERT_NE(task, nullptr) << "task " << row.taskID;
+      EXPECT_GE(task->Day, area->unlockNumber) << "task " << row.taskID << " comes on day " << task->Day
+                                               << ", the area opens on day " << area->unlockNumber;
+      ++checked;
+    }
+  }
+  EXPECT_GE(checked, 3) << "the events of locked areas are checked";
 }
 
 }  // namespace

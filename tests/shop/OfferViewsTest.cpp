@@ -349,6 +349,9 @@ TEST_F(OfferViewsTest, AWrapperThatFillsTheBankShowsTheFullPig) {
   EXPECT_EQ(TextOf(wrapper->bubbleGoldNumText), "The piggy bank is full!");
 }
 
+// A label in sight: shown, and not faded out.
+bool Seen(const engine::Text& t) { return t.gameObject().activeInHierarchy() && t.color.a > 0.05f; }
+
 TEST_F(OfferViewsTest, TheHomeIconShowsTheCoinsBeforeThenTheAddedCoinsThenTheTotal) {
   Bank().userPiggyBankVO.CurPiggyBankCoin = 100;
   Bank().SettlementAddCoinNum = 20;
@@ -364,12 +367,20 @@ TEST_F(OfferViewsTest, TheHomeIconShowsTheCoinsBeforeThenTheAddedCoinsThenTheTot
   EXPECT_EQ(Bank().SettlementAddCoinNum, 0);
   EXPECT_TRUE(logic->isPlayCollect);
   Step(10);
+  Step(2);
+  EXPECT_TRUE(Seen(*logic->AddCoinText)) << "the added coins show above the pig as it shakes";
   EXPECT_EQ(TextOf(logic->CurPBCoinNumText), "80") << "the shake comes first";
-  Step(12);  // each timer waits out its first frame
+  Step(10);  // each timer waits out its first frame
   EXPECT_EQ(TextOf(logic->CurPBCoinNumText), "100");
   EXPECT_FALSE(logic->isPlayCollect);
-  EXPECT_TRUE(logic->AddCoinText->gameObject().activeInHierarchy()) << "the label stays after the shake";
   EXPECT_EQ(TextOf(logic->AddCoinText), "20");
+  Step(4);
+  EXPECT_FALSE(Seen(*logic->AddCoinText)) << "the added coins fade with the shake";
+  // A later visit brings no new coins: the label stays out of sight.
+  logic->init();
+  Step(30);
+  EXPECT_FALSE(Seen(*logic->AddCoinText)) << "the last level's coins are not shown visits later";
+  EXPECT_EQ(TextOf(logic->CurPBCoinNumText), "100");
   EXPECT_EQ(TextOf(logic->CountTimeText), "02:00:00");
   Bank().ClosePiggyBank();
   EXPECT_FALSE(icon.activeSelf()) << "the icon goes with the bank";

@@ -401,10 +401,16 @@ def clips():
         "ui_PiggyBankShowView_over_ani": scale_clip("ui_PiggyBankShowView_over_ani", "ContentBg", pop_out, 0.2),
         "ui_PiggyBankShowView_play_pig_ani": scale_clip("ui_PiggyBankShowView_play_pig_ani", "PigCollect", squash, 0.6),
         "ui_PiggyBankShowView_play_full_ani": scale_clip("ui_PiggyBankShowView_play_full_ani", "PigFull", squash, 0.6),
+        # The pig shakes while the last level's coins rise above it and fade: the icon rests in the clip's
+        # last pose, so the label is seen only while the clip plays.
         "ui_PiggyBankIconUIView_shake_ani": {"name": "ui_PiggyBankIconUIView_shake_ani", "frameRate": 30, "wrapMode": "Once",
-                                             "length": 0.5, "curves": [{"path": "PigCollect", "property": "localEulerAngles.z",
+                                             "length": 1.2, "curves": [{"path": "PigCollect", "property": "localEulerAngles.z",
                                                                         "keys": [[0, 0], [0.1, 12], [0.2, -12], [0.3, 8],
-                                                                                 [0.4, -4], [0.5, 0]]}]},
+                                                                                 [0.4, -4], [0.5, 0]]},
+                                                                       {"path": "AddCoinText", "property": "alpha",
+                                                                        "keys": [[0, 1], [0.7, 1], [1.2, 0]]},
+                                                                       {"path": "AddCoinText", "property": "anchoredPosition.y",
+                                                                        "keys": [[0, 48], [1.2, 72]]}]},
         "ui_PiggyBankIconUIView_full_ani": scale_clip("ui_PiggyBankIconUIView_full_ani", "", squash, 0.6),
         "TopUIView_pig_begin_ani": scale_clip("TopUIView_pig_begin_ani", "", pop_in, 0.3),
         "PiggyBankHelpView_begin_ani": scale_clip("PiggyBankHelpView_begin_ani", "ContentBg", pop_in, 0.3),

@@ -89,6 +89,9 @@ MAP_ROWS = {
     2: {"aiAreaID": 200, "enterMapPosSlotID": 2001, "maxCameraScale": 0.8, "cameraMoveRect": camera_rect(2)},
 }
 AREA_FOCUS = {(2, 6): 2060, (1, 1): 1002, (2, 1): 2001}
+# The task day a locked area opens on, where it is not its number: town 2's east terrace opens on day 3,
+# with the third area, since the day-3 task 1201 builds its terrace.
+AREA_OPEN_DAY = {(2, 6): 3}
 
 # Slots: (id, area, themePre, slotType, specialLogic, skins, shape, name); positions are laid out per area.
 SLOTS = {
@@ -377,7 +380,7 @@ def main():
             if t != town:
                 continue
             town_map.append({"id": town, "areaID": area, "aiAreaID": ai, "unlockType": 0 if default else 2,
-                             "unlockNumber": 0 if default else area, "enterAreaPosSlotID": AREA_FOCUS.get((town, area), 0),
+                             "unlockNumber": 0 if default else AREA_OPEN_DAY.get((town, area), area), "enterAreaPosSlotID": AREA_FOCUS.get((town, area), 0),
                              "prosperityPlus": 10 * area, "hotUpdateArea": hot, "defalutUnLock": default})
     ai_of = {(t, a): ai for (t, a, ai, *_r) in AREAS}
     for town, slots in SLOTS.items():
