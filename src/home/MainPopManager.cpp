@@ -231,6 +231,8 @@ bool MainPopManager::PopShowView(MainPopId id, bool isDelay) {
   // The blocker's click belongs to the button beneath it: see GiveUpTheWait.
   if (engine::GameObject* mask = vm.GetTouchMaskObject(); mask && !mask->GetComponent<MainPopWaitClickThrough>())
     mask->AddComponent<MainPopWaitClickThrough>();
+  // So is the back key: the wait ends and the key reaches the home screen (the quit question).
+  vm.SetBackKeyOverTouchMask([] { return MainPopManager::Instance().GiveUpTheWait(); });
   const MainPopCheckData request = entry->popData;
   Orv::TimeManager::Instance().Schedule(
       this, Orv::ScheduleAction::Forever([this, request](float) { OnDelayedPop(request); }, "MainPopManager.Delay"), 0.8f,

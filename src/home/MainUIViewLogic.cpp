@@ -101,6 +101,9 @@ bool MainUIViewLogic::OnBackPressed() {
   data->SureBtnStr = LocalizedLang::GetUIValueByKey(LangTypeKey::Facebook_Confirm_Button);
   data->CancelBtnStr = LocalizedLang::GetUIValueByKey(LangTypeKey::Facebook_Cancel_Button);
   data->SureCallback = engine::Action::Forever([] { engine::Application::Get().Quit(); });
+  // The key may have ended the home queue's wait for its next pop-up (ViewManager::SetBackKeyOverTouchMask):
+  // staying in the game, the player meets that pop-up now.
+  data->CancelCallback = engine::Action::Forever([] { MainPopManager::Instance().PopShowUpdate(true); });
   Orv::ViewManager::Instance().ShowView<QuitGameAlertViewLogic>(data, Orv::ViewManager::ViewLayer::MESSAGE, true);
   return true;
 }

@@ -273,7 +273,8 @@ bool ViewManager::SendKeyEvent(engine::GameObject* host) {
 }
 
 void ViewManager::OnBackPressed() {
-  if (touchMaskActive || !backPressedActive) return;
+  if (!backPressedActive) return;
+  if (touchMaskActive && !(backKeyOverTouchMask && backKeyOverTouchMask() && !touchMaskActive)) return;
   engine::Canvas* c = canvas.Get();
   engine::GameObject* hosts[] = {c ? &c->gameObject() : nullptr, message.Get(), dialog.Get(),
                                  pop.Get(), normal.Get(), backGround.Get()};

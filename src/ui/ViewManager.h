@@ -8,6 +8,7 @@
 //
 // InitViewManager runs once per scene start; the stack, the count, the switches and the last-closed
 // record live as long as the instance. Main thread only; reached through Instance()/GetInstance().
+#include <functional>
 #include <memory>
 #include <string>
 #include <utility>
@@ -72,6 +73,9 @@ class ViewManager {
   engine::GameObject* GetTouchMaskObject() const { return touchMask.Get(); }
   void SetCanTouchMaskOff(bool on) { canTouchMaskOff = on; }
   void SetBackPressedActive(bool on) { backPressedActive = on; }
+  // The back key is dropped while the touch mask is up; a wait behind the mask that the key may end
+  // (it hides the mask and answers true) names itself here, and the key then goes on as usual.
+  void SetBackKeyOverTouchMask(std::function<bool()> endsTheWait) { backKeyOverTouchMask = std::move(endsTheWait); }
   void OnBackPressed();
 
   void RetainAsset(const ViewAsset& asset);
@@ -101,6 +105,7 @@ class ViewManager {
   bool canTouchMaskOff = true;
   bool backPressedActive = true;
   bool touchMaskActive = false;
+  std::function<bool()> backKeyOverTouchMask;
   std::shared_ptr<ViewData> LastCloseViewData;
   std::string LastCloseViewLayer;
   std::string LastCloseViewName;

@@ -56,6 +56,8 @@
 #include "activities/MailViewLogic.h"
 #include "home/CommonReceiveRewardsViewLogic.h"
 #include "home/GameSettingNewViewLogic.h"
+#include "home/MainMenuCatalogViewLogic.h"
+#include "home/MainPopManager.h"
 #include "home/MainUIButtonType.h"
 #include "home/QuitGameAlertViewLogic.h"
 #include "home/TaskView_openbox_nodeLogic.h"
@@ -72,11 +74,13 @@
 #include "shop/ShopViewLogic.h"
 #include "minigames/slotmachine/SlotMachineViewLogic.h"
 #include "restaurantevents/pizza/TakeawayViewLogic.h"
+#include "skins/ChangeClothViewLogic.h"
 #include "skins/CosplayChoseViewLogic.h"
 #include "skins/CosplayViewLogic.h"
 #include "story/VxStoryManager.h"
 #include "tasks/panel/TaskItemLogic.h"
 #include "tasks/panel/TaskViewLogic.h"
+#include "town/TownCamera.h"
 #include "town/TownSlotManager.h"
 #include "story/tutorial/GuideOverlays.h"
 #include "story/views/DialogViewLogic.h"
@@ -206,7 +210,7 @@ class FirstRunTourTest : public StoreRunTestFixture {
     const std::shared_ptr<engine::Texture2D> frame = renderer ? renderer->CaptureFrame() : nullptr;
     for (const ScreenFinding& f : ScreenChecks::Run(renderer.get())) found_.push_back({"first-run-" + name, f});
     for (const ScreenFinding& f : ScreenChecks::RoadChecks(frame.get())) Found("first-run-" + name, f);
-    if (frame) SaveTourPicture(*frame, "first-run-" + name, home_);
+    if (frame && keepPictures_) SaveTourPicture(*frame, "first-run-" + name, home_);
   }
   // A finding of the road's checks, once per screen and line (the checks between the stops run often).
   void Found(const std::string& screen, const ScreenFinding& f) {
@@ -562,6 +566,145 @@ class FirstRunTourTest : public StoreRunTestFixture {
       return;
     }
   }
+  // The start up to the title (a stop), and its play button pressed.
+  void PlayFromTheTitle(const std::string& stop) {
+    StartToTitle();
+    LoadingMainViewLogic* title = TitleScreen();
+    ASSERT_NE(title, nullptr);
+    Frames(30);
+    Stop(stop);
+    Press(*title->loginBtn, 30);
+  }
+  // From the title's play button through the intro film (skipped after a look), each a stop.
+  void ThroughTheTitleAndTheIntro() {
+    PlayFromTheTitle("title");
+    if (HasFatalFailure()) return;
+    if (LoginVideoLogic* film = Showing<LoginVideoLogic>()) {
+      Frames(60 * 2);
+      Stop("intro");
+      if (film->skipBtn.Get()) Press(film->skipBtn->gameObject(), 1);
+    } else {
+      ADD_FAILURE() << "a first start plays the intro film";
+    }
+  }
+  // The levels first to last played in a row, each results screen's main button pressed (on to the next
+  // level, through the home where it goes there; after the last, home).
+  void PlayLevels(int first, int last) {
+    for (int stage = first; stage <= last; ++stage) {
+      SCOPED_TRACE("level " + std::to_string(stage));
+      SuccessViewLogic* results = PlayLevel(stage);
+      ASSERT_NE(results, nullptr);
+      if (stage < last) OnToTheNextLevel(*results, stage + 1);
+      else Press(results->CommonButton->gameObject(), 60);
+    }
+  }
+  // A new player's visit home after a level, with every event of the seeds running (the ice cream, the
+  // weekend's garden past its warm-up, the pizza, the dice road, the slots, the wheel, the tasks), played as
+  // a player plays it: each pop-up the home shows by itself left by the back key, one at a time, until the
+  // visit has shown what is due; then the coin counter, the task button, the menu and dress-up each open
+  // their own window and their close opens nothing else, a drag pans the town, one back key asks to quit
+  // and one press of Play starts the next level. A pop-up left waiting (the player once met the tasks, the pizza,
+  // the slots and the dice road on the closes of the windows he had opened himself) fails the visit.
+  void TheHomeVisitAfterLevel(int level) {
+    keepPictures_ = false;  // the tour pictures these stops
+    ThroughTheTitleAndTheIntro();
+    PlayLevels(1, level);
+    if (HasFatalFailure()) return;
+    ASSERT_TRUE(FollowUntil([] { return Showing<MainUIViewLogic>() && !Level(); })) << OpenViews();
+    MainUIViewLogic* home = Showing<MainUIViewLogic>();
+    TopUIViewLogic* bar = Showing<TopUIViewLogic>();
+    ASSERT_TRUE(home && bar);
+    // What opens over the home within three seconds (what holds the player followed on the way).
+    const auto comes = [] {
+      for (int i = 0; i < 18; ++i) {
+        if (!FollowOneStep()) Frames(10);
+        if (!OpenOverHome().empty()) {
+          Frames(60);  // its opening motion
+          return OpenOverHome();
+        }
+      }
+      return OpenOverHome();
+    };
+    // The visit's own pop-ups, one at a time, each left by the back key.
+    std::vector<std::string> shown;
+    engine::Handle<Orv::BaseViewLogic> last;
+    for (std::vector<Orv::BaseViewLogic*> open = comes(); !open.empty() && shown.size() < 12; open = comes()) {
+      EXPECT_EQ(open.size(), 1u) << "one pop-up at a time; open: " << OpenViews();
+      if (last.Get() != open.back()) shown.push_back(NameOf(*open.back()));  // (one the back key did not leave counts once)
+      last = engine::Handle<Orv::BaseViewLogic>(open.back());
+      Leave(*open.back());
+    }
+    std::string visit;
+    for (const std::string& name : shown) visit += name + " ";
+    std::printf("first run: home after level %d showed %s\n", level, visit.c_str());
+    EXPECT_FALSE(shown.empty()) << "the home shows what is due after level " << level;
+    // Still due: an entry not yet shown that the visit's limit of three lets through (or a forced one).
+    const MainPopManager& queue = MainPopManager::Instance();
+    std::string due;
+    for (const auto& [id, entry] : queue.popDic)
+      if (entry.showNum >= 1 && (entry.popData.isForcePop || queue.popNum <= 2)) due += MainPopIdName(id) + " ";
+    EXPECT_TRUE(due.empty()) << "the visit showed " << visit << "and left " << due
+                             << "to open on the close of a window the player opens";
+    // The player's own taps: each opens its window, and its close opens nothing after it.
+    struct Tap {
+      const char* what;
+      engine::GameObject* button;
+      std::function<bool()> itsWindow;
+    };
+    const std::vector<Tap> taps = {
+        {"the coin counter", bar->nodes.GoldNode.Get() ? &bar->nodes.GoldNode->gameObject() : nullptr,
+         [] { return Showing<ShopViewLogic>() != nullptr; }},
+        {"the task button", home->TaskBtn.Get() ? &home->TaskBtn->gameObject() : nullptr,
+         [] { return Showing<TaskViewLogic>() != nullptr; }},
+        {"the menu", bar->nodes.MenuNode.Get() ? &bar->nodes.MenuNode->gameObject() : nullptr,
+         [] { return Showing<MainMenuCatalogViewLogic>() != nullptr; }},
+        {"dress-up", home->ChangeClothBtn.Get() ? &home->ChangeClothBtn->gameObject() : nullptr,
+         [] { return Showing<ChangeClothViewLogic>() != nullptr; }},
+    };
+    for (const Tap& tap : taps) {
+      SCOPED_TRACE(tap.what);
+      ASSERT_TRUE(tap.button && tap.button->activeInHierarchy());
+      Press(*tap.button, 1);
+      const std::vector<Orv::BaseViewLogic*> open = comes();
+      ASSERT_EQ(open.size(), 1u) << "one window for one tap; open: " << OpenViews();
+      EXPECT_TRUE(tap.itsWindow()) << "the tap opened " << NameOf(*open.back());
+      Leave(*open.back());
+      const std::vector<Orv::BaseViewLogic*> after = comes();
+      EXPECT_TRUE(after.empty()) << "its close opened " << (after.empty() ? "" : NameOf(*after.back()));
+      BackHome();
+    }
+    // A drag across the town pans it and opens nothing.
+    engine::Camera* cam = TownCamera::Instance().m_camera();
+    ASSERT_NE(cam, nullptr);
+    const engine::Vector3 before = cam->transform().position();
+    // (a finger's drag, as the town's own runs drag it)
+    const engine::Vector2 from{static_cast<float>(engine::Screen::width()) * 0.5f, static_cast<float>(engine::Screen::height()) * 0.5f};
+    NoteTheInput();
+    engine::Input::QueueTouch(0, from, engine::TouchPhase::Began);
+    Frames(1);
+    for (int i = 1; i <= 20; ++i) {
+      engine::Input::QueueTouch(0, {from.x - 10.0f * i, from.y + 6.0f * i}, engine::TouchPhase::Moved);
+      Frames(1);
+    }
+    engine::Input::QueueTouch(0, {from.x - 200, from.y + 120}, engine::TouchPhase::Ended);
+    Frames(60);
+    const engine::Vector3 moved = cam->transform().position();
+    EXPECT_GT(std::abs(moved.x - before.x) + std::abs(moved.y - before.y), 0.01f) << "the drag panned the town";
+    EXPECT_TRUE(comes().empty()) << "the drag opened " << OpenViews();
+    // One back key asks to quit; the question's cancel keeps the game and opens nothing.
+    Back(60);
+    QuitGameAlertViewLogic* quit = Showing<QuitGameAlertViewLogic>();
+    ASSERT_NE(quit, nullptr) << "one back key asks to quit; open: " << OpenViews();
+    engine::GameObject* cancel = quit->gameObject().FindDeep("CancelBtn");
+    ASSERT_NE(cancel, nullptr);
+    Press(*cancel, 60);
+    EXPECT_TRUE(comes().empty()) << OpenViews();
+    // One press of Play starts the level.
+    ASSERT_TRUE(home->PlayGameBtn.Get() && home->PlayGameBtn->gameObject().activeInHierarchy());
+    Press(home->PlayGameBtn->gameObject(), 1);
+    FramesUntil([level] { return Drawing(level + 1); }, 60 * 10);
+    EXPECT_TRUE(Drawing(level + 1)) << "one press of Play starts the next level; open: " << OpenViews();
+  }
   // From the results' main button to the next level: straight on, or home, where the home's play button
   // starts it once the home is settled.
   void OnToTheNextLevel(SuccessViewLogic& results, int next) {
@@ -701,30 +844,14 @@ class FirstRunTourTest : public StoreRunTestFixture {
   int homeSeen_ = 0;
   int mailsClaimed_ = 0;
   int quitAsked_ = 0;  // the back key asked to leave the game over a view
+  bool keepPictures_ = true;  // the stops' pictures kept (the tour's; another road through the same stops checks only)
 };
 
 TEST_F(FirstRunTourTest, ANewPlayerFromTheTitleThroughTheHomeTheShopAQuitAndTwoLevelsMore) {
   if (!DrawTourStop()) GTEST_SKIP() << "no picture is drawn in this build";
-  StartToTitle();
-  LoadingMainViewLogic* title = TitleScreen();
-  ASSERT_NE(title, nullptr);
-  Frames(30);
-  Stop("title");
-  Press(*title->loginBtn, 30);
-  if (LoginVideoLogic* film = Showing<LoginVideoLogic>()) {
-    Frames(60 * 2);
-    Stop("intro");
-    if (film->skipBtn.Get()) Press(film->skipBtn->gameObject(), 1);
-  } else {
-    ADD_FAILURE() << "a first start plays the intro film";
-  }
-  for (int stage = 1; stage <= kLevels; ++stage) {
-    SCOPED_TRACE("level " + std::to_string(stage));
-    SuccessViewLogic* results = PlayLevel(stage);
-    ASSERT_NE(results, nullptr);
-    if (stage < kLevels) OnToTheNextLevel(*results, stage + 1);
-    else Press(results->CommonButton->gameObject(), 60);
-  }
+  ThroughTheTitleAndTheIntro();
+  PlayLevels(1, kLevels);
+  if (HasFatalFailure()) return;
   // Home after the last level, logged in to the stand-in server from the title.
   ASSERT_TRUE(SettleHome()) << "home after level " << kLevels;
   EXPECT_TRUE(ServerManager::Instance().isLoginSuccess) << "logged in to the stand-in server";
@@ -913,12 +1040,8 @@ TEST_F(FirstRunTourTest, ANewPlayerFromTheTitleThroughTheHomeTheShopAQuitAndTwoL
   ReportErrorsToTheServer();
   ledger_.Restart();
   afterEachFrame = [this] { AfterAFrame(); };
-  StartToTitle();
-  title = TitleScreen();
-  ASSERT_NE(title, nullptr);
-  Frames(30);
-  Stop("title-again");
-  Press(*title->loginBtn, 30);
+  PlayFromTheTitle("title-again");
+  if (HasFatalFailure()) return;
   ASSERT_TRUE(Wait([] { return Showing<MainUIViewLogic>() && ServerManager::Instance().isLoginSuccess; }, 60 * 40))
       << "home again, logged in; open: " << OpenViews();
   Frames(60);
@@ -933,13 +1056,8 @@ TEST_F(FirstRunTourTest, ANewPlayerFromTheTitleThroughTheHomeTheShopAQuitAndTwoL
   home = Showing<MainUIViewLogic>();
   ASSERT_TRUE(home && home->PlayGameBtn.Get());
   Press(home->PlayGameBtn->gameObject(), 90);
-  for (int stage = kLevels + 1; stage <= kLevels + 2; ++stage) {
-    SCOPED_TRACE("level " + std::to_string(stage));
-    SuccessViewLogic* results = PlayLevel(stage);
-    ASSERT_NE(results, nullptr);
-    if (stage < kLevels + 2) OnToTheNextLevel(*results, stage + 1);
-    else Press(results->CommonButton->gameObject(), 60);
-  }
+  PlayLevels(kLevels + 1, kLevels + 2);
+  if (HasFatalFailure()) return;
   ASSERT_TRUE(SettleHome()) << "home after level " << kLevels + 2;
   Account("home-at-the-end");
   Stop("home-at-the-end");
@@ -955,6 +1073,18 @@ TEST_F(FirstRunTourTest, ANewPlayerFromTheTitleThroughTheHomeTheShopAQuitAndTwoL
     Found("first-run-error-reports", {"error report", "posted to the server", report});
   }
   std::printf("first run: %zu stops\n", stops_.size());
+}
+
+// The home visits after levels 3 and 7 (TheHomeVisitAfterLevel): after 3 the garden's warm-up, the tasks,
+// the slots and the forced dice road; after 7 the offer to connect the account and the tasks.
+TEST_F(FirstRunTourTest, ANewPlayersHomeAfterLevelThreeOpensWhatIsDueThenTakesEachTapDragAndKeyForItself) {
+  if (!DrawTourStop()) GTEST_SKIP() << "no picture is drawn in this build";
+  TheHomeVisitAfterLevel(3);
+}
+
+TEST_F(FirstRunTourTest, ANewPlayersHomeAfterLevelSevenOpensWhatIsDueThenTakesEachTapDragAndKeyForItself) {
+  if (!DrawTourStop()) GTEST_SKIP() << "no picture is drawn in this build";
+  TheHomeVisitAfterLevel(7);
 }
 
 }  // namespace

@@ -498,6 +498,40 @@ TEST_F(HomeScreenTest, AClickWhileTheQueueWaitsGoesToTheButtonBeneathAndThePopUp
   }
 }
 
+// The back key in the moment the queue waits to open its due pop-up: the home screen looks idle, and the
+// key is the player's. It asks to quit at once (the player once pressed it twice for the question); the
+// pop-up stays due, and a player who stays in the game meets it after the question's cancel.
+TEST_F(HomeScreenTest, TheBackKeyWhileTheQueueWaitsAsksToQuitAndThePopUpComesAfterTheCancel) {
+  Models().userDataModel->userDataVo.isFirstEnterMain = false;
+  SignedInYesterday();
+  EnterTown();
+  Step(1, 0.1f);
+  Orv::ViewManager& vm = Orv::ViewManager::Instance();
+  ASSERT_TRUE(vm.GetTouchMaskVisible()) << "the queue waits behind the touch blocker";
+  ASSERT_TRUE(Opened().empty());
+  vm.OnBackPressed();
+  Step(20, 0.1f);
+  QuitGameAlertViewLogic* quit = Find<QuitGameAlertViewLogic>();
+  ASSERT_NE(quit, nullptr) << "one press of the back key asks to quit";
+  EXPECT_EQ(Find<SignInViewLogic>(), nullptr) << "the due pop-up waits while the question is asked";
+  ASSERT_NE(quit->CancelBtn.Get(), nullptr);
+  quit->CancelBtn->onClick.Invoke();
+  Step(30, 0.1f);
+  EXPECT_FALSE(engine::Application::Get().quitRequested());
+  EXPECT_NE(Find<SignInViewLogic>(), nullptr) << "the pop-up comes once the player stays";
+  // With nothing waiting, the back key under another blocker (a view's animation) is still dropped.
+  if (SignInViewLogic* sign = Find<SignInViewLogic>()) sign->CloseView();
+  Step(20, 0.1f);
+  for (const auto& h : vm.GetViewLogicList())
+    if (auto* v = dynamic_cast<QuitGameAlertViewLogic*>(h.Get()); v && !v->IsClosed()) v->CloseView();
+  Step(5, 0.1f);
+  vm.SetTouchMaskVisible(true);
+  vm.OnBackPressed();
+  Step(5, 0.1f);
+  EXPECT_EQ(Find<QuitGameAlertViewLogic>(), nullptr) << "dropped behind a blocker the queue does not hold";
+  vm.SetTouchMaskVisible(false);
+}
+
 // Each home button clicked while the queue waits opens its own window, and the due pop-up neither
 // takes the click nor opens over that window while it is open; it comes once the window has closed.
 TEST_F(HomeScreenTest, EachHomeButtonClickedWhileTheQueueWaitsOpensItsOwnWindowAndThePopUpWaitsForIt) {

@@ -91,6 +91,7 @@ void WeekendGoLevelPreViewLogic::CloseAndHandOut() {
   closing_ = true;
   // The hand-out outlives this view; it takes the section the view closed in and where the gift was.
   const bool handOut = WeekendPreCounting(CurSection);
+  handingOut_ = handOut;
   engine::Vector3 from{};
   if (engine::Image* g = gift.Get()) from = g->transform().position();
   CloseViewAin(engine::Action::Forever([handOut, from] {
@@ -125,7 +126,11 @@ void WeekendGoLevelPreViewLogic::ExitAnimation(engine::Action onComplete) {
 }
 
 void WeekendGoLevelPreViewLogic::CloseCountCallBack() {
-  if (!WeekendPreCounting(CurSection)) Orv::EventManager::Instance().DispatchEvent(UserEventType::MAIN_POP_CLOSE_SHOW);
+  // After the warm-up the main view that follows the gift's chest hands the home queue on. A close that
+  // hands nothing out (the back key) has no such follower: the queue goes on from here, or its due
+  // pop-ups would wait for whatever window the player opens and closes next.
+  if (!WeekendPreCounting(CurSection) || !handingOut_)
+    Orv::EventManager::Instance().DispatchEvent(UserEventType::MAIN_POP_CLOSE_SHOW);
 }
 
 void WeekendGoLevelPreViewLogic::OnExit() {

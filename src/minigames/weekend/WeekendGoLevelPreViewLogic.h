@@ -46,4 +46,5 @@ class WeekendGoLevelPreViewLogic : public Orv::BaseViewLogic, public Orv::IBaseV
   static void HandOutReward(engine::Vector3 from);
   void After(float seconds, const char* key, std::function<void()> next);
   bool closing_ = false;
+  bool handingOut_ = false;  // this close hands the warm-up gift out: its chest and the main view follow
 };
