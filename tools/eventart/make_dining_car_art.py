@@ -44,7 +44,7 @@ CUSTOMERS = [((250, 214, 180), (120, 70, 40)), ((236, 190, 150), (40, 30, 30)), 
 ICECREAM_ROW = {
     "icecreamID": 1,
     "durationTime": "604800|86400",
-    "levellimit": 3,
+    "levellimit": 4,
     "FoodConfig": "3;8;15;20",
     "FoodReward": "1|1001|50;1|1001|100,1|2002|1;2|2003|3,1|1004|5",
     "WordLetter": "en,1|5|9|15|21;de,1|5|9|15|21;fr,1|8|16|24|32",
