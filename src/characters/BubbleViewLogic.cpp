@@ -12,6 +12,7 @@
 #include "engine/base/Time.h"
 #include "engine/scene/RectTransform.h"
 #include "engine/scene/Transform.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Selectable.h"
 #include "restaurant/BubbleHireItemLogic.h"
@@ -155,6 +156,20 @@ engine::Rect BubbleViewLogic::FaceExtent(engine::Transform& bubble) {
   return {x0, y0, x1 - x0, y1 - y0};
 }
 
+engine::Rect BubbleViewLogic::WindowIn(const engine::Transform& holder) {
+  const engine::RectTransform* room = holder.gameObject().rectTransform();
+  const engine::Rect own = room ? room->rect() : engine::Rect{};
+  const engine::Canvas* canvas = holder.gameObject().GetComponentInParent<engine::Canvas>();
+  if (canvas) canvas = canvas->rootCanvas();
+  const engine::RectTransform* window = canvas ? canvas->gameObject().rectTransform() : nullptr;
+  if (!window) return own;
+  engine::Vector3 corners[4];
+  window->GetWorldCorners(corners);
+  const engine::Vector3 lo = holder.InverseTransformPoint(corners[0]), hi = holder.InverseTransformPoint(corners[2]);
+  const engine::Rect r{std::min(lo.x, hi.x), std::min(lo.y, hi.y), std::abs(hi.x - lo.x), std::abs(hi.y - lo.y)};
+  return r.width > 0 && r.height > 0 ? r : own;
+}
+
 engine::Vector3 BubbleViewLogic::Place(engine::Transform& bubble, engine::Vector3 at) {
   const int64_t frame = engine::Time::frameCount();
   const engine::Transform* holder = bubble.parent();
@@ -166,7 +181,9 @@ engine::Vector3 BubbleViewLogic::Place(engine::Transform& bubble, engine::Vector
     placedFrame_ = frame;
     placed_ = ButtonsOver(*holder);
   }
-  const engine::Rect screen = room->rect();
+  // The window, not the layer's own rect: the layer stands over the banner strip at the window's foot,
+  // and a bubble left in that strip would be cut in half by the window's edge.
+  const engine::Rect screen = WindowIn(*holder);
   const engine::Rect face = FaceExtent(bubble);
   if (face.width <= 0 || face.height <= 0) return at;
   if (!screen.Contains({at.x, at.y})) {

@@ -73,7 +73,8 @@ class BubbleViewLogic : public Orv::BaseViewLogic {
   void Update() override;
 
   // Where a shown bubble stands this frame, given `at`, its point over its speaker in the holders'
-  // space. Its face (its layout's top parts: the background, the icon) is measured at full size. While
+  // space. Its face (its layout's top parts: the background, the icon) is measured at full size. The
+  // screen is the window (WindowIn), which reaches past the layer's own foot. While
   // the point is on the screen the face is kept kScreenMargin inside the screen's edges and, where it
   // would cover a bubble placed before it in this frame or a button drawn over the bubbles (the home
   // screen's icons, the top bar), moves to the nearest free place on the screen beside, above or under
@@ -87,6 +88,8 @@ class BubbleViewLogic : public Orv::BaseViewLogic {
   // off the others a bubble keeps kButtonGap more than off another bubble, so the two never read as one.
   static constexpr float kBackdropShare = 0.5f, kButtonGap = 8;
   engine::Vector3 Place(engine::Transform& bubble, engine::Vector3 at);
+  // The window (the root canvas's rect) in the holder's space; the holder's own rect when there is none.
+  static engine::Rect WindowIn(const engine::Transform& holder);
   // The face's extent around the bubble's own point, at full size, in the holders' space.
   static engine::Rect FaceExtent(engine::Transform& bubble);
   // The buttons that take taps over the bubbles (drawn after this layer), in the holder's space.

@@ -86,6 +86,16 @@ class BubbleLayerTest : public CoreTest {
     return *b;
   }
 
+  // A shown hanger for character 7, at rest.
+  BubbleDressupItemLogic* Hanger() {
+    BubbleDressupItemData hanger;
+    hanger.ChaID = 7;
+    BubbleDressupItemLogic* dress = view_->CreateDressupBubble(hanger);
+    if (dress) dress->SetState(BubbleDressup_State::DEFAULT);
+    Step(1, kDt);
+    return dress;
+  }
+
   // The character gets a row of the dress-up table.
   static void Dressable(int chaId) {
     StaticDataManager& tables = StaticDataManager::GetInstance();
@@ -288,12 +298,8 @@ TEST_F(BubbleLayerTest, ABubbleAtTheScreensEdgeIsKeptInside) {
 TEST_F(BubbleLayerTest, BubblesStayOnTheScreenAndOffEachOther) {
   BubbleItemLogic& first = Say("Morning!", false);
   BubbleItemLogic& second = Say("Lovely day.", true);
-  BubbleDressupItemData hanger;
-  hanger.ChaID = 7;
-  BubbleDressupItemLogic* dress = view_->CreateDressupBubble(hanger);
+  BubbleDressupItemLogic* dress = Hanger();
   ASSERT_NE(dress, nullptr);
-  dress->SetState(BubbleDressup_State::DEFAULT);
-  Step(1, kDt);
   auto face = [](engine::Component& b, engine::Vector3 at) {
     const engine::Rect e = BubbleViewLogic::FaceExtent(b.transform());
     return engine::Rect{e.x + at.x, e.y + at.y, e.width, e.height};
@@ -320,6 +326,33 @@ TEST_F(BubbleLayerTest, BubblesStayOnTheScreenAndOffEachOther) {
   EXPECT_LE(face(*dress, high).yMax(), screen.yMax() - BubbleViewLogic::kScreenMargin + 0.01f) << "inside the top edge";
   const engine::Vector3 off{screen.xMax() + 80, screen.yMax() - 10, 0};
   EXPECT_EQ(view_->Place(first.transform(), off), off) << "a speaker off the screen keeps its bubble with it";
+}
+
+// The layer the bubbles live on stands over the banner strip at the window's foot, so its own rect ends
+// above the window's bottom. A hanger over a figure whose head is in that strip, or just under the window,
+// is wholly on the window or wholly past its edge with its speaker: never cut in half by the window's foot.
+TEST_F(BubbleLayerTest, ABubbleByTheWindowsFootIsWhollyInSightOrWhollyPastIt) {
+  BubbleDressupItemLogic* dress = Hanger();
+  ASSERT_NE(dress, nullptr);
+  engine::Transform& holder = *dress->transform().parent();
+  // The window in the holder's space: the canvas's corners.
+  engine::Vector3 corners[4];
+  space_.canvas->gameObject().rectTransform()->GetWorldCorners(corners);
+  const float windowBottom = holder.InverseTransformPoint(corners[0]).y;
+  const float windowTop = holder.InverseTransformPoint(corners[1]).y;
+  const engine::Rect room = holder.gameObject().rectTransform()->rect();
+  ASSERT_LT(windowBottom, room.yMin() - 1) << "the layer stands over a strip at the window's foot";
+  for (const float above : {-30.0f, -5.0f, 5.0f, 15.0f, 30.0f, 60.0f}) {
+    SCOPED_TRACE(above);
+    Step(1, kDt);  // a new frame: nothing placed yet
+    const engine::Vector3 put = view_->Place(dress->transform(), {40, windowBottom + above, 0});
+    const engine::Rect face = BubbleViewLogic::FaceExtent(dress->transform());
+    const float lo = face.yMin() + put.y, hi = face.yMax() + put.y;
+    const bool inSight = lo >= windowBottom - 0.01f && hi <= windowTop + 0.01f;
+    const bool past = hi <= windowBottom + 0.01f;
+    EXPECT_TRUE(inSight || past) << "the face spans " << lo << ".." << hi << " over the window's foot at " << windowBottom;
+    EXPECT_EQ(past, above < 0) << "in sight exactly while its speaker is";
+  }
 }
 
 // Time 3 on a text bubble: full size once the 0.35 s show ends, the hide starts at 2.65 s and the bubble

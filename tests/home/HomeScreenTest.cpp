@@ -27,6 +27,7 @@
 #include "home/MainUIViewLogic.h"
 #include "home/TopUIViewLogic.h"
 #include "minigames/slotmachine/SlotMachineModel.h"
+#include "engine/render/Texture2D.h"
 #include "engine/ui/Image.h"
 #include "player/CsvDataCached.h"
 #include "player/GameCSVType.h"
@@ -712,6 +713,34 @@ TEST_F(ArrowTipTest, OnAnIdleHomeScreenTheArrowShowsForThreeSecondsAfterEveryTen
   EXPECT_FALSE(Shown());
   Step(1, 1.0f);
   EXPECT_TRUE(Shown());
+}
+
+// The hint is a drawn arrow standing on the play button's top edge, its point down at the button: a
+// picture of the pack narrower at its foot than across its middle (no letter "v" over the button).
+TEST_F(ArrowTipTest, TheHintIsAnArrowPointingDownAtThePlayButton) {
+  Step(10, 1.0f);
+  ASSERT_TRUE(Shown());
+  engine::GameObject& arrow = *home->PlayGameArrowNode;
+  EXPECT_TRUE(arrow.GetComponentsInChildren<engine::Text>(false).empty()) << "no text stands for the arrow";
+  auto* image = arrow.GetComponent<engine::Image>();
+  ASSERT_NE(image, nullptr);
+  const engine::SpriteInfo* info = image->sprite.info();
+  ASSERT_NE(info, nullptr) << "a picture of the pack";
+  const auto picture = engine::Texture2D::FromFile(info->texture);
+  ASSERT_NE(picture, nullptr);
+  auto opaqueWidth = [&](int y) {
+    int n = 0;
+    for (int x = 0; x < picture->width; ++x) n += picture->GetPixel32(x, y).a >= 128;
+    return n;
+  };
+  const int foot = opaqueWidth(picture->height / 8), middle = opaqueWidth(picture->height / 2);
+  EXPECT_GT(middle, 0);
+  EXPECT_LT(foot, middle / 3) << "it narrows to a point at its foot";
+  engine::Vector3 a[4], b[4];
+  arrow.rectTransform()->GetWorldCorners(a);
+  home->PlayGameBtn->gameObject().rectTransform()->GetWorldCorners(b);
+  EXPECT_GE(a[0].y, b[1].y - 1e-3f) << "above the button";
+  EXPECT_NEAR((a[0].x + a[2].x) / 2, (b[0].x + b[2].x) / 2, 0.5f) << "over its middle";
 }
 
 TEST_F(ArrowTipTest, APressRestartsTheWait) {

@@ -1,4 +1,5 @@
-// The data pack's clothes: each card on the dress-up screen is drawn in the colour its cloth is worn in.
+// The data pack's clothes: each card on the dress-up screen is drawn in the colour its cloth is worn in,
+// and a skirt and a pair of trousers read as what they are.
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -83,6 +84,40 @@ TEST(ClothPicturesTest, EveryCardShowsTheColourItsClothIsWornIn) {
     const int off = std::max({std::abs(wr - cr), std::abs(wg - cg), std::abs(wb - cb)});
     EXPECT_LE(off, 8) << "worn (" << wr << "," << wg << "," << wb << "), card (" << cr << "," << cg << "," << cb << ")";
   }
+}
+
+
+// The card of a skirt shows one hem, that of trousers two legs apart; both a darker waistband over the
+// body (the results' outfit tile shows this card alone, with no name beside it).
+TEST(ClothPicturesTest, ACardOfTrousersShowsTwoLegsAndASkirtOneHem) {
+  const auto pictures = Pictures();
+  const nlohmann::json rows = ReadJson("Config/ClothConfig.json")["list"];
+  int bottoms = 0;
+  for (const auto& row : rows) {
+    if (row.value("clothType", 0) != 3) continue;
+    ++bottoms;
+    const std::string prefab = row.value("prefabName", ""), icon = row.value("iconName", "");
+    SCOPED_TRACE(prefab);
+    ASSERT_TRUE(pictures.count(icon)) << icon;
+    auto tex = engine::Texture2D::FromFile(kData + pictures.at(icon));
+    ASSERT_NE(tex, nullptr);
+    // Opaque stretches along the row just above the hem.
+    const int y = tex->height - 1 - tex->height * 80 / 100;  // rows counted from the picture's foot
+    int runs = 0;
+    bool inside = false;
+    for (int x = 0; x < tex->width; ++x) {
+      const bool opaque = tex->GetPixel32(x, y).a >= 128;
+      if (opaque && !inside) ++runs;
+      inside = opaque;
+    }
+    EXPECT_EQ(runs, prefab.find("trousers") != std::string::npos ? 2 : 1) << "stretches across the hem";
+    const Rgb body = Commonest({pictures.at(icon)});
+    const engine::Color32 band = tex->GetPixel32(tex->width / 3, tex->height - 1 - tex->height * 17 / 100);
+    ASSERT_GE(band.a, 250) << "a waistband at the top";
+    EXPECT_LT(band.r + band.g + band.b, std::get<0>(body) + std::get<1>(body) + std::get<2>(body) - 60)
+        << "darker than the body";
+  }
+  EXPECT_GE(bottoms, 4) << "the skirts and trousers of the pack";
 }
 
 }  // namespace

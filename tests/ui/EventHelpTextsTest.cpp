@@ -89,10 +89,13 @@ TEST_F(EventHelpTextsTest, TheRestaurantHelpsReadCleanlyAndGoOnFromTheirButton) 
     const char* layout;
     const char* panel;
     std::vector<const char*> captions;
-    bool lined;  // captions side by side under pictures, starting at one height
+    bool lined;        // captions side by side under pictures, starting at one height
+    const char* head;  // the picture heading the page (none: a title heads it)
   } cases[] = {
-      {"TakeawayHelpView", "Content", {"Content/Step1/BeatLevelsText", "Content/Step2/EarnStarsText", "Content/Step3/CompleteTasksText"}, true},
-      {"DiningHelpView", "ContentBg", {"ContentBg/Row1/InfoLab1", "ContentBg/Row2/InfoLab2", "ContentBg/Row3/InfoLab3"}, false},
+      {"TakeawayHelpView", "Content", {"Content/Step1/BeatLevelsText", "Content/Step2/EarnStarsText", "Content/Step3/CompleteTasksText"}, true,
+       nullptr},
+      {"DiningHelpView", "ContentBg", {"ContentBg/Row1/InfoLab1", "ContentBg/Row2/InfoLab2", "ContentBg/Row3/InfoLab3"}, false,
+       "ContentBg/Truck"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.layout);
@@ -145,6 +148,17 @@ TEST_F(EventHelpTextsTest, TheRestaurantHelpsReadCleanlyAndGoOnFromTheirButton) 
     }
     if (c.lined) {
       for (float top : tops) EXPECT_NEAR(top, tops.front(), 1.0f) << "the captions start at one height";
+    }
+    if (c.head) {
+      const engine::Transform* head = go->transform().Find(c.head);
+      ASSERT_NE(head, nullptr);
+      ASSERT_TRUE(head->gameObject().activeInHierarchy());
+      engine::Vector3 corners[4];
+      head->gameObject().rectTransform()->GetWorldCorners(corners);
+      const engine::Vector3 low = panelNode->InverseTransformPoint(corners[0]);
+      const engine::Vector3 high = panelNode->InverseTransformPoint(corners[2]);
+      EXPECT_NEAR((low.x + high.x) / 2, 0.0f, 1.0f) << "the head picture is centred on the panel";
+      for (float top : tops) EXPECT_GE(low.y, top - 0.5f) << "and stands over the lines";
     }
 
     // "Let's go!" stands on a button face, and a tap there closes the help.

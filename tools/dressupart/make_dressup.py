@@ -140,7 +140,33 @@ def type_icon(kind, size=56):
     return img
 
 
-def cloth_icon(kind, colour, size=96):
+def bottom_icon(colour, trousers, size=96):
+    """A skirt or a pair of trousers as a drawn garment: a waistband over the body, a darker rim, pleats
+    on a skirt and a crease down each leg of trousers, so that neither reads as a bare shape."""
+    img = Image.new("RGBA", (size, size), (0, 0, 0, 0))
+    d = ImageDraw.Draw(img)
+    s = size
+    rim = tuple(int(c * .62) for c in colour) + (255,)
+    fill = colour + (255,)
+    if trousers:
+        body = [(.27, .2), (.73, .2), (.82, .9), (.56, .9), (.5, .42), (.44, .9), (.18, .9)]
+    else:
+        body = [(.3, .2), (.7, .2), (.92, .86), (.08, .86)]
+    d.polygon([(x * s, y * s) for x, y in body], fill=fill, outline=rim, width=3)
+    d.rounded_rectangle([s * .25, s * .1, s * .75, s * .24], s * .04, fill=rim)
+    if trousers:
+        d.line([(s * .36, s * .3), (s * .32, s * .86)], fill=rim, width=2)
+        d.line([(s * .64, s * .3), (s * .68, s * .86)], fill=rim, width=2)
+        d.ellipse([s * .47, s * .13, s * .53, s * .21], fill=fill)
+    else:
+        for top, hem in ((.42, .32), (.5, .5), (.58, .68)):
+            d.line([(s * top, s * .28), (s * hem, s * .82)], fill=rim, width=2)
+    return img
+
+
+def cloth_icon(kind, colour, size=96, prefab=""):
+    if kind == "bottom":
+        return bottom_icon(colour, "trousers" in prefab, size)
     img = Image.new("RGBA", (size, size), (0, 0, 0, 0))
     shape = type_icon(kind, size)
     tinted = Image.new("RGBA", (size, size), colour + (255,))
@@ -216,11 +242,12 @@ def cloth_rows():
         own = []
         for r in base:
             r["iconName"] = icon_name(cha, r["id"])
-            save(cloth_icon(TYPE_ICON[r["clothType"]], worn_colour(res, r["prefabName"])), r["iconName"])
+            save(cloth_icon(TYPE_ICON[r["clothType"]], worn_colour(res, r["prefabName"]), prefab=r["prefabName"]),
+                 r["iconName"])
             own.append(r)
         for cid, ctype, prefab, tint, colour, name, source, cond, price, download, order in new_clothes:
             icon = icon_name(cha, cid)
-            save(cloth_icon(TYPE_ICON[ctype], colour), icon)
+            save(cloth_icon(TYPE_ICON[ctype], colour, prefab=prefab), icon)
             basis = next(r for r in base if r["prefabName"] == res + "_" + prefab)
             own.append({"id": cid, "characterID": cha, "name": name, "clothType": ctype, "iconName": icon,
                         "prefabName": "%s_%s_%s" % (res, prefab, tint), "partType": basis["partType"],

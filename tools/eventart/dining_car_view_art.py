@@ -233,7 +233,7 @@ def dining_help_view():
             node("Pic", (-200, 0), (80, 80), [img(pic)]),
             label("InfoLab%d" % (i + 1), (50, 0), (400, 90), 26, INK, 3)]))
     content = node("ContentBg", (0, 0), (580, 700), [img("ui_dining_car_help_panel")], [
-        node("Truck", (-150, 250), (150, 150), [img("ui_dining_car_help_truck")]),
+        node("Truck", (0, 250), (150, 150), [img("ui_dining_car_help_truck")]),
         # The language's stamp is loaded into a hidden node: a "done" mark has no place on a how-to page.
         node("CompleteImg", (90, 250), (230, 110), [img("complete_en")], active=False),
         *rows,

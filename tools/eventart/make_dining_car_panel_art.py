@@ -145,7 +145,7 @@ def words_panel():
         node("Letters", (0, 0), (520, 200), None, columns),
         label("ContentText", (0, -148), (480, 60), 26),
     ])
-    fields = {"isFullScene": False, "isPop": True, "GrayBg": ref("GrayBg", "RectTransform"),
+    fields = {"isFullScene": False, "isPop": True, "isBackPressed": True, "GrayBg": ref("GrayBg", "RectTransform"),
               "ContentBg": ref("ContentBg", "RectTransform"), "TitleText": ref("ContentBg/TitleText", "Text"),
               "ContentText": ref("ContentBg/ContentText", "Text"), "CloseBtn": ref("ContentBg/CloseBtn", "Button"),
               "TextList": [ref("ContentBg/Letters/Count%d/Num" % i, "Text") for i in range(SLOTS)],

@@ -6,6 +6,8 @@
   data/Atlas/ui_home_btn/ui_home_btn_tasks.png     a clipboard with ticked lines, on coral
   data/Atlas/ui_home_btn/ui_home_btn_skins.png     a paint roller over a little house, on teal
   data/Atlas/ui_home_btn/ui_home_btn_staff.png     a chef's hat over a name badge, on slate blue
+  data/Atlas/ui_home_btn/ui_home_btn_play_arrow.png the idle hint over the play button: a thick arrow
+                                                   pointing down at it, orange in a white rim
 
 Each face is a rounded tile with a dark rim and a lighter top, its picture in the upper part and a dark
 band along the foot where the layout's label sits. Flat shapes drawn at 4 x and scaled down; no
@@ -108,8 +110,27 @@ BUTTONS = {
 }
 
 
+def play_arrow():
+    """An arrow pointing down at the play button: a shaft and a wide head, orange with a darker lower half,
+    ringed in white and then in ink so it reads over the town and over the button alike."""
+    w, h = 56, 64
+    img = Image.new("RGBA", (w * SS, h * SS), (0, 0, 0, 0))
+    d = ImageDraw.Draw(img)
+    shape = [(19, 4), (37, 4), (37, 29), (52, 29), (28, 59), (4, 29), (19, 29)]
+    points = s(*[v for p in shape for v in p])
+    ring = points + points[:2]
+    d.line(ring, fill=INK, width=7 * SS, joint="curve")
+    d.line(ring, fill=WHITE, width=4 * SS, joint="curve")
+    fill = (242, 163, 58, 255)
+    d.polygon(points, fill=fill)
+    d.polygon(s(4, 29, 52, 29, 28, 60), fill=shade(fill, 0.85))
+    d.rectangle(s(22, 6, 27, 26), fill=shade(fill, 1.15))
+    return img.resize((w, h), Image.LANCZOS)
+
+
 def main():
     os.makedirs(OUT, exist_ok=True)
+    play_arrow().save(os.path.join(OUT, "ui_home_btn_play_arrow.png"), optimize=True)
     for name, (fill, picture) in BUTTONS.items():
         img, d = tile(fill)
         picture(d)

@@ -51,8 +51,8 @@ def write_pictures():
         # Owned: the same card, lighter, with a gold rim.
         pics["ui_monthcard_item_%s_bg2" % grade] = shop.card(580, 280, tuple(min(255, c + 18) for c in fill), shop.GOLD)
         pics["ui_monthcard_coinheap_%s" % grade] = shop.coins_pile(130 + 10 * list(GRADES).index(grade), shop.GOLD)
-        pics["ui_monthcard_coinheap_%s_diamond" % grade] = shop.coins_pile(130 + 10 * list(GRADES).index(grade),
-                                                                          (80, 170, 240), gem=True)
+        # The gems' heap is of the game's one gem (the slots' win panel shows the high one too).
+        pics["ui_monthcard_coinheap_%s_diamond" % grade] = shop.gem_pile(130 + 10 * list(GRADES).index(grade))
     for name, pic in sorted(pics.items()):
         shop.uiart.save_image(os.path.join(ATLAS, name + ".png"), pic)
 

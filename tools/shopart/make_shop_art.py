@@ -23,11 +23,12 @@ import os
 import random
 import sys
 
-from PIL import Image, ImageDraw
+from PIL import Image, ImageDraw, ImageFilter
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 sys.path.insert(0, HERE)
 sys.path.insert(0, os.path.dirname(HERE))
+import pngfile  # noqa: E402
 import shop_data  # noqa: E402
 from prefabnodes import fit_screen, press_catcher  # noqa: E402
 
@@ -113,6 +114,23 @@ def coins_pile(size, colour, gem=False):
             d.ellipse((cx - r * 0.82, cy - r * 0.82, cx + r * 0.82, cy + r * 0.82), fill=colour + (255,))
             d.ellipse((cx - r * 0.5, cy - r * 0.6, cx - r * 0.1, cy - r * 0.2), fill=(255, 240, 180, 255))
     return img.resize((size, size), Image.LANCZOS)
+
+
+def gem_pile(size):
+    """A heap of the game's one gem (pngfile's cut green gem), each gem rimmed in dark green so the heap
+    reads as gems lying on each other: two at the back, one on top, one between, two in front."""
+    img = Image.new("RGBA", (size, size), (0, 0, 0, 0))
+    spots = [(0.27, 0.5, 0.42), (0.73, 0.5, 0.42), (0.5, 0.3, 0.44), (0.5, 0.52, 0.44), (0.34, 0.7, 0.46),
+             (0.66, 0.7, 0.46)]
+    for fx, fy, share in spots:
+        g = max(8, round(size * share))
+        gem = Image.frombytes("RGBA", (g, g), pngfile.cut_gem_rgba(g))
+        rim = Image.new("RGBA", (g, g), (14, 90, 50, 255))
+        rim.putalpha(gem.getchannel("A").filter(ImageFilter.MaxFilter(5)))
+        at = (round(size * fx - g / 2), round(size * fy - g / 2))
+        img.alpha_composite(rim, at)
+        img.alpha_composite(gem, at)
+    return img
 
 
 def bolt(size):

@@ -1,19 +1,25 @@
 // The slot machine's reward panel: the payout of each result level (shared coin cells, squares and
 // cubes), cell places and scales, chips and completion, the timing, the flights counted down, and every
-// completed prize unlocked with the last one's screen opened and the machine closed.
+// completed prize unlocked with the last one's screen opened and the machine closed; the heaps it shows.
 #include "minigames/slotmachine/SlotMachineReawrdEntity.h"
 
 #include <gtest/gtest.h>
+
+#include <algorithm>
+#include <map>
 
 #include "activities/ActivityTest.h"
 #include "core/ObjectManager.h"
 #include "core/StaticDataManager.h"
 #include "engine/app/Application.h"
+#include "engine/render/SpriteCatalog.h"
+#include "engine/render/Texture2D.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/Text.h"
 #include "minigames/slotmachine/SlotMachineModel.h"
 #include "minigames/slotmachine/SlotMachineRewardItem.h"
 #include "minigames/slotmachine/SlotMachineRewardVO.h"
+#include "minigames/slotmachine/SlotMachineTurnItemEntity.h"
 #include "player/ItemDataModel.h"
 #include "skins/ChangeClothViewLogic.h"
 #include "skins/CosplayDataModel.h"
@@ -111,6 +117,31 @@ TEST_F(SlotMachineReawrdEntityTest, EachResultLevelPaysAndLaysOutItsCells) {
     EXPECT_EQ(Count(1004), c.diamonds);
     EXPECT_EQ(Model().modelDataVO.totalReward, c.totalReward);
   }
+}
+
+// The win panel's heap of gems is a heap of the gem the reels and the top bar show: its commonest colour
+// is one of that gem's own colours (a heap of some other stone, blue cubes, reads as another item).
+TEST_F(SlotMachineReawrdEntityTest, TheGemsHeapIsDrawnInTheColoursOfTheReelsGem) {
+  auto colours = [](const std::string& sprite) {
+    std::map<uint32_t, int> counts;
+    const engine::SpriteInfo* info = engine::SpriteCatalog::Find(sprite);
+    EXPECT_NE(info, nullptr) << sprite;
+    if (!info) return counts;
+    const auto tex = engine::Texture2D::FromFile(info->texture);
+    EXPECT_NE(tex, nullptr) << info->texture;
+    if (!tex) return counts;
+    for (int y = 0; y < tex->height; ++y)
+      for (int x = 0; x < tex->width; ++x)
+        if (const engine::Color32 c = tex->GetPixel32(x, y); c.a == 255) ++counts[(c.r << 16) | (c.g << 8) | c.b];
+    return counts;
+  };
+  const auto reel = colours(SlotMachineTurnItemEntity::SymbolSprite(*R(4)));
+  const auto heap = colours(SlotMachineReawrdEntity::RewardSprite(*R(4)));
+  ASSERT_FALSE(reel.empty());
+  ASSERT_FALSE(heap.empty());
+  const auto commonest = std::max_element(heap.begin(), heap.end(), [](const auto& a, const auto& b) { return a.second < b.second; });
+  EXPECT_TRUE(reel.count(commonest->first)) << "the heap's commonest colour #" << std::hex << commonest->first
+                                            << " is not the reels' gem's";
 }
 
 TEST_F(SlotMachineReawrdEntityTest, ChipsFollowTheLevelAndEveryCompletedPrizeIsUnlocked) {

@@ -245,6 +245,58 @@ TEST_F(TakeawayViewTest, EveryCustomersHeadHasAPlaceOfItsOwnOnTheMap) {
     }
 }
 
+// The order panel, waiting and under way: the time row, the rewards card and the button each stand
+// apart (a gap between them, none touching or overlapping another) and on the panel.
+TEST_F(TakeawayViewTest, TheOrderPanelsTimeRewardsAndButtonStandApartOnThePanel) {
+  Period(ScreenParams(), {{4, 0, 0, 60, 0}});
+  TakeawayViewLogic* v = OpenScreen(2);
+  ASSERT_NE(v, nullptr);
+  struct Box {
+    std::string name;
+    float x0, y0, x1, y1;
+  };
+  auto box = [](engine::GameObject* go) {
+    Box b{go ? go->name() : "?", 0, 0, 0, 0};
+    const auto* rt = go ? go->rectTransform() : nullptr;
+    if (!rt) return b;
+    engine::Vector3 c[4];
+    rt->GetWorldCorners(c);
+    b.x0 = std::min(c[0].x, c[2].x), b.y0 = std::min(c[0].y, c[2].y), b.x1 = std::max(c[0].x, c[2].x),
+    b.y1 = std::max(c[0].y, c[2].y);
+    return b;
+  };
+  struct Case {
+    const char* state;
+    engine::GameObject* panel;
+    std::vector<engine::GameObject*> parts;
+  } cases[] = {
+      {"waiting", &v->ImgShow1Bg->gameObject(), {v->RewardTime1.Get(), v->Reward1Bg.Get(), v->BtnDeliver.Get()}},
+      {"under way", v->ShowNode2->transform().Find("ImgShow2Bg") ? &v->ShowNode2->transform().Find("ImgShow2Bg")->gameObject() : nullptr,
+       {&v->LabTime2Title->gameObject(), v->Reward2Bg.Get(), v->VideoButton.Get()}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.state);
+    ASSERT_NE(c.panel, nullptr);
+    const Box panel = box(c.panel);
+    const float unit = (panel.x1 - panel.x0) / 420;  // the panel's own units
+    std::vector<Box> parts;
+    for (engine::GameObject* go : c.parts) {
+      ASSERT_NE(go, nullptr);
+      parts.push_back(box(go));
+      const Box& b = parts.back();
+      EXPECT_TRUE(b.x0 >= panel.x0 && b.x1 <= panel.x1 && b.y0 >= panel.y0 && b.y1 <= panel.y1) << b.name << " off the panel";
+    }
+    for (size_t i = 0; i < parts.size(); ++i)
+      for (size_t j = i + 1; j < parts.size(); ++j) {
+        const Box& a = parts[i];
+        const Box& b = parts[j];
+        const float gap = 6 * unit;
+        const bool apart = a.x1 + gap <= b.x0 || b.x1 + gap <= a.x0 || a.y1 + gap <= b.y0 || b.y1 + gap <= a.y0;
+        EXPECT_TRUE(apart) << a.name << " and " << b.name << " touch or overlap";
+      }
+  }
+}
+
 TEST_F(TakeawayViewTest, ADeliverySpendsCountsStartsTheTripAndTellsTheHeadsInOrder) {
   Period(ScreenParams(), {{4, 0, 0, 60, 0}});
   Model().AddOwnItemNum(5);
