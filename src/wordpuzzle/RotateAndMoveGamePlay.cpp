@@ -101,6 +101,7 @@ void RotateAndMoveGamePlay::AddListeners() {
 
 void RotateAndMoveGamePlay::RemoveListeners() {
   Orv::TimeManager::Instance().ClearSchedule(this);
+  glaring_ = 0;
   auto& bus = Orv::EventManager::Instance();
   bus.RemoveEventListener(Ev::GAMEUIVIEW_UPDATE, engine::Bind(this, &RotateAndMoveGamePlay::SwitchPlane));
   bus.RemoveEventListener(Ev::OnAddWordToPlane, engine::Bind(this, &RotateAndMoveGamePlay::OnAddWordToPlane));
@@ -446,4 +447,7 @@ void RotateAndMoveGamePlay::GlareAndAlphasLetter(const std::string& word) {
     });
     cell->SetHalfAlpha(false);
   }
+  if (n == 0) return;
+  ++glaring_;
+  After(static_cast<float>(n - 1) * kGlareStep + kGlareTime, "RotateAndMoveGamePlay.GlareOver", [this] { --glaring_; });
 }
