@@ -315,7 +315,8 @@ TEST_F(LevelFlowTest, ALevelWithLockedWordsEndsOnlyOnceTheReleasedLettersHaveArr
   } levels[] = {{6, 0, {"rat", "tar", "art"}},
                 {7, 0, {"god", "dog"}},
                 {8, 0, {"tea", "eat", "ate"}},
-                {8, 5, {"tea", "eat", "ate"}}};
+                {8, 5, {"tea", "eat", "ate"}},
+                {8, 5, {"eat", "ate", "tea"}}};
   for (const auto& l : levels) {
     SCOPED_TRACE(testing::Message() << "level " << l.stage << ", lightning " << l.lightning);
     Open(l.stage);
