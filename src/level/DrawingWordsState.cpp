@@ -11,6 +11,7 @@
 #include "engine/json/Json.h"
 #include <nlohmann/json.hpp>
 #include "wordpuzzle/GamePlayCsvData.h"
+#include "level/GameViewLogic.h"
 #include "level/LevelLine.h"
 #include "minigames/weekend/WeekendGoLevelModel.h"
 #include "minigames/wheel/WheelModel.h"
@@ -24,6 +25,8 @@
 #include "ui/ViewManager.h"
 #include "wordpuzzle/DynamicStageData.h"
 #include "wordpuzzle/GamePlayType.h"
+#include "wordpuzzle/Plane.h"
+#include "wordpuzzle/RotateAndMoveGamePlay.h"
 
 namespace {
 using Ev = CustomEvent::EventTypeVal;
@@ -157,19 +160,41 @@ void DrawingWordsState::DelayAnimationToEndState(Orv::GameDataVO& stageData, boo
   Orv::GameDataVO* record = &stageData;
   Orv::TimeManager::Instance().Schedule(
       this,
-      Orv::ScheduleAction::Forever(
-          [this, record, isSingleLevel](float) {
-            if (isSingleLevel) {
-              record->comboRewardCount = 0;
-              record->restCacheData();
-              level::Progress().SaveGameData(GameCSVType::None);
-              m_Machine->ChangeState(StateType::EndingVideo);
-            } else {
-              m_Machine->ChangeState(StateType::TransitVideo);
-            }
-          },
-          "DrawingWordsState.End"),
+      Orv::ScheduleAction::Forever([this, record, isSingleLevel](float) { LeaveWhenSettled(record, isSingleLevel, 0); },
+                                   "DrawingWordsState.End"),
       WaitFinishAnimTime, 1, -1);
+}
+
+bool DrawingWordsState::BoardSettling() const {
+  const GameViewLogic* view = m_Machine ? m_Machine->GetHolder<GameViewLogic>() : nullptr;
+  const Plane* plane = view ? view->GetNowPlane() : nullptr;
+  if (!plane) return false;
+  return std::any_of(plane->m_GamePlayList.begin(), plane->m_GamePlayList.end(), [](const auto& play) {
+    const auto* locked = dynamic_cast<const RotateAndMoveGamePlay*>(play.get());
+    return locked && locked->Settling();
+  });
+}
+
+void DrawingWordsState::LeaveWhenSettled(Orv::GameDataVO* record, bool isSingleLevel, float waited) {
+  constexpr float kLook = 0.1f;
+  if (waited < kMaxSettleWait && BoardSettling()) {
+    Orv::TimeManager::Instance().Schedule(
+        this,
+        Orv::ScheduleAction::Forever(
+            [this, record, isSingleLevel, waited](float) { LeaveWhenSettled(record, isSingleLevel, waited + kLook); },
+            "DrawingWordsState.Settle"),
+        kLook, 1, -1);
+    return;
+  }
+  if (waited >= kMaxSettleWait) engine::Debug::LogWarning("DrawingWordsState: the released words did not settle; the level ends");
+  if (isSingleLevel) {
+    record->comboRewardCount = 0;
+    record->restCacheData();
+    level::Progress().SaveGameData(GameCSVType::None);
+    m_Machine->ChangeState(StateType::EndingVideo);
+  } else {
+    m_Machine->ChangeState(StateType::TransitVideo);
+  }
 }
 
 int DrawingWordsState::PassVerdict(float t, int passTime, int easyTime, int hardTime) {

@@ -2,7 +2,9 @@
 // The state in which the player swipes words. It owns the reaction to a won board (LevelWin): it
 // stores the end-of-board or end-of-level progress, moves the line to its next stage, applies the
 // dynamic difficulty to a level-ending win and, after a wait of 1.5 to 4 s (2 to 4 s with a combo
-// row), leaves for the transition (multi-board stages) or the ending (single-board stages).
+// row), leaves for the transition (multi-board stages) or the ending (single-board stages). When the
+// wait is over while locked words released on the board still travel or glare, it leaves once they
+// are done (at most kMaxSettleWait later), so the board the player sees last is the solved one.
 //
 // Created by the board view with the other level states; its LevelWin listener lives until the
 // machine is destroyed. Its timers are owned by the state and cleared with it.
@@ -25,6 +27,8 @@ class DrawingWordsState : public State {
   // One value for the class: the last board of a multi-board stage starts from what the previous
   // board's win left.
   static inline float WaitFinishAnimTime = 2;
+  // The longest the end waits beyond WaitFinishAnimTime for released words to arrive and glare.
+  static constexpr float kMaxSettleWait = 6;
   engine::OrderedDict<std::string, std::string> triggerData;
 
   void OnEnter() override;
@@ -43,5 +47,9 @@ class DrawingWordsState : public State {
 
  private:
   void CommonEndBlock();
+  // Whether the current board's released locked words still travel or glare.
+  bool BoardSettling() const;
+  // Leaves the state once the board has settled; `waited` is the time spent waiting for it so far.
+  void LeaveWhenSettled(Orv::GameDataVO* record, bool isSingleLevel, float waited);
   bool listening_ = false;
 };

@@ -1,6 +1,7 @@
 #include "wordpuzzle/RotateAndMoveGamePlay.h"
 
 #include <algorithm>
+#include <set>
 
 #include "core/CustomEvent.h"
 #include "core/EventManager.h"
@@ -101,6 +102,7 @@ void RotateAndMoveGamePlay::AddListeners() {
 
 void RotateAndMoveGamePlay::RemoveListeners() {
   Orv::TimeManager::Instance().ClearSchedule(this);
+  glaring_ = 0;
   auto& bus = Orv::EventManager::Instance();
   bus.RemoveEventListener(Ev::GAMEUIVIEW_UPDATE, engine::Bind(this, &RotateAndMoveGamePlay::SwitchPlane));
   bus.RemoveEventListener(Ev::OnAddWordToPlane, engine::Bind(this, &RotateAndMoveGamePlay::OnAddWordToPlane));
@@ -148,6 +150,9 @@ void RotateAndMoveGamePlay::SwitchPlane(int, const engine::EventData&) {
   const auto& logic = plane->GetPlaneLogicData();
   const int w = std::max(m_stageConfig ? m_stageConfig->width : 1, 1);
   auto& fx = Orv::FxEffectManager::Instance();
+  // A trigger of several locked words carries one key per letter: a second key would replace the
+  // first as the letter's key, and the first, never flown, would stay on the letter for good.
+  std::set<std::string> keyed;
   for (const auto& entry : m_gamePlayConfig->Words2Triggers) {
     const auto& word = entry.first;
     const auto& trigger = entry.second;  // a plain name: the lambda below captures it
@@ -192,6 +197,7 @@ void RotateAndMoveGamePlay::SwitchPlane(int, const engine::EventData&) {
       place("Effect_ui_lock", lockFxList);
       place("lock_frame_dark", lockFrameList);
     }
+    if (!keyed.insert(trigger).second) continue;
     for (GeneralLetter* key : plane->FindWordLetters(trigger)) {
       engine::GameObject* g = FxOn("Effect_ui_key_min", &key->transform(), kHeld);
       if (!g) continue;
@@ -446,4 +452,7 @@ void RotateAndMoveGamePlay::GlareAndAlphasLetter(const std::string& word) {
     });
     cell->SetHalfAlpha(false);
   }
+  if (n == 0) return;
+  ++glaring_;
+  After(static_cast<float>(n - 1) * kGlareStep + kGlareTime, "RotateAndMoveGamePlay.GlareOver", [this] { --glaring_; });
 }

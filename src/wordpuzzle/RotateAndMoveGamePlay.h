@@ -34,6 +34,8 @@ class RotateAndMoveGamePlay : public BaseGamePlay {
   // From the trigger's completion to the start of the travel (the key effect runs meanwhile).
   static constexpr float kStartDelay = 1.9f;
   static constexpr float kGlareStep = 0.15f;
+  // How long each letter's glare shows.
+  static constexpr float kGlareTime = 0.3f;
 
   RotateAndMoveGamePlay(std::shared_ptr<GamePlayCsvData> gamePlayConfig, std::shared_ptr<GameCsvData> stageConfig,
                         Plane& plane);
@@ -57,6 +59,8 @@ class RotateAndMoveGamePlay : public BaseGamePlay {
   int TravellingLetters(const std::string& word) const;
   // A released word waits for its start or has letters on their way.
   bool Busy() const { return pendingStarts_ > 0 || m_moveCount > 0 || m_rotateCount > 0; }
+  // Busy, or an arrived word still glares: the board is not yet what the player is to see last.
+  bool Settling() const { return Busy() || glaring_ > 0; }
   // The trigger words whose locks still wait: their completion releases a locked word.
   std::vector<std::string> WaitingTriggers() const;
 
@@ -90,4 +94,5 @@ class RotateAndMoveGamePlay : public BaseGamePlay {
   std::shared_ptr<int> life_ = std::make_shared<int>(0);
   int timerSeq_ = 0;
   int pendingStarts_ = 0;  // releases whose start delay runs
+  int glaring_ = 0;        // arrived words whose glare still runs
 };

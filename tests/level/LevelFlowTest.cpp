@@ -42,6 +42,10 @@
 #include "seasonevents/PuzzlePassModel.h"
 #include "ui/ViewManager.h"
 #include "wordpuzzle/GameViewLogicData.h"
+#include "wordpuzzle/GeneralLetter.h"
+#include "wordpuzzle/Plane.h"
+#include "wordpuzzle/PlaneLogicData.h"
+#include "wordpuzzle/RotateAndMoveGamePlay.h"
 #include "wordpuzzle/StaticGameUIViewData.h"
 #include "wordpuzzle/TouchWordVo.h"
 
@@ -296,6 +300,68 @@ TEST_F(LevelFlowTest, TheWaitBeforeTheEndingCountsWhatIsStillToShowUpToFourSecon
     state->DelayAnimationToEndState(record, true, false);
     EXPECT_FLOAT_EQ(DrawingWordsState::WaitFinishAnimTime, c.wait);
     Orv::TimeManager::Instance().ClearSchedule(state);
+  }
+}
+
+// Levels of locked words played as players met them, quickly, the last word while released letters
+// may still travel: the trigger word last, or the locked words after their trigger, some letters
+// opened by the lightning first. The level leaves the board only once the released letters stand on
+// their squares and have glared, so the board the exit takes away is the solved one.
+TEST_F(LevelFlowTest, ALevelWithLockedWordsEndsOnlyOnceTheReleasedLettersHaveArrivedAndGlared) {
+  const struct {
+    int stage;
+    int lightning;                   // letters the lightning opens first
+    std::vector<std::string> words;  // swiped in this order
+  } levels[] = {{6, 0, {"rat", "tar", "art"}},
+                {7, 0, {"god", "dog"}},
+                {8, 0, {"tea", "eat", "ate"}},
+                {8, 5, {"tea", "eat", "ate"}},
+                {8, 5, {"eat", "ate", "tea"}}};
+  for (const auto& l : levels) {
+    SCOPED_TRACE(testing::Message() << "level " << l.stage << ", lightning " << l.lightning);
+    Open(l.stage);
+    ASSERT_EQ(LevelState(), StateType::DrawingWords);
+    Plane* board = Board()->GetNowPlane();
+    ASSERT_NE(board, nullptr);
+    if (l.lightning > 0) {
+      Board()->FillLetters(board->GetEmptyLetters(l.lightning, false), true, false);
+      Step(10);
+    }
+    for (const std::string& w : l.words) {
+      if (board->GetPlaneLogicData()->IsWin()) break;
+      Swipe(w);
+      Step(10);  // a quick player: the next word comes while the letters still fly
+    }
+    Until([this] { return LevelState() != StateType::DrawingWords; }, 12);
+    ASSERT_EQ(LevelState(), StateType::EndingVideo) << "the level ends";
+    ASSERT_EQ(Board()->GetNowPlane(), board);
+    ASSERT_TRUE(board->GetPlaneLogicData()->IsWin());
+    for (const auto& play : board->m_GamePlayList) {
+      if (const auto* locked = dynamic_cast<const RotateAndMoveGamePlay*>(play.get())) {
+        EXPECT_FALSE(locked->Settling()) << "no word travels or glares any more";
+      }
+    }
+    const int width = board->GetPlaneLogicData()->StageConfig()->width;
+    for (const auto& h : board->m_totalGridLetters) {
+      GeneralLetter* c = h.Get();
+      if (!c) continue;
+      SCOPED_TRACE(c->gameObject().name());
+      EXPECT_EQ(c->Index, c->ConfigData.RightColumn + c->ConfigData.RightRow * width) << "on its own square";
+      const engine::Vector3 off = c->transform().localPosition() - board->GetGridPosition(c->Index);
+      EXPECT_LT(std::hypot(off.x, off.y), 0.01f) << "standing there, not on its way";
+      EXPECT_FALSE(c->m_isHalf) << "at full opacity";
+    }
+    // The results follow as for any level.
+    Until([] { return OpenView<SuccessViewLogic>() != nullptr || OpenView<PiggyBankSettlementViewLogic>() != nullptr; }, 6);
+    bool results = false;
+    for (auto* v : {static_cast<Orv::BaseViewLogic*>(OpenView<SuccessViewLogic>()),
+                    static_cast<Orv::BaseViewLogic*>(OpenView<PiggyBankSettlementViewLogic>())})
+      if (v) {
+        results = true;
+        Orv::ViewManager::Instance().CloseView(&v->gameObject(), false);
+      }
+    EXPECT_TRUE(results);
+    Step(2);
   }
 }
 

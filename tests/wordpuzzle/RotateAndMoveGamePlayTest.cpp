@@ -320,6 +320,38 @@ TEST_F(RotateAndMoveGamePlayTest, ACompletedTriggerInTheSavedProgressLeavesTheWo
   EXPECT_TRUE(keyFx.empty());
 }
 
+// A trigger that releases two words (level 8: tea moves eat's t and turns ate's t and e) carries one
+// key per letter, and every key leaves with the release: none is left behind on the trigger's letters.
+TEST_F(RotateAndMoveGamePlayTest, ATriggerOfTwoWordsCarriesOneKeyPerLetterAndNoneStaysAfterTheRelease) {
+  Plane* p = Open(PackRow(8));
+  ASSERT_NE(p, nullptr);
+  const auto keysOn = [](GeneralLetter& c) {
+    int n = 0;
+    for (auto* fx : c.gameObject().GetComponentsInChildren<Orv::ParticlePlayHelper>())
+      if (fx->FxName == "Effect_ui_key_min" && fx->gameObject().activeInHierarchy()) ++n;
+    return n;
+  };
+  const std::vector<GeneralLetter*> tea = p->FindWordLetters("tea");
+  ASSERT_EQ(tea.size(), 3u);
+  for (GeneralLetter* c : tea) EXPECT_EQ(keysOn(*c), 1) << c->gameObject().name();
+  Orv::EventManager::Instance().AddEventListener(
+      Ev::PlayKeyFx, Orv::EventListener::Forever(
+                         [](int, const engine::EventData& d) {
+                           // The level screen takes each key off its letter (its flight is its own).
+                           for (const auto& h : PlayKeyFxData::FromEventData(d).letters)
+                             if (GeneralLetter* c = h.Get(); c && c->LitterKey.Get()) {
+                               c->LitterKey->SetActive(false);
+                               c->LitterKey = {};
+                             }
+                         },
+                         "Test.TakeKeys"));
+  Fill(*p, "tea");
+  EXPECT_EQ(keyFx.size(), 2u) << "one key effect per released word";
+  for (GeneralLetter* c : tea) EXPECT_EQ(keysOn(*c), 0) << c->gameObject().name() << " keeps a key";
+  p->CleanUp();
+  ObjectManager::GetInstance().gameDataModel->ClearAllLetterRecord();
+}
+
 // The data pack's levels of moving and rotating words, played as a player would: the triggers first,
 // the letters travel, then the rest; every letter ends on its solved square and the board is won.
 TEST_F(RotateAndMoveGamePlayTest, TheDataPackLevelsWithLockedWordsArePlayedToTheirWin) {

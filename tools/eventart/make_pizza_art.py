@@ -580,8 +580,11 @@ def takeaway_view():
     fields["OwnBg"] = ref(c + "OwnNode", "Image")
     fields["HelpBtn"] = ref(c + "HelpBtn")
     fields["EndAwardItem"] = ref(c + "ShowNodeEnd/EndAwardIcon", "RectTransform")
+    # The screen's own ground under its panel reaches the screen's edges: the layer stops short of the
+    # banner strip at the foot, where the dimmed town showed as a dark band.
+    ground = {"name": "Ground", "components": [img(None, "#FAE4C8FF"), prefabnodes.fit_screen()]}
     return {"name": "TakeawayView", "layer": "UI", "components": [{"type": logic, "fields": fields}],
-            "children": [offer.grey(), content]}
+            "children": [offer.grey(), ground, content]}
 
 
 # ---- shop, help, icon

@@ -214,6 +214,35 @@ TEST_F(TakeawayViewTest, EveryRewardCountHasADarkRimOverThePaleCards) {
   }
 }
 
+// The screen is opaque down to the screen's foot: its layer stops short of the banner strip there, and
+// the strip shows the screen's own ground, not the dimmed town through the dim.
+TEST_F(TakeawayViewTest, TheScreensGroundReachesTheFootOfTheScreenUnderTheBannerStrip) {
+  Period(ScreenParams(), {{4, 0, 0, 60, 0}});
+  TakeawayViewLogic* v = OpenScreen();
+  ASSERT_NE(v, nullptr);
+  engine::Vector3 screen[4];
+  canvas->gameObject().GetComponent<engine::RectTransform>()->GetWorldCorners(screen);
+  const float unit = (screen[2].y - screen[0].y) / 1136;  // one design unit in world units
+  engine::Vector3 root[4];
+  v->gameObject().GetComponent<engine::RectTransform>()->GetWorldCorners(root);
+  ASSERT_GT(root[0].y, screen[0].y + 30 * unit) << "the view's layer stops short of the banner strip";
+  for (float share : {0.02f, 0.5f, 0.98f}) {
+    const float x = screen[0].x + share * (screen[2].x - screen[0].x);
+    for (float up : {1.0f, 20.0f, 39.0f}) {
+      const float y = screen[0].y + up * unit;
+      bool covered = false;
+      for (engine::Image* image : v->gameObject().GetComponentsInChildren<engine::Image>()) {
+        if (!image->gameObject().activeInHierarchy() || image->color.a < 0.99f || &image->gameObject() == v->GrayBg.Get())
+          continue;
+        engine::Vector3 c[4];
+        image->rectTransform()->GetWorldCorners(c);
+        if (x > c[0].x && x < c[2].x && y > c[0].y && y < c[2].y) covered = true;
+      }
+      EXPECT_TRUE(covered) << "nothing of the screen at " << share << " of the width, " << up << " units up";
+    }
+  }
+}
+
 TEST_F(TakeawayViewTest, EveryCustomersHeadHasAPlaceOfItsOwnOnTheMap) {
   // Every spot taken: whichever spots a run's orders fill, no head covers another's.
   std::vector<TakeawayModelNpcData> orders;
