@@ -25,6 +25,8 @@
 #include "story/views/StoryScreenViews.h"
 #include "support/UiCanvas.h"
 #include "tasks/msgstory/MsgStoryViewLogic.h"
+#include "tasks/MsgStoryModel.h"
+#include "tasks/album/IAlbumCharacterVO.h"
 #include "town/TownModel.h"
 #include "ui/ViewManager.h"
 
@@ -194,6 +196,58 @@ TEST_F(StoryPackTest, EveryCharacterAiFileReadsIntoAWalkableGraph) {
       expectActions(p.ActionID);
     }
   }
+}
+
+}  // namespace
+}  // namespace yelvo::test
+
+namespace yelvo::test {
+namespace {
+
+// Collects the text keys a story's lines show, in order.
+void CollectDialogKeys(const engine::json::Value& node, std::vector<std::string>& keys) {
+  if (node.is_array()) {
+    for (const auto& e : node) CollectDialogKeys(e, keys);
+    return;
+  }
+  if (!node.is_object()) return;
+  if (node.contains("dialogId")) keys.push_back(engine::json::GetString(node, "dialogId"));
+  if (node.contains("list")) CollectDialogKeys(node["list"], keys);
+}
+
+// The story that opens the flower task's chat announces the chat's own sender: its lines name the friend
+// the chat's lines come from, and no other friend of the album.
+TEST_F(StoryPackTest, TheStoryBeforeAChatNamesTheFriendTheChatIsFrom) {
+  ResMgr::Instance().Init();
+  GameConst::InitPackConfigData();
+  StaticDataManager& tables = StaticDataManager::GetInstance();
+  tables.LoadAllStaticData();
+  LocalizedLang::InitLocalizationLang();
+  const IAlbumCharacterVO* sender = MsgStoryModel().GetAlbumCharacterVO(1004);
+  ASSERT_NE(sender, nullptr) << "the chat has no partner";
+  const int partner = sender->CharacterID;
+  const std::string senderName = LocalizedLang::GetUIValueByKey(sender->EnName);
+  const std::string heroine = LocalizedLang::GetStoryValueByKey("Name_Heroine");
+  ResLoader loader;
+  const auto* text = loader.LoadSync<engine::TextAsset>("story_102");
+  ASSERT_NE(text, nullptr);
+  engine::json::Value root;
+  ASSERT_TRUE(engine::json::TryParse(text->text(), root, "story_102"));
+  std::vector<std::string> keys;
+  CollectDialogKeys(root, keys);
+  ASSERT_FALSE(keys.empty());
+  bool named = false;
+  for (const std::string& key : keys) {
+    const std::string line = LocalizedLang::GetStoryValueByKey(key);
+    named = named || line.find(senderName) != std::string::npos;
+    for (const IAlbumCharacterVO& friendRow : tables.AlbumCharacterMap.list) {
+      const std::string other = LocalizedLang::GetUIValueByKey(friendRow.EnName);
+      if (friendRow.CharacterID == partner || other == heroine) continue;
+      EXPECT_EQ(line.find(other), std::string::npos) << key << " \"" << line << "\" names " << other
+                                                     << ", but the chat is from " << senderName;
+    }
+  }
+  EXPECT_TRUE(named) << "no line of the story names " << senderName;
 }
 
 }  // namespace
