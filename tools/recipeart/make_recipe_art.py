@@ -112,7 +112,7 @@ RECIPES = [
 # of the pantry shows that food's own colour.
 BREAD, LEMON, JAM, FISH, CREAM, HERBS = (FOODS[i][3] for i in (4101, 4102, 4103, 4104, 4105, 4106))
 LOOKS = {
-    1: ((244, 214, 130), LEMON),          # a sponge under lemon glaze
+    1: ((250, 236, 196), LEMON),          # a pale sponge under lemon glaze
     2: (BREAD, FISH),
     3: ((226, 180, 110), JAM),
     4: ((250, 220, 90), HERBS),
