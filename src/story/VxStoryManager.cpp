@@ -319,6 +319,8 @@ void VxStoryManager::EndStoryFun(bool forceEnd) {
   if (!isStorying && forceEnd) return;
   CharacterHireManager::Instance().UnlockNpcAndSlot_ByCharacter();
   isStorying = false;
+  // Nothing is left to skip: the Skip goes with the story, before an area pop-up holds the rest of the end.
+  if (DialogViewLogic* dialog = Dialog()) dialog->ShowSkipButton(false);
   endTimer = engine::Clock::UnixMillis();
   StoryTotalTime = static_cast<double>(endTimer - beginTimer) / 1000.0;
   engine::Debug::Log("剧情总用时:" + std::to_string(StoryTotalTime) + "剧情ID-" + std::to_string(curStoryId));

@@ -6,6 +6,8 @@
 #include "engine/render/Texture2D.h"
 
 #include <algorithm>
+#include <map>
+#include <tuple>
 #include <nlohmann/json.hpp>
 #include <vector>
 
@@ -83,6 +85,43 @@ TEST(CookBookPictureTest, TheBookIsOnePageUnderTheGrid) {
   for (int y = book->height / 8; y < book->height * 7 / 8; ++y) {
     const engine::Color32 c = book->GetPixel32(x, y);
     ASSERT_GE(c.b, 195) << "a seam at the middle of the book, " << y << " px up";
+  }
+}
+
+// A recipe named after a food of the pantry shows that food on its plate: a fair share of the picture is
+// the colour the food's own icon is drawn in (its commonest opaque colour).
+TEST(CookBookPictureTest, ARecipeNamedAfterAFoodShowsThatFoodsColourOnItsPlate) {
+  const std::string atlas = std::string(YELVO_SOURCE_DIR) + "/data/Atlas/ui_cookbook/";
+  const auto commonest = [](const engine::Texture2D& t) {
+    std::map<std::tuple<int, int, int>, int> counts;
+    for (int y = 0; y < t.height; ++y)
+      for (int x = 0; x < t.width; ++x)
+        if (const engine::Color32 c = t.GetPixel32(x, y); c.a >= 250) ++counts[{c.r, c.g, c.b}];
+    return std::max_element(counts.begin(), counts.end(), [](auto& a, auto& b) { return a.second < b.second; })->first;
+  };
+  struct Case {
+    const char* recipe;
+    const char* food;
+  };
+  for (const Case& c : {Case{"recipe_lemon_cake", "icon_food_lemonade"}, Case{"recipe_lemon_tea", "icon_food_lemonade"},
+                        Case{"recipe_fish_bun", "icon_food_fish"}, Case{"recipe_berry_tart", "icon_food_jam"},
+                        Case{"recipe_jam_toast", "icon_food_jam"}, Case{"recipe_herb_omelette", "icon_food_herbs"},
+                        Case{"recipe_cream_puff", "icon_food_cream"}, Case{"recipe_house_bread", "icon_food_bread"}}) {
+    SCOPED_TRACE(c.recipe);
+    auto food = engine::Texture2D::FromFile(atlas + c.food + ".png");
+    auto dish = engine::Texture2D::FromFile(atlas + c.recipe + ".png");
+    ASSERT_NE(food, nullptr);
+    ASSERT_NE(dish, nullptr);
+    const auto [r, g, b] = commonest(*food);
+    int near = 0, opaque = 0;
+    for (int y = 0; y < dish->height; ++y)
+      for (int x = 0; x < dish->width; ++x) {
+        const engine::Color32 p = dish->GetPixel32(x, y);
+        if (p.a < 250) continue;
+        ++opaque;
+        near += std::max({std::abs(p.r - r), std::abs(p.g - g), std::abs(p.b - b)}) <= 8;
+      }
+    EXPECT_GE(near * 100, opaque * 3) << c.food << "'s colour on " << near << " of " << opaque << " pixels";
   }
 }
 
@@ -633,6 +672,34 @@ TEST_F(CookBookScreensTest, TheBookAndTheDetailsReportTheirOpeningsAndClosings) 
   EXPECT_EQ(Reported("g_recipe_close"), (std::vector<std::string>{R"({"g_close_type":1})"})) << "a story start";
   EXPECT_EQ(Showing<CookBookViewLogic>(), nullptr);
   (void)book;
+}
+
+}  // namespace
+}  // namespace yelvo::test
+
+namespace yelvo::test {
+namespace {
+
+// The details open over the book: their close stands where the book's own close stands and covers it,
+// so one close shows, not two side by side.
+TEST_F(CookBookScreensTest, TheDetailsCloseCoversTheBooksCloseSoOneShows) {
+  ShownRecipes(9);
+  CookBookViewLogic* book = OpenBook();
+  ASSERT_NE(book, nullptr);
+  Frames(20);
+  engine::Transform* bookClose = book->viewBg->transform().Find("CloseBtn");
+  ASSERT_NE(bookClose, nullptr);
+  Record(1).Status = S::OWN_NOT_LEARN;
+  CookBookDetailsViewLogic* d = OpenDetails(1);
+  ASSERT_NE(d, nullptr);
+  Frames(20);
+  const Box under = WorldBox(bookClose->gameObject());
+  const Box over = WorldBox(d->closeBtn->gameObject());
+  const float tolerance = 0.05f * under.w();
+  EXPECT_LE(over.l, under.l + tolerance);
+  EXPECT_GE(over.r, under.r - tolerance);
+  EXPECT_LE(over.b, under.b + tolerance);
+  EXPECT_GE(over.t, under.t - tolerance) << "the book's close shows beside the details' close";
 }
 
 }  // namespace

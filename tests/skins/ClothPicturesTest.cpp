@@ -120,5 +120,45 @@ TEST(ClothPicturesTest, ACardOfTrousersShowsTwoLegsAndASkirtOneHem) {
   EXPECT_GE(bottoms, 4) << "the skirts and trousers of the pack";
 }
 
+// The opaque pixels of a picture, sampled on a size x size grid (nearest pixel).
+std::vector<bool> Silhouette(const std::string& path, int size) {
+  std::vector<bool> out(static_cast<size_t>(size * size), false);
+  auto tex = engine::Texture2D::FromFile(kData + path);
+  EXPECT_NE(tex, nullptr) << path;
+  if (!tex) return out;
+  for (int y = 0; y < size; ++y)
+    for (int x = 0; x < size; ++x)
+      out[static_cast<size_t>(y * size + x)] = tex->GetPixel32(x * tex->width / size, y * tex->height / size).a >= 128;
+  return out;
+}
+
+// How much two silhouettes cover the same place: shared pixels over the pixels of either.
+double Overlap(const std::vector<bool>& a, const std::vector<bool>& b) {
+  int both = 0, either = 0;
+  for (size_t i = 0; i < a.size() && i < b.size(); ++i) {
+    both += a[i] && b[i];
+    either += a[i] || b[i];
+  }
+  return either ? static_cast<double>(both) / either : 0;
+}
+
+// A cloth of the hair slot worn over her own hair (a bow, a cap) shows itself on its card, not the head
+// of hair the slot's tab shows: otherwise the tick on a bow's card reads as a wig she is not wearing.
+TEST(ClothPicturesTest, AHairSlotClothWornOverTheHairShowsItselfNotAHeadOfHair) {
+  const auto pictures = Pictures();
+  ASSERT_TRUE(pictures.count("ui_tex_chgCloth_type_hair"));
+  const std::vector<bool> hair = Silhouette(pictures.at("ui_tex_chgCloth_type_hair"), 48);
+  int overHair = 0;
+  const nlohmann::json table = ReadJson("Config/ClothConfig.json");
+  for (const auto& row : table["list"]) {
+    const std::string name = row.value("name", ""), icon = row.value("iconName", "");
+    if (row.value("clothType", 0) != 1 || !(name.ends_with(" bow") || name.ends_with(" cap"))) continue;
+    ++overHair;
+    ASSERT_TRUE(pictures.count(icon)) << icon;
+    EXPECT_LT(Overlap(Silhouette(pictures.at(icon), 48), hair), 0.6) << name << "'s card draws a head of hair";
+  }
+  EXPECT_GE(overHair, 4) << "the heroine's two bows and Grandpa Oren's two caps";
+}
+
 }  // namespace
 }  // namespace yelvo::test

@@ -1,6 +1,10 @@
 // The story files of the data pack: every "StoryList" row names a story file that loads, builds without
 // an error or an unknown item type, names only characters, portraits and texts the tables have, and plays
 // through to its end with a tap on every line.
+#include <algorithm>
+#include <array>
+#include <map>
+#include <memory>
 #include <nlohmann/json.hpp>
 #include <set>
 
@@ -17,6 +21,7 @@
 #include "core/StoryDataManager.h"
 #include "core/TimeManager.h"
 #include "engine/assets/Assets.h"
+#include "engine/render/Texture2D.h"
 #include "player/LocalizedLang.h"
 #include "story/IPotraitItem.h"
 #include "story/StoryTest.h"
@@ -25,6 +30,8 @@
 #include "story/views/StoryScreenViews.h"
 #include "support/UiCanvas.h"
 #include "tasks/msgstory/MsgStoryViewLogic.h"
+#include "tasks/MsgStoryModel.h"
+#include "tasks/album/IAlbumCharacterVO.h"
 #include "town/TownModel.h"
 #include "ui/ViewManager.h"
 
@@ -193,6 +200,144 @@ TEST_F(StoryPackTest, EveryCharacterAiFileReadsIntoAWalkableGraph) {
       for (int32_t to : p.ToPoint) EXPECT_TRUE(to >= 0 && to < static_cast<int32_t>(ai->Points.size())) << "link " << to;
       expectActions(p.ActionID);
     }
+  }
+}
+
+}  // namespace
+}  // namespace yelvo::test
+
+namespace yelvo::test {
+namespace {
+
+// Collects the text keys a story's lines show, in order.
+void CollectDialogKeys(const engine::json::Value& node, std::vector<std::string>& keys) {
+  if (node.is_array()) {
+    for (const auto& e : node) CollectDialogKeys(e, keys);
+    return;
+  }
+  if (!node.is_object()) return;
+  if (node.contains("dialogId")) keys.push_back(engine::json::GetString(node, "dialogId"));
+  if (node.contains("list")) CollectDialogKeys(node["list"], keys);
+}
+
+// The story that opens the flower task's chat announces the chat's own sender: its lines name the friend
+// the chat's lines come from, and no other friend of the album.
+TEST_F(StoryPackTest, TheStoryBeforeAChatNamesTheFriendTheChatIsFrom) {
+  ResMgr::Instance().Init();
+  GameConst::InitPackConfigData();
+  StaticDataManager& tables = StaticDataManager::GetInstance();
+  tables.LoadAllStaticData();
+  LocalizedLang::InitLocalizationLang();
+  const IAlbumCharacterVO* sender = MsgStoryModel().GetAlbumCharacterVO(1004);
+  ASSERT_NE(sender, nullptr) << "the chat has no partner";
+  const int partner = sender->CharacterID;
+  const std::string senderName = LocalizedLang::GetUIValueByKey(sender->EnName);
+  const std::string heroine = LocalizedLang::GetStoryValueByKey("Name_Heroine");
+  ResLoader loader;
+  const auto* text = loader.LoadSync<engine::TextAsset>("story_102");
+  ASSERT_NE(text, nullptr);
+  engine::json::Value root;
+  ASSERT_TRUE(engine::json::TryParse(text->text(), root, "story_102"));
+  std::vector<std::string> keys;
+  CollectDialogKeys(root, keys);
+  ASSERT_FALSE(keys.empty());
+  bool named = false;
+  for (const std::string& key : keys) {
+    const std::string line = LocalizedLang::GetStoryValueByKey(key);
+    named = named || line.find(senderName) != std::string::npos;
+    for (const IAlbumCharacterVO& friendRow : tables.AlbumCharacterMap.list) {
+      const std::string other = LocalizedLang::GetUIValueByKey(friendRow.EnName);
+      if (friendRow.CharacterID == partner || other == heroine) continue;
+      EXPECT_EQ(line.find(other), std::string::npos) << key << " \"" << line << "\" names " << other
+                                                     << ", but the chat is from " << senderName;
+    }
+  }
+  EXPECT_TRUE(named) << "no line of the story names " << senderName;
+}
+
+}  // namespace
+}  // namespace yelvo::test
+
+namespace yelvo::test {
+namespace {
+
+using Rgb = std::array<int, 3>;
+
+std::shared_ptr<engine::Texture2D> PackPicture(const std::string& rel) {
+  return engine::Texture2D::FromFile(std::string(YELVO_SOURCE_DIR) + "/data/Atlas/" + rel + ".png");
+}
+
+bool Near(const engine::Color32& c, const Rgb& rgb) {
+  return std::max({std::abs(c.r - rgb[0]), std::abs(c.g - rgb[1]), std::abs(c.b - rgb[2])}) <= 8;
+}
+
+// The commonest opaque colour of a picture that is not near any of the colours left out.
+Rgb CommonestBut(const engine::Texture2D& t, const std::vector<Rgb>& leftOut) {
+  std::map<Rgb, int> counts;
+  for (int y = 0; y < t.height; ++y)
+    for (int x = 0; x < t.width; ++x) {
+      const engine::Color32 c = t.GetPixel32(x, y);
+      if (c.a < 250 || std::any_of(leftOut.begin(), leftOut.end(), [&](const Rgb& o) { return Near(c, o); })) continue;
+      ++counts[{c.r, c.g, c.b}];
+    }
+  Rgb best{};
+  int most = 0;
+  for (const auto& [rgb, n] : counts)
+    if (n > most) best = rgb, most = n;
+  return best;
+}
+
+// The share of a picture's opaque pixels near a colour.
+double Share(const engine::Texture2D& t, const Rgb& rgb) {
+  int near = 0, opaque = 0;
+  for (int y = 0; y < t.height; ++y)
+    for (int x = 0; x < t.width; ++x) {
+      const engine::Color32 c = t.GetPixel32(x, y);
+      if (c.a < 250) continue;
+      ++opaque;
+      near += Near(c, rgb);
+    }
+  return opaque ? static_cast<double>(near) / opaque : 0;
+}
+
+// One look a person: the friends card's face and drawing and the story's bust of the heroine and of
+// Grandpa Oren wear the hair and the top of that person's figure in town (its head picture's colour
+// beside the skin, its top's commonest colour).
+TEST(OneLookAPersonTest, EveryPictureOfAPersonWearsTheHairAndTopOfTheirFigure) {
+  struct Case {
+    const char* who;
+    const char* head;
+    const char* top;
+    std::vector<std::string> withTop, faceOnly;
+  };
+  const std::vector<Case> cases = {
+      {"Alice", "character/cm_alice_Island_head_front", "character/cm_alice_Island_blouse_front",
+       {"ui_common/ui_album_drawing_alice", "ui_story/heroine_smile", "ui_story/heroine_surprised"},
+       {"ui_common/ui_headPortrait_alice"}},
+      {"Grandpa Oren", "character/cm_oren_head_front", "character/cm_oren_vest_front",
+       {"ui_common/ui_album_drawing_oren", "ui_story/oren_smile"}, {"ui_common/ui_headPortrait_oren"}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.who);
+    auto head = PackPicture(c.head);
+    auto top = PackPicture(c.top);
+    ASSERT_NE(head, nullptr);
+    ASSERT_NE(top, nullptr);
+    const Rgb skin = CommonestBut(*head, {});
+    const Rgb hair = CommonestBut(*head, {skin});
+    const Rgb shirt = CommonestBut(*top, {});
+    const auto check = [&](const std::string& name, bool withTop) {
+      auto picture = PackPicture(name);
+      ASSERT_NE(picture, nullptr) << name;
+      EXPECT_GE(Share(*picture, hair), 0.03) << name << " has not the hair (" << hair[0] << "," << hair[1] << ","
+                                             << hair[2] << ") of the figure";
+      if (withTop) {
+        EXPECT_GE(Share(*picture, shirt), 0.03) << name << " has not the top (" << shirt[0] << "," << shirt[1] << ","
+                                                << shirt[2] << ") of the figure";
+      }
+    };
+    for (const std::string& name : c.withTop) check(name, true);
+    for (const std::string& name : c.faceOnly) check(name, false);
   }
 }
 

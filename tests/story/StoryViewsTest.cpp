@@ -279,6 +279,29 @@ TEST_F(StoryViewsTest, TheNamePlateSitsOverTheSpeakersSide) {
   EXPECT_FALSE(dialog_->chaNameText.empty());
 }
 
+// A story that completes an area ends under the area's pop-up, which holds the rest of the ending until
+// it closes: the story's Skip has nothing left to skip and leaves with the story, not with the bars.
+TEST_F(StoryViewsTest, TheSkipButtonLeavesWhenTheStoryEndsUnderTheAreaPopUp) {
+  ASSERT_NE(Orv::ViewManager::Instance().ShowView<StoryViewLogic>(nullptr, Layer::DIALOG), nullptr);
+  VxStoryManager& stories = VxStoryManager::Instance();
+  stories.isStorying = true;
+  Orv::EventManager::Instance().DispatchEvent(UserEventType::START_STORY, {});
+  Frames(14);
+  ASSERT_TRUE(dialog_->skipShown);
+  const auto kept = stories.showAreaComplete;
+  std::function<void()> heldEnding;
+  stories.showAreaComplete = [&](int, std::function<void()> steps) { heldEnding = std::move(steps); };
+  stories.EndStoryFun(false);
+  Frames(30);
+  EXPECT_TRUE(static_cast<bool>(heldEnding)) << "the area pop-up holds the ending";
+  EXPECT_FALSE(dialog_->skipShown) << "Skip over the area pop-up";
+  EXPECT_FALSE(dialog_->skipBtn->activeSelf());
+  stories.showAreaComplete = kept;
+  if (heldEnding) heldEnding();
+  Frames(10);
+  EXPECT_FALSE(dialog_->skipShown);
+}
+
 TEST_F(StoryViewsTest, TheOverlaysBarsFollowTheStoryAndBringTheSkipButton) {
   engine::GameObject* go = Orv::ViewManager::Instance().ShowView<StoryViewLogic>(nullptr, Layer::DIALOG);
   ASSERT_NE(go, nullptr);

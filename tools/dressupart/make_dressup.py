@@ -135,6 +135,15 @@ def type_icon(kind, size=56):
     elif kind == "necklace":
         d.arc([s * .1, s * .05, s * .9, s * .75], 20, 160, fill=c, width=max(2, int(s * .07)))
         d.ellipse([s * .38, s * .62, s * .62, s * .9], fill=c)
+    elif kind == "bow":
+        # A hair bow: two loops and a knot, what the hair slot's bows add to her own hair.
+        d.polygon([(s * .5, s * .5), (s * .08, s * .22), (s * .08, s * .78)], fill=c)
+        d.polygon([(s * .5, s * .5), (s * .92, s * .22), (s * .92, s * .78)], fill=c)
+        d.ellipse([s * .38, s * .38, s * .62, s * .62], fill=c)
+    elif kind == "cap":
+        # A flat cap: the crown and its peak.
+        d.pieslice([s * .12, s * .22, s * .78, s * .82], 180, 360, fill=c)
+        d.rectangle([s * .12, s * .5, s * .95, s * .62], fill=c)
     elif kind == "gloves":
         d.rounded_rectangle([s * .25, s * .2, s * .75, s * .9], s * .15, fill=c)
     return img
@@ -162,6 +171,14 @@ def bottom_icon(colour, trousers, size=96):
         for top, hem in ((.42, .32), (.5, .5), (.58, .68)):
             d.line([(s * top, s * .28), (s * hem, s * .82)], fill=rim, width=2)
     return img
+
+
+def card_kind(ctype, prefab):
+    # A hair-slot cloth that is worn over the hair (a bow, a cap) is drawn as itself, not as a head of hair.
+    for thing in ("bow", "cap"):
+        if "_hair_" + thing in prefab:
+            return thing
+    return TYPE_ICON[ctype]
 
 
 def cloth_icon(kind, colour, size=96, prefab=""):
@@ -242,12 +259,12 @@ def cloth_rows():
         own = []
         for r in base:
             r["iconName"] = icon_name(cha, r["id"])
-            save(cloth_icon(TYPE_ICON[r["clothType"]], worn_colour(res, r["prefabName"]), prefab=r["prefabName"]),
-                 r["iconName"])
+            save(cloth_icon(card_kind(r["clothType"], r["prefabName"]), worn_colour(res, r["prefabName"]),
+                            prefab=r["prefabName"]), r["iconName"])
             own.append(r)
         for cid, ctype, prefab, tint, colour, name, source, cond, price, download, order in new_clothes:
             icon = icon_name(cha, cid)
-            save(cloth_icon(TYPE_ICON[ctype], colour, prefab=prefab), icon)
+            save(cloth_icon(card_kind(ctype, res + "_" + prefab), colour, prefab=prefab), icon)
             basis = next(r for r in base if r["prefabName"] == res + "_" + prefab)
             own.append({"id": cid, "characterID": cha, "name": name, "clothType": ctype, "iconName": icon,
                         "prefabName": "%s_%s_%s" % (res, prefab, tint), "partType": basis["partType"],

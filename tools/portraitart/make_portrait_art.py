@@ -2,7 +2,7 @@
 """Writes the portraits of the album's characters, which the top bar, the profile and the album show
 (the output is committed; run again only to change them):
 
-  data/Atlas/ui_common/ui_headPortrait_alice.png      Alice, the heroine: brown hair, the default portrait
+  data/Atlas/ui_common/ui_headPortrait_alice.png      Alice, the heroine: auburn hair, the default portrait
   data/Atlas/ui_common/ui_headPortrait_oren.png       Grandpa Oren: grey side hair, a white beard, glasses
   data/Atlas/ui_common/ui_headPortrait_tilly.png      Tilly: ginger hair in two buns, freckles
   data/Atlas/ui_common/ui_headPortrait_<name>_bg.png  the round backdrop behind each, in its own colour
@@ -25,10 +25,11 @@ spec.loader.exec_module(uiart)
 SIZE = 96
 EYE, MOUTH = (60, 40, 30), (210, 80, 80)
 
-# name: skin, hair, hair style, backdrop, rim, shirt
+# name: skin, hair, hair style, backdrop, rim, shirt. Alice and Grandpa Oren wear the skin, hair and top
+# colours of their figures in town (tools/characterart/make_characters.py), so a person has one look.
 CHARACTERS = {
-    "alice": ((250, 214, 180), (150, 90, 50), "cap", (120, 190, 235), (70, 120, 180), (240, 120, 110)),
-    "oren": ((240, 200, 170), (205, 205, 210), "grandpa", (150, 205, 130), (80, 140, 80), (110, 130, 170)),
+    "alice": ((255, 222, 196), (168, 72, 42), "cap", (120, 190, 235), (70, 120, 180), (238, 108, 96)),
+    "oren": ((240, 204, 172), (226, 226, 232), "grandpa", (150, 205, 130), (80, 140, 80), (72, 134, 84)),
     "tilly": ((255, 222, 195), (225, 120, 50), "buns", (245, 175, 205), (190, 100, 150), (250, 200, 80)),
 }
 DRAWING = 240  # the friends card shows its drawing at its own size

@@ -108,6 +108,26 @@ RECIPES = [
     dict(ID=15, name="House bread", pic="recipe_house_bread", Quality=1, Source=1, SourceNumber=0,
          foods=[(4101, 1)], Type=1, IsShow=0, Prosperity=1, desc="The bread the kitchen always bakes."),
 ]
+# Each recipe's plate: (the dish, its topping), in the colours of what it is; a recipe named after a food
+# of the pantry shows that food's own colour.
+BREAD, LEMON, JAM, FISH, CREAM, HERBS = (FOODS[i][3] for i in (4101, 4102, 4103, 4104, 4105, 4106))
+LOOKS = {
+    1: ((250, 236, 196), LEMON),          # a pale sponge under lemon glaze
+    2: (BREAD, FISH),
+    3: ((226, 180, 110), JAM),
+    4: ((250, 220, 90), HERBS),
+    5: ((245, 235, 215), FISH),
+    6: ((210, 150, 80), (240, 200, 130)),
+    7: ((230, 180, 110), CREAM),
+    8: ((200, 120, 70), JAM),
+    9: ((210, 150, 80), JAM),
+    10: ((180, 110, 70), HERBS),
+    11: ((200, 130, 60), LEMON),
+    12: ((250, 240, 250), (120, 90, 200)),
+    13: ((170, 100, 60), HERBS),
+    14: ((240, 150, 190), (255, 255, 255)),
+    15: (BREAD, (245, 210, 150)),
+}
 STORIES = {
     # story id: (lines, portrait of each line)
     501: (["The berries are ripe at last.", "Then the tart will be the best one yet!"], [2, 1]),
@@ -179,13 +199,16 @@ def rounded(w, h, r, fill, outline=None, width=0):
     return img
 
 
-def dish(rng, size, sketch=False):
-    """A plate seen from above with a dish of its own colours; the sketch is its outline only."""
+def dish(rng, size, sketch=False, look=None):
+    """A plate seen from above with a dish of its own colours (the look's, else drawn at random); the sketch
+    is its outline only."""
     img = Image.new("RGBA", (size, size), (0, 0, 0, 0))
     d = ImageDraw.Draw(img)
     ink = (120, 100, 80, 255)
     food = tuple(rng.randint(120, 240) for _ in range(3)) + (255,)
     accent = tuple(rng.randint(40, 200) for _ in range(3)) + (255,)
+    if look:
+        food, accent = look[0] + (255,), look[1] + (255,)
     m = size // 16
     if sketch:
         d.ellipse([m, m, size - m, size - m], outline=ink, width=3)
@@ -238,9 +261,10 @@ def badge(letter_shape, colour):
 def art():
     rng = random.Random(SEED)
     for r in RECIPES:
-        save(dish(random.Random(SEED + r["ID"]), 130), r["pic"])
+        look = LOOKS[r["ID"]]
+        save(dish(random.Random(SEED + r["ID"]), 130, look=look), r["pic"])
         save(dish(random.Random(SEED + r["ID"]), 130, sketch=True), r["pic"] + "_sketch")
-        save(dish(random.Random(SEED + r["ID"]), 50).resize((50, 40)), r["pic"] + "_caipu")
+        save(dish(random.Random(SEED + r["ID"]), 50, look=look).resize((50, 40)), r["pic"] + "_caipu")
     for _, (_, icon, _, colour) in FOODS.items():
         save(food_icon(colour), icon)
     save(dish(random.Random(SEED), 96), "icon_recipe_wings")
@@ -532,7 +556,9 @@ def details_view():
                 node("viewBg", scaled(rect((0, -20), (860, 1160)), DETAILS_SCALE), [image("ui_cb_details_bg", raycast=True)], [
                     node("nameBg", rect((0, 520), (600, 100)), [image("ui_cb_name_bg")], [
                         label("nameTextQuality", (0, 0), (560, 80), "", 44, "#FFFFFFFF")]),
-                    node("closeBtn", rect((390, 540), (90, 90)), [image("ui_common_close", raycast=True), comp("Button")]),
+                    # Over the book's own close (at (390, 590) of the book's scale), which it covers.
+                    node("closeBtn", rect((round(390 * BOOK_SCALE / DETAILS_SCALE), round(590 * BOOK_SCALE / DETAILS_SCALE)),
+                                          (90, 90)), [image("ui_common_close", raycast=True), comp("Button")]),
                     label("sourceText", (0, 430), (760, 50), "", 30, "#8A5A30FF"),
                     cell,
                     # The ingredients stand round the recipe so that each one's joining line (right of the

@@ -156,10 +156,11 @@ def main():
     arrow()
     skip()
     chat_bubble()
-    heroine = dict(hair=(222, 120, 60, 255), skin=(255, 222, 196, 255), shirt=(80, 150, 220, 255))
+    # The colours of the heroine's and Grandpa Oren's figures in town (tools/characterart): one look a person.
+    heroine = dict(hair=(168, 72, 42, 255), skin=(255, 222, 196, 255), shirt=(238, 108, 96, 255))
     bust("heroine_smile", expression="smile", **heroine)
     bust("heroine_surprised", expression="surprised", **heroine)
-    bust("oren_smile", hair=(200, 200, 200, 255), skin=(240, 200, 170, 255), shirt=(110, 140, 80, 255),
+    bust("oren_smile", hair=(226, 226, 232, 255), skin=(240, 204, 172, 255), shirt=(72, 134, 84, 255),
          expression="smile", beard=True)
 
 

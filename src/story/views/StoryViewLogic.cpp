@@ -114,6 +114,8 @@ void StoryViewLogic::HideBackBlock(bool animate, engine::Action endcall) {
 void StoryViewLogic::ShowSkipLater(float seconds) {
   Schedule(Orv::ScheduleAction::Owned(this, "StoryViewLogic.Skip",
                                       [](float) {
+                                        // A story that ended before its Skip was due has nothing to skip.
+                                        if (!Storying()) return;
                                         if (DialogViewLogic* dialog = StoryDialog()) dialog->ShowSkipButton(true);
                                       }),
            seconds, 1, -1);

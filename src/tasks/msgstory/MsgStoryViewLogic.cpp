@@ -346,9 +346,11 @@ void MsgStoryViewLogic::UpdateSendText(const std::string& text) {
   const float height = t->GetPreferredSize(rect->rect().width).y;
   rect->set_sizeDelta({rect->sizeDelta().x, height});
   content->set_sizeDelta({content->sizeDelta().x, height});
+  // The line keeps a margin from the box's top; a longer reply scrolls up until its last line keeps the
+  // same margin from the box's foot.
   const auto* window = dynamic_cast<const engine::RectTransform*>(content->parent());
-  const float over = window ? height - window->rect().height : 0;
-  content->set_anchoredPosition({content->anchoredPosition().x, over > 0 ? over : 0});
+  const float over = window ? height - (window->rect().height - 2 * kReplyMargin) : 0;
+  content->set_anchoredPosition({content->anchoredPosition().x, over > 0 ? over - kReplyMargin : -kReplyMargin});
 }
 
 void MsgStoryViewLogic::onClickSend() {

@@ -52,6 +52,8 @@ class MsgStoryViewLogic : public Orv::BaseViewLogic, public Orv::IBaseViewAnimat
   engine::Handle<engine::Text> TextBattery;
   engine::Handle<engine::Image> ImgTopRightIcon;
   engine::Handle<engine::Button> BtnSend;
+  // Space between the typed reply and its box's edges.
+  static constexpr float kReplyMargin = 12;
   engine::Handle<engine::RectTransform> TextSendContent;
   engine::Handle<engine::Text> TextProSend;
   engine::Handle<engine::Image> SendImg;

@@ -347,3 +347,44 @@ TEST_F(MsgStoryViewTest, TheModelFindsTheTasksLinesAndItsPartner) {
 
 }  // namespace
 }  // namespace yelvo::test
+
+namespace yelvo::test {
+namespace {
+
+// The reply box reads like a text field: its typed line keeps a margin from the box's top, and a reply
+// longer than the box keeps the same margin under its last line as it scrolls.
+TEST_F(MsgStoryViewTest, TheTypedReplyKeepsAMarginInsideItsBox) {
+  auto box = [](const engine::Transform& t) {
+    engine::Vector3 c[4];
+    dynamic_cast<const engine::RectTransform&>(t).GetWorldCorners(c);
+    return std::pair<float, float>{c[0].y, c[1].y};  // bottom, top
+  };
+  struct Case {
+    const char* text;
+    bool overflows;
+  };
+  for (const Case& c : {Case{"Of course! I'll plant some right away.", false},
+                        Case{"One line, and a second line, and a third one, and a fourth, and a fifth that runs "
+                             "on past the box's foot so the box must scroll to show the end of it.",
+                             true}}) {
+    SCOPED_TRACE(c.text);
+    Lines({Line(kPartner, "Hello?", 0.2f), Line(0, c.text, 0.3f)});
+    ASSERT_NE(Open(), nullptr);
+    ASSERT_LE(FramesUntil([&] { return V().sendState == MsgStorySendState::ANIM_END; }, 600), 600);
+    const auto& window = *V().TextSendContent->parent();
+    const auto [windowBottom, windowTop] = box(window);
+    const float unit = (windowTop - windowBottom) / dynamic_cast<const engine::RectTransform&>(window).rect().height;
+    const auto [textBottom, textTop] = box(V().TextProSend->transform());
+    if (!c.overflows) {
+      EXPECT_GE((windowTop - textTop) / unit, 8) << "the line touches the box's top";
+    } else {
+      EXPECT_GE((textBottom - windowBottom) / unit, 8) << "the last line touches the box's foot";
+      EXPECT_GT(textTop, windowTop) << "the reply scrolls up";
+    }
+    Orv::ViewManager::Instance().CloseView(&V().gameObject(), false);
+    Frames(20);
+  }
+}
+
+}  // namespace
+}  // namespace yelvo::test
