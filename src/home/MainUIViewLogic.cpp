@@ -83,7 +83,8 @@ void MainUIViewLogic::OnEnter() {
   PlayerPortrait::FillMissingProfile();
   Orv::EventManager::Instance().DispatchEvent(UserEventType::RED_POINT, 1);
   CharacterHireManager::Instance().UpdateNpc(0);
-  ShowStaffPlace(m_SubVisible);
+  if (engine::GameObject* staff = NpcEmployBtnPosition.Get())
+    staff->SetActive(m_SubVisible && ConditionCtrl::GetConditionById(21));
   m_Inited = true;
 }
 
@@ -342,7 +343,17 @@ void MainUIViewLogic::Apply(MainUIInfoType v) {
   ShowStaffPlace(show);
 }
 
-// The staff button opens the hire view; its place stands with the other buttons once staff can be hired.
+// The staff button opens the hire view; its place stands with the other buttons once staff can be hired,
+// and goes and comes back with their clips (it does not blink away while the others shrink).
 void MainUIViewLogic::ShowStaffPlace(bool show) {
-  if (engine::GameObject* staff = NpcEmployBtnPosition.Get()) staff->SetActive(show && ConditionCtrl::GetConditionById(21));
+  engine::GameObject* staff = NpcEmployBtnPosition.Get();
+  if (!staff) return;
+  if (!ConditionCtrl::GetConditionById(21)) {
+    staff->SetActive(false);
+    return;
+  }
+  if (!show && !staff->activeSelf()) return;
+  engine::Animation* clips = staff->GetComponent<engine::Animation>();
+  AnimateButton(staff, clips, show);
+  if (!clips) staff->SetActive(show);
 }

@@ -22,6 +22,7 @@
 #include "engine/scene/Transform.h"
 #include "story/VxStoryManager.h"
 #include "town/TownMapCtrl.h"
+#include "town/UICloudFlipEffectViewLogic.h"
 #include "story/engine/StoryCommandLine.h"
 #include "e2e/TownRunTestFixture.h"
 
@@ -56,27 +57,36 @@ class TownLifeRunTest : public TownRunTestFixture {
   }
 };
 
-// The pack's dolphins in town 2 all swim the lower way, through the sea by the shore: none takes the upper
-// way, which runs along the top of the camera's range, over the land above the town and, with the camera
-// at the top, among the top bar's counters.
-TEST_F(TownLifeRunTest, EveryDolphinOfTownTwoSwimsTheLowerWayBelowTheTownsTop) {
+// A dolphin swims a fixed way that runs over the land and across the second area, where neither map draws
+// water: the pack gives no map a dolphin area, so no dolphin leaps over the grass, the path, the fence or the
+// home buttons, in either town, also after a switch and a return.
+TEST_F(TownLifeRunTest, NoDolphinSwimsOnAMapThatDrawsNoWater) {
   StartToTitle();
   EnterTown();
   ASSERT_EQ(TownMapCtrl::GetCurTownMapID(), 2);
+  const auto dolphins = [] {
+    int n = 0;
+    for (const auto& h : AnimalMrg::Instance().animals)
+      n += dynamic_cast<Dolphin*>(h.Get()) != nullptr;
+    return n;
+  };
   Frames(120);
-  float top = -1e9f;
-  for (auto& [id, data] : TownSlotManager::Instance().GetCurTownMapParts())
-    if (engine::GameObject* a = data.slotPosTran.Get()) top = std::max(top, a->transform().position().y);
-  int dolphins = 0;
-  for (const auto& h : AnimalMrg::Instance().animals) {
-    auto* d = dynamic_cast<Dolphin*>(h.Get());
-    if (!d) continue;
-    ++dolphins;
-    SCOPED_TRACE(d->gameObject().name());
-    EXPECT_TRUE(d->isDown) << "an upper dolphin";
-    EXPECT_LT(d->endPoint.y, top) << "its way's end lies above the town";
-  }
-  EXPECT_GT(dolphins, 0);
+  EXPECT_EQ(dolphins(), 0) << "town 2";
+  EXPECT_EQ(AnimalMrg::Instance().toGroundAreaCollider2DDic.count(AnimalType::Dolphin_), 0u)
+      << "town 2 has a dolphin area";
+  Town().SaveMapPartsByTownID(1, "TownMap_1", 0, false);
+  Town().SaveMapPartsByTownID(1, "TownMap_1", 0, true);
+  engine::PlayerPrefs::SetString("first_enter_r1_map_key", "1");
+  Town().OpenTownMapByTownID(1, {}, SwitchMapSource::OnClick);
+  FramesUntil([] { return !OpenView<UICloudFlipEffectViewLogic>(); }, 60 * 10);
+  ASSERT_EQ(TownMapCtrl::GetCurTownMapID(), 1);
+  Frames(120);
+  EXPECT_EQ(dolphins(), 0) << "town 1";
+  Town().OpenTownMapByTownID(2, {}, SwitchMapSource::OnClick);
+  FramesUntil([] { return !OpenView<UICloudFlipEffectViewLogic>(); }, 60 * 10);
+  ASSERT_EQ(TownMapCtrl::GetCurTownMapID(), 2);
+  Frames(120);
+  EXPECT_EQ(dolphins(), 0) << "town 2 after the return";
 }
 
 TEST_F(TownLifeRunTest, TheHeroinePatrolsGreetsAndAnswersATap) {

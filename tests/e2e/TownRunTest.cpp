@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <functional>
 #include <map>
 #include <memory>
 #include <string>
@@ -13,6 +14,18 @@
 #include <nlohmann/json.hpp>
 
 #include "boot/LoginVideoLogic.h"
+#include "characters/BubbleItemLogic.h"
+#include "core/ObjectManager.h"
+#include "engine/render/Camera.h"
+#include "engine/render/SdlRenderer.h"
+#include "engine/render/Texture2D.h"
+#include "home/CommonReceiveRewardsViewLogic.h"
+#include "platform/DesktopLogin.h"
+#include "platform/PermissionViews.h"
+#include "player/ItemVO.h"
+#include "restaurant/employ/NpcEmployNpcSlotViewLogic.h"
+#include "server/FacebookModel.h"
+#include "server/views/AccountViews.h"
 #include "characters/BubbleViewLogic.h"
 #include "home/MainUIViewLogic.h"
 #include "ui/ViewManager.h"
@@ -424,6 +437,103 @@ TEST_F(TownRunTest, ATapPunchesABuiltSlotAndALongPressOnItsOnlyLookOpensNoChoose
   EXPECT_TRUE(Orv::CallTrace::CallsStartingWith("CosplayChoseViewLogic.Open").empty());
   engine::Input::QueueMouseButton(0, false, at);
   Frames(1);
+}
+
+// A town bubble lies under the dark mask of every window the home screen opens over the town: what it adds to
+// the picture is dimmed with the town (or hidden by the window's panel), never drawn at full strength over the
+// mask. Each window opens as the game opens it, on its own layer.
+TEST_F(TownRunTest, ATownBubbleIsDimmedUnderTheMaskOfEveryWindowOverTheHome) {
+  WriteHome(ReadHome("task_line_home.json"));  // a player past the first film and stories
+  MainUIViewLogic* home = ToHomeFromTitle();
+  ASSERT_NE(home, nullptr);
+  BubbleViewLogic* bubbles = VxStoryManager::Instance().Bubble();
+  ASSERT_NE(bubbles, nullptr);
+  BubbleAIItemLogic* bubble = bubbles->CreateAIBubble();
+  ASSERT_TRUE(bubble && bubble->bubble_bg.Get());
+  bubble->SetString("No table today... another time.", false, false);
+  engine::Vector3 corners[4];
+  Orv::ViewManager::Instance().normal->GetComponent<engine::RectTransform>()->GetWorldCorners(corners);
+  // Left of the middle, a fifth of the way down: over the town, clear of the top bar and the side columns.
+  bubble->transform().set_position({corners[0].x + (corners[2].x - corners[0].x) * 0.4f,
+                                    corners[0].y + (corners[2].y - corners[0].y) * 0.8f, corners[0].z});
+  Frames(30);
+  bubble->transform().set_localScale({1, 1, 1});  // as it stands once it has popped up
+  Frames(1);
+  engine::GameObject* uiCamera = engine::GameObject::FindGlobal("UICamera");
+  ASSERT_NE(uiCamera, nullptr);
+  const engine::Camera& ui = *uiCamera->GetComponent<engine::Camera>();
+  // How much the bubble changes the picture at its face's centre (the sum over the three colours).
+  const auto added = [&]() -> int {
+    const auto picture = [] {
+      auto renderer = engine::SdlRenderer::Offscreen(640, 1136);
+      if (!renderer) return std::shared_ptr<engine::Texture2D>();
+      engine::Canvas::ForceUpdateCanvases();
+      renderer->RenderFrame();
+      return renderer->CaptureFrame();
+    };
+    const engine::Vector3 at = ui.WorldToScreenPoint(bubble->bubble_bg->transform().position());
+    bubble->gameObject().SetActive(true);
+    const auto with = picture();
+    bubble->gameObject().SetActive(false);
+    const auto without = picture();
+    bubble->gameObject().SetActive(true);
+    if (!with || !without) return -1;
+    const engine::Color32 a = with->GetPixel32(static_cast<int>(at.x), static_cast<int>(at.y));
+    const engine::Color32 b = without->GetPixel32(static_cast<int>(at.x), static_cast<int>(at.y));
+    return std::abs(a.r - b.r) + std::abs(a.g - b.g) + std::abs(a.b - b.b);
+  };
+  const int bare = added();
+  if (bare < 0) GTEST_SKIP() << "this machine cannot render offscreen";
+  ASSERT_GT(bare, 150) << "the bubble's face shows over the town";
+
+  struct Window {
+    const char* name;
+    std::function<void()> open;
+  };
+  const Window windows[] = {
+      {"the notifications offer",
+       [] {
+         auto data = std::make_shared<PushNoticeViewData>();
+         data->isAutoPop = true;
+         Orv::ViewManager::Instance().ShowView<PushNoticeViewLogic>(data, Orv::ViewManager::ViewLayer::POP, true);
+       }},
+      {"the staff's restaurant list",
+       [] {
+         auto data = std::make_shared<NpcEmployNpcSlotViewLogicData>();
+         data->isClickOpen = true;
+         Orv::ViewManager::Instance().ShowView<NpcEmployNpcSlotViewLogic>(data, Orv::ViewManager::ViewLayer::NORMAL, true);
+       }},
+      {"the connect pop-up", [] { ObjectManager::GetInstance().facebookModel->AutoPopFacebookLoginView(); }},
+      {"the log-in form",
+       [] {
+         auto data = std::make_shared<DesktopLoginViewData>();
+         Orv::ViewManager::Instance().ShowView<DesktopLoginViewLogic>(data, Orv::ViewManager::ViewLayer::POP, true);
+       }},
+      {"a reward chest",
+       [] {
+         auto data = std::make_shared<CommonReceiveRewardsViewData>();
+         data->rewardList = {ItemVO(1001, 100), ItemVO(1003, 2)};
+         data->isAddReward = false;
+         Orv::ViewManager::Instance().ShowView<CommonReceiveRewardsViewLogic>(data, Orv::ViewManager::ViewLayer::POP, true);
+       }},
+  };
+  for (const Window& w : windows) {
+    SCOPED_TRACE(w.name);
+    const size_t before = Orv::ViewManager::Instance().GetViewLogicList().size();
+    {
+      ExpectErrors quiet;
+      w.open();
+    }
+    ASSERT_GT(Orv::ViewManager::Instance().GetViewLogicList().size(), before) << "the window opened";
+    Orv::BaseViewLogic* window = Orv::ViewManager::Instance().GetViewLogicList().back().Get();
+    ASSERT_NE(window, nullptr);
+    ASSERT_TRUE(window->gameObject().activeInHierarchy());
+    Frames(60);  // in, its mask faded up
+    ASSERT_TRUE(window->gameObject().activeInHierarchy()) << "still open";
+    EXPECT_LE(added(), bare / 2) << "the bubble is drawn at full strength over the window's mask";
+    Orv::ViewManager::Instance().CloseView(&window->gameObject(), false);
+    Frames(30);
+  }
 }
 
 }  // namespace

@@ -21,6 +21,7 @@
 #include "engine/anim/Animation.h"
 #include "home/HomeTest.h"
 #include "core/CustomEvent.h"
+#include "core/ConditionCtrl.h"
 #include "home/MainUIViewLogic.h"
 #include "home/MapMainUIButtonLogic.h"
 #include "core/StoryDataManager.h"
@@ -358,6 +359,52 @@ TEST_F(HomeButtonsTest, AnEmptyRequestHidesTheButtonsWithTheirClipsAndItsCloseSh
   Step(1);
   EXPECT_TRUE(home->ChangeClothBtnAni->IsPlaying(MainUIViewLogic::showAnim));
   EXPECT_FALSE(home->NpcEmployBtnPosition->activeSelf()) << "the staff place stays away while staff cannot be hired";
+}
+
+// Once staff can be hired, the staff button goes and comes back with the other foot buttons, by the same
+// clips: while the dress and task buttons shrink away it shrinks with them, instead of vanishing at once.
+TEST_F(HomeButtonsTest, TheStaffButtonShrinksAwayAndComesBackWithTheOtherFootButtons) {
+  Orv::GameDataVO* line = Models().gameDataModel->GetGameDataVO(GameCSVType::MainLine);
+  ASSERT_NE(line, nullptr);
+  line->stage = 11;  // staff can be hired
+  if (!ConditionCtrl::IsLoaded()) ConditionCtrl::Init();
+  ASSERT_TRUE(ConditionCtrl::GetConditionById(21));
+  engine::GameObject& shop = engine::GameObject::Create("Shop");  // a window's round trip shows the staff place
+  MainUIViewLogic::PushSub(MainUIViewSubCell(&shop, MainUIInfoType::EMPTY));
+  Step(20);
+  MainUIViewLogic::PopSub(&shop);
+  Step(20);
+  engine::GameObject* staff = home->NpcEmployBtnPosition.Get();
+  ASSERT_NE(staff, nullptr);
+  ASSERT_TRUE(staff->activeInHierarchy());
+  engine::GameObject& garden = engine::GameObject::Create("Garden");
+  struct Moment {
+    const char* when;
+    int frames;
+    bool visible;  // the staff button is drawn (active, not scaled away)
+  };
+  const auto drawn = [](const engine::GameObject& g) {
+    return g.activeInHierarchy() && g.transform().localScale().x > 0.01f;
+  };
+  MainUIViewLogic::PushSub(MainUIViewSubCell(&garden, MainUIInfoType::EMPTY));
+  for (const Moment m : {Moment{"as the others start to shrink", 1, true}, Moment{"while they shrink", 1, true},
+                         Moment{"once they are gone", 20, false}}) {
+    SCOPED_TRACE(m.when);
+    Step(m.frames, 0.05f);
+    EXPECT_EQ(drawn(*staff), m.visible);
+    EXPECT_EQ(drawn(home->ChangeClothBtn->gameObject()), m.visible) << "the dress button";
+    EXPECT_NEAR(staff->transform().localScale().x, home->ChangeClothBtn->transform().localScale().x, 0.01f)
+        << "the staff button at the dress button's scale";
+  }
+  MainUIViewLogic::PopSub(&garden);
+  for (const Moment m : {Moment{"while they grow back", 2, true}, Moment{"once they are back", 20, true}}) {
+    SCOPED_TRACE(m.when);
+    Step(m.frames, 0.05f);
+    EXPECT_EQ(drawn(*staff), m.visible);
+    EXPECT_NEAR(staff->transform().localScale().x, home->ChangeClothBtn->transform().localScale().x, 0.01f)
+        << "the staff button at the dress button's scale";
+  }
+  EXPECT_NEAR(staff->transform().localScale().x, 1.0f, 0.01f);
 }
 
 // Every event icon the home screen can show goes away when the home hides its buttons (a story, a view

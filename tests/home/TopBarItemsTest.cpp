@@ -162,6 +162,21 @@ TEST_F(TopBarItemsTest, TheMenuButtonShowsWithTheHomeScreensSettingsButtonOnly) 
   TopUIViewLogic::PopSub(&home);
 }
 
+// The town moves under the bar (guests walk up to the top of the screen): each counter's and button's
+// backing is opaque, so no guest, bubble or building shows through the coin pill, the gear or the menu.
+TEST_F(TopBarItemsTest, TheTownDoesNotShowThroughTheBarsBackings) {
+  for (const char* path : {"Bar/SetNodePos/SetNode", "Bar/SetNodePos/MenuNodePos/MenuNode", "Bar/GoldNodePos/GoldNode",
+                           "Bar/MoneyNodePos/MoneyNode", "Bar/StarNodePos/StarNode",
+                           "Bar/CollectionNodePos/CollectionNode", "Bar/ChallengeTicketNodePos/ChallengeNode"}) {
+    SCOPED_TRACE(path);
+    engine::GameObject* node = top->gameObject().Find(path);
+    ASSERT_NE(node, nullptr);
+    const engine::Graphic* backing = node->GetComponent<engine::Graphic>();
+    ASSERT_NE(backing, nullptr);
+    EXPECT_FLOAT_EQ(backing->color.a, 1.0f);
+  }
+}
+
 TEST_F(TopBarItemsTest, HideAllDeactivatesAtOnceAndHideSubOnlyPlaysTheClips) {
   engine::GameObject& home = engine::GameObject::Create("Home");
   TopUIViewLogic::PushSub(TopViewSubCell(&home, TopUIViewLogic::AllSubList), false);

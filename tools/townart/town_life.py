@@ -3,8 +3,10 @@
 
   on data/Prefab/Town/TownMap_<t>.json, as children it replaces where they stand on every run:
     ToGroundArea   (tag "ToGroundArea") the animals' ground areas, polygons named after the kinds on the
-                   kinds' layers: two bird areas in both towns; in town 2 also the sea ("Dolphin_sea"), the
-                   beach of the crabs ("Crab_beach") and the turtles' sand ("SeaTurtle_sand")
+                   kinds' layers: two bird areas in both towns; in town 2 also the beach of the crabs
+                   ("Crab_beach") and the turtles' sand ("SeaTurtle_sand"). No map has a dolphin area: the
+                   dolphins' fixed way runs over the land and across area 2, and no map draws water there,
+                   so no dolphin is made
     Rocks          obstacles of the beach: a rock on "TownView" (8) and a buoy on "TownTouch" (18)
     Things3D       3D town objects with box colliders where the plane maps them (x, y, (y + 17.3) * 1.732):
                    the lighthouse by the beach and the kiosk's awning
@@ -85,8 +87,7 @@ def life(town):
     areas = [polygon("Bird_ground_1", "Bird_", [(16.1, 4.1), (19.1, 4.1), (19.1, 7.9), (16.1, 7.9)]),
              polygon("Bird_ground_2", "Bird_", [(10.5, 6.2), (15.0, 6.2), (15.0, 8.8), (10.5, 8.8)])]
     if town == 2:
-        areas += [polygon("Dolphin_sea", "Dolphin_", [(0, -2), (30, -2), (30, 2.5), (0, 2.5)]),
-                  polygon("Crab_beach", "Crab_", [(15.4, 2.3), (16.6, 2.2), (17.8, 2.3), (19.0, 2.2), (19.6, 3.2),
+        areas += [polygon("Crab_beach", "Crab_", [(15.4, 2.3), (16.6, 2.2), (17.8, 2.3), (19.0, 2.2), (19.6, 3.2),
                                                   (18.2, 3.4), (17.0, 3.3), (15.8, 3.4)]),
                   polygon("SeaTurtle_sand", "SeaTurtle_", [(12.2, 2.6), (14.8, 2.6), (14.8, 3.6), (12.2, 3.6)])]
     kids.append({"name": "ToGroundArea", "tag": "ToGroundArea", "layer": "TownView", "transform": {},
