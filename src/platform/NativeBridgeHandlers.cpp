@@ -7,6 +7,7 @@
 #include <cstdlib>
 #include <nlohmann/json.hpp>
 
+#include "engine/app/Application.h"
 #include "engine/app/Clipboard.h"
 #include "engine/app/Screen.h"
 #include "engine/app/Settings.h"
@@ -196,6 +197,10 @@ void NativeBridge::InstallDeviceHandlers() {
     engine::Debug::Log("NativeBridge: openURL " + url);
     const bool handed = engine::Shell::OpenUrl(url);
     TellThePlayer(handed ? "Desktop_Link_Opened" : "Desktop_Link_Refused", LinkShown(url));
+    // In a window the player is now in the browser: the game is away until the player is back in its
+    // window, as a phone's game is while its browser shows the page (the fan page pays on that return).
+    engine::Application& app = engine::Application::Get();
+    if (handed && app.platform() && app.platform()->IsWindowed()) app.GoAway();
     return kNothing;
   });
   // The mail body carries the player's id and device: handed to the mail program, not logged.

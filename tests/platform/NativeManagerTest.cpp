@@ -6,7 +6,12 @@
 #include <set>
 
 #include "core/Display.h"
+#include <cstdlib>
+
+#include "engine/app/Application.h"
 #include "engine/app/Clipboard.h"
+#include "engine/app/SdlPlatform.h"
+#include "engine/input/Input.h"
 #include "engine/app/Shell.h"
 #include "engine/base/Random.h"
 #include "engine/net/Net.h"
@@ -273,6 +278,51 @@ TEST_F(NativeManagerTest, TheDesktopHandsTheSupportMailAndLinksToItsOwnHandler) 
   ASSERT_EQ(opened.size(), 2u);
   EXPECT_EQ(opened[0].rfind("mailto:help@start.example?subject=Feedback&body=My%20problem", 0), 0u) << opened[0];
   EXPECT_EQ(opened[1], "https://yelvo.example/privacy");
+}
+
+// In a window, a link handed to the browser takes the player away from the game, as a phone's browser
+// does: the game is in the background until the player is back in its window. That return is the next
+// press, which is no tap on the game (nor is its release). A refused link and a headless run go nowhere.
+TEST_F(NativeManagerTest, ALinkHandedOnFromTheWindowTakesThePlayerAwayUntilTheNextPress) {
+  engine::Shell::SetHandlerForTests([](const std::string&) {});
+  engine::Application& app = engine::Application::Get();
+  android.OpenURL("https://yelvo.example/fans");
+  EXPECT_FALSE(app.paused()) << "headless: nobody left";
+
+  setenv("SDL_VIDEODRIVER", "offscreen", 1);
+  engine::WindowOptions o;
+  o.hidden = true;
+  o.softwareRenderer = true;
+  o.height = 568;
+  std::unique_ptr<engine::SdlPlatform> window = engine::SdlPlatform::Open(o);
+  unsetenv("SDL_VIDEODRIVER");
+  if (!window) {
+    engine::Shell::SetHandlerForTests(nullptr);
+    GTEST_SKIP() << "SDL has no offscreen video driver here";
+  }
+  app.SetPlatform(window.get());
+  auto send = [&](engine::WindowEvent::Kind kind) {
+    engine::WindowEvent e;
+    e.kind = kind;
+    e.position = {40, 60};
+    window->HandleEvent(e);
+  };
+  android.OpenURL("file:///etc/hosts");
+  EXPECT_FALSE(app.paused()) << "a refused link goes nowhere";
+  android.OpenURL("https://yelvo.example/fans");
+  EXPECT_TRUE(app.paused()) << "the player is in the browser";
+  send(engine::WindowEvent::Kind::MouseDown);
+  EXPECT_FALSE(app.paused()) << "the press in the window brings the game back";
+  send(engine::WindowEvent::Kind::MouseUp);
+  Step();
+  EXPECT_EQ(engine::Input::touchCount(), 0) << "the press that came back is no tap";
+  EXPECT_FALSE(engine::Input::GetMouseButtonUp(0));
+  send(engine::WindowEvent::Kind::MouseDown);
+  Step();
+  EXPECT_EQ(engine::Input::touchCount(), 1) << "the next press is a tap again";
+  app.SetPlatform(nullptr);
+  window.reset();
+  engine::Shell::SetHandlerForTests(nullptr);
 }
 
 TEST_F(NativeManagerTest, AnUnknownMethodLogsAndAnswersTheNeutralValue) {

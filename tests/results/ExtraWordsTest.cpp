@@ -189,6 +189,20 @@ TEST_F(ExtraWordsTest, ListShowsTheWordsAndTheProgress) {
   EXPECT_TRUE(view->noExtraWordText->gameObject().activeSelf());
 }
 
+// The count is the box's, over the levels since its last claim; the list is this level's words. A count
+// carried from an earlier level over an empty list says so: the list names the level.
+TEST_F(ExtraWordsTest, ACountFromAnEarlierLevelOverAnEmptyListSaysTheListIsThisLevels) {
+  Main().extraWordCount = 1;
+  Main().extraWordTargetNum = 5;
+  Main().extraRecord = "";
+  engine::GameObject* go = Orv::ViewManager::Instance().ShowView<ExtraWordsViewLogic>(nullptr, Orv::ViewManager::ViewLayer::POP, false);
+  ASSERT_NE(go, nullptr);
+  auto* view = go->GetComponent<ExtraWordsViewLogic>();
+  EXPECT_EQ(view->progressText->text, "1/5");
+  ASSERT_TRUE(view->noExtraWordText->gameObject().activeSelf());
+  EXPECT_NE(view->noExtraWordText->text.find("this level"), std::string::npos) << view->noExtraWordText->text;
+}
+
 // The bar under the count fills to the box's progress: its fill is a drawn image inside the bar whose
 // width is the count's share of the target (none when the target is 0).
 TEST_F(ExtraWordsTest, TheBarFillsToTheBoxsProgress) {

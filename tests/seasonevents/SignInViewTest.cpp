@@ -2,6 +2,7 @@
 // and its doubling, the booster flight, second taps and closing.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <vector>
@@ -9,6 +10,7 @@
 #include "core/StaticDataManager.h"
 #include "core/StoryDataManager.h"
 #include "core/UserEventType.h"
+#include "engine/render/Texture2D.h"
 #include "engine/scene/Layout.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/CanvasGroup.h"
@@ -102,6 +104,44 @@ TEST_F(SignInViewTest, SevenCellsShowTheClaimedDaysAndRevealToday) {
   const float before = today.effect->transform().localEulerAngles().z;
   Step(2);
   EXPECT_NE(today.effect->transform().localEulerAngles().z, before);
+}
+
+// The seventh day's word and number are pictures; after the English swap they read as one label: a
+// space apart, no wider than a word space or two, and centred on the cell.
+TEST_F(SignInViewTest, TheSeventhDaysWordAndNumberReadAsOneCentredLabel) {
+  SignInViewLogic* view = Open();
+  ASSERT_NE(view, nullptr);
+  ASSERT_EQ(view->DayItemLogics.size(), 7u);
+  DayItemLogic& cell = *view->DayItemLogics[6].Get();
+  // The drawn columns of a label picture, in the cell's units: its first and last opaque column.
+  auto drawn = [](const engine::Image* image) {
+    std::pair<float, float> span{0, 0};
+    if (!image || !image->sprite) {
+      ADD_FAILURE() << "a label without its picture";
+      return span;
+    }
+    auto t = engine::Texture2D::Load("Atlas/ui_signin/" + image->sprite.name());
+    if (!t) {
+      ADD_FAILURE() << "no picture " << image->sprite.name();
+      return span;
+    }
+    int first = t->width, last = -1;
+    for (int x = 0; x < t->width; ++x)
+      for (int y = 0; y < t->height; ++y)
+        if (t->GetPixel32(x, y).a > 128) {
+          first = std::min(first, x);
+          last = std::max(last, x);
+        }
+    const engine::RectTransform* rect = image->gameObject().rectTransform();
+    const float scale = rect->rect().width / static_cast<float>(t->width);
+    const float left = image->transform().localPosition().x - rect->rect().width / 2;
+    return std::pair<float, float>{left + first * scale, left + (last + 1) * scale};
+  };
+  const auto [wordLeft, wordRight] = drawn(cell.day7img_day.Get());
+  const auto [numLeft, numRight] = drawn(cell.day7img_7.Get());
+  EXPECT_LT(wordRight, numLeft) << "the word first";
+  EXPECT_LE(numLeft - wordRight, 16.0f) << "a space between them, not a gap";
+  EXPECT_NEAR((wordLeft + numRight) / 2, 0.0f, 6.0f) << "centred on the cell";
 }
 
 TEST_F(SignInViewTest, ThePlainClaimCreditsOnceRecordsTheDayAndCloses) {

@@ -48,6 +48,15 @@ def gem(size):
     return Image.frombytes("RGBA", (size, size), pngfile.cut_gem_rgba(size))
 
 
+def gem_pile(size):
+    # A heap of the one gem picture: three below, one on top (no other gem look anywhere).
+    img = Image.new("RGBA", (size, size), (0, 0, 0, 0))
+    g = gem(int(size * .5))
+    for fx, fy in ((.05, .42), (.45, .42), (.25, .47), (.25, .12)):
+        img.alpha_composite(g, (int(size * fx), int(size * fy)))
+    return img
+
+
 def round_badge(size, colour, inner):
     img = Image.new("RGBA", (size * 2, size * 2), (0, 0, 0, 0))
     d = ImageDraw.Draw(img)
@@ -154,7 +163,7 @@ def write_pictures():
         "ui_commonGift_blueIconBg": offer.step_badge(240, (140, 190, 250)),
         "ui_commonGift_yellow_tagBg": tag(110, 110, GOLD),
         "ui_commonGift_bule_tagBg": tag(110, 110, BLUE),
-        "ui_commonGift_diamondImage": shop.coins_pile(200, (90, 190, 250), gem=True),
+        "ui_commonGift_diamondImage": gem_pile(200),
         "Ice_GiftBag": shop.gift_box(200, 200, (246, 190, 40), (225, 80, 60), [(.35, GOLD), (.65, (255, 224, 120))]),
         "ui_commonGift_itemImage": shop.gift_box(200, 200, (150, 100, 210), (255, 214, 120), [(.35, (255, 214, 60)), (.65, (120, 200, 120))]),
         "ui_commonGift_allItemImage": shop.gift_box(200, 200, (225, 80, 60), (255, 214, 120), [(.3, GOLD), (.5, (90, 190, 250)), (.7, (120, 200, 120))]),
@@ -181,7 +190,7 @@ def write_pictures():
         "ui_strategy_gift_effect2": glow(300, (120, 200, 255)),
         "ui_strategy_gift_bubble": offer.bubble(150, 70),
         "ui_strategy_gift_gold_icon": round_badge(84, (255, 214, 120), shop.coins_pile(84, GOLD)),
-        "ui_strategy_gift_gem_icon": round_badge(84, (160, 210, 255), shop.coins_pile(84, (90, 190, 250), gem=True)),
+        "ui_strategy_gift_gem_icon": round_badge(84, (160, 210, 255), gem_pile(84)),
         "Ice_UIBg": shop.card(600, 780, ICE, ICE_DARK),
         "Ice_UIBg_hight": shop.card(600, 780, ROSE, ROSE_DARK),
         "Ice_TitleBg": ribbon(460, 100, (90, 160, 220)),

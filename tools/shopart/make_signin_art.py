@@ -49,6 +49,20 @@ def word(w, h, text, fill, rim):
     return img.resize((w, h), Image.LANCZOS)
 
 
+# The seventh day's label: the word "Day" and the number "7", each a picture just wide enough for its
+# letters, so that their places set the space between them.
+DAY7_WORD, DAY7_NUM, DAY7_GAP = (80, 40), (42, 54), 2
+
+
+def day7_places():
+    # (number x, word x) in the layout. The other languages than Japanese swap the two places, so the
+    # number's place is the word's in the read order: word, gap, number, centred on the cell.
+    total = DAY7_WORD[0] + DAY7_GAP + DAY7_NUM[0]
+    word_place = -total / 2 + DAY7_WORD[0] / 2
+    num_place = total / 2 - DAY7_NUM[0] / 2
+    return word_place, num_place
+
+
 def gift(size, box, ribbon):
     img = Image.new("RGBA", (size * 2, size * 2), (0, 0, 0, 0))
     d = ImageDraw.Draw(img)
@@ -135,8 +149,8 @@ def write_pictures():
         "ui_signin_btn_claim": shop.pill(230, 90, shop.GREEN),
         "ui_signin_btn_video": shop.pill(250, 90, TEAL),
         "ui_signin_video_icon": play_badge(44),
-        "ui_signin_day7_num": word(64, 54, "7", (255, 255, 255), (222, 120, 90)),
-        "ui_signin_day_en": word(104, 40, "DAY", (255, 255, 255), (222, 120, 90)),
+        "ui_signin_day7_num": word(DAY7_NUM[0], DAY7_NUM[1], "7", (255, 255, 255), (222, 120, 90)),
+        "ui_signin_day_en": word(DAY7_WORD[0], DAY7_WORD[1], "Day", (255, 255, 255), (222, 120, 90)),
     }
     for name, pic in sorted(pics.items()):
         shop.uiart.save_image(os.path.join(ATLAS, name + ".png"), pic)
@@ -170,8 +184,10 @@ def day_cell(i, pos):
     bg = "ui_signin_day7_bg" if seventh else "ui_signin_day_bg"
     path = "contentNode/Days/Day%d/" % i
     if seventh:
-        label_nodes = [node("day7img_7", (-56, 58), (64, 54), [img("ui_signin_day7_num")]),
-                       node("day7img_day", (40, 58), (104, 40), [img("ui_signin_day_en")])]
+        # Swapped on entry for every language but Japanese: the word then stands at the number's place.
+        num_x, word_x = day7_places()
+        label_nodes = [node("day7img_7", (num_x, 58), DAY7_NUM, [img("ui_signin_day7_num")]),
+                       node("day7img_day", (word_x, 58), DAY7_WORD, [img("ui_signin_day_en")])]
         face = reward_face((300, 130), 100, -46, 28)
         face["rect"]["pos"] = [0, -20]
         unshown = node("defaultGo", (0, -20), (300, 130), None, [

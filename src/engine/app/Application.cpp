@@ -131,13 +131,26 @@ int Application::Run(int frames) {
 }
 
 void Application::Pause(bool paused) {
+  if (!paused) away_ = false;
   if (paused_ == paused) return;
   paused_ = paused;
   if (SceneEntry* e = sceneEntry()) GuardPhase("pause", [&] { e->OnApplicationPause(paused); });
 }
 
+void Application::GoAway() {
+  Pause(true);
+  away_ = true;
+}
+
+bool Application::ComeBack() {
+  if (!away_) return false;
+  Pause(false);
+  return true;
+}
+
 void Application::Reset() {
   entry_ = {};
+  away_ = false;
   entryStarted_ = false;
   paused_ = false;
   quit_ = false;

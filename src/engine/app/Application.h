@@ -112,6 +112,12 @@ class Application {
 
   void Pause(bool paused);
   bool paused() const { return paused_; }
+  // The player was handed to another program (a link opened in the browser): the game goes to the
+  // background, as a phone's does, until the player is back in its window.
+  void GoAway();
+  // The player is back after GoAway: the game resumes and this answers true; false when it was not away.
+  bool ComeBack();
+  bool away() const { return away_; }
   void Quit() { quit_ = true; }
   bool quitRequested() const { return quit_; }
 
@@ -130,6 +136,7 @@ class Application {
   std::array<std::vector<NamedHook>, kFrameSlots.size()> hooks_;
   Platform* platform_ = nullptr;
   bool paused_ = false;
+  bool away_ = false;
   bool quit_ = false;
 };
 

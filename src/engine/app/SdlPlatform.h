@@ -7,7 +7,9 @@
 // back key; Backspace, Return and F12 are keys and typed text is text. Positions are screen pixels
 // from the bottom-left, as the engine counts them. A resize
 // sets Screen's size. Closing the window pauses the application (the game saves on pause) and then
-// quits; minimising pauses, restoring resumes.
+// quits; minimising pauses, restoring resumes. After Application::GoAway (the player was handed to
+// the browser) the next press or key in the window is the player coming back: it resumes the game and
+// is not input, and neither is that press's release.
 //
 // One window per process. Open it after RegisterEngine and before Application::Run.
 #include <memory>
@@ -80,6 +82,7 @@ class SdlPlatform : public Platform {
   int windowW_ = 0, windowH_ = 0;  // in window coordinates (points)
   int pixelW_ = 0, pixelH_ = 0;    // drawable pixels
   bool leftHeld_ = false;
+  int swallowRelease_ = -1;  // the button whose press brought the game back: its release is not input
   bool quit_ = false;
   bool screenSaverOff_ = false;
 };

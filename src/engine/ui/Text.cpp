@@ -145,20 +145,29 @@ TextLayout Text::Generate(int size, float wrap) const {
     }
     if (wrapping && !lines.back().empty() && !fitsOnLine(lines.back(), widths.back(), p, w)) newLine();
     if (wrapping && w > wrap) {
-      // A word longer than the line breaks between characters.
+      // A word longer than the line (an address, a path) breaks after its last "/", ".", "-", "?", "&" or
+      // "_" that still fits on the line, and between characters only where it has none.
       std::string part;
       float partW = 0;
+      size_t breakAt = 0;  // bytes of `part` up to its last break point, 0 for none
       for (const std::string& ch : Utf8::Chars(p.text)) {
         float cw = measure(p.span, ch);
         if (!part.empty() && widths.back() + partW + cw > wrap) {
+          std::string rest;
+          if (breakAt > 0 && breakAt < part.size()) {
+            rest = part.substr(breakAt);
+            part.resize(breakAt);
+          }
           lines.back().push_back({p.span, part, false, false});
-          widths.back() += partW;
+          widths.back() += measure(p.span, part);
           newLine();
-          part.clear();
-          partW = 0;
+          part = rest;
+          partW = rest.empty() ? 0 : measure(p.span, rest);
+          breakAt = 0;
         }
         part += ch;
         partW += cw;
+        if (ch == "/" || ch == "." || ch == "-" || ch == "?" || ch == "&" || ch == "_") breakAt = part.size();
       }
       if (!part.empty()) {
         lines.back().push_back({p.span, part, false, false});

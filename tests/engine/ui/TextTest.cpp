@@ -63,6 +63,31 @@ TEST_F(TextTest, WrapsAtWordsToTheRectangleWidth) {
   for (const TextLine& l : longWord.GetLayout().lines) EXPECT_LE(l.width, word + 0.01f);
 }
 
+// An address longer than the line breaks after a "/" or "." of it, not in the middle of a name; a long
+// word without such a mark still breaks between letters.
+TEST_F(TextTest, ALongAddressBreaksAfterItsSlashOrDotNotInsideAName) {
+  const struct {
+    const char* address;
+    const char* firstLine;
+  } cases[] = {{"www.facebook.com/yelvo.game", "www.facebook.com/"},
+               {"yelvo.example/privacy-and-terms", "yelvo.example/"}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.address);
+    const float width = MakeText(std::string(c.firstLine) + "yel", 24).preferredWidth();
+    Text& t = MakeText(c.address, 24, {width, 500});
+    const TextLayout& layout = t.GetLayout();
+    ASSERT_GE(layout.lines.size(), 2u);
+    std::string first;
+    for (int r = layout.lines[0].firstRun; r < layout.lines[0].firstRun + layout.lines[0].runCount; ++r)
+      first += layout.runs[static_cast<size_t>(r)].text;
+    EXPECT_EQ(first, c.firstLine);
+    for (const TextLine& l : layout.lines) EXPECT_LE(l.width, width + 0.01f);
+    std::string all;
+    for (const TextRun& run : layout.runs) all += run.text;
+    EXPECT_EQ(all, c.address) << "nothing lost at the breaks";
+  }
+}
+
 // A rectangle sized to a line's own preferred width holds the line whole: the wrap does not push its last
 // word down for the few units by which the words measured one by one run over the line measured whole.
 TEST_F(TextTest, ALineInARectangleOfItsOwnPreferredWidthStaysWhole) {
