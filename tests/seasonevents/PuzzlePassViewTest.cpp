@@ -3,11 +3,14 @@
 // the level cells' looks, lock taps and claims, the buy-level, golden pass and help pop-ups, the icon.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <string>
 #include <vector>
 
 #include "core/UserEventType.h"
 #include "engine/scene/Layout.h"
+#include "engine/scene/RectTransform.h"
 #include "home/RedPointConditionType.h"
 #include "seasonevents/IPuzzlePassVO.h"
 #include "seasonevents/PassViewFixture.h"
@@ -85,6 +88,41 @@ TEST_F(PuzzlePassViewTest, EachSeasonOpensItsOwnLayoutWithOneCellPerRowButTheLas
   auto* second = dynamic_cast<PuzzlePassView2Logic*>(OpenPass());
   ASSERT_NE(second, nullptr);
   EXPECT_EQ(TextOf(second->TitleText), UI("PuzzlePass2_Name"));
+}
+
+// The golden pass button's crown (or season icon) stands inside the button, clear of its caption's
+// letters, in every season's layout.
+TEST_F(PuzzlePassViewTest, TheGetPassButtonsIconStandsInsideItClearOfItsCaption) {
+  for (int season : {1, 2, 3}) {
+    SCOPED_TRACE(season);
+    Pass().userPuzzlePassDataVO.puzzlePassID = season;
+    Pass().updateRewardStatus = false;
+    PuzzlePassViewLogic* view = OpenPass();
+    ASSERT_NE(view, nullptr);
+    ASSERT_NE(view->GetPassBtn.Get(), nullptr);
+    ASSERT_NE(view->GoldenPassText.Get(), nullptr);
+    engine::RectTransform* button = view->GetPassBtn->gameObject().rectTransform();
+    engine::GameObject* icon = view->GetPassBtn->gameObject().Find("goldenPassIcon");
+    ASSERT_NE(icon, nullptr);
+    engine::RectTransform* iconRect = icon->rectTransform();
+    engine::RectTransform* caption = view->GoldenPassText->gameObject().rectTransform();
+    ASSERT_TRUE(button && iconRect && caption);
+    // The button is a pill: its ends are half circles of its half height. The icon bobs to 1.08 of its
+    // size; at that size each of its corners still lies on the pill.
+    const float bw = button->sizeDelta().x / 2, bh = button->sizeDelta().y / 2;
+    const engine::Vector2 ip = iconRect->anchoredPosition(), is = iconRect->sizeDelta() * 1.08f;
+    for (const engine::Vector2 corner : {engine::Vector2{ip.x - is.x / 2, ip.y - is.y / 2}, engine::Vector2{ip.x - is.x / 2, ip.y + is.y / 2},
+                                         engine::Vector2{ip.x + is.x / 2, ip.y - is.y / 2}, engine::Vector2{ip.x + is.x / 2, ip.y + is.y / 2}}) {
+      const float ex = std::clamp(corner.x, -bw + bh, bw - bh);
+      EXPECT_LE(std::hypot(corner.x - ex, corner.y), bh) << "the icon's corner (" << corner.x << "," << corner.y << ") lies on the pill";
+    }
+    const float lettersLeft = caption->anchoredPosition().x - view->GoldenPassText->preferredWidth() / 2;
+    EXPECT_GE(lettersLeft - (ip.x + is.x / 2), 12.0f) << "a gap between the icon and the caption's first letter";
+    EXPECT_LE(caption->anchoredPosition().x + view->GoldenPassText->preferredWidth() / 2, bw - bh / 2)
+        << "the caption ends inside the button";
+    view->CloseView();
+    Step(1);
+  }
 }
 
 TEST_F(PuzzlePassViewTest, TheHeaderShowsTheLastShownCountAndTheTopLevelHidesTheBuyButtons) {

@@ -473,9 +473,10 @@ def pass_view(p):
             dict(label("nextLevelTextCopy", (0, -2), (60, 40), 28, WHITE), active=False)]),
     ])
     golden_btn = ani_btn("GetPassBtn", (150, 262), (230, 62), pre + "golden_btn", logic, "OnClickBuyPermitBtn", [
-        node("goldenPassIcon", (-88, 4), (52, 44), [img(pre + "big_icon" if p != 1 else "ui_puzzlepass1_crown"),
+        # The icon stays off the pill's round left end (also at the top of its bob), clear of the caption.
+        node("goldenPassIcon", (-80, 4), (40, 34), [img(pre + "big_icon" if p != 1 else "ui_puzzlepass1_crown"),
                                                     anim(["GoldenPassIcon_idle1_ani", "GoldenPassIcon_idle2_ani"])]),
-        label("GoldenPassText", (24, 2), (160, 50), 24, WHITE)])
+        label("GoldenPassText", (28, 2), (150, 50), 22, WHITE)])
     golden_btn["children"][0]["components"][0]["fields"]["preserveAspect"] = True
     content = node("ContentBg", (0, -50), (PANEL_W, PANEL_H), None, [
         node("panelTop", (0, PANEL_H / 4), (PANEL_W, PANEL_H / 2), [img(pre + "panel_top", raycast=True)]),
