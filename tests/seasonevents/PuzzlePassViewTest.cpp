@@ -9,9 +9,14 @@
 #include <vector>
 
 #include "core/UserEventType.h"
+#include "core/IItemVO.h"
+#include "core/StaticDataManager.h"
+#include "engine/render/SpriteCatalog.h"
+#include "engine/render/Texture2D.h"
 #include "engine/scene/Layout.h"
 #include "engine/scene/RectTransform.h"
 #include "home/RedPointConditionType.h"
+#include "player/EItemID.h"
 #include "seasonevents/IPuzzlePassVO.h"
 #include "seasonevents/PassViewFixture.h"
 #include "seasonevents/ProsperityAwardItemLogic.h"
@@ -123,6 +128,36 @@ TEST_F(PuzzlePassViewTest, TheGetPassButtonsIconStandsInsideItClearOfItsCaption)
     view->CloseView();
     Step(1);
   }
+}
+
+// The pass's points are puzzle pieces, and their picture (the item table's icon, shown on the pass's bar
+// and in the results' cell) reads as one: across from each knob, the top one and the right one, the
+// outline cuts a notch into the piece's square, on its bottom and its left side.
+TEST_F(PuzzlePassViewTest, ThePiecesPictureHasANotchAcrossFromEachKnob) {
+  const IItemVO* row = StaticDataManager::GetInstance().GetIItemVOByItemId(static_cast<int>(EItemID::Puzzle_1));
+  ASSERT_NE(row, nullptr);
+  const engine::SpriteInfo* info = engine::SpriteCatalog::Find(row->icon);
+  ASSERT_NE(info, nullptr) << row->icon;
+  const auto pic = engine::Texture2D::FromFile(info->texture);
+  ASSERT_NE(pic, nullptr);
+  const int w = pic->width, h = pic->height;
+  const auto solid = [&](int x, int y) { return pic->GetPixel32(x, y).a > 128; };
+  // Per row its leftmost and rightmost solid pixel, per column its highest and lowest (the picture's
+  // rows count from its foot up). The knobs are the row reaching furthest right and the column reaching
+  // highest.
+  std::vector<int> left(h, w), right(h, -1), highest(w, -1), lowest(w, h);
+  for (int y = 0; y < h; ++y)
+    for (int x = 0; x < w; ++x)
+      if (solid(x, y)) {
+        left[y] = std::min(left[y], x), right[y] = std::max(right[y], x);
+        highest[x] = std::max(highest[x], y), lowest[x] = std::min(lowest[x], y);
+      }
+  const int rightKnobRow = static_cast<int>(std::max_element(right.begin(), right.end()) - right.begin());
+  const int topKnobColumn = static_cast<int>(std::max_element(highest.begin(), highest.end()) - highest.begin());
+  const int leftEdge = *std::min_element(left.begin(), left.end());
+  const int footEdge = *std::min_element(lowest.begin(), lowest.end());
+  EXPECT_GE(left[rightKnobRow] - leftEdge, w / 10) << "a notch in the left side, across from the right knob";
+  EXPECT_GE(lowest[topKnobColumn] - footEdge, h / 10) << "a notch in the bottom side, under the top knob";
 }
 
 TEST_F(PuzzlePassViewTest, TheHeaderShowsTheLastShownCountAndTheTopLevelHidesTheBuyButtons) {
