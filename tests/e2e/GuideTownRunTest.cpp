@@ -23,7 +23,9 @@
 #include "engine/text/Utf8.h"
 #include "engine/ui/RectTransformUtility.h"
 #include "engine/scene/RectTransform.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
 #include "engine/render/SpriteRenderer.h"
 #include "home/MainUIViewLogic.h"
 #include "level/GameUIViewLogic.h"
@@ -111,6 +113,55 @@ class GuideTownRunTest : public StartUpTest {
           EXPECT_FALSE(p.x > std::min(a.x, c.x) && p.x < std::max(a.x, c.x) && p.y > std::min(a.y, c.y) && p.y < std::max(a.y, c.y))
               << box->gameObject().name() << " (" << a.x << "," << a.y << ")-(" << c.x << "," << c.y << ") hides " << what
               << " at " << p.x << "," << p.y;
+      }
+    }
+    EXPECT_GT(boxes, 0) << "the guide's words show";
+  }
+  // Screen rectangle (min corner, max corner) of a UI rect.
+  static std::pair<engine::Vector2, engine::Vector2> ScreenRect(engine::RectTransform& r) {
+    engine::GameObject* cam = engine::GameObject::FindGlobal("UICamera");
+    const engine::Camera* ui = cam ? cam->GetComponent<engine::Camera>() : nullptr;
+    engine::Vector3 corners[4];
+    r.GetWorldCorners(corners);
+    const engine::Vector2 a = engine::RectTransformUtility::WorldToScreenPoint(ui, corners[0]);
+    const engine::Vector2 c = engine::RectTransformUtility::WorldToScreenPoint(ui, corners[2]);
+    return {{std::min(a.x, c.x), std::min(a.y, c.y)}, {std::max(a.x, c.x), std::max(a.y, c.y)}};
+  }
+  // A speech box on the home screen covers none of its buttons, neither their pictures nor their labels
+  // (the left column's icons and their day counts, the foot buttons and their names).
+  static void ExpectTheBoxClearOfTheHomesButtons(MainUIViewLogic& home) {
+    std::vector<std::pair<std::string, std::pair<engine::Vector2, engine::Vector2>>> buttons;
+    for (engine::Button* b : home.gameObject().GetComponentsInChildren<engine::Button>()) {
+      if (!b->gameObject().activeInHierarchy() || !b->gameObject().GetComponent<engine::Image>()) continue;
+      if (b->gameObject().rectTransform())
+        buttons.emplace_back(b->gameObject().name(), ScreenRect(*b->gameObject().rectTransform()));
+      for (engine::Text* t : b->gameObject().GetComponentsInChildren<engine::Text>())
+        if (t->gameObject().activeInHierarchy() && !t->text.empty() && t->gameObject().rectTransform())
+          buttons.emplace_back(b->gameObject().name() + " label \"" + t->text + "\"", ScreenRect(*t->gameObject().rectTransform()));
+    }
+    ASSERT_GT(buttons.size(), 5u) << "the home shows its buttons";
+    // The left column's icons come and go with the events, their day counts hanging a little past them:
+    // the box keeps off the column's whole place.
+    ASSERT_NE(home.LeftLayouParent.Get(), nullptr);
+    ASSERT_NE(home.LeftLayouParent->rectTransform(), nullptr);
+    auto column = ScreenRect(*home.LeftLayouParent->rectTransform());
+    column.first.x -= 8;
+    column.second.x += 8;
+    buttons.emplace_back("the left column's place", column);
+    int boxes = 0;
+    for (const auto& shown : Guide().DialogueView()->ChaDialog) {
+      if (!shown.Get()) continue;
+      for (engine::RectTransform* box : shown->GetComponentsInChildren<engine::RectTransform>()) {
+        if (!box->gameObject().activeInHierarchy() || !box->gameObject().GetComponent<engine::Image>() ||
+            box->gameObject().name() == "GotitBtn")
+          continue;
+        const auto [lo, hi] = ScreenRect(*box);
+        if (hi.x - lo.x < 1 || hi.y - lo.y < 1) continue;  // the arrow before it pops in
+        ++boxes;
+        for (const auto& [what, r] : buttons)
+          EXPECT_FALSE(r.first.x < hi.x && r.second.x > lo.x && r.first.y < hi.y && r.second.y > lo.y)
+              << box->gameObject().name() << " (" << lo.x << "," << lo.y << ")-(" << hi.x << "," << hi.y << ") covers "
+              << what << " (" << r.first.x << "," << r.first.y << ")-(" << r.second.x << "," << r.second.y << ")";
       }
     }
     EXPECT_GT(boxes, 0) << "the guide's words show";
@@ -212,6 +263,7 @@ TEST_F(GuideTownRunTest, ANewPlayerIsLedFromTheReturnHomeToTheFirstBuiltSlot) {
   EXPECT_EQ(FingerTargets(), std::vector<std::string>{"TaskBtn"});
   home = Shown<MainUIViewLogic>();
   ASSERT_NE(home, nullptr);
+  ExpectTheBoxClearOfTheHomesButtons(*home);
   Tap(home->PlayGameBtn->gameObject());
   Frames(60);
   EXPECT_EQ(Guide().playCmdName, "Guide_2_001") << "a tap outside the mask leaves the guide where it is";
@@ -267,6 +319,8 @@ TEST_F(GuideTownRunTest, ANewPlayerIsLedFromTheReturnHomeToTheFirstBuiltSlot) {
   EXPECT_NEAR(cam.x, anchor->transform().position().x, 0.5f) << "the guide camera looks at the slot";
   EXPECT_FALSE(Guide().townTouchVisible) << "the town holds still while the guide shows the slot";
   ExpectTheBoxClearOfTheLook(*anchor);
+  ASSERT_NE(Shown<MainUIViewLogic>(), nullptr);
+  ExpectTheBoxClearOfTheHomesButtons(*Shown<MainUIViewLogic>());
   TapAt({320, 568});
   FramesUntil([] { return !Guide().IsPlayGuide(); }, 60 * 5);
   EXPECT_TRUE(HasFinished("Guide_3_001")) << engine::PlayerPrefs::GetString("GUIDE_VO");

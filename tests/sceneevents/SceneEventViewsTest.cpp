@@ -5,6 +5,9 @@
 #include <gtest/gtest.h>
 
 #include "engine/base/Time.h"
+#include "engine/render/Texture2D.h"
+#include "engine/scene/RectTransform.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "player/ItemDataModel.h"
 #include "player/LocalizedLang.h"
@@ -233,6 +236,49 @@ TEST_F(SceneEventViewsTest, EntriesShowTimesRewardsAndTheStartRules) {
   EXPECT_EQ(SceneEventViewLogic::DurationText(3725), "1h2m5s");
   EXPECT_EQ(SceneEventViewLogic::DurationText(3600), "1h");
   EXPECT_EQ(SceneEventViewLogic::DurationText(0), "");
+}
+
+// The event list as a player sees it: its panel and its entry cards are pictures drawn near the size they
+// are shown at (a small picture stretched several times over blurs and steps its rounded rim), each
+// entry's start buttons stand inside its card, clear of the rim, and the title spells the café as the
+// rest of the game does.
+TEST_F(SceneEventViewsTest, TheListsPanelAndCardsAreDrawnAtTheirSizeWithTheButtonsInside) {
+  Begin();
+  SceneEventViewLogic* list = OpenList();
+  ASSERT_NE(list, nullptr);
+  std::vector<const engine::Image*> pictures{list->ContentBg.Get()};
+  std::vector<SceneEventItemLogic*> entries;
+  for (int i = 0; i < 2; ++i) {
+    auto* entry = list->EventItem[i]->GetComponent<SceneEventItemLogic>();
+    ASSERT_NE(entry, nullptr);
+    entries.push_back(entry);
+    pictures.push_back(entry->bg_event.Get());
+    pictures.push_back(entry->bg_taskEvent.Get());
+  }
+  for (const engine::Image* img : pictures) {
+    ASSERT_NE(img, nullptr);
+    SCOPED_TRACE(img->gameObject().name());
+    const auto drawn = engine::Texture2D::FromFile(std::string(YELVO_SOURCE_DIR) + "/data/Atlas/ui_sevent/" +
+                                                   img->sprite.name() + ".png");
+    ASSERT_NE(drawn, nullptr) << img->sprite.name();
+    const engine::Rect shown = img->gameObject().rectTransform()->rect();
+    EXPECT_LE(shown.width, drawn->width * 1.5f) << img->sprite.name() << " is stretched across";
+    EXPECT_LE(shown.height, drawn->height * 1.5f) << img->sprite.name() << " is stretched down";
+  }
+  // Right edges, in the card's own units: the card's, then each start button's.
+  for (SceneEventItemLogic* entry : entries) {
+    const engine::Transform& card = entry->bg_event->gameObject().transform();
+    const float edge = card.gameObject().rectTransform()->rect().xMax();
+    for (const engine::Button* b : {entry->btnStart.Get(), entry->btnVideo.Get(), entry->btnRequire.Get()}) {
+      ASSERT_NE(b, nullptr);
+      engine::Vector3 corners[4];
+      b->gameObject().rectTransform()->GetWorldCorners(corners);
+      EXPECT_GE(edge - card.InverseTransformPoint(corners[2]).x, 12.0f) << b->gameObject().name() << " runs onto the card's rim";
+    }
+  }
+  ASSERT_NE(list->LbTitle.Get(), nullptr);
+  EXPECT_FALSE(list->LbTitle->text.empty());
+  EXPECT_EQ(list->LbTitle->text.find("Cafe"), std::string::npos) << list->LbTitle->text;
 }
 
 TEST_F(SceneEventViewsTest, AHeldEventTakesNoStarsAndRebuildsNothing) {

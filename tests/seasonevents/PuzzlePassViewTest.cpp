@@ -3,12 +3,20 @@
 // the level cells' looks, lock taps and claims, the buy-level, golden pass and help pop-ups, the icon.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <string>
 #include <vector>
 
 #include "core/UserEventType.h"
+#include "core/IItemVO.h"
+#include "core/StaticDataManager.h"
+#include "engine/render/SpriteCatalog.h"
+#include "engine/render/Texture2D.h"
 #include "engine/scene/Layout.h"
+#include "engine/scene/RectTransform.h"
 #include "home/RedPointConditionType.h"
+#include "player/EItemID.h"
 #include "seasonevents/IPuzzlePassVO.h"
 #include "seasonevents/PassViewFixture.h"
 #include "seasonevents/ProsperityAwardItemLogic.h"
@@ -85,6 +93,71 @@ TEST_F(PuzzlePassViewTest, EachSeasonOpensItsOwnLayoutWithOneCellPerRowButTheLas
   auto* second = dynamic_cast<PuzzlePassView2Logic*>(OpenPass());
   ASSERT_NE(second, nullptr);
   EXPECT_EQ(TextOf(second->TitleText), UI("PuzzlePass2_Name"));
+}
+
+// The golden pass button's crown (or season icon) stands inside the button, clear of its caption's
+// letters, in every season's layout.
+TEST_F(PuzzlePassViewTest, TheGetPassButtonsIconStandsInsideItClearOfItsCaption) {
+  for (int season : {1, 2, 3}) {
+    SCOPED_TRACE(season);
+    Pass().userPuzzlePassDataVO.puzzlePassID = season;
+    Pass().updateRewardStatus = false;
+    PuzzlePassViewLogic* view = OpenPass();
+    ASSERT_NE(view, nullptr);
+    ASSERT_NE(view->GetPassBtn.Get(), nullptr);
+    ASSERT_NE(view->GoldenPassText.Get(), nullptr);
+    engine::RectTransform* button = view->GetPassBtn->gameObject().rectTransform();
+    engine::GameObject* icon = view->GetPassBtn->gameObject().Find("goldenPassIcon");
+    ASSERT_NE(icon, nullptr);
+    engine::RectTransform* iconRect = icon->rectTransform();
+    engine::RectTransform* caption = view->GoldenPassText->gameObject().rectTransform();
+    ASSERT_TRUE(button && iconRect && caption);
+    // The button is a pill: its ends are half circles of its half height. The icon bobs to 1.08 of its
+    // size; at that size each of its corners still lies on the pill.
+    const float bw = button->sizeDelta().x / 2, bh = button->sizeDelta().y / 2;
+    const engine::Vector2 ip = iconRect->anchoredPosition(), is = iconRect->sizeDelta() * 1.08f;
+    for (const engine::Vector2 corner : {engine::Vector2{ip.x - is.x / 2, ip.y - is.y / 2}, engine::Vector2{ip.x - is.x / 2, ip.y + is.y / 2},
+                                         engine::Vector2{ip.x + is.x / 2, ip.y - is.y / 2}, engine::Vector2{ip.x + is.x / 2, ip.y + is.y / 2}}) {
+      const float ex = std::clamp(corner.x, -bw + bh, bw - bh);
+      EXPECT_LE(std::hypot(corner.x - ex, corner.y), bh) << "the icon's corner (" << corner.x << "," << corner.y << ") lies on the pill";
+    }
+    const float lettersLeft = caption->anchoredPosition().x - view->GoldenPassText->preferredWidth() / 2;
+    EXPECT_GE(lettersLeft - (ip.x + is.x / 2), 12.0f) << "a gap between the icon and the caption's first letter";
+    EXPECT_LE(caption->anchoredPosition().x + view->GoldenPassText->preferredWidth() / 2, bw - bh / 2)
+        << "the caption ends inside the button";
+    view->CloseView();
+    Step(1);
+  }
+}
+
+// The pass's points are puzzle pieces, and their picture (the item table's icon, shown on the pass's bar
+// and in the results' cell) reads as one: across from each knob, the top one and the right one, the
+// outline cuts a notch into the piece's square, on its bottom and its left side.
+TEST_F(PuzzlePassViewTest, ThePiecesPictureHasANotchAcrossFromEachKnob) {
+  const IItemVO* row = StaticDataManager::GetInstance().GetIItemVOByItemId(static_cast<int>(EItemID::Puzzle_1));
+  ASSERT_NE(row, nullptr);
+  const engine::SpriteInfo* info = engine::SpriteCatalog::Find(row->icon);
+  ASSERT_NE(info, nullptr) << row->icon;
+  const auto pic = engine::Texture2D::FromFile(info->texture);
+  ASSERT_NE(pic, nullptr);
+  const int w = pic->width, h = pic->height;
+  const auto solid = [&](int x, int y) { return pic->GetPixel32(x, y).a > 128; };
+  // Per row its leftmost and rightmost solid pixel, per column its highest and lowest (the picture's
+  // rows count from its foot up). The knobs are the row reaching furthest right and the column reaching
+  // highest.
+  std::vector<int> left(h, w), right(h, -1), highest(w, -1), lowest(w, h);
+  for (int y = 0; y < h; ++y)
+    for (int x = 0; x < w; ++x)
+      if (solid(x, y)) {
+        left[y] = std::min(left[y], x), right[y] = std::max(right[y], x);
+        highest[x] = std::max(highest[x], y), lowest[x] = std::min(lowest[x], y);
+      }
+  const int rightKnobRow = static_cast<int>(std::max_element(right.begin(), right.end()) - right.begin());
+  const int topKnobColumn = static_cast<int>(std::max_element(highest.begin(), highest.end()) - highest.begin());
+  const int leftEdge = *std::min_element(left.begin(), left.end());
+  const int footEdge = *std::min_element(lowest.begin(), lowest.end());
+  EXPECT_GE(left[rightKnobRow] - leftEdge, w / 10) << "a notch in the left side, across from the right knob";
+  EXPECT_GE(lowest[topKnobColumn] - footEdge, h / 10) << "a notch in the bottom side, under the top knob";
 }
 
 TEST_F(PuzzlePassViewTest, TheHeaderShowsTheLastShownCountAndTheTopLevelHidesTheBuyButtons) {

@@ -85,7 +85,7 @@ TEXTS = [
     ("SCENE_EVENT_BuffBubble_NpcTitle", "Time bonus"), ("SCENE_EVENT_BuffBubble_NpcTips", "From hired staff:"),
     ("Task_Event_Type", "Event"), ("AD", "AD"), ("Free", "Free"), ("gift_day", " day"), ("gift_days", " days"),
     ("NPC_EMPLOY_RoomName_101", "Open-Air Restaurant"), ("NPC_EMPLOY_RoomName_102", "Kitchen"),
-    ("NPC_EMPLOY_RoomName_103", "Main Hall"), ("NPC_EMPLOY_RoomName_201", "Beach Cafe"),
+    ("NPC_EMPLOY_RoomName_103", "Main Hall"), ("NPC_EMPLOY_RoomName_201", "Beach Café"),
     ("NPC_EMPLOY_RoomName_202", "Kiosk"), ("NPC_EMPLOY_RoomName_203", "Dance Floor"),
     ("NPC_EMPLOY_RoomName_206", "Market"),
 ]
@@ -243,8 +243,13 @@ def pictures():
                                                        (214, 150, 90, 255)) if rounded(x, y, 0, 0, 96, 96, 24) else CLEAR)
     write_png("ui_sevent_entry", 96, 96, lambda x, y: ((255, 236, 200, 255) if rounded(x, y, 3, 3, 90, 90, 16) else
                                                        (220, 170, 110, 255)) if rounded(x, y, 0, 0, 96, 96, 18) else CLEAR)
-    write_png("ui_sevent_entry_task", 96, 96, lambda x, y: ((226, 240, 255, 255) if rounded(x, y, 3, 3, 90, 90, 16) else
-                                                            (120, 170, 220, 255)) if rounded(x, y, 0, 0, 96, 96, 18) else CLEAR)
+    # The event list's panel and its entry cards, drawn at the size they are shown at.
+    write_png("ui_sevent_panel_list", 600, 880, lambda x, y: ((255, 246, 228, 255) if rounded(x, y, 6, 6, 588, 868, 34) else
+                                                              (214, 150, 90, 255)) if rounded(x, y, 0, 0, 600, 880, 40) else CLEAR)
+    write_png("ui_sevent_entry_row", 560, 170, lambda x, y: ((255, 236, 200, 255) if rounded(x, y, 4, 4, 552, 162, 20) else
+                                                             (220, 170, 110, 255)) if rounded(x, y, 0, 0, 560, 170, 24) else CLEAR)
+    write_png("ui_sevent_entry_task", 560, 170, lambda x, y: ((226, 240, 255, 255) if rounded(x, y, 4, 4, 552, 162, 20) else
+                                                              (120, 170, 220, 255)) if rounded(x, y, 0, 0, 560, 170, 24) else CLEAR)
     write_png("ui_sevent_btn", 96, 64, lambda x, y: ((120, 200, 90, 255) if y < 52 else (70, 140, 60, 255))
               if rounded(x, y, 0, 0, 96, 64, 22) else CLEAR)
     write_png("ui_sevent_btn_video", 96, 64, lambda x, y: ((250, 170, 60, 255) if y < 52 else (200, 120, 40, 255))
@@ -361,7 +366,7 @@ def entry(i, y, path=None, name=None):
             v["comp"] = "Text"
     own = path.rstrip("/")
     return node(name, rect((0, y), (560, 170)), [{"type": comp, "fields": fields}], [
-        node("bg_event", rect((0, 0), (560, 170)), [img("ui_sevent_entry", type=1)]),
+        node("bg_event", rect((0, 0), (560, 170)), [img("ui_sevent_entry_row", type=1)]),
         node("bg_taskEvent", rect((0, 0), (560, 170)), [img("ui_sevent_entry_task", type=1)], active=False),
         node("ImageIcon", rect((-220, 10), (90, 90)), [img("ui_sevent_bubbleicon", preserveAspect=True)]),
         label("lbTitle", (-60, 48), (300, 44), "", 30, INK, 3),
@@ -379,12 +384,12 @@ def entry(i, y, path=None, name=None):
             label("lbBtnVideoAD", (-34, 0), (50, 40), "", 22, WHITE),
             label("lbBtnVideoFree", (14, 0), (56, 40), "", 22, WHITE),
             label("lbBtnVideoFreeNum", (48, 0), (24, 40), "", 22, WHITE)]),
-        node("btnStart", rect((180, -36), (190, 60)), [img("ui_sevent_btn", raycast=True, type=1),
+        node("btnStart", rect((170, -36), (180, 60)), [img("ui_sevent_btn", raycast=True, type=1),
                                                        bind(comp, "OnClickStarNow", own)], [
             label("lbBtnStartText", (-44, 0), (90, 44), "", 24, WHITE, 4, [outline()]),
             node("star", rect((14, 0), (28, 28)), [img("ui_common_star", preserveAspect=True)]),
             label("lbBtnStarNum", (58, 0), (64, 44), "", 22, WHITE, 3, [outline()])]),
-        node("btnRequire", rect((180, -36), (190, 60)), [img("ui_sevent_btn", "#B0B0B0FF", True, type=1),
+        node("btnRequire", rect((170, -36), (180, 60)), [img("ui_sevent_btn", "#B0B0B0FF", True, type=1),
                                                          bind(comp, "OnClickRequires", own)], [
             label("lbBtnRequireText", (0, 8), (140, 30), "", 20, WHITE),
             label("lbBtnRequireLevel", (0, -14), (140, 24), "", 18, WHITE)], active=False),
@@ -412,7 +417,7 @@ def event_view():
         node("timeNode", rect((130, 0), (240, 56)), [img("ui_sevent_entry", raycast=True, type=1), bind(logic, "OnClickNpc")], [
             node("icon", rect((-90, 0), (40, 40)), [img("ui_sevent_sub_notes", preserveAspect=True)]),
             label("lbBuffTime", (20, 0), (160, 44), "", 26, "#3A7ACAFF")])])
-    content = node("ContentBg", rect((0, 0), (600, 880)), [img("ui_sevent_panel", raycast=True, type=1)], [
+    content = node("ContentBg", rect((0, 0), (600, 880)), [img("ui_sevent_panel_list", raycast=True, type=1)], [
         label("LbTitle", (0, 380), (480, 60), "", 38, INK, 4, [outline("#FFFFFFFF")]),
         node("btnClose", rect((262, 400), (64, 64)), [img("ui_common_close", raycast=True), bind(logic, "OnClickClose")]),
         label("lbState", (0, -120), (400, 40), "", 26),

@@ -65,16 +65,26 @@ def star(size, fill, rim):
 
 
 def piece(size, fill):
-    """A jigsaw piece: a square with a knob on the top and on the right."""
-    im = Image.new("RGBA", (size * 2, size * 2), (0, 0, 0, 0))
-    d = ImageDraw.Draw(im)
+    """A jigsaw piece: a square body with a round knob on the top and on the right, and a round notch cut
+    into the left and the bottom side, across from the knobs, so it reads as a piece of a puzzle."""
     s = size * 2
     dark = tuple(int(c * 0.7) for c in fill)
-    for colour, inset in ((dark, 0), (fill, 8)):
-        d.rounded_rectangle((s * .1 + inset, s * .28 + inset, s * .72 - inset, s * .9 - inset), 14, fill=colour + (255,))
-        d.ellipse((s * .3 + inset, s * .08 + inset, s * .52 - inset, s * .34 - inset), fill=colour + (255,))
-        d.ellipse((s * .64 + inset, s * .48 + inset, s * .9 - inset, s * .7 - inset), fill=colour + (255,))
-    d.ellipse((s * .2, s * .38, s * .34, s * .5), fill=(255, 255, 255, 110))
+
+    def shape(inset):
+        m = Image.new("L", (s, s), 0)
+        d = ImageDraw.Draw(m)
+        r = s * .12
+        d.rounded_rectangle((s * .12 + inset, s * .28 + inset, s * .72 - inset, s * .88 - inset), 10, fill=255)
+        for cx, cy in ((s * .42, s * .2), (s * .8, s * .58)):  # the knobs
+            d.ellipse((cx - r + inset, cy - r + inset, cx + r - inset, cy + r - inset), fill=255)
+        for cx, cy in ((s * .12, s * .58), (s * .42, s * .88)):  # the notches
+            d.ellipse((cx - r - inset, cy - r - inset, cx + r + inset, cy + r + inset), fill=0)
+        return m
+
+    im = Image.new("RGBA", (s, s), (0, 0, 0, 0))
+    im.paste(Image.new("RGBA", (s, s), dark + (255,)), (0, 0), shape(0))
+    im.paste(Image.new("RGBA", (s, s), fill + (255,)), (0, 0), shape(8))
+    ImageDraw.Draw(im).ellipse((s * .24, s * .36, s * .36, s * .46), fill=(255, 255, 255, 110))
     return im.resize((size, size), Image.LANCZOS)
 
 
@@ -473,9 +483,10 @@ def pass_view(p):
             dict(label("nextLevelTextCopy", (0, -2), (60, 40), 28, WHITE), active=False)]),
     ])
     golden_btn = ani_btn("GetPassBtn", (150, 262), (230, 62), pre + "golden_btn", logic, "OnClickBuyPermitBtn", [
-        node("goldenPassIcon", (-88, 4), (52, 44), [img(pre + "big_icon" if p != 1 else "ui_puzzlepass1_crown"),
+        # The icon stays off the pill's round left end (also at the top of its bob), clear of the caption.
+        node("goldenPassIcon", (-80, 4), (40, 34), [img(pre + "big_icon" if p != 1 else "ui_puzzlepass1_crown"),
                                                     anim(["GoldenPassIcon_idle1_ani", "GoldenPassIcon_idle2_ani"])]),
-        label("GoldenPassText", (24, 2), (160, 50), 24, WHITE)])
+        label("GoldenPassText", (28, 2), (150, 50), 22, WHITE)])
     golden_btn["children"][0]["components"][0]["fields"]["preserveAspect"] = True
     content = node("ContentBg", (0, -50), (PANEL_W, PANEL_H), None, [
         node("panelTop", (0, PANEL_H / 4), (PANEL_W, PANEL_H / 2), [img(pre + "panel_top", raycast=True)]),
