@@ -1,6 +1,7 @@
 #include "level/GameUIViewLogic.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "boot/res/ResCacheManager.h"
 #include "core/CustomEvent.h"
@@ -262,19 +263,35 @@ void GameUIViewLogic::Update() {
   UpdateFrame();
   if (DisableDraw || m_isLock) return;
   const engine::Vector2 pos = Orv::PrimaryPointerPosition();
-  if (Orv::PrimaryPressThisFrame()) PressIfInside(pos);
+  // The points the finger passed this frame: a quick swipe (or a slow frame) brings several, and the
+  // press itself may have moved on before the frame saw it. The press counts where the finger came down.
+  const std::vector<engine::Vector2> path =
+      engine::Input::touchCount() > 0 ? engine::Input::TouchPath(engine::Input::GetTouch(0).fingerId)
+                                      : std::vector<engine::Vector2>{};
+  if (Orv::PrimaryPressThisFrame()) PressIfInside(path.empty() ? pos : path.front());
   if (LetterPanel.Get() && TouchStart && judgeScreenRange(pos)) {
     const engine::Vector2 d = Orv::PrimaryPointerDelta();
     // Any movement takes the letter under the pointer: a mouse dragged straight along a row or down a
     // column moves on one axis only, and requiring both lost the letter it came to rest on.
     if (d.x != 0 || d.y != 0) {
-      GetTouchLetter();
+      TakeLettersAlong(path.size() >= 2 ? path : std::vector<engine::Vector2>{pos, pos});
       engine::Camera* cam = GetLocalCamera();
       if (cam && engine::RectTransformUtility::ScreenPointToLocalPointInRectangle(*LetterPanel, pos, cam, Pointer))
         SetDraw();
     }
   }
   if (released) Release();
+}
+
+void GameUIViewLogic::TakeLettersAlong(const std::vector<engine::Vector2>& path) {
+  // Each stretch between two reported points is walked in short steps, so a letter the finger crossed
+  // between two reports is taken in the order it was crossed (the first point was tested already).
+  constexpr float kStepPixels = 6;
+  for (size_t i = 1; i < path.size(); ++i) {
+    const engine::Vector2 a = path[i - 1], b = path[i];
+    const int steps = std::max(1, static_cast<int>(std::ceil(std::hypot(b.x - a.x, b.y - a.y) / kStepPixels)));
+    for (int k = 1; k <= steps; ++k) GetTouchLetterAt(a + (b - a) * (static_cast<float>(k) / static_cast<float>(steps)));
+  }
 }
 
 void GameUIViewLogic::PressIfInside(engine::Vector2 screen) {
@@ -286,7 +303,7 @@ void GameUIViewLogic::PressIfInside(engine::Vector2 screen) {
   letterAudioTab.clear();
   TouchStart = true;
   LetterList.clear();
-  GetTouchLetter();
+  GetTouchLetterAt(screen);
   Raise(UserEventType::BEGIN_CROSS_WORD);
 }
 
@@ -316,9 +333,12 @@ void GameUIViewLogic::Release() {
 }
 
 int GameUIViewLogic::GetTouchLetter() {
+  return engine::Input::touchCount() == 0 ? -1 : GetTouchLetterAt(engine::Input::GetTouch(0).position);
+}
+
+int GameUIViewLogic::GetTouchLetterAt(engine::Vector2 screen) {
   engine::Camera* cam = GetLocalCamera();
   if (!cam || engine::Input::touchCount() == 0) return -1;
-  const engine::Vector2 screen = engine::Input::GetTouch(0).position;
   for (size_t i = 0; i < LetterObjects.size(); ++i) {
     engine::GameObject* node = LetterObjects[i] ? LetterObjects[i]->Obj() : nullptr;
     if (!node) break;

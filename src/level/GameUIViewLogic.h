@@ -130,6 +130,8 @@ class GameUIViewLogic : public Orv::BaseViewLogic {
   void UpdateUIView(const GameCsvData& row);
   void InitByRecord(const std::shared_ptr<GamePlayCsvData>& row);
   int GetTouchLetter();
+  // The hit test at a screen point (still only while a touch is down: a mouse alone selects nothing).
+  int GetTouchLetterAt(engine::Vector2 screen);
   void OnPointerEnter(int index);
   void SetUILetter();
   void SetDraw();
@@ -568,6 +570,7 @@ class GameUIViewLogic : public Orv::BaseViewLogic {
   void Play(const std::string& sound, float muteOthers = 0);
   void Release();
   void PressIfInside(engine::Vector2 screen);
+  void TakeLettersAlong(const std::vector<engine::Vector2>& path);
   void LandLetter(int index, int count, bool isExtra, engine::Text* label, engine::GameObject* fx,
                   const LetterFly2PlaneData& data);
   void NudgeBooster();

@@ -16,6 +16,7 @@
 #include "engine/base/Time.h"
 #include "engine/text/NumberFormat.h"
 #include "engine/tween/Tweens.h"
+#include "engine/ui/PointerInputModule.h"
 #include "platform/SDKManager.h"
 #include "restaurant/NpcManager.h"
 #include "restaurant/TownWayPointManager.h"
@@ -404,11 +405,21 @@ void TownCamera::_endDrag() {
   }
 }
 
+void TownCamera::_wheelZoom() {
+  const float wheel = engine::Input::mouseScrollDelta();
+  if (wheel == 0) return;
+  // On the desktop the wheel stands in for the pinch, so it zooms where a pinch would: not under a playing
+  // guide, not while the camera's touch is off (a story's shot), not over a window or button. A notch
+  // turns the scale a step a player sees (a few notches go from the closest view to the widest); a
+  // smooth-scrolling pad's fractions turn it by their share.
+  if (GuideManager::Instance().IsPlayGuide() || !_isTouchVisible) return;
+  if (TouchManager::CheckGuiRaycastObjects(engine::PointerInputModule::kMouseLeftId)) return;
+  const float notches = std::clamp(wheel, -kWheelNotchesAtOnce, kWheelNotchesAtOnce);
+  _setCameraScale(_cameraScale + notches * kWheelZoomStep, false, false);
+}
+
 void TownCamera::LateUpdate() {
-  // A playing guide owns the screen: the wheel does not zoom under it.
-  const float wheel = GuideManager::Instance().IsPlayGuide() ? 0.0f : engine::Input::mouseScrollDelta();
-  if (wheel < 0) _setCameraScale(_cameraScale - 0.01f, false, false);
-  if (wheel > 0) _setCameraScale(_cameraScale + 0.01f, false, false);
+  _wheelZoom();
   if (_scrollState != TOVEL_NEW_SCROLL_STATE::SCROLLING_INERTIA) return;
   _inertiaTime += engine::Time::smoothDeltaTime();
   if (_inertiaTime > m_smoothTime) {

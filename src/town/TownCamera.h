@@ -2,7 +2,7 @@
 // The behaviour of the town's orthographic camera ("town_camera", made by the story manager). One finger
 // drags the map, two pinch-zoom; a released drag glides on and slows over m_smoothTime; past the border a
 // drag is damped like a rubber band and springs back on release; a pinch past the zoom limits springs
-// back too; the mouse wheel zooms in steps of 0.01. Each map gives the movable rectangle and the largest
+// back too; the mouse wheel, the desktop's pinch, zooms by kWheelZoomStep a notch within the same limits. Each map gives the movable rectangle and the largest
 // zoom-out (SetMoveRect). Scales are factors of the initial orthographic size (larger shows more).
 // Every zoom change raises SCREEN_SCAL_EVENT.
 #include <functional>
@@ -22,6 +22,9 @@ enum class TOVEL_NEW_SCALE_STATE : int { SCALE_TO_MAX = 0, SCALE_TO_MIN = 1, SCA
 class TownCamera : public engine::Component {
  public:
   static constexpr float BOUNCE_TIME = 0.2f;
+  // A wheel notch's zoom (a twelfth of the widest limits' span) and the most notches one frame counts.
+  static constexpr float kWheelZoomStep = 0.05f;
+  static constexpr float kWheelNotchesAtOnce = 3.0f;
 
   // The component on the town camera; when there is none yet, a detached stand-in whose operations
   // find no camera (so callers need no check).
@@ -99,6 +102,7 @@ class TownCamera : public engine::Component {
  private:
   void _updateTouch(const std::vector<int>& ids);
   void _endDrag();
+  void _wheelZoom();
   void KillMoves();
   std::vector<engine::tween::TweenHandle> moves_;  // tweens that move the camera's transform
   std::vector<engine::tween::TweenHandle> zooms_;  // tweens of the zoom alone (a new touch leaves them running)

@@ -237,13 +237,16 @@ TEST_F(TownRunTest, ADragAndTheWheelMoveAndZoomTheCameraWithinTheMap) {
   const engine::Rect r = camera.GetMoveRect();
   EXPECT_GE(after.x, r.xMin() - 1e-3f);
   EXPECT_LE(after.x, r.xMax() + 1e-3f);
-  // The wheel zooms in steps, never past the limits.
+  // The wheel zooms in steps a player sees, never past the limits.
   const float scale = camera.GetCameraScale();
-  for (int i = 0; i < 5; ++i) {
+  engine::Input::QueueWheel(-1);
+  Frames(1);
+  EXPECT_NEAR(camera.GetCameraScale(), scale - TownCamera::kWheelZoomStep, 1e-4);
+  for (int i = 0; i < 40; ++i) {
     engine::Input::QueueWheel(-1);
     Frames(1);
   }
-  EXPECT_NEAR(camera.GetCameraScale(), scale - 0.05f, 1e-4);
+  EXPECT_FLOAT_EQ(camera.GetCameraScale(), camera._minCameraScale);
   for (int i = 0; i < 200; ++i) {
     engine::Input::QueueWheel(1);
     Frames(1);

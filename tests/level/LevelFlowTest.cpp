@@ -5,11 +5,13 @@
 
 #include <algorithm>
 #include <cmath>
+#include <map>
 #include <nlohmann/json.hpp>
 
 #include "core/CallTrace.h"
 #include "core/CustomEvent.h"
 #include "core/EventManager.h"
+#include "engine/ui/RectTransformUtility.h"
 #include "core/GameConst.h"
 #include "core/ObjectManager.h"
 #include "core/TimeManager.h"
@@ -128,6 +130,45 @@ TEST_F(LevelFlowTest, DrawingWordsOpensTheExtraWordBoxWhenItIsFull) {
     EXPECT_EQ(OpenView<ExtraWordAwardViewLogic>(), nullptr);
   }
   RobotPassLevelController::IsAutoPassLevel = false;
+}
+
+// A quick swipe, or a slow frame, brings several of the finger's points into one frame: the press has
+// moved on before the frame sees it, or the finger crossed a letter between two points. Each letter the
+// finger passed is taken, where it came down first.
+TEST_F(LevelFlowTest, AQuickSwipeTakesEveryLetterItPassedWhateverTheFramesSaw) {
+  Open(1);
+  GameUIViewLogic* ui = Screen();
+  ASSERT_NE(ui, nullptr);
+  std::map<std::string, engine::Vector2> at;
+  for (LetterObject* l : ui->LetterObjects)
+    if (l) at[l->Name()] = engine::RectTransformUtility::WorldToScreenPoint(uiCamera, l->Obj()->transform().position());
+  ASSERT_TRUE(at.contains("a") && at.contains("c") && at.contains("t"));
+  using Frame = std::vector<std::pair<engine::Vector2, engine::TouchPhase>>;
+  const auto B = engine::TouchPhase::Began, M = engine::TouchPhase::Moved, E = engine::TouchPhase::Ended;
+  // A point beyond c on the line from a: the stretch from a to it crosses c between two reports.
+  const engine::Vector2 pastC = at["c"] + (at["c"] - at["a"]) * 0.4f;
+  const struct {
+    const char* what;
+    std::vector<Frame> frames;
+  } cases[] = {
+      {"the press and its first move in one frame", {{{at["a"], B}, {at["c"], M}}, {{at["t"], M}, {at["t"], E}}}},
+      {"every move in one frame", {{{at["a"], B}}, {{at["c"], M}, {at["t"], M}}, {{at["t"], E}}}},
+      {"a letter crossed between two reports", {{{at["a"], B}}, {{pastC, M}}, {{at["t"], M}}, {{at["t"], E}}}},
+  };
+  std::vector<std::string> words;
+  Orv::EventManager::Instance().AddEventListener(
+      Id(Ev::ADDWORDTOGAME),
+      Orv::EventListener::Forever([&](int, const engine::EventData& d) { words.push_back(TouchWordVo::FromEventData(d).Word); },
+                                  "QuickSwipe"));
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    words.clear();
+    for (const Frame& f : c.frames) {
+      for (const auto& [p, phase] : f) engine::Input::QueueTouch(0, p, phase);
+      Step();
+    }
+    EXPECT_EQ(words, std::vector<std::string>{"act"});
+  }
 }
 
 TEST_F(LevelFlowTest, ASwipedWordReachesTheBoardAndEachLandingLetterFinishesItsCell) {

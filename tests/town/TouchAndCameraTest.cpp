@@ -184,11 +184,6 @@ TEST_F(TownCameraTest, ZoomClampsAndSpringBack) {
   Step(2, 0.1f);
   EXPECT_NEAR(cam_->orthographicSize, 0.625f * 5.68f, 1e-4) << "springs back in 0.2 s";
   EXPECT_EQ(town_->_scaleState, TOVEL_NEW_SCALE_STATE::WAIT);
-  // The wheel, in steps of 0.01.
-  town_->SetCameraScale(1.0f);
-  engine::Input::QueueWheel(1);
-  Step(1);
-  EXPECT_NEAR(town_->GetCameraScale(), 1.01f, 1e-5);
   // An immediate move places, zooms and calls back within the call.
   int done = 0;
   town_->MoveCamera({12, 12}, 0.9f, 0.0f, [&] { ++done; });
@@ -202,6 +197,41 @@ TEST_F(TownCameraTest, ZoomClampsAndSpringBack) {
   EXPECT_EQ(done, 1);
   EXPECT_NEAR(town_->transform().position().x, 8, 1e-4);
   EXPECT_NEAR(town_->transform().position().y, 6, 1e-4);
+}
+
+// The wheel is the desktop's pinch: each notch zooms a step a player sees, down to zoom in, up to zoom out,
+// and never past the limits; it leaves the camera alone while its touch is off (a story's shot).
+TEST_F(TownCameraTest, TheWheelZoomsByVisibleStepsWithinTheLimits) {
+  town_->SetMoveRect({0, 0, 32.7f, 22}, 0.8f);
+  struct Case {
+    const char* what;
+    float from, notches, to;
+  };
+  const Case cases[] = {
+      {"one notch down zooms in", 1.0f, -1, 0.95f},
+      {"one notch up zooms out", 1.0f, 1, 1.05f},
+      {"at the widest view, up stays", 1.25f, 1, 1.25f},
+      {"many notches in stop at the closest", 0.7f, -10, 0.625f},
+      {"a pad's fraction turns by its share", 1.0f, 0.5f, 1.025f},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    town_->SetCameraScale(1 / c.from);
+    engine::Input::QueueWheel(c.notches);
+    Step(1);
+    EXPECT_NEAR(town_->GetCameraScale(), c.to, 1e-5);
+  }
+  town_->SetCameraScale();
+  for (int i = 0; i < 3; ++i) {
+    engine::Input::QueueWheel(-1);
+    Step(1);
+  }
+  EXPECT_LT(town_->GetCameraScale(), 1.25f * 0.9f) << "a few notches from the widest view make a plain change";
+  town_->SetCameraScale(1.0f);
+  town_->SetTouchVisible(false);
+  engine::Input::QueueWheel(-1);
+  Step(1);
+  EXPECT_FLOAT_EQ(town_->GetCameraScale(), 1.0f) << "touch off: the wheel does not zoom";
 }
 
 // The camera's centre stays in its range for the view it has: a zoom out at the map's bottom edge (the

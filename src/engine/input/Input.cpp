@@ -17,6 +17,7 @@ struct RawEvent {
 struct InputState {
   std::vector<RawEvent> queue;
   std::vector<Touch> touches;
+  std::vector<std::pair<int, std::vector<Vector2>>> paths;  // per finger, this frame's points
   bool held[3] = {false, false, false};
   bool downNow[3] = {false, false, false};
   bool upNow[3] = {false, false, false};
@@ -51,6 +52,7 @@ void Input::QueueText(const std::string& utf8) {
 void Input::BeginFrame() {
   // Ended and canceled touches of last frame leave; the rest become stationary until moved.
   std::erase_if(g_in.touches, [](const Touch& t) { return t.phase == TouchPhase::Ended || t.phase == TouchPhase::Canceled; });
+  g_in.paths.clear();
   for (auto& t : g_in.touches) {
     t.phase = TouchPhase::Stationary;
     t.deltaPosition = {};
@@ -65,6 +67,13 @@ void Input::BeginFrame() {
     switch (e.kind) {
       case RawKind::Touch: {
         auto it = std::find_if(g_in.touches.begin(), g_in.touches.end(), [&](const Touch& t) { return t.fingerId == e.id; });
+        auto path = std::find_if(g_in.paths.begin(), g_in.paths.end(), [&](const auto& p) { return p.first == e.id; });
+        if (path == g_in.paths.end() || e.phase == TouchPhase::Began) {
+          if (path == g_in.paths.end()) path = g_in.paths.insert(g_in.paths.end(), {e.id, {}});
+          path->second.clear();
+          if (e.phase != TouchPhase::Began && it != g_in.touches.end()) path->second.push_back(it->position);
+        }
+        path->second.push_back(e.pos);
         if (e.phase == TouchPhase::Began || it == g_in.touches.end()) {
           if (it != g_in.touches.end()) g_in.touches.erase(it);
           g_in.touches.push_back({e.id, e.pos, {}, e.phase == TouchPhase::Began ? TouchPhase::Began : e.phase});
@@ -104,6 +113,11 @@ void Input::BeginFrame() {
 int Input::touchCount() { return static_cast<int>(g_in.touches.size()); }
 Touch Input::GetTouch(int i) { return i >= 0 && i < touchCount() ? g_in.touches[i] : Touch{}; }
 const std::vector<Touch>& Input::touches() { return g_in.touches; }
+std::vector<Vector2> Input::TouchPath(int fingerId) {
+  for (const auto& [id, points] : g_in.paths)
+    if (id == fingerId) return points;
+  return {};
+}
 bool Input::GetMouseButton(int b) { return b >= 0 && b < 3 && g_in.held[b]; }
 bool Input::GetMouseButtonDown(int b) { return b >= 0 && b < 3 && g_in.downNow[b]; }
 bool Input::GetMouseButtonUp(int b) { return b >= 0 && b < 3 && g_in.upNow[b]; }

@@ -38,6 +38,10 @@ class Input {
   static int touchCount();
   static Touch GetTouch(int index);
   static const std::vector<Touch>& touches();
+  // The points a touch passed this frame, in order: where it stood at the frame's start (or began),
+  // then each reported position. Several reports can land in one frame (a fast finger, a slow
+  // frame); the touch itself keeps only the last. Empty for a finger that did not move or press.
+  static std::vector<Vector2> TouchPath(int fingerId);
   static bool GetMouseButton(int button);
   static bool GetMouseButtonDown(int button);
   static bool GetMouseButtonUp(int button);
