@@ -373,12 +373,20 @@ void Self::RunSkinFlow(std::shared_ptr<CommonReceiveRewardsViewData> data, std::
     return;
   }
   if (data->isMoreCreate) {
-    TownCamera::Instance().SetCameraScale(0.1f);
+    TownCamera& camera = TownCamera::Instance();
+    // The reveal shows the town from afar and flies to the looks; when the home comes back, the town
+    // is back where the player left it (in the same town), not zoomed out with locked plots behind the
+    // home's buttons.
+    const engine::Vector3 place = camera.transform().position();
+    const float scale = camera.GetCameraScale();
+    const int town = TownMapCtrl::GetCurTownMapID();
+    camera.SetCameraScale(0.1f);
     TownSlotManager::SlotSkinSet set;
     for (const auto& [slot, skin] : slots) set.try_emplace(slot, skin);
     // The screen is closed already, so the town has no view of ours to close.
     TownSlotManager::Instance().OnebyOneShowSlotAnim(
-        set, 0.3f, [](const TownSlotManager::EndCall& restore) {
+        set, 0.3f, [place, scale, town](const TownSlotManager::EndCall& restore) {
+          if (TownMapCtrl::GetCurTownMapID() == town) TownCamera::Instance().MoveCamera({place.x, place.y}, scale, 0.5f, {});
           EndSkinFlow(engine::Action::Forever(restore, "ReceiveRewards.Restore"));
         }, {}, nullptr);
     return;

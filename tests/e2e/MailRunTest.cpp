@@ -24,6 +24,7 @@
 #include "activities/MailRewardBaseLogic.h"
 #include "skins/CosplayChoseViewLogic.h"
 #include "skins/CosplayDataModel.h"
+#include "town/TownCamera.h"
 #include "town/TownMapCtrl.h"
 
 namespace yelvo::test {
@@ -158,7 +159,8 @@ namespace {
 
 // The stage mail gives the kiosk its second look: its cell shows the look, it has no count-down; claimed
 // through its view and the reward screen, the skin is owned, the player stays in the town (the look is
-// this town's) and the home screen comes back.
+// this town's) and the home screen comes back over the town where the player left it: the reveal's zoom
+// out and its flight to the kiosk are undone, so no locked plot is left behind the Play button.
 TEST_F(MailRunTest, TheStageMailsNewLookIsClaimedInTheTownAndTheHomeComesBack) {
   nlohmann::json home = ReadHome("mail_home.json");
   std::string stage = home["GAME_STAGE_DATA"].get<std::string>();
@@ -182,10 +184,19 @@ TEST_F(MailRunTest, TheStageMailsNewLookIsClaimedInTheTownAndTheHomeComesBack) {
   ASSERT_FALSE(view->rewardNodeList.empty());
   EXPECT_EQ(view->rewardNodeList[0]->Data.cosplayName, "pic_r2_kiosk_2") << "the cell shows the look";
   EXPECT_FALSE(view->clockNode->activeSelf()) << "no count-down";
+  TownCamera& camera = TownCamera::Instance();
+  const engine::Vector3 place = camera.transform().position();
+  const float scale = camera.GetCameraScale();
+  ASSERT_LT(scale, camera._maxCameraScale - 0.1f) << "the home's own zoom is not the farthest";
+  bool zoomedOut = false;
   Tap(*view->btnCliam, 1);
   ASSERT_TRUE(Wait([] { return Showing<CommonReceiveRewardsViewLogic>() != nullptr; }, 60 * 5));
   Frames(90);
-  Tap(Showing<CommonReceiveRewardsViewLogic>()->btnClam->gameObject(), 120);
+  Tap(Showing<CommonReceiveRewardsViewLogic>()->btnClam->gameObject(), 1);
+  for (int i = 0; i < 120; ++i) {
+    zoomedOut = zoomedOut || camera.GetCameraScale() > scale + 0.1f;
+    Frames(1);
+  }
   // The reward screen hands the look to the town and its chooser; closing that leads home.
   for (int i = 0; i < 10; ++i) {
     if (CosplayChoseViewLogic* chooser = Showing<CosplayChoseViewLogic>()) {
@@ -194,6 +205,15 @@ TEST_F(MailRunTest, TheStageMailsNewLookIsClaimedInTheTownAndTheHomeComesBack) {
     Frames(60);
   }
   Frames(60 * 5);
+  EXPECT_TRUE(zoomedOut) << "the reveal shows the town from afar";
+  const engine::Vector3 after = camera.transform().position();
+  EXPECT_NEAR(camera.GetCameraScale(), scale, 1e-3f) << "the home's zoom is back";
+  EXPECT_NEAR(after.x, place.x, 1e-3f) << "the town is back where the player left it";
+  EXPECT_NEAR(after.y, place.y, 1e-3f) << "the town is back where the player left it";
+  const engine::Rect range = camera.GetMoveRect();
+  EXPECT_TRUE(after.x >= range.xMin() - 1e-3f && after.x <= range.xMax() + 1e-3f && after.y >= range.yMin() - 1e-3f &&
+              after.y <= range.yMax() + 1e-3f)
+      << "the camera rests inside its range";
   EXPECT_FALSE(ObjectManager::GetInstance().cosplayDataModel->isCosplayLock(2002, 2)) << "the look is owned";
   EXPECT_TRUE(Mails().isCompletedMail(1002));
   EXPECT_EQ(TownMapCtrl::GetCurTownMapID(), town) << "the town stays";

@@ -144,6 +144,41 @@ TEST_F(SuccessViewTest, CellsScaleByGridRowsAndIconsBySpriteSize) {
   EXPECT_NEAR(wide.y, 0.2f, 1e-4);
 }
 
+// Each cell's count stands a gap right of its picture, however many digits it has: the coin's "+20" after
+// level 5, a star's "+2", a big count's "+1000", in a grid of two cells and of four.
+TEST_F(SuccessViewTest, EachCellsCountStandsClearOfItsPicture) {
+  const auto left = [](const engine::Text& t) {
+    engine::Vector3 c[4];
+    t.rectTransform()->GetWorldCorners(c);
+    const float shown = c[2].x - c[0].x;
+    const float wide = t.preferredWidth() * shown / std::max(1e-3f, t.rectTransform()->rect().width);
+    switch (static_cast<int>(t.alignment) % 3) {
+      case 0: return c[0].x;
+      case 1: return (c[0].x + c[2].x - wide) / 2;
+      default: return c[2].x - wide;
+    }
+  };
+  for (const std::vector<ItemVO>& rewards : {std::vector<ItemVO>{ItemVO(1004, 2), ItemVO(1001, 20)},
+                                             std::vector<ItemVO>{ItemVO(1004, 2), ItemVO(1001, 1000), ItemVO(1016, 1), ItemVO(1021, 1)}}) {
+    SCOPED_TRACE(rewards.size());
+    SuccessViewLogic* view = Open(rewards);
+    ASSERT_NE(view, nullptr);
+    StepSeconds(4);
+    ASSERT_EQ(view->collectDic.size(), rewards.size());
+    for (const auto& entry : view->collectDic) {
+      SettlementElementLogic* cell = entry.first.Get();
+      ASSERT_TRUE(cell && cell->ElementIcon.Get() && cell->ElementLb.Get());
+      SCOPED_TRACE(cell->ElementLb->text);
+      engine::Vector3 icon[4];
+      cell->ElementIcon->rectTransform()->GetWorldCorners(icon);
+      const float gap = left(*cell->ElementLb) - icon[2].x;
+      EXPECT_GE(gap, 6.0f * (icon[2].x - icon[0].x) / 73.6f) << "the count touches its picture";
+    }
+    view->CloseView(false);
+    Step(2);
+  }
+}
+
 // A running double-pizza buff makes the level's pizzas show first as their base share, then count up to
 // what is paid: the whole count, an odd one included.
 TEST_F(SuccessViewTest, HalvedPizzaShowsItsShareThenCountsUpToWhatIsPaid) {
