@@ -117,7 +117,7 @@ def login_view():
               "Animation": ref("", "Animation")}
     return pop_up("FacebookLoginView", v, fields, (520, 480), [
         text("textTitle", (0, 180), (460, 60), 38), text("textReward", (0, 90), (460, 60), 32, "#E07A1FFF"),
-        text("textContent", (0, 0), (460, 110), 26), button("btnLogin", (0, -150), (300, 86), v, "OnClickLogin", "textLogin", "#3B5998FF"),
+        text("textContent", (0, 0), (460, 110), 26), button("btnLogin", (0, -150), (300, 86), v, "OnClickLogin", "textLogin", "#2F8F83FF"),
         close_button(v, "OnClickClose")], animation=anim)
 
 
@@ -136,7 +136,7 @@ def third_login_view():
              "children": [text("textTitle", (0, 200), (460, 60), 38), text("textContent", (0, 110), (460, 90), 26),
                           text("textReward", (0, 40), (200, 50), 32, "#E07A1FFF"),
                           button("btnApple", (0, -60), (320, 80), v, "OnClickApple", "textApple", "#222222FF"),
-                          button("btnFacebook", (0, -160), (320, 80), v, "OnClickFacebook", "textFacebook", "#3B5998FF"),
+                          button("btnFacebook", (0, -160), (320, 80), v, "OnClickFacebook", "textFacebook", "#2F8F83FF"),
                           close_button(v, "OnClickClose")]}]}
 
 
@@ -176,7 +176,7 @@ def fans_view():
     return pop_up("FacebookFansView", v, fields, (520, 560), [
         text("textTitle", (0, 230), (460, 60), 38), text("textContent1", (0, 150), (460, 50), 26),
         text("textContent2", (0, 95), (460, 50), 26), text("textContent3", (0, 40), (460, 50), 26), coin,
-        button("btnPage", (0, -180), (320, 86), v, "OnClickPage", "textButton", "#3B5998FF"), close_button(v, "OnClickClose")])
+        button("btnPage", (0, -180), (320, 86), v, "OnClickPage", "textButton", "#2F8F83FF"), close_button(v, "OnClickClose")])
 
 
 def input_field(name, pos, placeholder, password=False):
@@ -205,7 +205,7 @@ def desktop_login_view():
                 # room for two lines: the longest message (a new password's length) takes both
                 text("textMessage", (0, -58), (460, 80), 22, "#C62828FF"),
                 button("btnCancel", (-120, -150), (200, 80), v, "OnClickCancel", "textCancel", "#9E9E9EFF"),
-                button("btnLogin", (120, -150), (200, 80), v, "OnClickLogin", "textLogin", "#3B5998FF")]
+                button("btnLogin", (120, -150), (200, 80), v, "OnClickLogin", "textLogin", "#2F8F83FF")]
     for b, label in (("btnCancel", "Cancel"), ("btnLogin", "Log in")):
         node = next(c for c in children if c["name"] == b)
         node["children"][0]["components"][0]["fields"]["text"] = label
@@ -233,14 +233,18 @@ def clips():
 
 
 def fans_icon(path):
+    # The fan page's sign: a speech bubble with a heart on a coral tile.
     size, ss = 96, 4
     img = Image.new("RGBA", (size * ss, size * ss), (0, 0, 0, 0))
     d = ImageDraw.Draw(img)
-    d.rounded_rectangle([4 * ss, 4 * ss, 92 * ss, 92 * ss], radius=20 * ss, fill=(59, 89, 152, 255))
+    d.rounded_rectangle([4 * ss, 4 * ss, 92 * ss, 92 * ss], radius=20 * ss, fill=(236, 112, 92, 255))
     white = (255, 255, 255, 255)
-    d.rectangle([44 * ss, 30 * ss, 56 * ss, 82 * ss], fill=white)        # the letter's stem
-    d.rounded_rectangle([44 * ss, 18 * ss, 70 * ss, 30 * ss], radius=6 * ss, fill=white)  # its hook
-    d.rectangle([34 * ss, 42 * ss, 66 * ss, 52 * ss], fill=white)        # its bar
+    d.ellipse([16 * ss, 18 * ss, 80 * ss, 70 * ss], fill=white)                         # the bubble
+    d.polygon([(30 * ss, 60 * ss), (24 * ss, 82 * ss), (46 * ss, 66 * ss)], fill=white)  # its tail
+    red = (222, 62, 70, 255)
+    d.ellipse([32 * ss, 30 * ss, 50 * ss, 48 * ss], fill=red)                           # the heart's lobes
+    d.ellipse([46 * ss, 30 * ss, 64 * ss, 48 * ss], fill=red)
+    d.polygon([(33 * ss, 42 * ss), (63 * ss, 42 * ss), (48 * ss, 60 * ss)], fill=red)   # and its point
     img.resize((size, size), Image.LANCZOS).save(path, optimize=True)
 
 
