@@ -185,7 +185,7 @@ def write_pictures():
         "ui_strategy_gift_discount2": tag(110, 110, PURPLE),
         "ui_strategy_gift_close": offer.step_badge(64, (225, 80, 60), "x"),
         "ui_strategy_gift_close2": offer.step_badge(64, (70, 110, 210), "x"),
-        "ui_strategy_gift_box": shop.gift_box(220, 220, (246, 190, 40), (225, 80, 60), [(.35, GOLD), (.65, (255, 224, 120))]),
+        "ui_strategy_gift_box": shop.gift_box(220, 220, (246, 190, 40), (225, 80, 60), [(.4, (225, 80, 60)), (.6, (225, 80, 60))]),  # a bow, for gold and gem offers alike
         "ui_strategy_gift_effect1": glow(300, (255, 214, 80)),
         "ui_strategy_gift_effect2": glow(300, (120, 200, 255)),
         "ui_strategy_gift_bubble": offer.bubble(150, 70),
