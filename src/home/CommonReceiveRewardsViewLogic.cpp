@@ -377,7 +377,8 @@ void Self::RunSkinFlow(std::shared_ptr<CommonReceiveRewardsViewData> data, std::
     // The reveal shows the town from afar and flies to the looks; when the home comes back, the town
     // is back where the player left it (in the same town), not zoomed out with locked plots behind the
     // home's buttons.
-    const engine::Vector3 place = camera.transform().position();
+    const bool inTown = camera.m_camera() != nullptr;  // the detached stand-in has no place to keep
+    const engine::Vector3 place = inTown ? camera.transform().position() : engine::Vector3{};
     const float scale = camera.GetCameraScale();
     const int town = TownMapCtrl::GetCurTownMapID();
     camera.SetCameraScale(0.1f);
@@ -385,8 +386,8 @@ void Self::RunSkinFlow(std::shared_ptr<CommonReceiveRewardsViewData> data, std::
     for (const auto& [slot, skin] : slots) set.try_emplace(slot, skin);
     // The screen is closed already, so the town has no view of ours to close.
     TownSlotManager::Instance().OnebyOneShowSlotAnim(
-        set, 0.3f, [place, scale, town](const TownSlotManager::EndCall& restore) {
-          if (TownMapCtrl::GetCurTownMapID() == town) TownCamera::Instance().MoveCamera({place.x, place.y}, scale, 0.5f, {});
+        set, 0.3f, [inTown, place, scale, town](const TownSlotManager::EndCall& restore) {
+          if (inTown && TownMapCtrl::GetCurTownMapID() == town) TownCamera::Instance().MoveCamera({place.x, place.y}, scale, 0.5f, {});
           EndSkinFlow(engine::Action::Forever(restore, "ReceiveRewards.Restore"));
         }, {}, nullptr);
     return;
