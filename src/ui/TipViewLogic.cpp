@@ -32,13 +32,18 @@ void TipViewLogic::FitSize() {
   engine::Image* bg = TipBg.Get();
   if (!label || !bg || !label->rectTransform() || !bg->rectTransform()) return;
   using Axis = engine::RectTransform::Axis;
+  // A text wider than the background widens both (up to the widest label) and wraps there; a text of
+  // more lines than the label holds (a short line, then an address) makes both taller, so no line is cut.
   const float wanted = label->preferredWidth();
-  if (!(wanted > bg->rectTransform()->rect().width - 40)) return;
-  const float width = std::min(wanted, kMaxLabelWidth);
-  label->rectTransform()->SetSizeWithCurrentAnchors(Axis::Horizontal, width);
+  const bool wider = wanted > bg->rectTransform()->rect().width - 40;
+  if (wider) {
+    const float width = std::min(wanted, kMaxLabelWidth);
+    label->rectTransform()->SetSizeWithCurrentAnchors(Axis::Horizontal, width);
+    bg->rectTransform()->SetSizeWithCurrentAnchors(Axis::Horizontal, width + 60);
+  }
   const float height = label->preferredHeight();
+  if (!wider && !(height > label->rectTransform()->rect().height + 0.01f)) return;
   label->rectTransform()->SetSizeWithCurrentAnchors(Axis::Vertical, height);
-  bg->rectTransform()->SetSizeWithCurrentAnchors(Axis::Horizontal, width + 60);
   bg->rectTransform()->SetSizeWithCurrentAnchors(Axis::Vertical, height + 40);
 }
 

@@ -18,7 +18,9 @@
 #include "engine/ui/GraphicRaycaster.h"
 #include "engine/ui/RectTransformUtility.h"
 #include "ui/TipViewLogic.h"
+#include "engine/scene/RectTransform.h"
 #include "engine/store/Files.h"
+#include "engine/ui/Canvas.h"
 #include "core/UserDefault.h"
 #include "home/RewardViewsTest.h"
 #include "platform/PermissionViews.h"
@@ -286,6 +288,38 @@ TEST_F(GameSettingViewTest, TheAboutPageNamesTheVersionAndItsPages) {
   EXPECT_EQ(Orv::CallTrace::CallsStartingWith("NativeManager.OpenURL"),
             (std::vector<std::string>{std::string("NativeManager.OpenURL(") + GameSettingNewHelpViewLogic::kPrivacy + ")",
                                       std::string("NativeManager.OpenURL(") + GameSettingNewHelpViewLogic::kTerms + ")"}));
+}
+
+// The about page opens over the settings: its panel covers the settings' panel and title, and its close
+// button the settings' close (both stand out of their panel's corner), so one title and one close show.
+TEST_F(GameSettingViewTest, TheAboutPanelCoversTheSettingsPanelItsTitleAndClose) {
+  View* v = OpenSettings();
+  ASSERT_NE(v, nullptr);
+  v->OnClickAbout();
+  auto* about = Find<GameSettingNewHelpViewLogic>();
+  ASSERT_NE(about, nullptr);
+  Step(120);  // both pop-up animations done
+  engine::Canvas::ForceUpdateCanvases();
+  const auto corners = [](const engine::Transform& root, const char* path, engine::Vector3 (&out)[4]) {
+    engine::Transform* t = root.Find(path);
+    if (t) static_cast<engine::RectTransform*>(t)->GetWorldCorners(out);
+    return t != nullptr;
+  };
+  const struct {
+    const char* settings;
+    const char* coveredBy;
+  } parts[] = {{"ContentBg", "ContentBg"}, {"ContentBg/Title", "ContentBg"}, {"ContentBg/CloseBtn", "ContentBg/CloseBtn"}};
+  for (const auto& p : parts) {
+    SCOPED_TRACE(p.settings);
+    engine::Vector3 c[4], s[4];
+    ASSERT_TRUE(corners(about->transform(), p.coveredBy, c));
+    ASSERT_TRUE(corners(v->transform(), p.settings, s));
+    const float slack = 0.001f * (c[2].x - c[0].x);
+    EXPECT_LE(c[0].x, s[0].x + slack);
+    EXPECT_LE(c[0].y, s[0].y + slack);
+    EXPECT_GE(c[2].x + slack, s[2].x);
+    EXPECT_GE(c[2].y + slack, s[2].y);
+  }
 }
 
 }  // namespace

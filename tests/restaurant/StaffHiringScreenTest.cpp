@@ -322,6 +322,14 @@ TEST_F(StaffHiringScreenViewTest, OpensOnTheNewestUnseenSlotAndBuildsItsTrack) {
   ASSERT_NE(track->FindCell(13)->occ_lockIcon.Get(), nullptr);
   EXPECT_TRUE(track->FindCell(13)->occ_lockIcon->gameObject().activeSelf());
   EXPECT_FALSE(track->FindCell(14)->occ_lockIcon->gameObject().activeSelf());
+  {
+    // The mark stands left of its requirement ("Day 3"), clear of its first letter.
+    NpcEmployNpcSlotInfoLogic* cell = track->FindCell(13);
+    engine::Vector3 icon[4], label[4];
+    cell->occ_lockIcon->rectTransform()->GetWorldCorners(icon);
+    cell->occ_lbUnlockTips2->rectTransform()->GetWorldCorners(label);
+    EXPECT_LE(icon[2].x, label[0].x) << "the mark overlaps the requirement's first letter";
+  }
   Frames(12);  // past 0.1 s + the clip's 0.8 s
   EXPECT_EQ(track->FindCell(16)->state, NpcSlotViewState::Unlock_NoNpc);
   EXPECT_FALSE(track->FindCell(16)->lockNode->activeSelf());

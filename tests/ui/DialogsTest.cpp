@@ -100,6 +100,36 @@ TEST_F(DialogsTest, AToastGrowsOnlyForTextsWiderThanItsBackground) {
   }
 }
 
+// A toast of two short lines (what a link or mail was handed to, then the address) shows both: the
+// background grows to the lines' height though neither line is wider than it.
+TEST_F(DialogsTest, AToastOfTwoShortLinesShowsTheSecondInsideItsBackground) {
+  const struct {
+    const char* first;
+    const char* what;
+  } cases[] = {{"Sent to your browser:", "yelvo.example/privacy.html"},
+               {"Sent to your browser:", "yelvo.example/terms.html"},
+               {"This link cannot be opened here:", "market://details?id=com.tessel.yelvo"}};
+  for (const auto& c : cases) {
+    const std::string text = std::string(c.first) + "\n" + c.what;
+    SCOPED_TRACE(text);
+    auto* tip = Show<Orv::TipViewLogic>(std::make_shared<Orv::TipViewData>(text, 2.0f), Layer::POP, false);
+    ASSERT_NE(tip, nullptr);
+    const engine::TextLayout& laid = tip->TipLb->GetLayout();
+    EXPECT_FALSE(laid.truncated);
+    std::string last;
+    for (const engine::TextRun& run : laid.runs)
+      if (run.line == static_cast<int>(laid.lines.size()) - 1) last += run.text;
+    EXPECT_EQ(last, c.what);
+    engine::RectTransform* bg = tip->TipBg->rectTransform();
+    engine::RectTransform* label = tip->TipLb->rectTransform();
+    EXPECT_GE(label->rect().height + 0.01f, tip->TipLb->preferredHeight());
+    EXPECT_GE(bg->rect().height, label->rect().height + 40);
+    EXPECT_GE(bg->rect().width, label->rect().width + 40);
+    tip->CloseView(false);
+    Step(1);
+  }
+}
+
 // The game's everyday answers read on one line; a longer one wraps at words without leaving its last word
 // alone on a line.
 TEST_F(DialogsTest, EverydayToastsReadOnOneLineAndALongOneEndsWithMoreThanAWord) {

@@ -530,8 +530,8 @@ def slot_info():
             # the requirement's words are tapped as the padlock is: the toast tells what opens the slot
             node("tapArea", rect((0, 40), (140, 68)), [image(None, "#FFFFFF01", True), button("", logic, "OnClickLock")]),
             label("occ_lbUnlockTips", (0, 56), (150, 32), 22, "#8A6A4AFF"),
-            node("occ_lockIcon", rect((-50, 24), (32, 32)), [image(None)]),
-            label("occ_lbUnlockTips2", (16, 24), (110, 32), 22, INK, "", 3)]),
+            node("occ_lockIcon", rect((-56, 24), (32, 32)), [image(None)]),
+            label("occ_lbUnlockTips2", (20, 24), (110, 32), 22, INK, "", 3)]),
     ])
     point = node("node4", rect((-3, 0), (0, 0)))
     fields = {"isFullScene": False,
