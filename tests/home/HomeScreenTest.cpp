@@ -7,6 +7,11 @@
 #include "boot/VersionUpdateViewLogic.h"
 #include "core/UserEventType.h"
 #include "home/HomeTest.h"
+#include "engine/app/Shell.h"
+#include "home/FiveStarViewLogic.h"
+#include "platform/NativeManager.h"
+#include "platform/SDKManager.h"
+#include "ui/TipViewLogic.h"
 #include "engine/input/Input.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/Canvas.h"
@@ -956,6 +961,60 @@ TEST_F(TopBarTest, CountersArePackedFromTheRightEdge) {
     SCOPED_TRACE(c.name);
     EXPECT_EQ(TopUIViewLogic::PackPositions(c.list, 600, +width), c.expected);
   }
+}
+
+
+// Five stars and OK hand the store page to the desktop's browser, and the toast that says so is the only
+// answer the player sees in the window. The rating's close lets the queue open its next pop-up at once:
+// the toast stays drawn over it for its whole time (it was drawn under the next pop-up within 0.4 s).
+TEST_F(HomeScreenTest, TheRatingsStoreToastStaysOverThePopUpTheQueueOpensNext) {
+  std::vector<std::string> handed;
+  engine::Shell::SetHandlerForTests([&](const std::string& url) { handed.push_back(url); });
+  EnterTown();
+  Step(3);
+  MainPopCheckData next(MainPopId::SIGN);
+  next.isForcePop = true;
+  Queue().AddMainPop(next, 0);
+  SDKManager& sdk = SDKManager::Instance();
+  std::unique_ptr<NativeManager> kept = std::move(sdk.nativeManager);
+  sdk.nativeManager = std::make_unique<NativeManager>();  // the network is up
+  ASSERT_TRUE(Queue().OpenPopView(MainPopCheckData(MainPopId::RATE)));
+  Step(static_cast<int>(1.0f / 0.02f + 0.5f), 0.02f);
+  auto* rating = Find<FiveStarViewLogic>();
+  ASSERT_NE(rating, nullptr);
+  sdk.nativeManager = std::make_unique<NativeManager_Android>();  // the desktop's answers
+  rating->onClickStar(4);
+  rating->onClickGoRate();
+  Step(1);
+  ASSERT_EQ(handed.size(), 1u);
+  auto toast = [] { return Find<Orv::TipViewLogic>(); };
+  ASSERT_NE(toast(), nullptr);
+  // Every object of the canvas in the order it is drawn: a later one lies over an earlier one.
+  auto drawnAt = [this](const engine::GameObject& target) {
+    int index = 0, found = -1;
+    std::function<void(const engine::Transform&)> walk = [&](const engine::Transform& t) {
+      if (&t.gameObject() == &target) found = index;
+      ++index;
+      for (size_t i = 0; i < t.childCount(); ++i) walk(*t.GetChild(i));
+    };
+    walk(canvas->transform());
+    return found;
+  };
+  float waited = 0;
+  while (!Find<SignInViewLogic>() && waited < 2.0f) {
+    Step(static_cast<int>(0.1f / 0.02f + 0.5f), 0.02f);
+    waited += 0.1f;
+  }
+  ASSERT_NE(Find<SignInViewLogic>(), nullptr) << "the queue opens its next pop-up after the rating";
+  EXPECT_EQ(Find<FiveStarViewLogic>(), nullptr);
+  for (int i = 0; i < 4; ++i) {
+    SCOPED_TRACE(i);
+    ASSERT_NE(toast(), nullptr) << "the toast is still up";
+    EXPECT_GT(drawnAt(toast()->gameObject()), drawnAt(Find<SignInViewLogic>()->gameObject()));
+    Step(static_cast<int>(0.5f / 0.02f + 0.5f), 0.02f);
+  }
+  engine::Shell::SetHandlerForTests(nullptr);
+  sdk.nativeManager = std::move(kept);
 }
 
 }  // namespace
