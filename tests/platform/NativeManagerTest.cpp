@@ -283,7 +283,7 @@ TEST_F(NativeManagerTest, TheDesktopHandsTheSupportMailAndLinksToItsOwnHandler) 
 // In a window, a link handed to the browser takes the player away from the game, as a phone's browser
 // does: the game is in the background until the player is back in its window. That return is the next
 // press, which is no tap on the game (nor is its release). A refused link and a headless run go nowhere.
-TEST_F(NativeManagerTest, ALinkHandedOnFromTheWindowTakesThePlayerAwayUntilTheNextPress) {
+TEST_F(NativeManagerTest, ALinkHandedOnFromTheWindowTakesThePlayerAwayUntilTheNextPressWhichStillActs) {
   engine::Shell::SetHandlerForTests([](const std::string&) {});
   engine::Application& app = engine::Application::Get();
   android.OpenURL("https://yelvo.example/fans");
@@ -313,13 +313,11 @@ TEST_F(NativeManagerTest, ALinkHandedOnFromTheWindowTakesThePlayerAwayUntilTheNe
   EXPECT_TRUE(app.paused()) << "the player is in the browser";
   send(engine::WindowEvent::Kind::MouseDown);
   EXPECT_FALSE(app.paused()) << "the press in the window brings the game back";
+  Step();
+  EXPECT_EQ(engine::Input::touchCount(), 1) << "the press that came back is a tap as well: no click does nothing";
   send(engine::WindowEvent::Kind::MouseUp);
   Step();
-  EXPECT_EQ(engine::Input::touchCount(), 0) << "the press that came back is no tap";
-  EXPECT_FALSE(engine::Input::GetMouseButtonUp(0));
-  send(engine::WindowEvent::Kind::MouseDown);
-  Step();
-  EXPECT_EQ(engine::Input::touchCount(), 1) << "the next press is a tap again";
+  EXPECT_TRUE(engine::Input::GetMouseButtonUp(0));
   app.SetPlatform(nullptr);
   window.reset();
   engine::Shell::SetHandlerForTests(nullptr);

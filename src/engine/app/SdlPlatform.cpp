@@ -161,10 +161,7 @@ Vector2 SdlPlatform::ToScreen(Vector2 p) const {
 void SdlPlatform::HandleEvent(const WindowEvent& e) {
   switch (e.kind) {
     case WindowEvent::Kind::MouseDown: {
-      if (Application::Get().ComeBack()) {
-        swallowRelease_ = e.button;
-        break;
-      }
+      Application::Get().ComeBack();  // a player back from the browser resumes the game; the press still counts
       Vector2 s = ToScreen(e.position);
       Input::QueueMouseButton(e.button, true, s);
       if (e.button == 0) {
@@ -174,10 +171,6 @@ void SdlPlatform::HandleEvent(const WindowEvent& e) {
       break;
     }
     case WindowEvent::Kind::MouseUp: {
-      if (e.button == swallowRelease_) {
-        swallowRelease_ = -1;
-        break;
-      }
       Vector2 s = ToScreen(e.position);
       Input::QueueMouseButton(e.button, false, s);
       if (e.button == 0 && leftHeld_) {
@@ -194,7 +187,7 @@ void SdlPlatform::HandleEvent(const WindowEvent& e) {
     }
     case WindowEvent::Kind::Wheel: Input::QueueWheel(e.wheel); break;
     case WindowEvent::Kind::KeyDown:
-      if (Application::Get().ComeBack()) break;
+      Application::Get().ComeBack();
       if (e.key == SDLK_ESCAPE || e.key == SDLK_AC_BACK) Input::QueueBackKey();
       if (e.key == SDLK_BACKSPACE) Input::QueueKey(KeyCode::Backspace);
       if (e.key == SDLK_RETURN || e.key == SDLK_KP_ENTER) Input::QueueKey(KeyCode::Return);

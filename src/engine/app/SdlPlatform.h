@@ -9,7 +9,7 @@
 // sets Screen's size. Closing the window pauses the application (the game saves on pause) and then
 // quits; minimising pauses, restoring resumes. After Application::GoAway (the player was handed to
 // the browser) the next press or key in the window is the player coming back: it resumes the game and
-// is not input, and neither is that press's release.
+// then acts as any press or key does, so the player never meets a click that does nothing.
 //
 // One window per process. Open it after RegisterEngine and before Application::Run.
 #include <memory>
@@ -82,7 +82,6 @@ class SdlPlatform : public Platform {
   int windowW_ = 0, windowH_ = 0;  // in window coordinates (points)
   int pixelW_ = 0, pixelH_ = 0;    // drawable pixels
   bool leftHeld_ = false;
-  int swallowRelease_ = -1;  // the button whose press brought the game back: its release is not input
   bool quit_ = false;
   bool screenSaverOff_ = false;
 };
