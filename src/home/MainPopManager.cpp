@@ -34,6 +34,7 @@
 #include "engine/base/Log.h"
 #include "engine/base/Singleton.h"
 #include "engine/text/Strings.h"
+#include "engine/ui/EventSystem.h"
 #include "home/MainPopAutoBoardOrderVO.h"
 #include "home/MainPopModel.h"
 #include "home/MainPopWaitClickThrough.h"
@@ -233,11 +234,28 @@ bool MainPopManager::PopShowView(MainPopId id, bool isDelay) {
     mask->AddComponent<MainPopWaitClickThrough>();
   // So is the back key: the wait ends and the key reaches the home screen (the quit question).
   vm.SetBackKeyOverTouchMask([] { return MainPopManager::Instance().GiveUpTheWait(); });
-  const MainPopCheckData request = entry->popData;
-  Orv::TimeManager::Instance().Schedule(
-      this, Orv::ScheduleAction::Forever([this, request](float) { OnDelayedPop(request); }, "MainPopManager.Delay"), 0.8f,
-      0, 0);
+  WaitForThePlayer(entry->popData, kWaitSeconds);
   return false;
+}
+
+// The wait is the player's moment of the home: while a scene change's curtain still holds the input (it
+// opens over the home after the arrival), a tap could never reach a button, so the moment starts afresh
+// once the screen takes touches again.
+namespace {
+// UI input switched off on every event system there is (a curtain over a scene change).
+bool InputHeld() { return !engine::EventSystem::All().empty() && !engine::EventSystem::current(); }
+}  // namespace
+
+void MainPopManager::WaitForThePlayer(MainPopCheckData request, float seconds) {
+  Orv::TimeManager::Instance().Schedule(this,
+                                        Orv::ScheduleAction::Forever(
+                                            [this, request, held = seconds < kWaitSeconds](float) {
+                                              if (InputHeld()) WaitForThePlayer(request, 0.1f);
+                                              else if (held) WaitForThePlayer(request, kWaitSeconds);
+                                              else OnDelayedPop(request);
+                                            },
+                                            "MainPopManager.Delay"),
+                                        seconds, 0, 0);
 }
 
 void MainPopManager::OnDelayedPop(MainPopCheckData request) {

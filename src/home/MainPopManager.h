@@ -71,6 +71,8 @@ class MainPopManager {
 
  private:
   void OnDelayedPop(MainPopCheckData request);
+  void WaitForThePlayer(MainPopCheckData request, float seconds);
+  static constexpr float kWaitSeconds = 0.8f;  // the player's moment of the home before a pop-up opens
   bool IsQueuedForIce() const;
   void RunStrategyGroups();
 };

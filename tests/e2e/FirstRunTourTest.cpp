@@ -46,6 +46,8 @@
 #include "engine/app/Settings.h"
 #include "engine/base/Time.h"
 #include "engine/input/Input.h"
+#include "engine/ui/EventSystem.h"
+#include "engine/ui/PointerEventData.h"
 #include "engine/ui/ScrollRect.h"
 #include "engine/json/Json.h"
 #include "engine/net/Net.h"
@@ -1086,6 +1088,92 @@ TEST_F(FirstRunTourTest, ANewPlayersHomeAfterLevelSevenOpensWhatIsDueThenTakesEa
   if (!DrawTourStop()) GTEST_SKIP() << "no picture is drawn in this build";
   TheHomeVisitAfterLevel(7);
 }
+
+
+
+// After level 2 the home has event screens due (the ice cream among them). A player who taps a home
+// button at any moment of the first seconds, while those wait or while one comes due, gets the button's
+// own window; what was due comes after its close.
+struct HomeTap {
+  int button;  // index into the buttons below
+  int tenths;  // tenths of a second after the home shows
+};
+class FirstSecondsHomeTapTest : public FirstRunTourTest, public ::testing::WithParamInterface<HomeTap> {};
+
+TEST_P(FirstSecondsHomeTapTest, AHomeButtonTappedInTheFirstSecondsAfterLevelTwoOpensItsOwnWindowAndWhatIsDueWaitsForItsClose) {
+  if (!DrawTourStop()) GTEST_SKIP() << "no picture is drawn in this build";
+  struct Button {
+    const char* what;
+    std::function<engine::GameObject*(MainUIViewLogic&, TopUIViewLogic&)> find;
+    std::function<bool()> itsWindow;
+    bool closeAsksTheQueue;  // dress-up's close leaves the queue to the next window's close
+  };
+  const std::vector<Button> buttons = {
+      {"mail",
+       [](MainUIViewLogic& home, TopUIViewLogic&) {
+         const auto it = home.systemButtonMap.find(MainUIButtonType::MailBtn_position_Right);
+         return it == home.systemButtonMap.end() ? nullptr : it->second.Get();
+       },
+       [] { return Showing<MailViewLogic>() != nullptr; }, true},
+      {"tasks", [](MainUIViewLogic& home, TopUIViewLogic&) { return home.TaskBtn.Get() ? &home.TaskBtn->gameObject() : nullptr; },
+       [] { return Showing<TaskViewLogic>() != nullptr; }, true},
+      {"dress-up",
+       [](MainUIViewLogic& home, TopUIViewLogic&) { return home.ChangeClothBtn.Get() ? &home.ChangeClothBtn->gameObject() : nullptr; },
+       [] { return Showing<ChangeClothViewLogic>() != nullptr; }, false},
+      {"the coin counter",
+       [](MainUIViewLogic&, TopUIViewLogic& bar) { return bar.nodes.GoldNode.Get() ? &bar.nodes.GoldNode->gameObject() : nullptr; },
+       [] { return Showing<ShopViewLogic>() != nullptr; }, true},
+  };
+  const Button& button = buttons.at(GetParam().button);
+  const int tenths = GetParam().tenths;
+  keepPictures_ = false;
+  ThroughTheTitleAndTheIntro();
+  PlayLevels(1, 2);
+  if (HasFatalFailure()) return;
+  // The home shows when the scene change's curtain has opened over it and the screen takes touches again.
+  ASSERT_TRUE(Wait([] { return Showing<MainUIViewLogic>() && !Level() && engine::EventSystem::current(); }, 60 * 20))
+      << OpenViews();
+  Frames(tenths * 6);
+  MainUIViewLogic* home = Showing<MainUIViewLogic>();
+  TopUIViewLogic* bar = Showing<TopUIViewLogic>();
+  ASSERT_TRUE(home && bar);
+  engine::GameObject* target = button.find(*home, *bar);
+  ASSERT_TRUE(target && target->activeInHierarchy()) << button.what;
+  // The first moments of the home are the player's: what is due waits for them behind its blocker.
+  if (!OpenOverHome().empty()) {
+    EXPECT_GT(tenths, 6) << "a pop-up opened before the player had a moment of the home: " << OpenViews();
+    return;  // a due pop-up stands over the button: the player taps that
+  }
+  Press(*target, 1);
+  Frames(90);
+  const std::vector<Orv::BaseViewLogic*> open = OpenOverHome();
+  ASSERT_FALSE(open.empty()) << button.what << ": the tap opened nothing; open: " << OpenViews();
+  EXPECT_TRUE(button.itsWindow()) << button.what << ": the tap opened " << OpenViews();
+  EXPECT_EQ(open.size(), 1u) << button.what << ": one window for one tap; open: " << OpenViews();
+  // What was due comes once the player has left the button's window (or, after dress-up, stays due).
+  Leave(*open.back());
+  if (button.closeAsksTheQueue) {
+    EXPECT_TRUE(Wait([] { return !OpenOverHome().empty(); }, 60 * 3))
+        << button.what << ": the pop-up that was due was dropped; open: " << OpenViews();
+  } else {
+    Frames(60 * 3);
+    bool due = false;
+    for (const auto& [id, entry] : MainPopManager::Instance().popDic) due = due || entry.showNum >= 1;
+    EXPECT_TRUE(due) << button.what << ": the pop-up that was due was dropped";
+  }
+}
+
+std::vector<HomeTap> FirstSecondsTaps() {
+  std::vector<HomeTap> out;
+  for (int button = 0; button < 4; ++button)
+    for (int tenths = 0; tenths <= 50; tenths += 2) out.push_back({button, tenths});
+  return out;
+}
+std::string HomeTapName(const ::testing::TestParamInfo<HomeTap>& info) {
+  static const char* const names[] = {"Mail", "Tasks", "Dress", "Coins"};
+  return std::string(names[info.param.button]) + "At" + std::to_string(info.param.tenths) + "Tenths";
+}
+INSTANTIATE_TEST_SUITE_P(EachButtonAtEachMoment, FirstSecondsHomeTapTest, ::testing::ValuesIn(FirstSecondsTaps()), HomeTapName);
 
 }  // namespace
 }  // namespace yelvo::test
