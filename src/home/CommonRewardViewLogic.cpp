@@ -116,7 +116,8 @@ void CommonRewardViewLogic::PlayCollectCoinAnim(const std::vector<engine::GameOb
   }
   played_ = true;
   kind = info.kind;
-  if (ItemDataModel* items = ObjectManager::GetInstance().itemDataModel.get()) coinNum = items->GetItemNum(info.item, false);
+  // The count the flight lands on is the bar's own, so it never shows what the bar leaves out.
+  coinNum = TopUIViewLogic::ShownCount(info.item);
   showNum = ShowNum(type, data->rewardVo.num);
   if (showNum < 1) {
     ExitView();

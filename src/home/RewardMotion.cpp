@@ -24,6 +24,9 @@ void RewardMotion::Bounce(engine::Transform& t) {
   };
   static constexpr Step kSteps[] = {{1.1f, 0.9f, 0.2f}, {0.9f, 1.1f, 0.1f}, {1.05f, 0.95f, 0.15f},
                                     {0.98f, 1.02f, 0.15f}, {1, 1, 0.1f}};
+  // A button hidden by its shrink clip (the home buttons while a window has them away) stays hidden: a
+  // bounce would end at full size and draw it back over the window.
+  if (t.localScale().x < kHiddenScale || t.localScale().y < kHiddenScale) return;
   tw::Sequence& s = tw::NewSequence();
   for (const Step& step : kSteps) s.Append(tw::DOScale(t, engine::Vector3(step.x, step.y, 1), step.seconds));
   s.SetLink(&t.gameObject());

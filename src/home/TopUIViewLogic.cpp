@@ -250,21 +250,24 @@ void TopUIViewLogic::RefreshCounters() {
   for (int id : {1001, 1002, 1004, static_cast<int>(EItemID::ChallengeTicket)}) RefreshCounter(id);
 }
 
+int TopUIViewLogic::ShownCount(int itemId) {
+  ItemDataModel* items = ObjectManager::GetInstance().itemDataModel.get();
+  if (!items) return 0;
+  // An area gift paid ahead of its chest is counted when the chest shows it, not by whichever window
+  // refreshes the bar or counts up to it first (a purchase or another chest would show it as its own).
+  const int waiting = engine::Singleton<TownTaskManager>::Exists() ? TownTaskManager::Instance().WaitingGiftAmount(itemId) : 0;
+  return std::max(items->GetItemNum(itemId) - waiting, 0);
+}
+
 void TopUIViewLogic::RefreshCounter(int itemId) {
   ItemDataModel* items = ObjectManager::GetInstance().itemDataModel.get();
   if (!items) return;
-  // An area gift paid ahead of its chest is counted when the chest shows it, not by whichever window
-  // refreshes the bar first (a purchase would show it as part of its own amount).
-  const auto shown = [items](int id) {
-    const int waiting = engine::Singleton<TownTaskManager>::Exists() ? TownTaskManager::Instance().WaitingGiftAmount(id) : 0;
-    return std::max(items->GetItemNum(id) - waiting, 0);
-  };
   if (itemId == 1001) {
-    if (engine::Text* t = GoldText.Get(); t && !mIsPlayCoinAnim) t->set_text(ItemVO::GetItemFormat(shown(1001)));
+    if (engine::Text* t = GoldText.Get(); t && !mIsPlayCoinAnim) t->set_text(ItemVO::GetItemFormat(ShownCount(1001)));
   } else if (itemId == 1002) {
-    if (engine::Text* t = StarText.Get()) t->set_text(ItemVO::GetItemFormat(shown(1002)));
+    if (engine::Text* t = StarText.Get()) t->set_text(ItemVO::GetItemFormat(ShownCount(1002)));
   } else if (itemId == 1004) {
-    if (engine::Text* t = MoneyText.Get(); t && !mIsPlayMoneyAnim) t->set_text(std::to_string(shown(1004)));
+    if (engine::Text* t = MoneyText.Get(); t && !mIsPlayMoneyAnim) t->set_text(std::to_string(ShownCount(1004)));
   } else if (itemId == static_cast<int>(EItemID::ChallengeTicket)) {
     if (engine::Text* t = extras.ChallengeText.Get()) t->set_text(items->GetItemNum_K(EItemID::ChallengeTicket));
   }

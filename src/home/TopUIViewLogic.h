@@ -83,6 +83,8 @@ class TopUIViewLogic : public Orv::BaseViewLogic {
   void SetLocalization() {}
   // The counter of one item (coins 1001, stars 1002, gems 1004, tickets 1017); other ids change nothing.
   void RefreshCounter(int itemId);
+  // What the bar shows of an item: the owned count less an area gift still waiting for its chest.
+  static int ShownCount(int itemId);
 
   std::shared_ptr<TopUIViewData> Data;
   std::vector<TopViewSubCell> m_TopList;  // newest first

@@ -145,8 +145,7 @@ void CosplayViewLogic::AutoShowReward() {
     tw::DelayedCall(kAutoClaimDelay, engine::Action::Owned(this, "CosplayView.AutoClaim", [self, area, box] {
                       CosplayViewLogic* view = self.Get();
                       if (!view) return;
-                      engine::RectTransform* at = box == 1 ? view->rectRewardIcon1.Get() : view->rectRewardIcon2.Get();
-                      const bool claimed = DecorationModel().judgeCosplayRewardComplete(area, box, at, [self] {
+                      const bool claimed = view->ClaimBox(area, box, [self] {
                         Orv::ViewManager::Instance().SetTouchMaskVisible(false);
                         if (CosplayViewLogic* v = self.Get()) v->GuideStep();
                       });
@@ -168,8 +167,20 @@ void CosplayViewLogic::GuideStep() {
 
 void CosplayViewLogic::OnClickReward(int box) {
   if (!m_rewardVO) return;
+  if (!ClaimBox(m_rewardVO->areaID, box, {})) _preViewReward(box, -1);
+}
+
+bool CosplayViewLogic::ClaimBox(int area, int box, std::function<void()> end) {
   engine::RectTransform* at = box == 1 ? rectRewardIcon1.Get() : rectRewardIcon2.Get();
-  if (!DecorationModel().judgeCosplayRewardComplete(m_rewardVO->areaID, box, at, {})) _preViewReward(box, -1);
+  const engine::Handle<CosplayViewLogic> self(this);
+  // The bar steps aside while the box's chest is up, so that the chest's buttons never lie over its back
+  // button and its progress, and comes back when the chest ends.
+  const bool claimed = DecorationModel().judgeCosplayRewardComplete(area, box, at, [self, end = std::move(end)] {
+    if (CosplayViewLogic* v = self.Get()) v->SetShown(true);
+    if (end) end();
+  });
+  if (claimed) SetShown(false);
+  return claimed;
 }
 
 void CosplayViewLogic::_preViewReward(int box, float autoClose) {
@@ -234,8 +245,9 @@ void CosplayViewLogic::Update() {
 
 void CosplayViewLogic::OnDataChange(int, const engine::EventData&) { _updateData(); }
 
-void CosplayViewLogic::updateVisibleView(int, const engine::EventData& data) {
-  const bool show = data.AsBool(true);
+void CosplayViewLogic::updateVisibleView(int, const engine::EventData& data) { SetShown(data.AsBool(true)); }
+
+void CosplayViewLogic::SetShown(bool show) {
   gameObject().SetActive(show);
   if (show) HideTownCharacters();
 }

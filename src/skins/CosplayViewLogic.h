@@ -5,6 +5,7 @@
 // opening) and pays through the reward chest; a tap claims a box or previews its rewards. Waiting boxes
 // jump every 3.5 s. The view steps aside while the skin chooser is open (ShowCosplayView) and is counted
 // for the home pop-up queue.
+#include <functional>
 #include <memory>
 #include <optional>
 #include <utility>
@@ -82,6 +83,9 @@ class CosplayViewLogic : public Orv::BaseViewLogic, public Orv::IBaseViewCounter
   void SetBoxSprite(engine::Image* icon, const std::string& name);
   void OnDataChange(int tag, const engine::EventData& data);
   void updateVisibleView(int tag, const engine::EventData& data);
+  void SetShown(bool show);
+  // Claims the box through its chest; false when it cannot be claimed.
+  bool ClaimBox(int area, int box, std::function<void()> end);
   // Story, town and restaurant characters step aside while the town is in skin mode.
   void HideTownCharacters();
   void CloseViewNotice(int tag, const engine::EventData& data);

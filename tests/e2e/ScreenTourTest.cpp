@@ -1316,10 +1316,14 @@ TEST_F(ScreenTourTest, TheDecorationViewFromTheSkinButton) {
   ASSERT_NE(main, nullptr);
   const int coins = ObjectManager::GetInstance().itemDataModel->GetItemNum(1001);
   ASSERT_TRUE(TapNamed(main->gameObject(), "CosplayBtn", 30)) << "the home screen's skin button";
-  ASSERT_NE(Showing<CosplayViewLogic>(), nullptr);
+  CosplayViewLogic* opened = nullptr;
+  for (const auto& h : Orv::ViewManager::Instance().GetViewLogicList())
+    if (auto* v = dynamic_cast<CosplayViewLogic*>(h.Get()); v && !v->IsClosed()) opened = v;
+  ASSERT_NE(opened, nullptr);
   FramesUntil([] { return Showing<TaskView_openbox_nodeLogic>() != nullptr; }, 60 * 2);
   TaskView_openbox_nodeLogic* chest = Showing<TaskView_openbox_nodeLogic>();
   ASSERT_NE(chest, nullptr) << "box 1 is claimed when the view opens";
+  EXPECT_FALSE(opened->gameObject().activeInHierarchy()) << "the bar steps aside from under the chest's buttons";
   EXPECT_EQ(engine::PlayerPrefs::GetString("COSPLAY_REWARD_DATA"), R"({"cAreaID":1,"rewardPro":"1"})");
   EXPECT_GT(ObjectManager::GetInstance().itemDataModel->GetItemNum(1001), coins) << "the chest paid box 1's coins";
   const auto queued = [](const char* key) {

@@ -20,6 +20,7 @@
 #include "core/UserEventType.h"
 #include "engine/anim/Animation.h"
 #include "home/HomeTest.h"
+#include "home/TaskView_openbox_nodeLogic.h"
 #include "core/CustomEvent.h"
 #include "core/ConditionCtrl.h"
 #include "home/MainUIViewLogic.h"
@@ -178,6 +179,34 @@ TEST_F(HomeButtonsTest, AClaimedWheelBoosterFliesInSightOverTheWheel) {
   EXPECT_TRUE(flying->activeInHierarchy()) << "in sight while it flies";
   EXPECT_GT(flying->transform().lossyScale().x, 0.001f);
   EXPECT_NE(flying->transform().position(), start) << "it moves";
+}
+
+// A chest's booster lands on the Play button while a window (the decoration bar) has the home buttons
+// hidden: its bounce on landing leaves Play, and the recipe button it carries, hidden.
+TEST_F(HomeButtonsTest, ABoosterLandingOnAHiddenPlayButtonLeavesItAndTheRecipesButtonHidden) {
+  {
+    ExpectErrors quiet;
+    StaticDataManager::GetInstance().LoadAllStaticData();
+  }
+  engine::GameObject* recipes = home->gameObject().FindDeep("RecipeBtn");
+  ASSERT_NE(recipes, nullptr);
+  const auto hidden = [](const engine::GameObject& g) { return g.transform().lossyScale().x < 0.01f; };
+  MainUIViewLogic::PushSub(MainUIViewSubCell(&top->gameObject(), MainUIInfoType::EMPTY));
+  Step(5);
+  ASSERT_TRUE(hidden(home->PlayGameBtn->gameObject()));
+  ASSERT_TRUE(hidden(*recipes));
+  auto data = std::make_shared<TaskView_openbox_nodeData>();
+  data->RewardList = TaskView_openbox_nodeData::Plain({ItemVO(2001, 1)});
+  const int lightning = Models().itemDataModel->GetItemNum(2001);
+  Orv::ViewManager::Instance().ShowView<TaskView_openbox_nodeLogic>(data, Orv::ViewManager::ViewLayer::NORMAL, false);
+  auto* chest = Find<TaskView_openbox_nodeLogic>();
+  ASSERT_NE(chest, nullptr);
+  Step(15);
+  chest->ClickClose();
+  Step(40);
+  EXPECT_EQ(Models().itemDataModel->GetItemNum(2001), lightning + 1) << "the booster landed";
+  EXPECT_TRUE(hidden(home->PlayGameBtn->gameObject()));
+  EXPECT_TRUE(hidden(*recipes)) << "no button stays drawn over the town";
 }
 
 // The foot buttons (recipes, dress-up, tasks, skins, staff) wear pictured faces: a known sprite whose

@@ -431,6 +431,16 @@ TEST_F(HomeScreenTest, APaidAreaGiftReachesTheCountersWithItsChestNotWithAnother
   Orv::EventManager::Instance().DispatchEvent(UserEventType::ITEM_UPDATE, 1002);
   EXPECT_EQ(top->GoldText->text, "1305");
   EXPECT_EQ(top->StarText->text, "0");
+  // Another chest's 120 coins fly to the bar: its count-up and landing end on what the bar shows.
+  items.itemMap[1001] = ItemVO(1001, 1405 + 120);
+  items.OpenRewardView(ItemVO(1001, 120), {}, nullptr, nullptr, RewardType::SingleCoin, {1});
+  int most = 0;
+  for (int i = 0; i < 60; ++i) {
+    Step(1, 0.05f);
+    most = std::max(most, std::stoi(top->GoldText->text));
+  }
+  EXPECT_EQ(most, 1425) << "never the waiting gift's coins with another chest's";
+  EXPECT_EQ(top->GoldText->text, "1425");
   ASSERT_TRUE(tasks.OpenTaskGiftView({}));
   Step(2);
   Orv::EventManager::Instance().DispatchEvent(UserEventType::ITEM_UPDATE, 1002);

@@ -130,8 +130,10 @@ TEST_F(CosplayViewTest, OneBoxIsClaimedPerOpeningThroughTheChest) {
   EXPECT_EQ(Count(1001), coins + row.GetItemList(1).front().num);
   EXPECT_EQ(v->rewardIcon1->sprite.name(), "common_normalBXDK") << "the view follows the claim";
   EXPECT_TRUE(Skins().CheckCosplayRewardComplete(1, 2)) << "box 2 waits for the next opening";
+  EXPECT_FALSE(v->gameObject().activeSelf()) << "the chest's buttons lie where the bar's back button and progress are";
   StepSeconds(2.0f);
   chest->ClickClose();
+  EXPECT_TRUE(v->gameObject().activeSelf()) << "the bar comes back with the chest's end";
   for (int i = 0; i < 10 && Mask(); ++i) StepSeconds(1.0f);  // the coins' flight
   EXPECT_FALSE(Mask()) << "the claim's mask goes with the chest and its flight";
   v->CloseView();
@@ -174,6 +176,7 @@ TEST_F(CosplayViewTest, ATapClaimsAClaimableBoxOrPreviewsIt) {
   v->OnClickReward(1);
   EXPECT_EQ(Skins().cosplayRewardDataVO.rewardPro, "1");
   EXPECT_NE(Find<TaskView_openbox_nodeLogic>(), nullptr);
+  EXPECT_FALSE(v->gameObject().activeSelf()) << "a tapped box's chest has the bar step aside too";
 }
 
 TEST_F(CosplayViewTest, WaitingBoxesJumpForASecondEveryThreeAndAHalf) {
