@@ -138,7 +138,7 @@ class FirstRunTourTest : public StoreRunTestFixture {
   }
   // What the tour watches after every frame: the ledger, and the counted pop-ups as they open.
   void AfterAFrame() {
-    ledger_.Frame();
+    if (keepTheLedger_) ledger_.Frame();
     ++frame_;
     WatchTheCountedPopUps();
   }
@@ -836,6 +836,10 @@ class FirstRunTourTest : public StoreRunTestFixture {
   std::vector<std::pair<std::string, ScreenFinding>> found_;
   std::set<std::string> foundLines_;
   TourLedger ledger_;
+  // The coin and item ledger belongs to the tours, which play on until every gift of a period has shown
+  // in its window; a test that stops at level 2 to time its taps leaves it out, since an event's start
+  // gift can land in that level's window or the next one, by the server's answer.
+  bool keepTheLedger_ = true;
   static inline int frame_ = 0;
   static inline engine::Handle<Orv::BaseViewLogic> inputOver_;  // the counted pop-up on top at the last input
   static inline int inputFrame_ = 0;
@@ -1098,7 +1102,10 @@ struct HomeTap {
   int button;  // index into the buttons below
   int tenths;  // tenths of a second after the home shows
 };
-class FirstSecondsHomeTapTest : public FirstRunTourTest, public ::testing::WithParamInterface<HomeTap> {};
+class FirstSecondsHomeTapTest : public FirstRunTourTest, public ::testing::WithParamInterface<HomeTap> {
+ protected:
+  FirstSecondsHomeTapTest() { keepTheLedger_ = false; }
+};
 
 TEST_P(FirstSecondsHomeTapTest, AHomeButtonTappedInTheFirstSecondsAfterLevelTwoOpensItsOwnWindowAndWhatIsDueWaitsForItsClose) {
   if (!DrawTourStop()) GTEST_SKIP() << "no picture is drawn in this build";
