@@ -126,8 +126,12 @@ INK = "#5A3A1EFF"
 WHITE = "#FFFFFFFF"
 CLEAR = (0, 0, 0, 0)
 SECTORS = [(255, 214, 102), (255, 160, 120), (160, 210, 250), (170, 225, 150)]
-# The won slot's light behind the won cell in the wheel's middle: it stops inside the ring of the cells'
-# counts (88 units out), so it never washes them out.
+# Where a slot's picture and count stand from the wheel's centre (the rim's ring starts 222 out): the
+# pictures' ring leaves the middle free for the won cell, the counts read by the rim.
+SLOT_PICTURE = 138
+SLOT_COUNT = 202
+# The won slot's light behind the won cell in the wheel's middle: it stops inside the ring of the slots'
+# pictures, so it never washes them out.
 WON_LIGHT = 160
 
 
@@ -237,17 +241,20 @@ def label(name, pos, size, font, color=INK, value=""):
     return node(name, rect(pos, size), [text(value, font, color, 4)])
 
 
-def cell(at="", active=True):
+def cell(at="", active=True, won=False):
     """A slot cell: a node at the wheel's centre whose pictures stand at the rim, so turning it places them.
-    `at` is the cell's path in the layout it belongs to ("" for the cell's own layout)."""
+    `at` is the cell's path in the layout it belongs to ("" for the cell's own layout).
+    On the wheel a slot's count stands out by the rim, beyond its picture, so the middle stays free for the
+    won cell; the won cell (`won`) keeps its count under its picture, where it pops up in that middle."""
     p = at + "/" if at else ""
+    picture, count = (150, 88) if won else (SLOT_PICTURE, SLOT_COUNT)
     return node("WheelItem", rect((0, 0), (100, 100)), [{"type": "WheelItemLogic", "fields": {
         "icon": ref(p + "icon", "Image"), "iconSkin": ref(p + "iconSkin", "Image"), "lbNum": ref(p + "lbNum", "Text")}}], [
-        node("icon", rect((0, 150), (96, 96)), [img(None, preserveAspect=True)]),
-        node("iconSkin", dict(rect((0, 150), (80, 80)), scale=[0.5, 0.5, 1]), [img(None, preserveAspect=True)], [
+        node("icon", rect((0, picture), (96, 96)), [img(None, preserveAspect=True)]),
+        node("iconSkin", dict(rect((0, picture), (80, 80)), scale=[0.5, 0.5, 1]), [img(None, preserveAspect=True)], [
             label("discount", (0, 0), (90, 40), 24, WHITE),
             node("badge", rect((30, 22), (24, 24)), [img("ui_small_coin")])], active=False),
-        label("lbNum", (0, 88), (120, 40), 28, INK)], active=active)
+        label("lbNum", (0, count), (120, 40), 28, INK)], active=active)
 
 
 def level_button_stand_in():
@@ -308,7 +315,7 @@ def wheel_view(logic="WheelViewLogic", name="WheelView"):
             node("rewardLight_one", rect((0, 0), (WON_LIGHT, WON_LIGHT)), [img("ui_luckywheel_glow"), {"type": "Animation", "fields": {
                 "clips": ["Anim/Wheel/CookBookItem_BGL_ani"], "playAutomatically": False}}]),
             node("NormalRewardNode", rect((0, -150), (100, 100)), [],
-                 [cell("ContentNode/rewardNode/NormalRewardNode/WheelItem")]),
+                 [cell("ContentNode/rewardNode/NormalRewardNode/WheelItem", won=True)]),
             node("ShopRewardNode", rect((0, 0), (440, 400)), [img("ui_luckywheel_panel", type=1)], [
                 node("ShopDiscountNode", rect((150, 150), (110, 70)), [img("gamewheel_discount")],
                      [label("ShopDiscountText", (0, 0), (100, 44), 30, WHITE)]),
@@ -321,7 +328,7 @@ def wheel_view(logic="WheelViewLogic", name="WheelView"):
             node("rewardLight_one", rect((0, 0), (WON_LIGHT, WON_LIGHT)), [img("ui_luckywheel_glow"), {"type": "Animation", "fields": {
                 "clips": ["Anim/Wheel/CookBookItem_BGL_ani"], "playAutomatically": False}}]),
             node("rewardWheelNode", rect((0, -150), (100, 100)), [],
-                 [cell("ContentNode/rewardNode/rewardWheelNode/WheelItem")])]
+                 [cell("ContentNode/rewardNode/rewardWheelNode/WheelItem", won=True)])]
     reward = node("rewardNode", rect((0, 60), (480, 480)), [], reward_children, active=False)
     content = node("ContentNode", rect((0, -60), (620, 980)), [img("ui_luckywheel_panel", raycast=True, type=1)], [
         label("lbTitle", (0, 420), (520, 70), 48, INK),
