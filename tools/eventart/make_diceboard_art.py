@@ -48,7 +48,7 @@ PAGE_W, PAGE_H = 640, 2268
 # The title banner, the dice bar and the die pictures on its buttons.
 TOP_H, BOTTOM_H, DIE_ICON = 112, 112, 72
 # The ground behind the board, and the height over which the board fades into it at the banner and the bar.
-GROUND, EDGE_FADE = "#9ED68AFF", 48
+GROUND, EDGE_FADE = "#9ED68AFF", 36
 STRETCH = {"anchorMin": [0, 0], "anchorMax": [1, 1], "pivot": [0.5, 0.5], "pos": [0, 0], "size": [0, 0]}
 
 
