@@ -103,6 +103,69 @@ TEST_F(GameSettingViewTest, EveryButtonAndSwitchCarriesALabel) {
   }
 }
 
+// The notification row reads as one centred phrase, "Notifications  ON": the label and the state stand
+// side by side with a gap, the pair centred on the button and clear of its rounded ends, whichever state
+// shows.
+TEST_F(GameSettingViewTest, TheNotificationLabelAndItsStateSitCentredSideBySide) {
+  View* v = OpenSettings();
+  ASSERT_NE(v, nullptr);
+  Step(60);
+  engine::Text* label = v->noticeText.Get();
+  engine::Text* state = v->noticeStateText.Get();
+  ASSERT_NE(label, nullptr);
+  ASSERT_NE(state, nullptr);
+  engine::RectTransform* button = v->transform().Find("ContentBg/NoticeBtn")->gameObject().rectTransform();
+  // The horizontal span a one-line text draws, in the button's units.
+  const auto drawn = [button](engine::Text& t) {
+    engine::Vector3 c[4];
+    t.rectTransform()->GetWorldCorners(c);
+    const engine::Vector3 a = button->InverseTransformPoint(c[0]), b = button->InverseTransformPoint(c[2]);
+    const float w = t.preferredWidth();
+    switch (t.alignment) {
+      case engine::TextAnchor::UpperLeft: case engine::TextAnchor::MiddleLeft: case engine::TextAnchor::LowerLeft:
+        return std::pair{a.x, a.x + w};
+      case engine::TextAnchor::UpperRight: case engine::TextAnchor::MiddleRight: case engine::TextAnchor::LowerRight:
+        return std::pair{b.x - w, b.x};
+      default: return std::pair{(a.x + b.x - w) / 2, (a.x + b.x + w) / 2};
+    }
+  };
+  const engine::Rect r = button->rect();
+  label->text = "Notifications";  // the English label
+  for (const char* shown : {"ON", "OFF"}) {
+    SCOPED_TRACE(shown);
+    state->text = shown;
+    const auto [l0, l1] = drawn(*label);
+    const auto [s0, s1] = drawn(*state);
+    EXPECT_GE(s0 - l1, 16) << "the state stands clear after the label";
+    EXPECT_NEAR((l0 + s1) / 2, r.center().x, 12) << "the pair is centred on the button";
+    EXPECT_GE(l0, r.xMin() + r.height / 2) << "clear of the left rounded end";
+    EXPECT_LE(s1, r.xMax() - r.height / 2) << "clear of the right rounded end";
+  }
+}
+
+// A live button looks live: the about page's privacy and terms buttons open their pages, so they wear the
+// settings' button colour, not the grey a disabled button is drawn in.
+TEST_F(GameSettingViewTest, TheAboutPagesLinksWearTheLiveButtonColour) {
+  View* v = OpenSettings();
+  ASSERT_NE(v, nullptr);
+  const engine::Image* live = v->transform().Find("ContentBg/MailBtn")->gameObject().GetComponent<engine::Image>();
+  ASSERT_NE(live, nullptr);
+  v->OnClickAbout();
+  auto* about = Find<GameSettingNewHelpViewLogic>();
+  ASSERT_NE(about, nullptr);
+  for (const char* name : {"ContentBg/PrivacyBtn", "ContentBg/TermsBtn"}) {
+    SCOPED_TRACE(name);
+    const engine::Transform* t = about->transform().Find(name);
+    ASSERT_NE(t, nullptr);
+    const engine::Button* b = t->gameObject().GetComponent<engine::Button>();
+    ASSERT_NE(b, nullptr);
+    EXPECT_TRUE(b->interactable());
+    const engine::Image* img = t->gameObject().GetComponent<engine::Image>();
+    ASSERT_NE(img, nullptr);
+    EXPECT_EQ(img->color, live->color) << "drawn like the settings' live buttons";
+  }
+}
+
 // A switch that is off shows an off mark of its own: the window's red close cross beside it would read
 // as "close" (and a tap on it as closing the window).
 TEST_F(GameSettingViewTest, TheOffMarksOfTheSwitchesAreNotTheWindowsCloseCross) {

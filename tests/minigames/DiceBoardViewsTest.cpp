@@ -4,11 +4,15 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
+#include <vector>
 
 #include "core/CustomEvent.h"
 #include "core/Display.h"
 #include "support/EventCounter.h"
 #include "core/UserEventType.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/Outline.h"
 #include "engine/ui/Shadow.h"
 #include "home/CommonReceiveRewardsViewLogic.h"
@@ -98,6 +102,51 @@ TEST_F(DiceBoardViewsTest, TheTopBarsFlagsLieClearOfItsButtons) {
       EXPECT_TRUE(f.xMax() <= b.xMin() || b.xMax() <= f.xMin() || f.yMax() <= b.yMin() || b.yMax() <= f.yMin())
           << flag->gameObject().name() << " lies under " << name;
     }
+  }
+}
+
+// Mid-board, rows pass under the banner and the dice bar: at each of those edges the board fades into the
+// ground, a ground-tinted picture drawn over the whole board's width that starts at the edge and reaches
+// into the board, so no row is cut hard.
+TEST_F(DiceBoardViewsTest, TheBoardFadesIntoTheGroundAtTheBannerAndTheDiceBar) {
+  RichmanViewLogic* v = OpenBoard(5, 45);
+  ASSERT_NE(v, nullptr);
+  Step(5);
+  engine::Canvas::ForceUpdateCanvases();
+  const auto box = [](const engine::RectTransform& r) {
+    engine::Vector3 c[4];
+    r.GetWorldCorners(c);
+    return engine::Rect{std::min(c[0].x, c[2].x), std::min(c[0].y, c[2].y), std::abs(c[2].x - c[0].x), std::abs(c[2].y - c[0].y)};
+  };
+  const engine::Transform* ground = v->transform().Find("ContentBg/Ground");
+  ASSERT_NE(ground, nullptr);
+  const engine::Color groundColour = ground->gameObject().GetComponent<engine::Image>()->color;
+  const engine::Rect banner = box(*v->ImgTopBg1.Get());
+  const engine::Rect bar = box(*v->BottomNode->rectTransform());
+  const engine::Rect board = box(*v->MapTableView->gameObject().rectTransform());
+  const float unit = v->ImgTopBg1->lossyScale().y;  // one layout unit in world units
+  std::vector<engine::Graphic*> drawn;
+  v->gameObject().GetComponentInParent<engine::Canvas>()->rootCanvas()->GetGraphicsInDrawOrder(drawn);
+  size_t lastOfBoard = 0;
+  for (size_t i = 0; i < drawn.size(); ++i)
+    if (drawn[i]->transform().IsChildOf(v->MapTableView->transform())) lastOfBoard = i;
+  ASSERT_GT(lastOfBoard, 0u);
+  struct Edge {
+    const char* name;
+    float at;
+    bool below;  // the board lies below the edge
+  } edges[] = {{"the banner's foot", banner.yMin(), true}, {"the dice bar's top", bar.yMax(), false}};
+  for (const Edge& e : edges) {
+    SCOPED_TRACE(e.name);
+    bool faded = false;
+    for (size_t i = lastOfBoard + 1; i < drawn.size() && !faded; ++i) {
+      const auto* img = dynamic_cast<const engine::Image*>(drawn[i]);
+      if (!img || !img->isActiveAndEnabled() || !img->sprite.IsKnown() || !(img->color == groundColour)) continue;
+      const engine::Rect f = box(*img->rectTransform());
+      const bool flush = std::abs((e.below ? f.yMax() : f.yMin()) - e.at) <= unit;
+      faded = flush && f.height >= 32 * unit && f.xMin() <= board.xMin() + unit && f.xMax() >= board.xMax() - unit;
+    }
+    EXPECT_TRUE(faded) << "no fade over the board at " << e.at;
   }
 }
 

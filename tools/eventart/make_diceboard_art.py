@@ -47,6 +47,8 @@ CELL_W, CELL_H = 150, 126
 PAGE_W, PAGE_H = 640, 2268
 # The title banner, the dice bar and the die pictures on its buttons.
 TOP_H, BOTTOM_H, DIE_ICON = 112, 112, 72
+# The ground behind the board, and the height over which the board fades into it at the banner and the bar.
+GROUND, EDGE_FADE = "#9ED68AFF", 36
 STRETCH = {"anchorMin": [0, 0], "anchorMax": [1, 1], "pivot": [0.5, 0.5], "pos": [0, 0], "size": [0, 0]}
 
 
@@ -444,7 +446,10 @@ def board_view():
         node("timeBg", (0, -26), (280, 34), [img("ui_richman_time_bg")], [label("CountDownTimeText", (0, 0), (270, 30), 22, WHITE)]),
         ani_btn("CloseBtn", (270, 4), (60, 60), "ui_richman_btn_close", logic, "OnClickCloseRichman"),
         ani_btn("HelpBtn", (-270, 4), (60, 60), "ui_richman_btn_help", logic, "OnClickHelp"),
+        # The board fades into the ground under the banner, so a row passing under it is never cut hard.
+        node("EdgeFade", (0, -(TOP_H + EDGE_FADE) / 2), (640, EDGE_FADE), [img("ui_fade_down", GROUND)]),
     ], anchor=(0.5, 1))
+    top["children"][-1]["rect"]["scale"] = [1, -1, 1]  # opaque at the banner's foot
     table = node("MapTableView", (0, 0), (PAGE_W, 1136), [
         {"type": "RectMask2D"}, press_catcher(),
         {"type": "ScrollRect", "fields": {"content": ref("ContentBg/MapView/MapTableView/Content"), "horizontal": False,
@@ -482,13 +487,15 @@ def board_view():
     # The content fills the view (its layer stops short of the banner strip at the screen's foot); the
     # ground behind the board reaches the screen's edges.
     content = {"name": "ContentBg", "rect": STRETCH, "components": [], "children": [
-        {"name": "Ground", "rect": STRETCH, "components": [img(None, "#9ED68AFF", True), fit_screen()]},
+        {"name": "Ground", "rect": STRETCH, "components": [img(None, GROUND, True), fit_screen()]},
         map_view,
         node("ImgPlayerGrid", (0, 0), (140, 112), [img("ui_richman_state2")], active=False),
         node("EffectLight", (0, 0), (40, 40), [{"type": "ParticleSystem", "fields": {
             "duration": 0.4, "loop": False, "playOnAwake": False, "startLifetime": 0.4, "startSpeed": 160,
             "startSize": 20.0, "startColor": "#FFF4B0C0", "emissionRate": 50}}], active=False),
         dict(token()),
+        # ... and over the dice bar.
+        node("EdgeFade", (0, BOTTOM_H + EDGE_FADE / 2), (640, EDGE_FADE), [img("ui_fade_down", GROUND)], anchor=(0.5, 0)),
         top, bottom, end, dice]}
     fields = {"isFullScene": True, "isPop": True, "isBackPressed": True, "GrayBg": ref("GrayBg", "RectTransform"),
               "ContentBg": ref("ContentBg", "RectTransform"),

@@ -126,8 +126,13 @@ INK = "#5A3A1EFF"
 WHITE = "#FFFFFFFF"
 CLEAR = (0, 0, 0, 0)
 SECTORS = [(255, 214, 102), (255, 160, 120), (160, 210, 250), (170, 225, 150)]
-# The won slot's light behind the won cell in the wheel's middle: it stops inside the ring of the cells'
-# counts (88 units out), so it never washes them out.
+# Where a slot's picture and count stand from the wheel's centre (the rim's ring starts 222 out): the
+# pictures' ring leaves the middle free for the won cell, the counts (in a box that fits "x1000") read by
+# the rim.
+SLOT_PICTURE = 136
+SLOT_COUNT = 198
+# The won slot's light behind the won cell in the wheel's middle: it stops inside the ring of the slots'
+# pictures, so it never washes them out.
 WON_LIGHT = 160
 
 
@@ -237,17 +242,20 @@ def label(name, pos, size, font, color=INK, value=""):
     return node(name, rect(pos, size), [text(value, font, color, 4)])
 
 
-def cell(at="", active=True):
+def cell(at="", active=True, won=False):
     """A slot cell: a node at the wheel's centre whose pictures stand at the rim, so turning it places them.
-    `at` is the cell's path in the layout it belongs to ("" for the cell's own layout)."""
+    `at` is the cell's path in the layout it belongs to ("" for the cell's own layout).
+    On the wheel a slot's count stands out by the rim, beyond its picture, so the middle stays free for the
+    won cell; the won cell (`won`) keeps its count under its picture, where it pops up in that middle."""
     p = at + "/" if at else ""
+    picture, count, box = (150, 88, (120, 40)) if won else (SLOT_PICTURE, SLOT_COUNT, (90, 36))
     return node("WheelItem", rect((0, 0), (100, 100)), [{"type": "WheelItemLogic", "fields": {
         "icon": ref(p + "icon", "Image"), "iconSkin": ref(p + "iconSkin", "Image"), "lbNum": ref(p + "lbNum", "Text")}}], [
-        node("icon", rect((0, 150), (96, 96)), [img(None, preserveAspect=True)]),
-        node("iconSkin", dict(rect((0, 150), (80, 80)), scale=[0.5, 0.5, 1]), [img(None, preserveAspect=True)], [
+        node("icon", rect((0, picture), (96, 96)), [img(None, preserveAspect=True)]),
+        node("iconSkin", dict(rect((0, picture), (80, 80)), scale=[0.5, 0.5, 1]), [img(None, preserveAspect=True)], [
             label("discount", (0, 0), (90, 40), 24, WHITE),
             node("badge", rect((30, 22), (24, 24)), [img("ui_small_coin")])], active=False),
-        label("lbNum", (0, 88), (120, 40), 28, INK)], active=active)
+        label("lbNum", (0, count), box, 28, INK)], active=active)
 
 
 def level_button_stand_in():
@@ -299,7 +307,8 @@ def wheel_view(logic="WheelViewLogic", name="WheelView"):
             "clips": ["Anim/Wheel/WheelView_light_2_idle", "Anim/Wheel/WheelView_light_2_show"], "playAutomatically": False}}]),
         node("targetNode", rect((0, 0), (480, 480)), [img("ui_luckywheel_disc_game" if in_level else "ui_luckywheel_disc")],
              [cell("ContentNode/wheel/targetNode/WheelItem", active=False)]),
-        node("pointer", rect((0, 262), (64, 96), pivot=(0.5, 0.8)), [img("ui_luckywheel_pointer")])])
+        # The pointer's tip stops at the rim's ring, clear of the count of the slot under it.
+        node("pointer", rect((0, 280), (56, 84), pivot=(0.5, 0.8)), [img("ui_luckywheel_pointer")])])
     if in_level:
         shop_items = [node("item%d" % i, rect((-130 + 130 * i, -40), (110, 130)), [], [
             node("icon", rect((0, 14), (90, 90)), [img(None, preserveAspect=True)]),
@@ -308,7 +317,7 @@ def wheel_view(logic="WheelViewLogic", name="WheelView"):
             node("rewardLight_one", rect((0, 0), (WON_LIGHT, WON_LIGHT)), [img("ui_luckywheel_glow"), {"type": "Animation", "fields": {
                 "clips": ["Anim/Wheel/CookBookItem_BGL_ani"], "playAutomatically": False}}]),
             node("NormalRewardNode", rect((0, -150), (100, 100)), [],
-                 [cell("ContentNode/rewardNode/NormalRewardNode/WheelItem")]),
+                 [cell("ContentNode/rewardNode/NormalRewardNode/WheelItem", won=True)]),
             node("ShopRewardNode", rect((0, 0), (440, 400)), [img("ui_luckywheel_panel", type=1)], [
                 node("ShopDiscountNode", rect((150, 150), (110, 70)), [img("gamewheel_discount")],
                      [label("ShopDiscountText", (0, 0), (100, 44), 30, WHITE)]),
@@ -321,7 +330,7 @@ def wheel_view(logic="WheelViewLogic", name="WheelView"):
             node("rewardLight_one", rect((0, 0), (WON_LIGHT, WON_LIGHT)), [img("ui_luckywheel_glow"), {"type": "Animation", "fields": {
                 "clips": ["Anim/Wheel/CookBookItem_BGL_ani"], "playAutomatically": False}}]),
             node("rewardWheelNode", rect((0, -150), (100, 100)), [],
-                 [cell("ContentNode/rewardNode/rewardWheelNode/WheelItem")])]
+                 [cell("ContentNode/rewardNode/rewardWheelNode/WheelItem", won=True)])]
     reward = node("rewardNode", rect((0, 60), (480, 480)), [], reward_children, active=False)
     content = node("ContentNode", rect((0, -60), (620, 980)), [img("ui_luckywheel_panel", raycast=True, type=1)], [
         label("lbTitle", (0, 420), (520, 70), 48, INK),

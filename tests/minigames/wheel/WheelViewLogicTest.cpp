@@ -4,7 +4,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <array>
 #include <cmath>
+#include <vector>
 #include <memory>
 #include <nlohmann/json.hpp>
 
@@ -205,6 +208,74 @@ TEST_F(WheelViewLogicTest, TheWonCellComesToRestUnderThePointerForEverySlotAndOf
       EXPECT_GE(ticks, turned / 45.0f / 2);
       v->rewardNode->SetActive(false);
     }
+  }
+}
+
+// The won slot pops up in the wheel's middle: its picture and count stay clear of every slot's picture and
+// count on the wheel, whichever slot was won and wherever the wheel came to rest.
+TEST_F(WheelViewLogicTest, TheWonSlotInTheMiddleStaysClearOfTheSlotsOnTheWheel) {
+  WheelViewLogic* v = Open();
+  ASSERT_NE(v, nullptr);
+  // What a cell's picture or count covers on the screen, as a quadrilateral (a count by its drawn text).
+  const auto drawn = [](const engine::GameObject& go, std::vector<std::array<engine::Vector2, 4>>& out) {
+    if (!go.activeInHierarchy()) return;
+    engine::RectTransform* r = go.rectTransform();
+    engine::Rect local = r->rect();
+    if (const auto* t = go.GetComponent<engine::Text>()) {
+      if (t->text.empty()) return;
+      const engine::Vector2 c = local.center();
+      local = {c.x - t->preferredWidth() / 2, c.y - t->preferredHeight() / 2, t->preferredWidth(), t->preferredHeight()};
+    }
+    std::array<engine::Vector2, 4> q;
+    const engine::Vector2 corner[4] = {local.min(), {local.xMax(), local.yMin()}, local.max(), {local.xMin(), local.yMax()}};
+    for (int i = 0; i < 4; ++i) {
+      const engine::Vector3 w = r->TransformPoint({corner[i].x, corner[i].y, 0});
+      q[static_cast<size_t>(i)] = {w.x, w.y};
+    }
+    out.push_back(q);
+  };
+  const auto parts = [&](const engine::Transform& cell) {
+    std::vector<std::array<engine::Vector2, 4>> out;
+    for (const char* name : {"icon", "iconSkin", "lbNum"})
+      if (const engine::Transform* t = cell.Find(name)) drawn(t->gameObject(), out);
+    return out;
+  };
+  // Two convex quadrilaterals overlap unless some edge's normal separates them (by more than a hair).
+  const auto overlap = [](const std::array<engine::Vector2, 4>& a, const std::array<engine::Vector2, 4>& b) {
+    for (const auto* q : {&a, &b})
+      for (size_t i = 0; i < 4; ++i) {
+        const engine::Vector2 e{(*q)[(i + 1) % 4].x - (*q)[i].x, (*q)[(i + 1) % 4].y - (*q)[i].y};
+        const engine::Vector2 n{-e.y, e.x};
+        float amin = 1e9f, amax = -1e9f, bmin = 1e9f, bmax = -1e9f;
+        for (const auto& p : a) amin = std::min(amin, n.x * p.x + n.y * p.y), amax = std::max(amax, n.x * p.x + n.y * p.y);
+        for (const auto& p : b) bmin = std::min(bmin, n.x * p.x + n.y * p.y), bmax = std::max(bmax, n.x * p.x + n.y * p.y);
+        const float hair = 0.01f * std::hypot(n.x, n.y);
+        if (amax < bmin + hair || bmax < amin + hair) return false;
+      }
+    return true;
+  };
+  const engine::Transform* won = v->rewardNode->transform().Find("rewardWheelNode/WheelItem");
+  ASSERT_NE(won, nullptr);
+  for (const uint32_t slot : {0u, 2u, 3u, 4u}) {  // counts x50, x5, a skin, x10
+    SCOPED_TRACE(testing::Message() << "slot " << slot);
+    draws_ = {slot, 10u};
+    v->btnState = BtnState::Spin;
+    v->onClickSpin();
+    SpinToStop(*v);
+    Frames(60);  // the won cell's pop has ended
+    ASSERT_TRUE(v->rewardNode->activeSelf());
+    const auto middle = parts(*won);
+    ASSERT_FALSE(middle.empty());
+    size_t checked = 0;
+    for (const auto& h : v->itemList) {
+      ASSERT_NE(h.Get(), nullptr);
+      for (const auto& q : parts(h->transform())) {
+        ++checked;
+        for (const auto& m : middle) EXPECT_FALSE(overlap(q, m)) << h->gameObject().name() << " slot " << h->index;
+      }
+    }
+    EXPECT_GE(checked, 8u);
+    v->rewardNode->SetActive(false);
   }
 }
 
