@@ -327,6 +327,53 @@ TEST_F(WeekendViewsTest, TheViewComesBackOnlyAfterTheChestsRewardWindow) {
   EXPECT_EQ(Count(1001), coins + 10);
 }
 
+// What the garden's chests pay is on show before the player's counters take it: the top bar counts an
+// item when it hears of it (ITEM_UPDATE), and that comes only after the chest has stood whole (every cell
+// at its full size, its claim open) and was claimed; the goal's chest and the welcome gift's alike.
+TEST_F(WeekendViewsTest, EachChestStandsWholeBeforeItsPaymentReachesTheCounters) {
+  const auto follow = [&](int item) {
+    int shownWhole = -1, counted = -1;
+    const TaskView_openbox_nodeLogic* claimed = nullptr;
+    for (int f = 0; f < 60 * 12 && counted < 0; ++f) {
+      Frames(1);
+      if (std::find(itemUpdates.begin(), itemUpdates.end(), item) != itemUpdates.end()) counted = f;
+      TaskView_openbox_nodeLogic* chest = Shown<TaskView_openbox_nodeLogic>();
+      if (!chest || chest == claimed) continue;
+      const auto& cells = TaskView_openbox_nodeLogic::awardList;
+      const bool whole = chest->isEnableClick && !cells.empty() && std::all_of(cells.begin(), cells.end(), [](const auto& c) {
+        return c.first.Get() && c.first->gameObject().activeInHierarchy() && c.first->transform().localScale().x > 0.999f;
+      });
+      if (!whole) continue;
+      shownWhole = f;
+      claimed = chest;
+      chest->ClickClose();
+    }
+    ASSERT_GE(shownWhole, 0) << "the chest stood whole and was claimed";
+    ASSERT_GE(counted, 0) << "the payment reached the counters";
+    EXPECT_GT(counted, shownWhole);
+  };
+  {
+    SCOPED_TRACE("a reached goal's chest");
+    Record().FristSectionPassStage = 2;
+    itemUpdates.clear();
+    ASSERT_NE(Open<WeekendGoLevelViewLogic>(), nullptr);
+    follow(1001);
+  }
+  Orv::ViewManager::Instance().CloseAllView();
+  Frames(2);
+  {
+    SCOPED_TRACE("the welcome gift's chest");
+    Record().AutoPopSection_1 = Record().AutoPopSection_1_Claim = false;
+    SetNow(kS1 + 150);
+    WeekendGoLevelPreViewLogic* pre = Open<WeekendGoLevelPreViewLogic>();
+    ASSERT_NE(pre, nullptr);
+    Seconds(0.6f);
+    itemUpdates.clear();
+    pre->OnClickClose();
+    follow(1001);
+  }
+}
+
 TEST_F(WeekendViewsTest, APressOfPlayWhileTheChestsRewardsLandKeepsTheViewShut) {
   Record().FristSectionPassStage = 2;
   ASSERT_NO_FATAL_FAILURE(OpenAndClaimTheDueChest());
