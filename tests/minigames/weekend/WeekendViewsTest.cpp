@@ -6,11 +6,13 @@
 
 #include <algorithm>
 #include <array>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "activities/ActivityVO.h"
+#include "activities/MailViewLogic.h"
 #include "boot/UILOGO2Logic.h"
 #include "core/UserEventType.h"
 #include "engine/render/SpriteCatalog.h"
@@ -27,6 +29,13 @@
 #include "minigames/weekend/WeekendGoLevelModel.h"
 #include "minigames/weekend/WeekendGoLevelPreViewLogic.h"
 #include "minigames/weekend/WeekendGoLevelViewLogic.h"
+#include "minigames/diceboard/RichmanViewLogic.h"
+#include "minigames/slotmachine/SlotMachineViewLogic.h"
+#include "minigames/wheel/WheelViewLogic.h"
+#include "restaurantevents/diningcar/DiningCarViewLogic.h"
+#include "restaurantevents/pizza/TakeawayViewLogic.h"
+#include "shop/ShopViewLogic.h"
+#include "tasks/panel/TaskViewLogic.h"
 #include "platform/PermissionViews.h"
 #include "player/LocalizedLang.h"
 
@@ -730,6 +739,50 @@ TEST_F(WeekendViewsTest, TheIconCountsToTheNewEndOfAPeriodStartedAnew) {
   model.ClearOldActivityData();  // the period closed
   Tick();
   EXPECT_FALSE(icon.activeSelf());
+}
+
+// The warm-up ends while one of the home's full-screen windows is open (the ice cream, the pizza, the dice
+// road, the slots, the wheel, the shop, the tasks, the mail): each counts as an open view, so the section
+// change opens no screen over it; the warm-up's reward still waits, and the queue's next pass on the home
+// brings the warm-up view.
+TEST_F(WeekendViewsTest, TheSectionChangeOpensNoScreenOverAFullScreenWindow) {
+  using Layer = Orv::ViewManager::ViewLayer;
+  const struct {
+    const char* name;
+    std::function<void()> open;
+  } windows[] = {
+      {"ice cream", [] { Orv::ViewManager::Instance().ShowView<DiningCarViewLogic>(std::make_shared<DiningCarViewData>(), Layer::NORMAL, false); }},
+      {"pizza", [] { Orv::ViewManager::Instance().ShowView<TakeawayViewLogic>(nullptr, Layer::NORMAL, false); }},
+      {"dice road", [] { Orv::ViewManager::Instance().ShowView<RichmanViewLogic>(nullptr, Layer::NORMAL, false); }},
+      {"slots", [] { Orv::ViewManager::Instance().ShowView<SlotMachineViewLogic>(nullptr, Layer::NORMAL, false); }},
+      {"wheel", [] { Orv::ViewManager::Instance().ShowView<WheelViewLogic>(nullptr, Layer::NORMAL, false); }},
+      {"shop", [] { Orv::ViewManager::Instance().ShowView<ShopViewLogic>(nullptr, Layer::NORMAL, false); }},
+      {"tasks", [] { TaskViewLogic::Show(); }},
+      {"mail", [] { Orv::ViewManager::Instance().ShowView<MailViewLogic>(nullptr, Layer::NORMAL, false); }},
+  };
+  MainPopManager& queue = MainPopManager::Instance();
+  for (const auto& w : windows) {
+    SCOPED_TRACE(w.name);
+    ASSERT_NO_FATAL_FAILURE(WarmUpEndingUnderTheHomeQueue());
+    w.open();
+    Frames(2);
+    ASSERT_GT(Orv::ViewManager::Instance().GetOpenViewIdx(), 0) << "the window counts as open";
+    SetNow(kS1 + 101);
+    Tick();
+    Frames(60);
+    EXPECT_EQ(Shown<WeekendGoLevelPreViewLogic>(), nullptr) << "no screen over the window";
+    EXPECT_EQ(Shown<WeekendGoLevelViewLogic>(), nullptr);
+    Orv::ViewManager::Instance().CloseAllView();
+    Frames(2);
+    ASSERT_EQ(Orv::ViewManager::Instance().GetOpenViewIdx(), 0);
+    queue.ExitUpdatePopList();
+    queue.EnterUpdatePopList();  // back on the home
+    queue.PopShowUpdate(false);
+    EXPECT_NE(Shown<WeekendGoLevelPreViewLogic>(), nullptr) << "the warm-up view comes on the home";
+    Orv::ViewManager::Instance().CloseAllView();
+    Frames(2);
+    queue.ExitUpdatePopList();
+  }
 }
 
 // The warm-up ends while the home queue is about to open the notifications pop-up: the event's screen
