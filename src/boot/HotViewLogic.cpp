@@ -98,6 +98,9 @@ void HotViewLogic::OnEnter() {
 
   std::optional<HotData> hot;
   if (Data->hotUpdateDone) {
+    // The download is over: the bar stands full, as the home button's last step leaves it.
+    if (engine::Text* p = progressText.Get()) p->set_text("100%");
+    if (engine::Slider* s = Slider.Get()) s->set_value(1.0f);
     SetActive(contentTitleText, true);
     SetActive(confirmBtn, true);
     if (Data->receiveReward) {

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 #include <memory>
+#include <utility>
 
 #include "boot/HotPatchManager.h"
 #include "boot/HotUpdateUIViewLogic.h"
@@ -24,12 +25,17 @@
 #include "engine/app/Screen.h"
 #include "engine/json/Json.h"
 #include "engine/render/Camera.h"
+#include "engine/render/SpriteCatalog.h"
+#include "engine/render/Texture2D.h"
 #include "engine/store/Files.h"
 #include "engine/store/Paths.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasScaler.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/GraphicRaycaster.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Slider.h"
+#include "engine/ui/Text.h"
 #include "home/GameNoticeViewLogic.h"
 #include "home/MainUIViewLogic.h"
 #include "home/TaskView_openbox_nodeLogic.h"
@@ -193,6 +199,9 @@ TEST_F(HotViewsTest, ThePopUpHasThreeForms) {
     EXPECT_EQ(Active(view->confirmBtn.Get()), c.confirm);
     EXPECT_EQ(Active(view->restartText.Get()), c.restart);
     EXPECT_EQ(view->titleText->text, Ui(LangTypeKey::Update_Title));
+    // A finished download stands full ("0%" read as nothing downloaded); a running one starts empty.
+    EXPECT_EQ(view->progressText->text, c.done ? "100%" : "0%");
+    EXPECT_FLOAT_EQ(view->Slider->value(), c.done ? 1.0f : 0.0f);
     if (c.reward) {
       EXPECT_EQ(view->confirmText->text, Ui(LangTypeKey::Update_Claim));
     }
@@ -204,6 +213,74 @@ TEST_F(HotViewsTest, ThePopUpHasThreeForms) {
     Step(1);
   }
   EXPECT_EQ(Events("g_update_open").size(), 2u) << "the forms with a reward record report their opening";
+}
+
+// Every form of the update pop-ups closes by the round close button the other pop-ups have (it was a
+// square red block with an "X"), the asset update's gift is a drawn gift, not a plain orange block, and
+// the invitation is drawn over what it stands on.
+TEST_F(HotViewsTest, TheUpdatePopUpsHaveTheCommonCloseAndADrawnGift) {
+  InstallHot("7", "1001;100", "Update_Title");
+  const auto isTheCommonClose = [](const engine::Button* close) {
+    ASSERT_NE(close, nullptr);
+    const auto* image = close->gameObject().GetComponent<engine::Image>();
+    ASSERT_NE(image, nullptr);
+    EXPECT_EQ(image->sprite.name(), "ui_common_close");
+    EXPECT_TRUE(close->gameObject().GetComponentsInChildren<engine::Text>().empty()) << "the cross is in the picture";
+  };
+  {
+    SCOPED_TRACE("the asset update, downloading");
+    auto* view = Open<HotViewLogic>(std::make_shared<HotViewData>(engine::Action(), false, false, nullptr));
+    ASSERT_NE(view, nullptr);
+    isTheCommonClose(view->closeBtn.Get());
+    const auto* gift = view->giftNode.Get() ? view->giftNode->GetComponent<engine::Image>() : nullptr;
+    ASSERT_NE(gift, nullptr);
+    const engine::SpriteInfo* info = engine::SpriteCatalog::Find(gift->sprite.name());
+    const auto tex = info ? engine::Texture2D::FromFile(info->texture) : nullptr;
+    ASSERT_NE(tex, nullptr) << gift->sprite.name();
+    int opaque = 0, box = 0, ribbon = 0;
+    for (int y = 0; y < tex->height; ++y)
+      for (int x = 0; x < tex->width; ++x) {
+        const engine::Color32 c = tex->GetPixel32(x, y);
+        if (c.a < 250) continue;
+        ++opaque;
+        box += c.b > c.r + 60;                           // the blue paper
+        ribbon += c.r > 190 && c.g > 130 && c.b < 120;   // the gold ribbon and bow
+      }
+    ASSERT_GT(opaque, 0);
+    EXPECT_GT(box * 3, opaque) << "wrapped in blue";
+    EXPECT_GT(ribbon * 10, opaque) << "tied with a gold ribbon";
+    EXPECT_LT(opaque, tex->width * tex->height * 9 / 10) << "a box with its bow, not a filled block";
+    view->CloseView();
+    Step(1);
+  }
+  {
+    SCOPED_TRACE("the asset update, finished");
+    auto* view = Open<HotViewLogic>(std::make_shared<HotViewData>(engine::Action(), true, true, nullptr));
+    ASSERT_NE(view, nullptr);
+    isTheCommonClose(view->closeBtn.Get());
+    view->CloseView();
+    Step(1);
+  }
+  for (const bool reward : {false, true}) {
+    SCOPED_TRACE(reward ? "the app update's reward" : "the app update's invitation");
+    VersionUpdateViewLogic::VersionUpdateReward = reward;
+    auto* view = Open<VersionUpdateViewLogic>(std::make_shared<VersionUpdateViewData>(reward), Layer::POP);
+    ASSERT_NE(view, nullptr);
+    engine::Transform* close = view->gameObject().transform().Find("ContentBg/Close");
+    ASSERT_NE(close, nullptr);
+    isTheCommonClose(close->gameObject().GetComponent<engine::Button>());
+    if (!reward) {
+      // The invitation keeps a canvas of its own; it sorts above the canvas it stands in (the home's
+      // buttons were drawn over it, its close under the mail icon).
+      const engine::Canvas* own = view->gameObject().GetComponent<engine::Canvas>();
+      const engine::Canvas* under = view->transform().parent() ? engine::Canvas::Of(view->transform().parent()->gameObject()) : nullptr;
+      ASSERT_TRUE(own && under);
+      EXPECT_GT(std::pair(own->sortingLayerValue(), own->effectiveSortingOrder()),
+                std::pair(under->sortingLayerValue(), under->effectiveSortingOrder()));
+    }
+    view->CloseView();
+    Step(1);
+  }
 }
 
 TEST_F(HotViewsTest, ThePopUpFollowsTheButtonWhileTheHomeScreenIsHidden) {

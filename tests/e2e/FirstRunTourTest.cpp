@@ -129,12 +129,10 @@ class FirstRunTourTest : public StoreRunTestFixture {
     engine::PlayerPrefs::UseMemory(false);
     engine::PlayerPrefs::Reset();
     ReportErrorsToTheServer();
-    // The ledger reads the inventory and the open reward panels after every frame.
-    const std::function<void()> before = afterEachFrame;
-    afterEachFrame = [this, before] {
-      if (before) before();
-      AfterAFrame();
-    };
+    // The ledger reads the inventory and the open reward panels after every frame. The fixture's own
+    // hook (it closes the ice cream screen the home queue opens) is left out: the tour meets that screen
+    // as a player does and leaves it by its back arrow.
+    afterEachFrame = [this] { AfterAFrame(); };
   }
   // What the tour watches after every frame: the ledger, and the counted pop-ups as they open.
   void AfterAFrame() {
@@ -454,7 +452,13 @@ class FirstRunTourTest : public StoreRunTestFixture {
       if (open.empty()) return true;
       const std::string name = NameOf(*open.back());
       if (queueSeen_.insert(name).second) {
+        engine::Handle<Orv::BaseViewLogic> shown(open.back());
         Frames(60);  // its opening motion
+        // The picture is named after the pop-up: it shows that one, on top, and no other over it.
+        const std::vector<Orv::BaseViewLogic*> now = OpenOverHome();
+        if (!shown.Get() || shown->IsClosed() || now.empty() || now.back() != shown.Get())
+          ADD_FAILURE() << "the stop queue-" << name << " pictures " << (now.empty() ? std::string("the home") : NameOf(*now.back()))
+                        << (shown.Get() && !shown->IsClosed() ? " over it" : " after it closed by itself");
         Stop("queue-" + name);
       }
       Leave(*open.back());

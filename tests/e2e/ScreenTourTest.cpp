@@ -3582,9 +3582,10 @@ TEST_F(ScreenTourTest, TheUpdatePopUps) {
     std::filesystem::create_directories(dir);
     ASSERT_TRUE(engine::Files::WriteAllText(dir + "/version.manifest", engine::json::ToJson(manifest)));
   }
-  const auto open = [&](auto* type, std::shared_ptr<Orv::ViewData> data) {
+  const auto open = [&](auto* type, std::shared_ptr<Orv::ViewData> data,
+                        Orv::ViewManager::ViewLayer layer = Orv::ViewManager::ViewLayer::NORMAL) {
     using View = std::remove_pointer_t<decltype(type)>;
-    Orv::ViewManager::Instance().ShowView<View>(std::move(data), Orv::ViewManager::ViewLayer::NORMAL, true);
+    Orv::ViewManager::Instance().ShowView<View>(std::move(data), layer, true);
     View* view = WaitFor<View>();
     Frames(60);
     return view;
@@ -3601,7 +3602,9 @@ TEST_F(ScreenTourTest, TheUpdatePopUps) {
   ASSERT_NE(done, nullptr);
   Visit("update-reward");
   close(done);
-  VersionUpdateViewLogic* invite = open(static_cast<VersionUpdateViewLogic*>(nullptr), std::make_shared<VersionUpdateViewData>(false));
+  // The invitation comes on the pop-up layer, as the title screen opens it.
+  VersionUpdateViewLogic* invite = open(static_cast<VersionUpdateViewLogic*>(nullptr), std::make_shared<VersionUpdateViewData>(false),
+                                        Orv::ViewManager::ViewLayer::POP);
   ASSERT_NE(invite, nullptr);
   Visit("app-update");
   close(invite);

@@ -6,6 +6,7 @@
   data/Prefab/HotUpdate/VersionUpdateView.json       the app-update pop-up (invitation and reward)
   data/Prefab/HotUpdate/LowVersionUpgradeView.json   the mandatory-upgrade pop-up
   data/Prefab/Loading/LoadingSubView.json            the loading screen of the word-game-only build
+  data/Atlas/ui_common/ui_update_gift.png            the update's gift, a wrapped box (drawn as the garden's)
   data/Anim/HotUpdate/*.json                         the button, bubble and panel motions
   data/Spine/LoadingSub*.json                        the skeletons of the loading screen ("over")
   data/Audio/sound_loading_over.wav                  the loading screen's closing sound
@@ -26,7 +27,12 @@ import wave
 ROOT = os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
 DATA = os.path.join(ROOT, "data")
 sys.path.insert(0, os.path.join(ROOT, "tools"))
+sys.path.insert(0, os.path.join(ROOT, "tools", "weekendart"))
+import pngfile  # noqa: E402
+from make_weekend import gift  # noqa: E402
 from prefabnodes import fit_screen  # noqa: E402
+
+GIFT = "ui_update_gift"
 
 
 def rect(pos=(0, 0), size=(0, 0), anchor=(0.5, 0.5), pivot=(0.5, 0.5)):
@@ -84,6 +90,22 @@ def button(name, r, caption_name, caption, color, on_click=None, kind="AniButton
                 [label(caption_name, caption, None, 30, "#FFFFFFFF", True)], active)
 
 
+def close_button(on_click=None):
+    """The round red close of every pop-up, at the panel's top right corner."""
+    b = {"type": "Button"}
+    if on_click:
+        b["fields"] = {"onClick": on_click}
+    return node("Close", rect((250, 320), (76, 76)), [image("#FFFFFFFF", "ui_common_close", raycast=True), b])
+
+
+def gift_picture():
+    size = 128
+    path = os.path.join(DATA, "Atlas", "ui_common", GIFT + ".png")
+    shade = gift(((120, 196, 250), (64, 150, 226), (40, 104, 176)), ((255, 226, 110), (245, 190, 50), (200, 140, 30)), size)
+    pngfile.save_rgba(path, size, size, pngfile.supersampled(size, size, shade, 2))
+    print(path)
+
+
 def gray_bg():
     return node("GrayBg", None, [image("#00000099", raycast=True), fit_screen()])
 
@@ -108,7 +130,7 @@ def hot_view():
         label("Title", "Update", rect((0, 250), (480, 60)), 40, "#5A3A1EFF", True),
         label("ContentTitle", "", rect((0, 175), (480, 50)), 30, "#8A5A2EFF", True, active=False),
         label("Content", "", rect((0, 100), (480, 90)), 24),
-        node("Gift", rect((0, 10), (140, 90)), [image("#F4A23CFF", "ui_btn_round")], active=False),
+        node("Gift", rect((0, 10), (100, 100)), [image("#FFFFFFFF", GIFT)], active=False),
         node("Slider", rect((0, -60), (440, 30)), [image("#D9C7A8FF", "ui_btn_round"), {
             "type": "Slider", "fields": {"fillRect": ref("CommonBgUI1/Slider/Fill"), "interactable": False,
                                          "transition": 0, "value": 0}}], [
@@ -121,7 +143,7 @@ def hot_view():
         reward_pos(-229),
         label("Restart", "", rect((0, -250), (480, 50)), 24, "#8A5A2EFF", active=False),
         button("Confirm", rect((0, -280), (260, 90)), "Label", "Claim", "#5BC236FF", kind="Button", active=False),
-        button("Close", rect((250, 320), (70, 70)), "X", "X", "#E0603CFF", kind="Button"),
+        close_button(),
     ])
     return {
         "name": "HotView", "layer": "UI",
@@ -165,8 +187,7 @@ def version_view(logic, title, content, info, confirm, with_close):
         button("Confirm", rect((0, -250), (280, 90)), "Label", confirm, "#5BC236FF", kind="Button"),
     ]
     if with_close:
-        children.append(button("Close", rect((250, 320), (70, 70)), "X", "X", "#E0603CFF",
-                               [{"target": "", "comp": logic, "method": "OnClickClose"}], kind="Button"))
+        children.append(close_button([{"target": "", "comp": logic, "method": "OnClickClose"}]))
     fields = {
         "isFullScene": False, "isPop": True, "isBackPressed": with_close,
         "GrayBg": ref("GrayBg", "Image"), "ContentBg": ref("ContentBg", "Image"),
@@ -179,7 +200,8 @@ def version_view(logic, title, content, info, confirm, with_close):
     if with_close:  # the invitation and reward form; the reward form drops this canvas
         fields["CommonBgUI1"] = ref("ContentBg/Frame", "Image")
         fields["ContentAni"] = ref("ContentBg/Frame", "Animation")
-        components += [{"type": "Canvas", "fields": {"overrideSorting": True, "sortingOrder": 10}},
+        # On the UI sorting layer, which the invitation moves its parent canvas to: above all of that canvas.
+        components += [{"type": "Canvas", "fields": {"overrideSorting": True, "sortingLayerName": "UI", "sortingOrder": 10}},
                        {"type": "GraphicRaycaster"}]
         children.insert(0, node("Frame", rect((0, 0), (580, 720)), [image("#F4A23C66", "ui_pop_panel"), animation()]))
     return {
@@ -276,6 +298,7 @@ def main():
         "LowVersionUpgradeViewLogic", "Update needed", "This version is too old", "Please update to keep playing",
         "Update", False))
     write_json("Prefab/Loading/LoadingSubView.json", loading_sub_view())
+    gift_picture()
     clips()
     skeletons()
     closing_sound()

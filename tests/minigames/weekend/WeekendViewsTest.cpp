@@ -6,11 +6,13 @@
 
 #include <algorithm>
 #include <array>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "activities/ActivityVO.h"
+#include "activities/MailViewLogic.h"
 #include "boot/UILOGO2Logic.h"
 #include "core/UserEventType.h"
 #include "engine/render/SpriteCatalog.h"
@@ -27,6 +29,13 @@
 #include "minigames/weekend/WeekendGoLevelModel.h"
 #include "minigames/weekend/WeekendGoLevelPreViewLogic.h"
 #include "minigames/weekend/WeekendGoLevelViewLogic.h"
+#include "minigames/diceboard/RichmanViewLogic.h"
+#include "minigames/slotmachine/SlotMachineViewLogic.h"
+#include "minigames/wheel/WheelViewLogic.h"
+#include "restaurantevents/diningcar/DiningCarViewLogic.h"
+#include "restaurantevents/pizza/TakeawayViewLogic.h"
+#include "shop/ShopViewLogic.h"
+#include "tasks/panel/TaskViewLogic.h"
 #include "platform/PermissionViews.h"
 #include "player/LocalizedLang.h"
 
@@ -325,6 +334,53 @@ TEST_F(WeekendViewsTest, TheViewComesBackOnlyAfterTheChestsRewardWindow) {
   EXPECT_EQ(Shown<CommonRewardViewLogic>(), nullptr);
   ASSERT_NE(Shown<WeekendGoLevelViewLogic>(), nullptr) << "back once the rewards have landed";
   EXPECT_EQ(Count(1001), coins + 10);
+}
+
+// What the garden's chests pay is on show before the player's counters take it: the top bar counts an
+// item when it hears of it (ITEM_UPDATE), and that comes only after the chest has stood whole (every cell
+// at its full size, its claim open) and was claimed; the goal's chest and the welcome gift's alike.
+TEST_F(WeekendViewsTest, EachChestStandsWholeBeforeItsPaymentReachesTheCounters) {
+  const auto follow = [&](int item) {
+    int shownWhole = -1, counted = -1;
+    const TaskView_openbox_nodeLogic* claimed = nullptr;
+    for (int f = 0; f < 60 * 12 && counted < 0; ++f) {
+      Frames(1);
+      if (std::find(itemUpdates.begin(), itemUpdates.end(), item) != itemUpdates.end()) counted = f;
+      TaskView_openbox_nodeLogic* chest = Shown<TaskView_openbox_nodeLogic>();
+      if (!chest || chest == claimed) continue;
+      const auto& cells = TaskView_openbox_nodeLogic::awardList;
+      const bool whole = chest->isEnableClick && !cells.empty() && std::all_of(cells.begin(), cells.end(), [](const auto& c) {
+        return c.first.Get() && c.first->gameObject().activeInHierarchy() && c.first->transform().localScale().x > 0.999f;
+      });
+      if (!whole) continue;
+      shownWhole = f;
+      claimed = chest;
+      chest->ClickClose();
+    }
+    ASSERT_GE(shownWhole, 0) << "the chest stood whole and was claimed";
+    ASSERT_GE(counted, 0) << "the payment reached the counters";
+    EXPECT_GT(counted, shownWhole);
+  };
+  {
+    SCOPED_TRACE("a reached goal's chest");
+    Record().FristSectionPassStage = 2;
+    itemUpdates.clear();
+    ASSERT_NE(Open<WeekendGoLevelViewLogic>(), nullptr);
+    follow(1001);
+  }
+  Orv::ViewManager::Instance().CloseAllView();
+  Frames(2);
+  {
+    SCOPED_TRACE("the welcome gift's chest");
+    Record().AutoPopSection_1 = Record().AutoPopSection_1_Claim = false;
+    SetNow(kS1 + 150);
+    WeekendGoLevelPreViewLogic* pre = Open<WeekendGoLevelPreViewLogic>();
+    ASSERT_NE(pre, nullptr);
+    Seconds(0.6f);
+    itemUpdates.clear();
+    pre->OnClickClose();
+    follow(1001);
+  }
 }
 
 TEST_F(WeekendViewsTest, APressOfPlayWhileTheChestsRewardsLandKeepsTheViewShut) {
@@ -683,6 +739,50 @@ TEST_F(WeekendViewsTest, TheIconCountsToTheNewEndOfAPeriodStartedAnew) {
   model.ClearOldActivityData();  // the period closed
   Tick();
   EXPECT_FALSE(icon.activeSelf());
+}
+
+// The warm-up ends while one of the home's full-screen windows is open (the ice cream, the pizza, the dice
+// road, the slots, the wheel, the shop, the tasks, the mail): each counts as an open view, so the section
+// change opens no screen over it; the warm-up's reward still waits, and the queue's next pass on the home
+// brings the warm-up view.
+TEST_F(WeekendViewsTest, TheSectionChangeOpensNoScreenOverAFullScreenWindow) {
+  using Layer = Orv::ViewManager::ViewLayer;
+  const struct {
+    const char* name;
+    std::function<void()> open;
+  } windows[] = {
+      {"ice cream", [] { Orv::ViewManager::Instance().ShowView<DiningCarViewLogic>(std::make_shared<DiningCarViewData>(), Layer::NORMAL, false); }},
+      {"pizza", [] { Orv::ViewManager::Instance().ShowView<TakeawayViewLogic>(nullptr, Layer::NORMAL, false); }},
+      {"dice road", [] { Orv::ViewManager::Instance().ShowView<RichmanViewLogic>(nullptr, Layer::NORMAL, false); }},
+      {"slots", [] { Orv::ViewManager::Instance().ShowView<SlotMachineViewLogic>(nullptr, Layer::NORMAL, false); }},
+      {"wheel", [] { Orv::ViewManager::Instance().ShowView<WheelViewLogic>(nullptr, Layer::NORMAL, false); }},
+      {"shop", [] { Orv::ViewManager::Instance().ShowView<ShopViewLogic>(nullptr, Layer::NORMAL, false); }},
+      {"tasks", [] { TaskViewLogic::Show(); }},
+      {"mail", [] { Orv::ViewManager::Instance().ShowView<MailViewLogic>(nullptr, Layer::NORMAL, false); }},
+  };
+  MainPopManager& queue = MainPopManager::Instance();
+  for (const auto& w : windows) {
+    SCOPED_TRACE(w.name);
+    ASSERT_NO_FATAL_FAILURE(WarmUpEndingUnderTheHomeQueue());
+    w.open();
+    Frames(2);
+    ASSERT_GT(Orv::ViewManager::Instance().GetOpenViewIdx(), 0) << "the window counts as open";
+    SetNow(kS1 + 101);
+    Tick();
+    Frames(60);
+    EXPECT_EQ(Shown<WeekendGoLevelPreViewLogic>(), nullptr) << "no screen over the window";
+    EXPECT_EQ(Shown<WeekendGoLevelViewLogic>(), nullptr);
+    Orv::ViewManager::Instance().CloseAllView();
+    Frames(2);
+    ASSERT_EQ(Orv::ViewManager::Instance().GetOpenViewIdx(), 0);
+    queue.ExitUpdatePopList();
+    queue.EnterUpdatePopList();  // back on the home
+    queue.PopShowUpdate(false);
+    EXPECT_NE(Shown<WeekendGoLevelPreViewLogic>(), nullptr) << "the warm-up view comes on the home";
+    Orv::ViewManager::Instance().CloseAllView();
+    Frames(2);
+    queue.ExitUpdatePopList();
+  }
 }
 
 // The warm-up ends while the home queue is about to open the notifications pop-up: the event's screen
