@@ -784,6 +784,45 @@ TEST_F(SuccessViewTest, ACollectedCoinFliesACurveToTheCoinCounter) {
   EXPECT_EQ(events, std::vector<std::string>{"1008:1001"});
 }
 
+// Each collected coin, star and gem flies to its counter as its own picture, never as a bare tinted box.
+TEST_F(SuccessViewTest, EveryCollectedRewardFliesAsAPictureThatLoads) {
+  const struct {
+    int id;
+    const char* name;
+  } cases[] = {{kCoin, "coins"}, {static_cast<int>(EItemID::Star), "stars"}, {static_cast<int>(EItemID::Money), "gems"}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    SuccessViewLogic* view = Open({ItemVO(c.id, 5)});
+    ASSERT_NE(view, nullptr);
+    std::vector<engine::GameObject*> nodes;
+    for (const char* icon : {"StarIcon", "GoldIcon", "MoneyIcon"}) {
+      engine::GameObject& node = engine::GameObject::Create(std::string(icon) + "Node");
+      engine::GameObject::Create(icon, &node.transform(), true).transform().set_position({0, 6, 0});
+      nodes.push_back(&node);
+    }
+    std::vector<engine::GameObject*> before;
+    for (size_t i = 0; i < view->transform().childCount(); ++i) before.push_back(&view->transform().GetChild(i)->gameObject());
+    view->OnClickCollect();
+    view->PlayCollectAnimFinish(nodes);
+    StepSeconds(0.4f + 0.05f);
+    int flying = 0;
+    for (size_t i = 0; i < view->transform().childCount(); ++i) {
+      engine::GameObject& copy = view->transform().GetChild(i)->gameObject();
+      if (std::find(before.begin(), before.end(), &copy) != before.end() || !copy.activeSelf()) continue;
+      ++flying;
+      const auto* image = copy.GetComponent<engine::Image>();
+      ASSERT_NE(image, nullptr);
+      SCOPED_TRACE(copy.name() + " shows \"" + image->sprite.name() + "\"");
+      EXPECT_TRUE(image->sprite.IsKnown()) << "a picture the data pack holds";
+      EXPECT_GT(image->sprite.size().x, 0);
+      EXPECT_GT(std::min({image->color.r, image->color.g, image->color.b}), 0.99f) << "drawn in its own colours";
+    }
+    EXPECT_EQ(flying, 1);
+    StepSeconds(5.0f);
+    for (engine::GameObject* n : nodes) engine::Destroy(n);
+  }
+}
+
 TEST_F(SuccessViewTest, CollectGoesOnWhenTheTopBarNeverAnswers) {
   Listen({static_cast<int>(UserEventType::PLAY_COLLECT_ANIM), static_cast<int>(UserEventType::STAGE_TO_HOMESCENE_END)});
   SuccessViewLogic* view = Open({ItemVO(kCoin, 5)});
