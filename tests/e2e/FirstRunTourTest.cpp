@@ -72,6 +72,8 @@
 #include "level/GameUIViewLogic.h"
 #include "level/GameViewLogic.h"
 #include "results/SuccessViewLogic.h"
+#include "shop/PiggyBankIconUIViewLogic.h"
+#include "shop/PiggyBankModel.h"
 #include "shop/ShopItemLogic.h"
 #include "shop/ShopViewLogic.h"
 #include "minigames/slotmachine/SlotMachineViewLogic.h"
@@ -640,6 +642,18 @@ class FirstRunTourTest : public StoreRunTestFixture {
     for (const std::string& name : shown) visit += name + " ";
     std::printf("first run: home after level %d showed %s\n", level, visit.c_str());
     EXPECT_FALSE(shown.empty()) << "the home shows what is due after level " << level;
+    // The piggy bank's icon, once its coins have counted up, shows what the bank holds (the results had
+    // just shown it).
+    if (PiggyBankModel& bank = *ObjectManager::GetInstance().piggyBankModel; bank.judgePiggyBankOpen()) {
+      Frames(60 * 3);
+      const auto icon = home->systemButtonMap.find(MainUIButtonType::PiggyBankIconUIView_Right);
+      engine::GameObject* pig = icon != home->systemButtonMap.end() ? icon->second.Get() : nullptr;
+      ASSERT_TRUE(pig && pig->activeInHierarchy()) << "the piggy bank's icon is on the home";
+      const auto* logic = pig->GetComponent<PiggyBankIconUIViewLogic>();
+      ASSERT_TRUE(logic && logic->CurPBCoinNumText.Get());
+      EXPECT_EQ(logic->CurPBCoinNumText->text, std::to_string(bank.userPiggyBankVO.CurPiggyBankCoin))
+          << "the icon shows the bank's coins after level " << level;
+    }
     // Still due: an entry not yet shown that the visit's limit of three lets through (or a forced one).
     const MainPopManager& queue = MainPopManager::Instance();
     std::string due;

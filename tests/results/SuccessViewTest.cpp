@@ -312,6 +312,50 @@ TEST_F(SuccessViewTest, TheBoxCountReadsOnTheFillAndOnTheTrack) {
   }
 }
 
+// Wherever the bar's fill ends, its edge does not run through the count: where the edge passes under the
+// count's drawn width, the count stands on an opaque backing, drawn over the fill and under the count.
+TEST_F(SuccessViewTest, TheBarsFillEdgeNeverCutsThroughTheCount) {
+  SetBoxes(R"({"id":1001,"Count":10,"reward":"1001|50"})");
+  for (int wins = 1; wins < 10; ++wins) {
+    SCOPED_TRACE(std::to_string(wins) + "/10");
+    Progress().SaveSuccessViewBox(1001, wins - 1);
+    SuccessViewLogic* view = Open({});
+    ASSERT_NE(view, nullptr);
+    StepSeconds(1.1f + 0.6f);
+    const engine::Text& count = *view->BoxProgressText;
+    ASSERT_EQ(count.text, std::to_string(wins) + "/10");
+    const engine::Image& fill = *view->BoxProgress;
+    ASSERT_NEAR(fill.fillAmount(), wins / 10.0f, 1e-3f);
+    engine::Vector3 f[4], t[4];
+    fill.rectTransform()->GetWorldCorners(f);
+    count.rectTransform()->GetWorldCorners(t);
+    const float edge = f[0].x + (f[2].x - f[0].x) * fill.fillAmount();
+    const float mid = (t[0].x + t[2].x) * 0.5f, half = count.preferredWidth() * 0.5f * (t[2].x - t[0].x) / count.rectTransform()->rect().width;
+    if (edge < mid - half || edge > mid + half) {
+      view->CloseView(false);
+      Step(2);
+      continue;  // the edge lies clear of the count
+    }
+    const engine::Transform& bar = *fill.transform().parent();
+    const int under = count.transform().GetSiblingIndex(), over = fill.transform().GetSiblingIndex();
+    const engine::Image* backing = nullptr;
+    for (int i = over + 1; i < under; ++i) {
+      const auto* image = bar.GetChild(static_cast<size_t>(i))->gameObject().GetComponent<engine::Image>();
+      if (!image || !image->gameObject().activeInHierarchy() || image->color.a < 0.9f) continue;
+      engine::Vector3 b[4];
+      image->rectTransform()->GetWorldCorners(b);
+      if (b[0].x <= mid - half && b[2].x >= mid + half && b[0].y <= t[0].y + (t[2].y - t[0].y) * 0.2f &&
+          b[2].y >= t[2].y - (t[2].y - t[0].y) * 0.2f)
+        backing = image;
+    }
+    ASSERT_NE(backing, nullptr) << "the fill's edge runs through the count";
+    EXPECT_TRUE(backing->sprite.IsKnown()) << "a drawn backing, not a bare box";
+    EXPECT_GE(Contrast(count.color, backing->color), 4.5f) << "the count reads on its backing";
+    view->CloseView(false);
+    Step(2);
+  }
+}
+
 TEST_F(SuccessViewTest, DoubledClaimPaysTwiceTheBoxOnce) {
   SetBoxes(R"({"id":1001,"Count":1,"reward":"1001|50"})");
   SDKManager::Instance().rewardVideoReady = true;
