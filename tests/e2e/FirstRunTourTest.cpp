@@ -618,6 +618,22 @@ class FirstRunTourTest : public StoreRunTestFixture {
     MainUIViewLogic* home = Showing<MainUIViewLogic>();
     TopUIViewLogic* bar = Showing<TopUIViewLogic>();
     ASSERT_TRUE(home && bar);
+    // The piggy bank's icon, once its coins have counted up, shows what the bank holds (the results had
+    // just shown it), and the level's added coins have faded from over it.
+    if (PiggyBankModel& bank = *ObjectManager::GetInstance().piggyBankModel; bank.judgePiggyBankOpen()) {
+      Frames(60 * 4);
+      const auto icon = home->systemButtonMap.find(MainUIButtonType::PiggyBankIconUIView_Right);
+      engine::GameObject* pig = icon != home->systemButtonMap.end() ? icon->second.Get() : nullptr;
+      ASSERT_TRUE(pig && pig->activeInHierarchy()) << "the piggy bank's icon is on the home";
+      const auto* logic = pig->GetComponent<PiggyBankIconUIViewLogic>();
+      ASSERT_TRUE(logic && logic->CurPBCoinNumText.Get());
+      EXPECT_EQ(logic->CurPBCoinNumText->text, std::to_string(bank.userPiggyBankVO.CurPiggyBankCoin))
+          << "the icon shows the bank's coins after level " << level;
+      ASSERT_TRUE(logic->AddCoinText.Get());
+      const engine::Text& added = *logic->AddCoinText;
+      EXPECT_FALSE(added.gameObject().activeInHierarchy() && added.color.a > 0.05f)
+          << "the added \"" << added.text << "\" still hangs over the pig";
+    }
     // What opens over the home within three seconds (what holds the player followed on the way).
     const auto comes = [] {
       for (int i = 0; i < 18; ++i) {
@@ -642,18 +658,6 @@ class FirstRunTourTest : public StoreRunTestFixture {
     for (const std::string& name : shown) visit += name + " ";
     std::printf("first run: home after level %d showed %s\n", level, visit.c_str());
     EXPECT_FALSE(shown.empty()) << "the home shows what is due after level " << level;
-    // The piggy bank's icon, once its coins have counted up, shows what the bank holds (the results had
-    // just shown it).
-    if (PiggyBankModel& bank = *ObjectManager::GetInstance().piggyBankModel; bank.judgePiggyBankOpen()) {
-      Frames(60 * 3);
-      const auto icon = home->systemButtonMap.find(MainUIButtonType::PiggyBankIconUIView_Right);
-      engine::GameObject* pig = icon != home->systemButtonMap.end() ? icon->second.Get() : nullptr;
-      ASSERT_TRUE(pig && pig->activeInHierarchy()) << "the piggy bank's icon is on the home";
-      const auto* logic = pig->GetComponent<PiggyBankIconUIViewLogic>();
-      ASSERT_TRUE(logic && logic->CurPBCoinNumText.Get());
-      EXPECT_EQ(logic->CurPBCoinNumText->text, std::to_string(bank.userPiggyBankVO.CurPiggyBankCoin))
-          << "the icon shows the bank's coins after level " << level;
-    }
     // Still due: an entry not yet shown that the visit's limit of three lets through (or a forced one).
     const MainPopManager& queue = MainPopManager::Instance();
     std::string due;
