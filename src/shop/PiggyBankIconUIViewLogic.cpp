@@ -4,6 +4,7 @@
 #include "core/TimeManager.h"
 #include "core/TimeUtils.h"
 #include "core/UserEventType.h"
+#include "engine/anim/AnimationClip.h"
 #include "engine/anim/AnimationState.h"
 #include "engine/text/NumberFormat.h"
 #include "player/LocalizedLang.h"
@@ -94,6 +95,12 @@ void PiggyBankIconUIViewLogic::PlayAddCoinText() {
     Orv::AudioManager::Instance().PlayEffect("sound_main_cunqianguan_shouqian");
     InitPigShow();
     isPlayCollect = false;
+  });
+  // The icon's show and hide clips play on the same player and stop the shake wherever it is, which would
+  // leave the added coins hanging over the pig: once the shake would have faded them, they go.
+  const engine::AnimationClip* shake = addAnim.Get() ? addAnim->GetClip(kShakeClip) : nullptr;
+  OfferViewSupport::After(*this, 1.0f + (shake ? shake->length : 0.0f), "PiggyBankIcon.AddedOut", [this] {
+    if (engine::Text* t = AddCoinText.Get()) t->gameObject().SetActive(false);
   });
 }
 

@@ -72,6 +72,8 @@
 #include "level/GameUIViewLogic.h"
 #include "level/GameViewLogic.h"
 #include "results/SuccessViewLogic.h"
+#include "shop/PiggyBankIconUIViewLogic.h"
+#include "shop/PiggyBankModel.h"
 #include "shop/ShopItemLogic.h"
 #include "shop/ShopViewLogic.h"
 #include "minigames/slotmachine/SlotMachineViewLogic.h"
@@ -620,6 +622,22 @@ class FirstRunTourTest : public StoreRunTestFixture {
     MainUIViewLogic* home = Showing<MainUIViewLogic>();
     TopUIViewLogic* bar = Showing<TopUIViewLogic>();
     ASSERT_TRUE(home && bar);
+    // The piggy bank's icon, once its coins have counted up, shows what the bank holds (the results had
+    // just shown it), and the level's added coins have faded from over it.
+    if (PiggyBankModel& bank = *ObjectManager::GetInstance().piggyBankModel; bank.judgePiggyBankOpen()) {
+      Frames(60 * 4);
+      const auto icon = home->systemButtonMap.find(MainUIButtonType::PiggyBankIconUIView_Right);
+      engine::GameObject* pig = icon != home->systemButtonMap.end() ? icon->second.Get() : nullptr;
+      ASSERT_TRUE(pig && pig->activeInHierarchy()) << "the piggy bank's icon is on the home";
+      const auto* logic = pig->GetComponent<PiggyBankIconUIViewLogic>();
+      ASSERT_TRUE(logic && logic->CurPBCoinNumText.Get());
+      EXPECT_EQ(logic->CurPBCoinNumText->text, std::to_string(bank.userPiggyBankVO.CurPiggyBankCoin))
+          << "the icon shows the bank's coins after level " << level;
+      ASSERT_TRUE(logic->AddCoinText.Get());
+      const engine::Text& added = *logic->AddCoinText;
+      EXPECT_FALSE(added.gameObject().activeInHierarchy() && added.color.a > 0.05f)
+          << "the added \"" << added.text << "\" still hangs over the pig";
+    }
     // What opens over the home within three seconds (what holds the player followed on the way).
     const auto comes = [] {
       for (int i = 0; i < 18; ++i) {

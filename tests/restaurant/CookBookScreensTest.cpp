@@ -13,6 +13,9 @@
 
 #include "engine/anim/Animation.h"
 #include "engine/scene/RectTransform.h"
+#include "player/LocalizedLang.h"
+#include "restaurant/ICookBookVO.h"
+#include "restaurant/CookBookModel.h"
 #include "restaurant/RecipeTest.h"
 #include "restaurant/cookbook/CookBookCompleteViewLogic.h"
 #include "restaurant/cookbook/CookBookDetailsViewLogic.h"
@@ -581,6 +584,44 @@ TEST_F(CookBookCompleteTest, TheRecipeIsMadeAtTheEndOfTheOpeningAndClaimsWaitFor
   EXPECT_EQ(Showing<CookBookCompleteViewLogic>(), nullptr) << "closed 1.1 s after the flight";
   EXPECT_FALSE(Rules().MakeCookbookOngoing) << "the closing story (without a file here) ended at once";
   EXPECT_EQ(events.back(), "1064 ") << "the home pop-up queue goes on";
+}
+
+// Once opened, the screen says which recipe was made, and the ingredients have gone into its picture: none
+// is left drawn beside it, over the home.
+TEST_F(CookBookCompleteTest, TheOpenedScreenNamesTheRecipeAndLeavesNoIngredientBesideIt) {
+  for (const int id : {1, 10}) {  // two foods; three
+    SCOPED_TRACE("recipe " + std::to_string(id));
+    const ICookBookVO* row = CookBookModel::GetICookBookVOById(id);
+    ASSERT_NE(row, nullptr);
+    for (const auto& food : row->FoodList()) Hold(food.id, food.num);
+    CookBookCompleteViewLogic* screen = Start(id);
+    ASSERT_NE(screen, nullptr);
+    Frames(12);
+    ASSERT_EQ(State(id), 4) << "the opening has ended";
+    ASSERT_NE(screen->NameText.Get(), nullptr);
+    const std::string name = screen->NameText->text;
+    EXPECT_EQ(name, LocalizedLang::GetUIValueByKey(row->EnName)) << "the recipe's name, as the book shows it";
+    if (id == 1) EXPECT_EQ(name, "Name_1");
+    EXPECT_TRUE(screen->NameText->gameObject().activeInHierarchy());
+    engine::Vector3 pic[4];
+    screen->cookbookIcon->rectTransform()->GetWorldCorners(pic);
+    int shown = 0;
+    for (const auto& h : {screen->material_1, screen->material_2, screen->material_3}) {
+      const engine::Image* m = h.Get();
+      ASSERT_NE(m, nullptr);
+      if (!m->gameObject().activeInHierarchy()) continue;
+      ++shown;
+      engine::Vector3 c[4];
+      m->rectTransform()->GetWorldCorners(c);
+      const engine::Vector3 mid = (c[0] + c[2]) * 0.5f;
+      const bool inside = mid.x > pic[0].x && mid.x < pic[2].x && mid.y > pic[0].y && mid.y < pic[2].y;
+      EXPECT_TRUE(m->color.a < 0.05f || inside) << m->gameObject().name() << " (" << m->sprite.name()
+                                                << ") is left drawn outside the recipe's picture";
+    }
+    EXPECT_EQ(shown, static_cast<int>(std::min<size_t>(row->FoodList().size(), 3))) << "each ingredient came in";
+    Orv::ViewManager::Instance().CloseView(&screen->gameObject(), false);
+    Frames(2);
+  }
 }
 
 TEST_F(CookBookCompleteTest, TheClaimHandsTheFlyStepToItsReceiver) {

@@ -37,7 +37,7 @@ class RecipeTest : public PlayerTest {
     {"ID":7,"PicName":"pic_7","Quality":1,"Type":1,"IsShow":0},
     {"ID":8,"PicName":"pic_8","Quality":1,"Type":1,"IsShow":2},
     {"ID":9,"PicName":"pic_9","Quality":2,"Source":3,"FoodID1":4103,"FoodNum1":1,"Type":1,"BuildID":2050,"RoleID":3,"IsShow":1},
-    {"ID":10,"PicName":"pic_10","Quality":4,"Source":2,"FoodID1":4101,"FoodNum1":1,"FoodID2":4102,"FoodNum2":1,"FoodID3":4103,"FoodNum3":1,"Type":1,"IsShow":1})";
+    {"ID":10,"PicName":"pic_10","Quality":4,"Source":2,"FoodID1":4101,"FoodNum1":1,"FoodID2":4102,"FoodNum2":1,"FoodID3":4103,"FoodNum3":1,"Type":1,"IsShow":1,"EnName":"Name_10"})";
 
   void SetUp() override {
     PlayerTest::SetUp();

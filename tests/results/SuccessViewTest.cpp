@@ -312,6 +312,50 @@ TEST_F(SuccessViewTest, TheBoxCountReadsOnTheFillAndOnTheTrack) {
   }
 }
 
+// Wherever the bar's fill ends, its edge does not run through the count: where the edge passes under the
+// count's drawn width, the count stands on an opaque backing, drawn over the fill and under the count.
+TEST_F(SuccessViewTest, TheBarsFillEdgeNeverCutsThroughTheCount) {
+  SetBoxes(R"({"id":1001,"Count":10,"reward":"1001|50"})");
+  for (int wins = 1; wins < 10; ++wins) {
+    SCOPED_TRACE(std::to_string(wins) + "/10");
+    Progress().SaveSuccessViewBox(1001, wins - 1);
+    SuccessViewLogic* view = Open({});
+    ASSERT_NE(view, nullptr);
+    StepSeconds(1.1f + 0.6f);
+    const engine::Text& count = *view->BoxProgressText;
+    ASSERT_EQ(count.text, std::to_string(wins) + "/10");
+    const engine::Image& fill = *view->BoxProgress;
+    ASSERT_NEAR(fill.fillAmount(), wins / 10.0f, 1e-3f);
+    engine::Vector3 f[4], t[4];
+    fill.rectTransform()->GetWorldCorners(f);
+    count.rectTransform()->GetWorldCorners(t);
+    const float edge = f[0].x + (f[2].x - f[0].x) * fill.fillAmount();
+    const float mid = (t[0].x + t[2].x) * 0.5f, half = count.preferredWidth() * 0.5f * (t[2].x - t[0].x) / count.rectTransform()->rect().width;
+    if (edge < mid - half || edge > mid + half) {
+      view->CloseView(false);
+      Step(2);
+      continue;  // the edge lies clear of the count
+    }
+    const engine::Transform& bar = *fill.transform().parent();
+    const int under = count.transform().GetSiblingIndex(), over = fill.transform().GetSiblingIndex();
+    const engine::Image* backing = nullptr;
+    for (int i = over + 1; i < under; ++i) {
+      const auto* image = bar.GetChild(static_cast<size_t>(i))->gameObject().GetComponent<engine::Image>();
+      if (!image || !image->gameObject().activeInHierarchy() || image->color.a < 0.9f) continue;
+      engine::Vector3 b[4];
+      image->rectTransform()->GetWorldCorners(b);
+      if (b[0].x <= mid - half && b[2].x >= mid + half && b[0].y <= t[0].y + (t[2].y - t[0].y) * 0.2f &&
+          b[2].y >= t[2].y - (t[2].y - t[0].y) * 0.2f)
+        backing = image;
+    }
+    ASSERT_NE(backing, nullptr) << "the fill's edge runs through the count";
+    EXPECT_TRUE(backing->sprite.IsKnown()) << "a drawn backing, not a bare box";
+    EXPECT_GE(Contrast(count.color, backing->color), 4.5f) << "the count reads on its backing";
+    view->CloseView(false);
+    Step(2);
+  }
+}
+
 TEST_F(SuccessViewTest, DoubledClaimPaysTwiceTheBoxOnce) {
   SetBoxes(R"({"id":1001,"Count":1,"reward":"1001|50"})");
   SDKManager::Instance().rewardVideoReady = true;
@@ -782,6 +826,45 @@ TEST_F(SuccessViewTest, ACollectedCoinFliesACurveToTheCoinCounter) {
   EXPECT_TRUE(events.empty()) << "still flying";
   StepSeconds(0.5f);
   EXPECT_EQ(events, std::vector<std::string>{"1008:1001"});
+}
+
+// Each collected coin, star and gem flies to its counter as its own picture, never as a bare tinted box.
+TEST_F(SuccessViewTest, EveryCollectedRewardFliesAsAPictureThatLoads) {
+  const struct {
+    int id;
+    const char* name;
+  } cases[] = {{kCoin, "coins"}, {static_cast<int>(EItemID::Star), "stars"}, {static_cast<int>(EItemID::Money), "gems"}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    SuccessViewLogic* view = Open({ItemVO(c.id, 5)});
+    ASSERT_NE(view, nullptr);
+    std::vector<engine::GameObject*> nodes;
+    for (const char* icon : {"StarIcon", "GoldIcon", "MoneyIcon"}) {
+      engine::GameObject& node = engine::GameObject::Create(std::string(icon) + "Node");
+      engine::GameObject::Create(icon, &node.transform(), true).transform().set_position({0, 6, 0});
+      nodes.push_back(&node);
+    }
+    std::vector<engine::GameObject*> before;
+    for (size_t i = 0; i < view->transform().childCount(); ++i) before.push_back(&view->transform().GetChild(i)->gameObject());
+    view->OnClickCollect();
+    view->PlayCollectAnimFinish(nodes);
+    StepSeconds(0.4f + 0.05f);
+    int flying = 0;
+    for (size_t i = 0; i < view->transform().childCount(); ++i) {
+      engine::GameObject& copy = view->transform().GetChild(i)->gameObject();
+      if (std::find(before.begin(), before.end(), &copy) != before.end() || !copy.activeSelf()) continue;
+      ++flying;
+      const auto* image = copy.GetComponent<engine::Image>();
+      ASSERT_NE(image, nullptr);
+      SCOPED_TRACE(copy.name() + " shows \"" + image->sprite.name() + "\"");
+      EXPECT_TRUE(image->sprite.IsKnown()) << "a picture the data pack holds";
+      EXPECT_GT(image->sprite.size().x, 0);
+      EXPECT_GT(std::min({image->color.r, image->color.g, image->color.b}), 0.99f) << "drawn in its own colours";
+    }
+    EXPECT_EQ(flying, 1);
+    StepSeconds(5.0f);
+    for (engine::GameObject* n : nodes) engine::Destroy(n);
+  }
 }
 
 TEST_F(SuccessViewTest, CollectGoesOnWhenTheTopBarNeverAnswers) {

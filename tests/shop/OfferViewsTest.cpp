@@ -386,6 +386,30 @@ TEST_F(OfferViewsTest, TheHomeIconShowsTheCoinsBeforeThenTheAddedCoinsThenTheTot
   EXPECT_FALSE(icon.activeSelf()) << "the icon goes with the bank";
 }
 
+// The home plays the icon's show or hide clip whenever its buttons come and go, on the player the shake
+// runs on: a show at any moment of the shake still leaves no added coins over the pig once it is over.
+TEST_F(OfferViewsTest, TheIconsShowClipDuringTheShakeLeavesNoAddedCoinsOverThePig) {
+  const engine::GameObject* tpl = engine::Layout::Load("Prefab/Home/Icons/PiggyBankIconUIView");
+  ASSERT_NE(tpl, nullptr);
+  for (const int into : {1, 3, 6, 9}) {  // tenths of a second into the shake
+    SCOPED_TRACE(std::to_string(into) + " tenths into the shake");
+    Bank().userPiggyBankVO.CurPiggyBankCoin = 120;
+    Bank().SettlementAddCoinNum = 10;
+    engine::GameObject& icon = engine::Instantiate(*tpl, &canvas->transform(), false);
+    auto* logic = icon.GetComponent<PiggyBankIconUIViewLogic>();
+    ASSERT_NE(logic, nullptr);
+    logic->init();
+    Step(12 + into);
+    ASSERT_TRUE(Seen(*logic->AddCoinText)) << "the added coins rise with the shake";
+    logic->PlayAim(true);
+    Step(30);
+    EXPECT_EQ(TextOf(logic->CurPBCoinNumText), "120");
+    EXPECT_FALSE(Seen(*logic->AddCoinText)) << "the added coins hang over the pig";
+    engine::Destroy(&icon);
+    Step(1);
+  }
+}
+
 TEST_F(OfferViewsTest, TheHelpNamesTheBanksNumbers) {
   PiggyBankHelpViewLogic* help = Open<PiggyBankHelpViewLogic>(nullptr, Orv::ViewManager::ViewLayer::NORMAL);
   ASSERT_NE(help, nullptr);

@@ -227,11 +227,57 @@ def dish(rng, size, sketch=False, look=None):
     return img
 
 
-def food_icon(colour):
+def food_icon(icon, colour):
+    """An ingredient drawn as what it is, in its colour: a loaf, a glass, a jar, a fish, a bowl, a sprig."""
     img = Image.new("RGBA", (96, 96), (0, 0, 0, 0))
     d = ImageDraw.Draw(img)
-    d.ellipse([8, 14, 88, 90], fill=colour + (255,), outline=(100, 70, 40, 255), width=4)
-    d.ellipse([26, 26, 46, 44], fill=(255, 255, 255, 150))
+    ink = (100, 70, 40, 255)
+    fill = colour + (255,)
+    shade = tuple(max(0, c - 50) for c in colour) + (255,)
+    light = (255, 255, 255, 150)
+    kind = icon[len("icon_food_"):]
+    if kind == "bread":
+        d.rounded_rectangle([10, 30, 86, 80], 22, fill=fill, outline=ink, width=4)
+        d.ellipse([10, 18, 86, 62], fill=fill, outline=ink, width=4)
+        d.rectangle([14, 40, 82, 62], fill=fill)
+        for x in (30, 48, 66):
+            d.line([x - 6, 48, x + 6, 30], fill=shade, width=5)
+        d.ellipse([22, 24, 38, 32], fill=light)
+    elif kind == "lemonade":
+        d.line([56, 6, 48, 40], fill=(230, 80, 80, 255), width=5)
+        d.polygon([(20, 24), (76, 24), (68, 88), (28, 88)], fill=(235, 245, 250, 255), outline=ink)
+        d.polygon([(24, 40), (72, 40), (67, 84), (29, 84)], fill=fill)
+        d.line([(20, 24), (28, 88), (68, 88), (76, 24)], fill=ink, width=4)
+        d.ellipse([62, 14, 86, 38], fill=(250, 226, 90, 255), outline=ink, width=3)
+        d.line([74, 18, 74, 34], fill=ink, width=2)
+        d.rectangle([32, 46, 38, 74], fill=light)
+    elif kind == "jam":
+        d.rounded_rectangle([18, 30, 78, 88], 12, fill=fill, outline=ink, width=4)
+        d.rounded_rectangle([24, 10, 72, 32], 6, fill=(230, 80, 80, 255), outline=ink, width=4)
+        for x in (34, 48, 62):
+            d.ellipse([x - 4, 17, x + 4, 25], fill=(255, 255, 255, 255))
+        d.rounded_rectangle([28, 48, 68, 70], 4, fill=(250, 246, 232, 255), outline=ink, width=2)
+        d.rectangle([24, 36, 30, 80], fill=light)
+    elif kind == "fish":
+        d.polygon([(66, 48), (90, 28), (90, 68)], fill=shade, outline=ink)
+        d.ellipse([6, 26, 74, 70], fill=fill, outline=ink, width=4)
+        d.arc([30, 30, 58, 66], 300, 60, fill=shade, width=4)
+        d.ellipse([18, 38, 28, 48], fill=(255, 255, 255, 255), outline=ink, width=2)
+        d.ellipse([21, 41, 25, 45], fill=ink)
+    elif kind == "cream":
+        d.ellipse([22, 4, 74, 40], fill=fill, outline=ink, width=3)
+        d.ellipse([8, 20, 88, 66], fill=fill, outline=ink, width=3)
+        d.pieslice([14, 34, 82, 88], 0, 180, fill=(120, 170, 220, 255), outline=ink, width=4)
+        d.line([14, 61, 82, 61], fill=ink, width=4)
+    elif kind == "herbs":
+        d.line([48, 88, 48, 40], fill=shade, width=5)
+        d.line([48, 70, 28, 46], fill=shade, width=4)
+        d.line([48, 62, 70, 40], fill=shade, width=4)
+        for box in ([36, 10, 60, 46], [10, 24, 36, 52], [60, 18, 88, 46]):
+            d.ellipse(box, fill=fill, outline=ink, width=3)
+    else:
+        d.ellipse([8, 14, 88, 90], fill=fill, outline=ink, width=4)
+        d.ellipse([26, 26, 46, 44], fill=light)
     return img
 
 
@@ -266,7 +312,7 @@ def art():
         save(dish(random.Random(SEED + r["ID"]), 130, sketch=True), r["pic"] + "_sketch")
         save(dish(random.Random(SEED + r["ID"]), 50, look=look).resize((50, 40)), r["pic"] + "_caipu")
     for _, (_, icon, _, colour) in FOODS.items():
-        save(food_icon(colour), icon)
+        save(food_icon(icon, colour), icon)
     save(dish(random.Random(SEED), 96), "icon_recipe_wings")
     # Cells: the frame of a normal and of a special recipe.
     save(rounded(164, 220, 20, (255, 248, 232, 255), (205, 160, 100, 255), 5), "ui_cb_iconbg_normal")
@@ -589,10 +635,18 @@ def complete_view():
         curve("cookbookGo", "localScale.y", [[0, 0], [0.6, 0], [0.85, 1.15], [1.0, 1]])])
     over = clip("ui_CookBookCompleteView_over_ani", 0.4, [curve("GrayBg", "alpha", [[0, 0.75], [0.4, 0.3]]),
                                                           curve("Materials", "alpha", [[0, 1], [0.3, 0]])])
-    move = clip("ui_CookBookCompleteView_material_ani", 0.6, [
-        curve("material_1", "localPosition.x", [[0, -260], [0.6, -110]]),
-        curve("material_2", "localPosition.y", [[0, 160], [0.6, 40]]),
-        curve("material_3", "localPosition.x", [[0, 260], [0.6, 110]])])
+    # The ingredients slide in over the row above the recipe, then fly into the recipe's picture as it pops
+    # up (the picture's centre is at (0, -260) in the row's space) and are gone when it has.
+    into = [[0.6, 1], [0.85, 0.3]]
+    gone = [[0.6, 1], [0.85, 0]]
+    move = clip("ui_CookBookCompleteView_material_ani", 1.0, [
+        curve("material_1", "localPosition.x", [[0, -260], [0.45, -110], [0.6, -110], [0.85, 0]]),
+        curve("material_1", "localPosition.y", [[0, 40], [0.6, 40], [0.85, -260]]),
+        curve("material_2", "localPosition.y", [[0, 160], [0.45, 40], [0.6, 40], [0.85, -260]]),
+        curve("material_3", "localPosition.x", [[0, 260], [0.45, 110], [0.6, 110], [0.85, 0]]),
+        curve("material_3", "localPosition.y", [[0, 40], [0.6, 40], [0.85, -260]])]
+        + [curve(m, prop, into) for m in ("material_1", "material_2", "material_3") for prop in ("localScale.x", "localScale.y")]
+        + [curve(m, "alpha", gone) for m in ("material_1", "material_2", "material_3")])
     light = clip("ui_CookBookCompleteView_light_ani", 2.0, [curve("", "localEulerAngles.z", [[0, 0], [2.0, 360]])], "Loop")
     bravo_begin = clip("ui_CookBookCompleteView_bravo_begin_ani", 0.3, [curve("", "localScale.x", [[0, 0], [0.3, 1]]),
                                                                          curve("", "localScale.y", [[0, 0], [0.3, 1]])])
@@ -605,7 +659,8 @@ def complete_view():
     logic = comp("CookBookCompleteViewLogic", GrayBg=ref("GrayBg", "Image"),
                  material_1=ref("Materials/material_1", "Image"), material_2=ref("Materials/material_2", "Image"),
                  material_3=ref("Materials/material_3", "Image"), cookbookIcon=ref("cookbookGo/cookbookIcon", "Image"),
-                 ClaimBtn=ref("ClaimBtn", "Button"), cookbookGo=ref("cookbookGo"), UIViewAnim=ref("", "Animation"),
+                 ClaimBtn=ref("ClaimBtn", "Button"), cookbookGo=ref("cookbookGo"), NameText=ref("Bravo/NameText", "Text"),
+                 UIViewAnim=ref("", "Animation"),
                  MaterialAnim=ref("Materials", "Animation"), LightAnim=ref("cookbookGo/Light", "Animation"),
                  BravoAnim=ref("Bravo", "Animation"), ViewBegin="ui_CookBookCompleteView_begin_ani",
                  ViewOver="ui_CookBookCompleteView_over_ani", MaterialMove="ui_CookBookCompleteView_material_ani",
@@ -624,7 +679,8 @@ def complete_view():
                     node("Light", rect((0, 0), (340, 340)), [image("ui_cb_glow"), anim([light])]),
                     node("cookbookIcon", rect((0, 0), (130, 130)), [image("recipe_lemon_cake")])]),
                 node("Bravo", rect((0, -200), (390, 150)), [image("ui_cb_bravo"), anim([bravo_begin, bravo_idle, bravo_over])], [
-                    label("BravoText", (0, 0), (340, 70), "", 36, "#FFFFFFFF", "Reci_Complete")]),
+                    label("BravoText", (0, 24), (340, 64), "", 36, "#FFFFFFFF", "Reci_Complete"),
+                    label("NameText", (0, -30), (340, 44), "", 28, "#7A3A12FF")]),
                 node("ClaimBtn", rect((0, -370), (240, 84)), [comp("CanvasGroup"), image("ui_cb_btn_green", raycast=True),
                                                                comp("Button")], [
                     label("Label", (0, 0), (220, 56), "", 32, "#FFFFFFFF", "Claim_sign")]),

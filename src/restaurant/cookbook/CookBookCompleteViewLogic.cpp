@@ -12,6 +12,7 @@
 #include "engine/ui/CanvasGroup.h"
 #include "platform/AnalyticInit.h"
 #include "player/ItemDataModel.h"
+#include "player/LocalizedLang.h"
 #include "player/UserDataModel.h"
 #include "restaurant/CookBookManager.h"
 #include "restaurant/CookBookModel.h"
@@ -79,6 +80,7 @@ void CookBookCompleteViewLogic::InitData() {
       slot->SetNativeSize();
     }
   }
+  if (engine::Text* name = NameText.Get()) name->text = LocalizedLang::GetUIValueByKey(m_CookbookConfig->EnName);
   if (engine::Image* icon = cookbookIcon.Get())
     if (engine::Sprite* s = Load<engine::Sprite>(m_CookbookConfig->PicName)) {
       icon->sprite = *s;

@@ -12,6 +12,7 @@
 #include "engine/anim/Animation.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
 #include "restaurant/CookBookVO.h"
 #include "ui/BaseViewLogic.h"
 #include "ui/IBaseViewCounter.h"
@@ -35,6 +36,7 @@ class CookBookCompleteViewLogic : public Orv::BaseViewLogic, public Orv::IBaseVi
   engine::Handle<engine::Image> GrayBg, material_1, material_2, material_3, cookbookIcon;
   engine::Handle<engine::Button> ClaimBtn;
   engine::Handle<engine::GameObject> cookbookGo;
+  engine::Handle<engine::Text> NameText;  // the recipe's name under the banner's "Recipe made!"
   engine::Handle<engine::Animation> UIViewAnim, MaterialAnim, LightAnim, BravoAnim;
   std::string ViewBegin, ViewOver, MaterialMove, LightClip, BravoBegin, BravoIdle, BravoOver;
 
@@ -61,7 +63,7 @@ class CookBookCompleteViewLogic : public Orv::BaseViewLogic, public Orv::IBaseVi
   void AnalyticCompose();
 
   YELVO_FIELDS(CookBookCompleteViewLogic, Orv::BaseViewLogic, GrayBg, material_1, material_2, material_3, cookbookIcon,
-               ClaimBtn, cookbookGo, UIViewAnim, MaterialAnim, LightAnim, BravoAnim, ViewBegin, ViewOver, MaterialMove,
+               ClaimBtn, cookbookGo, NameText, UIViewAnim, MaterialAnim, LightAnim, BravoAnim, ViewBegin, ViewOver, MaterialMove,
                LightClip, BravoBegin, BravoIdle, BravoOver)
 
  private:
