@@ -75,31 +75,38 @@ def darker(c, f):
 
 # The birds' looks by row: a white gull with grey wings and a brown sparrow with a cream belly, both far
 # from the grass and the squares' sand (a green bird over the grass read as a fish), each with a tail,
-# spread feathered wings in flight and legs when standing.
+# wings spread to both sides in flight and legs when standing.
 BIRD_LOOKS = {1: ((246, 246, 242, 255), (150, 158, 170, 255)), 2: ((150, 98, 58, 255), (238, 222, 190, 255))}
 # The crab's shell: red, as a crab is, not the table colour's pale green.
 CRAB_SHELL = (222, 84, 52, 255)
 
 
 def bird(look, pose):
+    """Head to the left: the animal's facing turns its negative x axis onto its heading. In flight the bird
+    is seen from above, its wings spread to both sides, so it reads as a bird at any heading; standing, from
+    the side."""
     body, wing = look
     line = (60, 56, 52, 255)
     img, d = canvas(40, 32)
-    d.polygon(S(10, 17, 1, 13, 2, 21), fill=wing, outline=line)
-    d.ellipse(S(8, 13, 30, 25), fill=body, outline=line, width=SCALE)
-    d.ellipse(S(24, 7, 35, 18), fill=body, outline=line, width=SCALE)
-    d.polygon(S(35, 11, 40, 13, 35, 15), fill=(240, 170, 40, 255), outline=(150, 90, 20, 255))
-    d.ellipse(S(29, 10, 32, 13), fill=(20, 20, 20, 255))
     if pose in ("fly", "take_off"):
-        up = 0 if pose == "fly" else 4
-        for tip, base in (((4, 1 + up), (14, 16)), ((30, 0 + up), (20, 16))):
-            d.polygon(S(base[0] - 5, base[1], base[0] + 5, base[1], *tip), fill=wing, outline=line)
-            d.polygon(S(tip[0] - 2, tip[1], tip[0] + 2, tip[1] + 1, tip[0] + 1, tip[1] + 6, tip[0] - 2, tip[1] + 5),
-                      fill=line)
+        span = 15 if pose == "fly" else 9
+        for side in (-1, 1):
+            tip = 16 + side * span
+            d.polygon(S(14, 16, 26, 16, 27, tip, 22, tip), fill=wing, outline=line)
+            d.polygon(S(22, tip, 27, tip, 26, tip - side * 3, 22, tip - side * 3), fill=line)
+        d.polygon(S(28, 16, 38, 11, 38, 21), fill=wing, outline=line)
+        d.ellipse(S(9, 12, 31, 20), fill=body, outline=line, width=SCALE)
+        d.ellipse(S(4, 12, 12, 20), fill=body, outline=line, width=SCALE)
+        d.polygon(S(4, 15, 0, 16, 4, 17), fill=(240, 170, 40, 255))
     else:
-        d.chord(S(11, 14, 25, 24), 180, 360, fill=wing, outline=line)
-        d.line(S(16, 25, 15, 31), fill=(200, 130, 40, 255), width=SCALE)
-        d.line(S(22, 25, 23, 31), fill=(200, 130, 40, 255), width=SCALE)
+        d.polygon(S(30, 17, 39, 13, 38, 21), fill=wing, outline=line)
+        d.ellipse(S(10, 13, 32, 25), fill=body, outline=line, width=SCALE)
+        d.ellipse(S(5, 7, 16, 18), fill=body, outline=line, width=SCALE)
+        d.polygon(S(5, 11, 0, 13, 5, 15), fill=(240, 170, 40, 255), outline=(150, 90, 20, 255))
+        d.ellipse(S(8, 10, 11, 13), fill=(20, 20, 20, 255))
+        d.chord(S(15, 14, 29, 24), 180, 360, fill=wing, outline=line)
+        d.line(S(18, 25, 17, 31), fill=(200, 130, 40, 255), width=SCALE)
+        d.line(S(24, 25, 25, 31), fill=(200, 130, 40, 255), width=SCALE)
     return img.resize((40, 32), Image.LANCZOS)
 
 
