@@ -21,6 +21,7 @@
 #include "engine/render/Camera.h"
 #include "engine/render/SdlRenderer.h"
 #include "engine/render/Texture2D.h"
+#include "engine/ui/Selectable.h"
 #include "home/CommonReceiveRewardsViewLogic.h"
 #include "platform/DesktopLogin.h"
 #include "platform/PermissionViews.h"
@@ -568,6 +569,20 @@ TEST_F(TownRunTest, ATownBubbleIsDimmedUnderTheMaskOfEveryWindowOverTheHome) {
     ASSERT_TRUE(window->gameObject().activeInHierarchy()) << "still open";
     for (const Bubble& b : shown)
       EXPECT_LE(added(*b.bubble, *b.face), b.bare / 2) << b.name << " is drawn at full strength over the window's mask";
+    // Under the mask a bubble stays by its speaker: a figure behind one of the window's buttons keeps its
+    // hanger there, not pushed out to the band by the top bar's pills.
+    const engine::Transform& holder = *hanger->transform().parent();
+    for (engine::Selectable* s : engine::Selectable::allSelectables()) {
+      if (!s || !s->IsActive() || !s->transform().IsChildOf(window->transform()) || !s->gameObject().rectTransform()) continue;
+      engine::Vector3 c[4];
+      s->gameObject().rectTransform()->GetWorldCorners(c);
+      const engine::Vector3 mid = holder.InverseTransformPoint((c[0] + c[2]) * 0.5f);
+      if (std::abs(mid.x) > 200 || std::abs(mid.y) > 400) continue;  // a backdrop's middle or an edge button
+      Frames(1);  // a new frame: nothing placed yet
+      const engine::Vector3 speaker{mid.x, mid.y, 0};
+      EXPECT_EQ(bubbles->Place(hanger->transform(), speaker), speaker) << "behind " << s->gameObject().name();
+      break;
+    }
     Orv::ViewManager::Instance().CloseView(&window->gameObject(), false);
     Frames(30);
   }
