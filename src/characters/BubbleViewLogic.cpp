@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <map>
 
 #include "boot/LoadingMainViewLogic.h"
 
@@ -14,6 +15,7 @@
 #include "engine/scene/Transform.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Graphic.h"
 #include "engine/ui/Selectable.h"
 #include "restaurant/BubbleHireItemLogic.h"
 #include "sceneevents/SceneEventBubbleLogic.h"
@@ -100,12 +102,9 @@ std::vector<engine::Rect> BubbleViewLogic::ButtonsOver(const engine::Transform& 
   const engine::RectTransform* room = holder.gameObject().rectTransform();
   if (!room) return out;
   const float screenArea = room->rect().width * room->rect().height;
-  for (engine::Selectable* s : engine::Selectable::allSelectables()) {
-    if (!s || !s->IsActive() || !s->IsInteractable()) continue;
-    const engine::RectTransform* r = s->gameObject().rectTransform();
-    if (!r || s->transform().IsChildOf(transform()) || !DrawnAfter(s->transform(), transform())) continue;
+  const auto extent = [&](const engine::RectTransform& r) {
     engine::Vector3 corners[4];
-    r->GetWorldCorners(corners);
+    r.GetWorldCorners(corners);
     float x0 = 0, y0 = 0, x1 = 0, y1 = 0;
     for (int k = 0; k < 4; ++k) {
       const engine::Vector3 p = holder.InverseTransformPoint(corners[k]);
@@ -114,14 +113,44 @@ std::vector<engine::Rect> BubbleViewLogic::ButtonsOver(const engine::Transform& 
       y0 = k ? std::min(y0, p.y) : p.y;
       y1 = k ? std::max(y1, p.y) : p.y;
     }
-    // A pop-up's backdrop covers the screen: it hides the town, bubbles and all, while it is open.
-    if ((x1 - x0) * (y1 - y0) > kBackdropShare * screenArea) continue;
-    if (x1 - x0 > 0 && y1 - y0 > 0)
-      out.push_back({x0 - kButtonGap, y0 - kButtonGap, x1 - x0 + 2 * kButtonGap, y1 - y0 + 2 * kButtonGap});
+    return engine::Rect{x0, y0, x1 - x0, y1 - y0};
+  };
+  // Whether a drawn mask over most of the screen stands before `t` among its siblings: `t` is part of a
+  // window over the town whose mask covers the bubbles too.
+  std::map<const engine::Transform*, bool> masked;
+  const auto behindAMask = [&](const engine::Transform& button) {
+    for (const engine::Transform* t = &button; t && t->parent(); t = t->parent()) {
+      const engine::Transform& parent = *t->parent();
+      if (&parent == transform().parent()) break;  // the bubbles' own layer: the views themselves
+      auto [it, fresh] = masked.try_emplace(t, false);
+      if (fresh)
+        for (size_t i = 0; i < parent.childCount() && parent.GetChild(i) != t; ++i) {
+          const engine::GameObject& sibling = parent.GetChild(i)->gameObject();
+          const auto* g = sibling.GetComponent<engine::Graphic>();
+          const engine::RectTransform* r = sibling.rectTransform();
+          if (g && r && sibling.activeInHierarchy() && g->enabled() && g->color.a >= 0.3f &&
+              extent(*r).width * extent(*r).height > kBackdropShare * screenArea)
+            it->second = true;
+        }
+      if (it->second) return true;
+    }
+    return false;
+  };
+  for (engine::Selectable* s : engine::Selectable::allSelectables()) {
+    if (!s || !s->IsActive() || !s->IsInteractable()) continue;
+    const engine::RectTransform* r = s->gameObject().rectTransform();
+    if (!r || s->transform().IsChildOf(transform()) || !DrawnAfter(s->transform(), transform())) continue;
+    const engine::Rect e = extent(*r);
+    // A pop-up's backdrop covers the screen: it hides the town, bubbles and all, while it is open. The
+    // buttons of a window with a mask are not ones to keep off either: the bubbles lie under that mask,
+    // where they stay by their speakers (a bubble dodging a pop-up's buttons ended up in the band by the
+    // top bar's pills, the only room left over the town, and read as drawn there over the mask).
+    if (e.width * e.height > kBackdropShare * screenArea || behindAMask(s->transform())) continue;
+    if (e.width > 0 && e.height > 0)
+      out.push_back({e.x - kButtonGap, e.y - kButtonGap, e.width + 2 * kButtonGap, e.height + 2 * kButtonGap});
   }
   return out;
 }
-
 
 engine::Rect BubbleViewLogic::FaceExtent(engine::Transform& bubble) {
   const engine::Transform* holder = bubble.parent();

@@ -92,7 +92,8 @@ class BubbleViewLogic : public Orv::BaseViewLogic {
   static engine::Rect WindowIn(const engine::Transform& holder);
   // The face's extent around the bubble's own point, at full size, in the holders' space.
   static engine::Rect FaceExtent(engine::Transform& bubble);
-  // The buttons that take taps over the bubbles (drawn after this layer), in the holder's space.
+  // The buttons that take taps over the bubbles (drawn after this layer), in the holder's space; not the
+  // buttons of a window whose backdrop covers the bubbles (under its mask they stay by their speakers).
   std::vector<engine::Rect> ButtonsOver(const engine::Transform& holder) const;
 
   YELVO_FIELDS(BubbleViewLogic, Orv::BaseViewLogic, poolGo, EmojiParent, TextParent, HireParent, DressupParent)

@@ -610,6 +610,54 @@ TEST_F(BubbleLayerTest, TwoSpeakersSideBySideAndAHangerOverALineShowApart) {
     }
 }
 
+// The home's foot as a player saw it (Recipes, Decorate, Dress, Play, Tasks, Staff, the map button; design
+// units from the screen's middle) with a guest's line over the plots: an old man's hanger by Decorate and
+// Dress finds every place beside, above or under one button on another button or on the line, and goes to
+// the nearest free place on the screen, not onto the buttons' corners.
+TEST_F(BubbleLayerTest, AHangerAmongTheHomesFootButtonsFindsAFreePlace) {
+  engine::GameObject& foot = engine::GameObject::Create("HomeFoot", &Orv::ViewManager::Instance().normal->transform(), true);
+  const struct {
+    const char* name;
+    engine::Rect r;
+  } buttons[] = {{"Recipes", {-278, -284, 94, 95}}, {"Decorate", {-278, -376, 94, 77}}, {"Dress", {-285, -482, 108, 88}},
+                 {"Play", {-121, -482, 240, 88}},   {"Tasks", {175, -482, 108, 88}},     {"Staff", {182, -376, 95, 77}},
+                 {"Map", {204, -275, 95, 94}}};
+  std::vector<engine::Rect> rects;
+  for (const auto& b : buttons) {
+    engine::GameObject& go = engine::GameObject::Create(b.name, &foot.transform(), true);
+    go.rectTransform()->set_sizeDelta({b.r.width, b.r.height});
+    go.rectTransform()->set_anchoredPosition({b.r.x + b.r.width / 2, b.r.y + b.r.height / 2});
+    go.AddComponent<engine::Image>();
+    go.AddComponent<engine::Button>();
+    rects.push_back(b.r);
+  }
+  Step(1, kDt);
+  BubbleItemLogic& guest = Say("No table today... another time.", false);
+  BubbleDressupItemLogic* hanger = Hanger();
+  ASSERT_NE(hanger, nullptr);
+  const auto faceAt = [](engine::Component& b, engine::Vector3 at) {
+    const engine::Rect e = BubbleViewLogic::FaceExtent(b.transform());
+    return engine::Rect{e.x + at.x, e.y + at.y, e.width, e.height};
+  };
+  const auto apart = [](const engine::Rect& a, const engine::Rect& b) {
+    return a.xMax() <= b.xMin() || b.xMax() <= a.xMin() || a.yMax() <= b.yMin() || b.yMax() <= a.yMin();
+  };
+  const struct {
+    const char* name;
+    engine::Vector3 point;
+  } speakers[] = {{"an old man between Decorate and Play", {-143, -447, 0}},
+                  {"a figure over Decorate", {-230, -340, 0}},
+                  {"a figure over Play", {0, -440, 0}}};
+  for (const auto& s : speakers) {
+    SCOPED_TRACE(s.name);
+    Step(1, kDt);  // a new frame: nothing placed yet
+    const engine::Rect line = faceAt(guest, view_->Place(guest.transform(), {59, -189, 0}));
+    const engine::Rect face = faceAt(*hanger, view_->Place(hanger->transform(), s.point));
+    EXPECT_TRUE(apart(face, line)) << "off the guest's line";
+    for (size_t i = 0; i < rects.size(); ++i) EXPECT_TRUE(apart(face, rects[i])) << "off " << buttons[i].name;
+  }
+}
+
 // The story manager's bubble is the speaker's own speech bubble, with the story text of its key, under the
 // text holder; it goes by itself after its time.
 TEST_F(BubbleLayerTest, TheStorysBubbleIsARealSpeechBubbleOverItsSpeaker) {

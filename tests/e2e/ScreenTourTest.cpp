@@ -1200,8 +1200,8 @@ TEST_F(ScreenTourTest, BothTownsAndTheMapSwitch) {
     oren->CloseSelf();
     Frames(2);
   }
-  // The town's life a few seconds on: the heroine on her patrol, birds on the ground and in the air,
-  // the dolphins' sea and the crabs' beach, the airship over the built kiosk.
+  // The town's life a few seconds on: the heroine on her patrol, birds on the ground and in the air, the
+  // airship over the built kiosk (the crabs and turtles live on the beach south of the town, out of this view).
   Frames(60 * 8);
   TownCamera::Instance().SetCameraPos({18.5f, 5.6f});  // the first area, where the heroine walks
   Frames(2);

@@ -15,10 +15,13 @@
 
 #include "boot/LoginVideoLogic.h"
 #include "characters/BubbleItemLogic.h"
+#include "minigames/wheel/WheelModel.h"
+#include "skins/BubbleDressupItemLogic.h"
 #include "core/ObjectManager.h"
 #include "engine/render/Camera.h"
 #include "engine/render/SdlRenderer.h"
 #include "engine/render/Texture2D.h"
+#include "engine/ui/Selectable.h"
 #include "home/CommonReceiveRewardsViewLogic.h"
 #include "platform/DesktopLogin.h"
 #include "platform/PermissionViews.h"
@@ -451,22 +454,39 @@ TEST_F(TownRunTest, ATownBubbleIsDimmedUnderTheMaskOfEveryWindowOverTheHome) {
   ASSERT_NE(home, nullptr);
   BubbleViewLogic* bubbles = VxStoryManager::Instance().Bubble();
   ASSERT_NE(bubbles, nullptr);
-  BubbleAIItemLogic* bubble = bubbles->CreateAIBubble();
-  ASSERT_TRUE(bubble && bubble->bubble_bg.Get());
-  bubble->SetString("No table today... another time.", false, false);
   engine::Vector3 corners[4];
   Orv::ViewManager::Instance().normal->GetComponent<engine::RectTransform>()->GetWorldCorners(corners);
-  // Left of the middle, a fifth of the way down: over the town, clear of the top bar and the side columns.
-  bubble->transform().set_position({corners[0].x + (corners[2].x - corners[0].x) * 0.4f,
-                                    corners[0].y + (corners[2].y - corners[0].y) * 0.8f, corners[0].z});
+  const auto place = [&](engine::Component& b, float x, float y) {
+    b.transform().set_position({corners[0].x + (corners[2].x - corners[0].x) * x,
+                                corners[0].y + (corners[2].y - corners[0].y) * y, corners[0].z});
+  };
+  // Three bubbles as a player meets them: a guest's line left of the middle a fifth of the way down (over
+  // the town, clear of the bar and the columns); a figure's line and a hanger in the band just under the
+  // top bar's pills, where a window's panel leaves the town showing above it.
+  BubbleAIItemLogic* line = bubbles->CreateAIBubble();
+  ASSERT_TRUE(line && line->bubble_bg.Get());
+  line->SetString("No table today... another time.", false, false);
+  place(*line, 0.4f, 0.8f);
+  BubbleAIItemLogic* top = bubbles->CreateAIBubble();
+  ASSERT_TRUE(top && top->bubble_bg.Get());
+  top->SetString("What a lovely spot. I could stay here all day!", false, false);
+  place(*top, 0.6f, 0.9f);
+  BubbleDressupItemData hangerData;
+  hangerData.ChaID = 7;
+  BubbleDressupItemLogic* hanger = bubbles->CreateDressupBubble(hangerData);
+  ASSERT_NE(hanger, nullptr);
+  hanger->SetState(BubbleDressup_State::DEFAULT);
+  place(*hanger, 0.9f, 0.93f);
   Frames(30);
-  bubble->transform().set_localScale({1, 1, 1});  // as it stands once it has popped up
+  for (engine::Component* b : {static_cast<engine::Component*>(line), static_cast<engine::Component*>(top),
+                               static_cast<engine::Component*>(hanger)})
+    b->transform().set_localScale({1, 1, 1});  // as they stand once they have popped up
   Frames(1);
   engine::GameObject* uiCamera = engine::GameObject::FindGlobal("UICamera");
   ASSERT_NE(uiCamera, nullptr);
   const engine::Camera& ui = *uiCamera->GetComponent<engine::Camera>();
-  // How much the bubble changes the picture at its face's centre (the sum over the three colours).
-  const auto added = [&]() -> int {
+  // How much a bubble changes the picture at a point of its face (the sum over the three colours).
+  const auto added = [&](engine::Component& bubble, const engine::Transform& face) -> int {
     const auto picture = [] {
       auto renderer = engine::SdlRenderer::Offscreen(640, 1136);
       if (!renderer) return std::shared_ptr<engine::Texture2D>();
@@ -474,20 +494,32 @@ TEST_F(TownRunTest, ATownBubbleIsDimmedUnderTheMaskOfEveryWindowOverTheHome) {
       renderer->RenderFrame();
       return renderer->CaptureFrame();
     };
-    const engine::Vector3 at = ui.WorldToScreenPoint(bubble->bubble_bg->transform().position());
-    bubble->gameObject().SetActive(true);
+    const engine::Vector3 at = ui.WorldToScreenPoint(face.position());
+    bubble.gameObject().SetActive(true);
     const auto with = picture();
-    bubble->gameObject().SetActive(false);
+    bubble.gameObject().SetActive(false);
     const auto without = picture();
-    bubble->gameObject().SetActive(true);
+    bubble.gameObject().SetActive(true);
     if (!with || !without) return -1;
     const engine::Color32 a = with->GetPixel32(static_cast<int>(at.x), static_cast<int>(at.y));
     const engine::Color32 b = without->GetPixel32(static_cast<int>(at.x), static_cast<int>(at.y));
     return std::abs(a.r - b.r) + std::abs(a.g - b.g) + std::abs(a.b - b.b);
   };
-  const int bare = added();
-  if (bare < 0) GTEST_SKIP() << "this machine cannot render offscreen";
-  ASSERT_GT(bare, 150) << "the bubble's face shows over the town";
+  struct Bubble {
+    const char* name;
+    engine::Component* bubble;
+    const engine::Transform* face;
+    int bare = 0;
+  };
+  ASSERT_TRUE(hanger->yiJiaIcon.Get());
+  Bubble shown[] = {{"a guest's line", line, &line->bubble_bg->transform()},
+                    {"a line under the bar", top, &top->bubble_bg->transform()},
+                    {"a hanger under the bar", hanger, &hanger->yiJiaIcon->transform()}};
+  for (Bubble& b : shown) {
+    b.bare = added(*b.bubble, *b.face);
+    if (b.bare < 0) GTEST_SKIP() << "this machine cannot render offscreen";
+    ASSERT_GT(b.bare, 150) << b.name << "'s face shows over the town";
+  }
 
   struct Window {
     const char* name;
@@ -519,6 +551,8 @@ TEST_F(TownRunTest, ATownBubbleIsDimmedUnderTheMaskOfEveryWindowOverTheHome) {
          data->isAddReward = false;
          Orv::ViewManager::Instance().ShowView<CommonReceiveRewardsViewLogic>(data, Orv::ViewManager::ViewLayer::POP, true);
        }},
+      // The window the home's queue opened over a hanger a player saw bright.
+      {"the lucky wheel", [] { ObjectManager::GetInstance().wheelModel->showWheelView(); }},
   };
   for (const Window& w : windows) {
     SCOPED_TRACE(w.name);
@@ -533,10 +567,80 @@ TEST_F(TownRunTest, ATownBubbleIsDimmedUnderTheMaskOfEveryWindowOverTheHome) {
     ASSERT_TRUE(window->gameObject().activeInHierarchy());
     Frames(60);  // in, its mask faded up
     ASSERT_TRUE(window->gameObject().activeInHierarchy()) << "still open";
-    EXPECT_LE(added(), bare / 2) << "the bubble is drawn at full strength over the window's mask";
+    for (const Bubble& b : shown)
+      EXPECT_LE(added(*b.bubble, *b.face), b.bare / 2) << b.name << " is drawn at full strength over the window's mask";
+    // Under the mask a bubble stays by its speaker: a figure behind one of the window's buttons keeps its
+    // hanger there, not pushed out to the band by the top bar's pills.
+    const engine::Transform& holder = *hanger->transform().parent();
+    for (engine::Selectable* s : engine::Selectable::allSelectables()) {
+      if (!s || !s->IsActive() || !s->transform().IsChildOf(window->transform()) || !s->gameObject().rectTransform()) continue;
+      engine::Vector3 c[4];
+      s->gameObject().rectTransform()->GetWorldCorners(c);
+      const engine::Vector3 mid = holder.InverseTransformPoint((c[0] + c[2]) * 0.5f);
+      if (std::abs(mid.x) > 200 || std::abs(mid.y) > 400) continue;  // a backdrop's middle or an edge button
+      Frames(1);  // a new frame: nothing placed yet
+      const engine::Vector3 speaker{mid.x, mid.y, 0};
+      EXPECT_EQ(bubbles->Place(hanger->transform(), speaker), speaker) << "behind " << s->gameObject().name();
+      break;
+    }
     Orv::ViewManager::Instance().CloseView(&window->gameObject(), false);
     Frames(30);
   }
+}
+
+// Lines and a hanger over figures anywhere on the home screen stand clear of the home's buttons and bars
+// (its foot buttons, its icons, the top bar's pills and round buttons): by a button a bubble moves to the
+// nearest free place, never onto it (where the button would cover it and take its tap).
+TEST_F(TownRunTest, ABubbleAnywhereOnTheHomeStandsClearOfTheHomesButtons) {
+  WriteHome(ReadHome("task_line_home.json"));
+  MainUIViewLogic* home = ToHomeFromTitle();
+  ASSERT_NE(home, nullptr);
+  Frames(120);
+  BubbleViewLogic* bubbles = VxStoryManager::Instance().Bubble();
+  ASSERT_NE(bubbles, nullptr);
+  BubbleDressupItemData hangerData;
+  hangerData.ChaID = 7;
+  BubbleDressupItemLogic* hanger = bubbles->CreateDressupBubble(hangerData);
+  ASSERT_NE(hanger, nullptr);
+  BubbleAIItemLogic* line = bubbles->CreateAIBubble();
+  ASSERT_NE(line, nullptr);
+  line->SetString("What a lovely spot. I could stay here all day!", false, false);
+  Frames(2);
+  const engine::Transform& holder = *hanger->transform().parent();
+  const std::vector<engine::Rect> buttons = bubbles->ButtonsOver(holder);
+  ASSERT_GE(buttons.size(), 8u) << "the home's buttons and the top bar's";
+  const engine::Rect screen = BubbleViewLogic::WindowIn(holder);
+  const auto overlap = [](const engine::Rect& a, const engine::Rect& b) {
+    return a.xMin() < b.xMax() - 0.5f && b.xMin() < a.xMax() - 0.5f && a.yMin() < b.yMax() - 0.5f &&
+           b.yMin() < a.yMax() - 0.5f;
+  };
+  BubbleAIItemLogic* reply = bubbles->CreateAIBubble();
+  ASSERT_NE(reply, nullptr);
+  reply->SetString("No table today... another time.", false, false);
+  Frames(2);
+  // Two figures side by side, one speaking, one answering and offering its clothes: two lines and a hanger
+  // over one point, in one frame, all over the screen.
+  engine::Component* const shownHere[] = {line, reply, hanger};
+  int onAButton = 0;
+  std::string first;
+  for (float x = screen.xMin() + 20; x < screen.xMax(); x += 40)
+    for (float y = screen.yMin() + 20; y < screen.yMax(); y += 40) {
+      Frames(1);  // a new frame: nothing placed yet
+      for (engine::Component* b : shownHere) {
+        const engine::Rect face = BubbleViewLogic::FaceExtent(b->transform());
+        const engine::Vector3 put = bubbles->Place(b->transform(), {x, y, 0});
+        const engine::Rect at{face.x + put.x, face.y + put.y, face.width, face.height};
+        for (const engine::Rect& button : buttons)
+          if (overlap(at, button)) {
+            if (onAButton++ == 0)
+              first = std::string(b == hanger ? "the hanger" : "a line") + " over (" + std::to_string(x) + ", " +
+                      std::to_string(y) + ") at (" + std::to_string(at.x) + ", " + std::to_string(at.y) +
+                      ") on the button at (" + std::to_string(button.x) + ", " + std::to_string(button.y) + ")";
+            break;
+          }
+      }
+    }
+  EXPECT_EQ(onAButton, 0) << "bubbles on a button, the first: " << first;
 }
 
 }  // namespace

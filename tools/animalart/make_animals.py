@@ -73,20 +73,40 @@ def darker(c, f):
     return tuple(int(v * f) for v in c[:3]) + (255,)
 
 
-def bird(colour, pose):
+# The birds' looks by row: a white gull with grey wings and a brown sparrow with a cream belly, both far
+# from the grass and the squares' sand (a green bird over the grass read as a fish), each with a tail,
+# wings spread to both sides in flight and legs when standing.
+BIRD_LOOKS = {1: ((246, 246, 242, 255), (150, 158, 170, 255)), 2: ((150, 98, 58, 255), (238, 222, 190, 255))}
+# The crab's shell: red, as a crab is, not the table colour's pale green.
+CRAB_SHELL = (222, 84, 52, 255)
+
+
+def bird(look, pose):
+    """Head to the left: the animal's facing turns its negative x axis onto its heading. In flight the bird
+    is seen from above, its wings spread to both sides, so it reads as a bird at any heading; standing, from
+    the side."""
+    body, wing = look
+    line = (60, 56, 52, 255)
     img, d = canvas(40, 32)
-    body = colour
-    d.ellipse(S(8, 12, 30, 26), fill=body, outline=darker(body, 0.5), width=SCALE)
-    d.ellipse(S(24, 7, 35, 18), fill=body, outline=darker(body, 0.5), width=SCALE)
-    d.polygon(S(35, 11, 39, 13, 35, 15), fill=(240, 170, 40, 255))
-    d.ellipse(S(29, 10, 31, 12), fill=(20, 20, 20, 255))
     if pose in ("fly", "take_off"):
-        d.polygon(S(12, 16, 22, 16, 10, 1), fill=darker(body, 0.8), outline=darker(body, 0.5))
-        d.polygon(S(14, 18, 24, 18, 30, 2), fill=darker(body, 0.9), outline=darker(body, 0.5))
+        span = 15 if pose == "fly" else 9
+        for side in (-1, 1):
+            tip = 16 + side * span
+            d.polygon(S(14, 16, 26, 16, 27, tip, 22, tip), fill=wing, outline=line)
+            d.polygon(S(22, tip, 27, tip, 26, tip - side * 3, 22, tip - side * 3), fill=line)
+        d.polygon(S(28, 16, 38, 11, 38, 21), fill=wing, outline=line)
+        d.ellipse(S(9, 12, 31, 20), fill=body, outline=line, width=SCALE)
+        d.ellipse(S(4, 12, 12, 20), fill=body, outline=line, width=SCALE)
+        d.polygon(S(4, 15, 0, 16, 4, 17), fill=(240, 170, 40, 255))
     else:
-        d.polygon(S(11, 16, 24, 17, 13, 23), fill=darker(body, 0.8), outline=darker(body, 0.5))
-        d.line(S(16, 26, 15, 31), fill=(200, 130, 40, 255), width=SCALE)
-        d.line(S(22, 26, 23, 31), fill=(200, 130, 40, 255), width=SCALE)
+        d.polygon(S(30, 17, 39, 13, 38, 21), fill=wing, outline=line)
+        d.ellipse(S(10, 13, 32, 25), fill=body, outline=line, width=SCALE)
+        d.ellipse(S(5, 7, 16, 18), fill=body, outline=line, width=SCALE)
+        d.polygon(S(5, 11, 0, 13, 5, 15), fill=(240, 170, 40, 255), outline=(150, 90, 20, 255))
+        d.ellipse(S(8, 10, 11, 13), fill=(20, 20, 20, 255))
+        d.chord(S(15, 14, 29, 24), 180, 360, fill=wing, outline=line)
+        d.line(S(18, 25, 17, 31), fill=(200, 130, 40, 255), width=SCALE)
+        d.line(S(24, 25, 25, 31), fill=(200, 130, 40, 255), width=SCALE)
     return img.resize((40, 32), Image.LANCZOS)
 
 
@@ -172,9 +192,9 @@ def main():
         t, rid = row["animalType"], row["id"]
         base = "animal_%s%d" % (KIND[t].lower(), rid)
         if t == 1:
-            c = colour(120, 240)
+            colour(120, 240)  # drawn to keep the generator's sequence for the other kinds
             for pose in ("stand", "fly", "take_off"):
-                save_png(bird(c, pose), "%s_%s" % (base, pose))
+                save_png(bird(BIRD_LOOKS[rid], pose), "%s_%s" % (base, pose))
             pics = [base + "_stand", base + "_stand", base + "_take_off", base + "_fly", base + "_stand"]
             touch = [{"type": "SimplePolygonTouchMono", "fields": {"MonoType": 3}},
                      {"type": "PolygonCollider2D", "fields": {"points": square(0.22)}}]
@@ -188,9 +208,9 @@ def main():
                      {"type": "PolygonCollider2D", "fields": {"points": [[-0.4, -0.15], [0.4, -0.15], [0.4, 0.15], [-0.4, 0.15]]}}]
             template(row, pics, [1.0, 1.0, 1.2, 1.0, 0.6], [("Jump", 2)], touch, "TownTouch", 505)
         elif t == 3:
-            c = colour(170, 250)
-            save_png(crab(c, False), base + "_rest")
-            save_png(crab(c, True), base + "_walk")
+            colour(170, 250)  # drawn to keep the generator's sequence for the other kinds
+            save_png(crab(CRAB_SHELL, False), base + "_rest")
+            save_png(crab(CRAB_SHELL, True), base + "_walk")
             pics = [base + "_rest", base + "_rest", base + "_rest", base + "_walk", base + "_rest"]
             trig = [{"type": "CircleCollider2D", "fields": {"radius": 0.15, "isTrigger": True}}]
             template(row, pics, [1.0, 1.5, 1.0, 0.5, 1.0], [], trig, "Default", 510)

@@ -3,18 +3,21 @@
 
   on data/Prefab/Town/TownMap_<t>.json, as children it replaces where they stand on every run:
     ToGroundArea   (tag "ToGroundArea") the animals' ground areas, polygons named after the kinds on the
-                   kinds' layers: two bird areas in both towns; in town 2 also the beach of the crabs
-                   ("Crab_beach") and the turtles' sand ("SeaTurtle_sand"). No map has a dolphin area: the
-                   dolphins' fixed way runs over the land and across area 2, and no map draws water there,
-                   so no dolphin is made
-    Rocks          obstacles of the beach: a rock on "TownView" (8) and a buoy on "TownTouch" (18)
+                   kinds' layers: two bird areas in both towns (on the grass and the square); in town 2
+                   also the crabs' area ("Crab_beach") and the turtles' ("SeaTurtle_sand"), both on the
+                   beach. No map has a dolphin area: the dolphins' fixed way runs over the land and across
+                   area 2, and no map draws water there, so no dolphin is made
+    Beach          town 2's sand strip along the town's south edge, below area 2 (drawn over the grass,
+                   under the areas' grounds), with the crabs' and turtles' areas inside it
+    Rocks          town 2's obstacles of the beach: a rock on "TownView" (8) and a buoy on "TownTouch" (18)
     Things3D       3D town objects with box colliders where the plane maps them (x, y, (y + 17.3) * 1.732):
-                   the lighthouse by the beach and the kiosk's awning
+                   the kiosk's awning and, in town 2, the lighthouse on the beach
     CarLayer       (tag "carLayer") a few parked cars
     AirShipRoute   the airship: its route polygon "point" (a loop going round anticlockwise) and the ship
                    under "Holder", flying once slot 2002 (the kiosk of the first area) is built
   data/Prefab/Town/Car/Car_bus.json, Car_white.json, Car_green.json, Car_yellow.json   the car templates
-  data/Atlas/town/town_life_*.png   the pictures
+  data/Atlas/town/town_life_*.png   the pictures (the airship a grey envelope with fins and a gondola,
+                                    so it reads as an airship and not a fish)
 
 Shapes come from a generator of its own (SEED). Needs Python 3 with PIL. After running it, regenerate the
 resource tables.
@@ -25,10 +28,13 @@ import random
 
 from PIL import Image
 
-from make_town import DATA, SCALE, S, canvas, darker, save_json, save_png
+from make_town import DATA, SCALE, S, canvas, darker, flat, save_json, save_png
 
 SEED = 5301
-OWN = ("ToGroundArea", "Rocks", "Things3D", "CarLayer", "AirShipRoute")
+BEACH_SAND = (236, 216, 160)
+# Town 2's beach, x0, y0, x1, y1: below area 2 (which reaches down to y 0.5), inside the camera's range.
+BEACH = (13.2, -1.7, 22.0, 0.4)
+OWN = ("ToGroundArea", "Beach", "Rocks", "Things3D", "CarLayer", "AirShipRoute")
 CARS = {"Car_bus": (70, 34, (226, 180, 60)), "Car_white": (52, 28, (238, 238, 232)),
         "Car_green": (52, 28, (90, 170, 100)), "Car_yellow": (48, 26, (246, 214, 70))}
 
@@ -50,9 +56,13 @@ def simple(name, w, h, draw):
     return name
 
 
-def sprite(name, pic, pos, order, layer="TownView"):
+def sprite(name, pic, pos, order, layer="TownView", size=None):
+    fields = {"sprite": pic, "sortingOrder": order}
+    if size:
+        fields["drawMode"] = 1
+        fields["size"] = list(size)
     return {"name": name, "layer": layer, "transform": {"pos": list(pos)},
-            "components": [{"type": "SpriteRenderer", "fields": {"sprite": pic, "sortingOrder": order}}]}
+            "components": [{"type": "SpriteRenderer", "fields": fields}]}
 
 
 def polygon(name, layer, points, pos=(0, 0, 0)):
@@ -64,6 +74,27 @@ def plane(x, y):
     return [x, y, round((y + 17.3) * 1.732, 3)]
 
 
+def airship(d):
+    """Side view: a ribbed grey envelope with a red band, a cross of tail fins, and a gondola with windows
+    and a propeller hanging on two lines below it."""
+    env, rib = (214, 218, 224, 255), (140, 146, 156, 255)
+    d.polygon(S(6, 14, 1, 4, 16, 12), fill=(200, 70, 60, 255), outline=(120, 40, 34, 255))
+    d.polygon(S(6, 26, 1, 36, 16, 28), fill=(200, 70, 60, 255), outline=(120, 40, 34, 255))
+    d.ellipse(S(8, 4, 104, 36), fill=env, outline=(96, 100, 110, 255), width=SCALE)
+    for x, h in ((30, 13), (50, 15), (70, 15), (88, 11)):
+        d.line(S(x, 20 - h, x, 20 + h), fill=rib, width=SCALE)
+    d.rectangle(S(40, 17, 64, 23), fill=(200, 70, 60, 255))
+    d.polygon(S(2, 20, 14, 16, 14, 24), fill=(200, 70, 60, 255), outline=(120, 40, 34, 255))
+    d.line(S(46, 35, 48, 42), fill=(90, 80, 70, 255), width=SCALE)
+    d.line(S(66, 35, 64, 42), fill=(90, 80, 70, 255), width=SCALE)
+    d.rounded_rectangle(S(42, 42, 70, 52), radius=3 * SCALE, fill=(150, 104, 60, 255),
+                        outline=(90, 60, 34, 255), width=SCALE)
+    for x in (47, 55, 63):
+        d.rectangle(S(x, 45, x + 4, 49), fill=(190, 226, 246, 255))
+    d.line(S(38, 47, 42, 47), fill=(90, 60, 34, 255), width=SCALE)
+    d.ellipse(S(35, 40, 39, 54), fill=(70, 70, 76, 255))
+
+
 def pictures(rng):
     simple("town_life_rock", 40, 28, lambda d: d.ellipse(S(2, 4, 38, 26), fill=(128, 124, 118, 255),
                                                       outline=(80, 78, 74, 255), width=SCALE))
@@ -73,10 +104,8 @@ def pictures(rng):
                                                               fill=(240, 240, 236, 255), outline=(150, 60, 50, 255)),
                                                       d.rectangle(S(12, 44, 28, 56), fill=(200, 70, 60, 255)),
                                                       d.rectangle(S(13, 4, 27, 16), fill=(250, 220, 90, 255))))
-    simple("town_life_airship", 110, 50, lambda d: (d.ellipse(S(4, 4, 100, 36), fill=(200, 90, 80, 255),
-                                                            outline=(120, 50, 44, 255), width=SCALE),
-                                                    d.polygon(S(92, 20, 108, 6, 108, 34), fill=(150, 64, 56, 255)),
-                                                    d.rectangle(S(36, 36, 64, 46), fill=(110, 80, 50, 255))))
+    simple("town_life_airship", 110, 56, airship)
+    save_png(flat(BEACH_SAND, speckle=tuple(c - 22 for c in BEACH_SAND), rng=rng), "town_life_beach")
     for name, (w, h, colour) in CARS.items():
         save_png(car_picture(w, h, colour), "town_life_" + name.lower())
 
@@ -87,26 +116,34 @@ def life(town):
     areas = [polygon("Bird_ground_1", "Bird_", [(16.1, 4.1), (19.1, 4.1), (19.1, 7.9), (16.1, 7.9)]),
              polygon("Bird_ground_2", "Bird_", [(10.5, 6.2), (15.0, 6.2), (15.0, 8.8), (10.5, 8.8)])]
     if town == 2:
-        areas += [polygon("Crab_beach", "Crab_", [(15.4, 2.3), (16.6, 2.2), (17.8, 2.3), (19.0, 2.2), (19.6, 3.2),
-                                                  (18.2, 3.4), (17.0, 3.3), (15.8, 3.4)]),
-                  polygon("SeaTurtle_sand", "SeaTurtle_", [(12.2, 2.6), (14.8, 2.6), (14.8, 3.6), (12.2, 3.6)])]
+        areas += [polygon("Crab_beach", "Crab_", [(15.4, -1.0), (16.6, -1.1), (17.8, -1.0), (19.0, -1.1),
+                                                  (19.6, -0.1), (18.2, 0.1), (17.0, 0.0), (15.8, 0.1)]),
+                  polygon("SeaTurtle_sand", "SeaTurtle_", [(13.6, -1.3), (15.0, -1.3), (15.0, -0.3), (13.6, -0.3)])]
     kids.append({"name": "ToGroundArea", "tag": "ToGroundArea", "layer": "TownView", "transform": {},
                  "children": areas})
-    rock = polygon("Rock_1", "TownView", [(-0.18, -0.12), (0.18, -0.12), (0.18, 0.12), (-0.18, 0.12)], (19.3, 2.7, 0))
-    rock["components"].append({"type": "SpriteRenderer", "fields": {"sprite": "town_life_rock", "sortingOrder": 480}})
-    buoy = polygon("Buoy_1", "TownTouch", [(-0.1, -0.12), (0.1, -0.12), (0.1, 0.12), (-0.1, 0.12)], (14.0, 2.2, 0))
-    buoy["components"].append({"type": "SpriteRenderer", "fields": {"sprite": "town_life_buoy", "sortingOrder": 480}})
-    kids.append({"name": "Rocks", "layer": "TownView", "transform": {}, "children": [rock, buoy]})
     things = []
-    for name, (x, y), size, pic in (("Lighthouse", (20.4, 2.8), [0.4, 0.9, 0.4], "town_life_lighthouse"),
-                                    ("KioskAwning", (17.6, 7.45), [0.8, 0.4, 0.8], None)):
+    if town == 2:
+        x0, y0, x1, y1 = BEACH
+        kids.append(sprite("Beach", "town_life_beach", ((x0 + x1) / 2, (y0 + y1) / 2, 0), 1,
+                           size=(round(x1 - x0, 3), round(y1 - y0, 3))))
+        rock = polygon("Rock_1", "TownView", [(-0.18, -0.12), (0.18, -0.12), (0.18, 0.12), (-0.18, 0.12)],
+                       (19.3, -0.6, 0))
+        rock["components"].append({"type": "SpriteRenderer", "fields": {"sprite": "town_life_rock", "sortingOrder": 480}})
+        buoy = polygon("Buoy_1", "TownTouch", [(-0.1, -0.12), (0.1, -0.12), (0.1, 0.12), (-0.1, 0.12)],
+                       (14.0, -1.5, 0))
+        buoy["components"].append({"type": "SpriteRenderer", "fields": {"sprite": "town_life_buoy", "sortingOrder": 480}})
+        kids.append({"name": "Rocks", "layer": "TownView", "transform": {}, "children": [rock, buoy]})
+        things.append(("Lighthouse", (21.2, -0.8), [0.4, 0.9, 0.4], "town_life_lighthouse"))
+    things.append(("KioskAwning", (17.6, 7.45), [0.8, 0.4, 0.8], None))
+    objects = []
+    for name, (x, y), size, pic in things:
         o = {"name": name, "layer": "Default", "transform": {"pos": plane(x, y)},
              "components": [{"type": "BoxCollider", "fields": {"size": size}}]}
         if pic:
             o["children"] = [{"name": "Look", "layer": "TownView", "transform": {"pos": [0, 0.3, 0]},
                               "components": [{"type": "SpriteRenderer", "fields": {"sprite": pic, "sortingOrder": 470}}]}]
-        things.append(o)
-    kids.append({"name": "Things3D", "layer": "TownView", "transform": {}, "children": things})
+        objects.append(o)
+    kids.append({"name": "Things3D", "layer": "TownView", "transform": {}, "children": objects})
     parked = [sprite("Parked_%d" % i, "town_life_" + n.lower(), pos, 460)
               for i, (n, pos) in enumerate((("Car_white", (15.0, 9.4, 0)), ("Car_green", (20.3, 9.3, 0)),
                                             ("Car_bus", (21.2, 4.6, 0))))]
