@@ -442,7 +442,13 @@ void TownCamera::_wheelZoom() {
   const engine::Vector3 p = transform().position();
   _setCameraScale(_cameraScale + notches * kWheelZoomStep, false, false);
   const float after = _worldPerPixel();
-  SetCameraPos({p.x + fromCentre.x * (before - after), p.y + fromCentre.y * (before - after)});
+  // Within the rest range (or no further out than the camera already was): a notch by the map's edge
+  // does not carry the view past it.
+  const auto keep = [](float v, float from, float lo, float hi) {
+    return std::clamp(v, std::min(lo, from), std::max({lo, hi, from}));
+  };
+  SetCameraPos({keep(p.x + fromCentre.x * (before - after), p.x, _moveRect.xMin(), _moveRect.xMax()),
+                keep(p.y + fromCentre.y * (before - after), p.y, _moveRect.yMin(), _moveRect.yMax())});
 }
 
 void TownCamera::LateUpdate() {
