@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "core/ConditionContent.h"
 #include "core/ConditionCtrl.h"
 #include "core/ObjectManager.h"
 #include "core/StaticDataManager.h"
@@ -19,6 +20,8 @@
 namespace {
 
 TownModel& Town() { return *ObjectManager::GetInstance().townModel; }
+
+constexpr int kTownOneOpenCondition = 17;  // the unlock condition that lets town 1 open
 
 
 void Reset(engine::Transform& t) {
@@ -119,11 +122,19 @@ void MapMainUIButtonLogic::OnClickMap(int mapID) {
     town.OpenTownMapByTownID(mapID, [switched] { switched(); }, SwitchMapSource::OnClick);
     return;
   }
-  const int taskId = ConditionCtrl::GetConditionParmByIndex(17, 0);
-  const ITownTaskVO* task = StaticDataManager::GetInstance().TaskMap.GetItem(taskId);
-  if (!task) return;
-  const std::string text =
-      engine::NumberFormat::Compose(LocalizedLang::GetUIValueByKey(LangTypeKey::Map_Lock), {task->Area});
+  // The condition that opens town 1 names a task (its area goes into the notice) or a level; a notice the
+  // tap always gets, and with a level the level that opens it.
+  const int param = ConditionCtrl::GetConditionParmByIndex(kTownOneOpenCondition, 0);
+  std::string text;
+  if (const ITownTaskVO* task = StaticDataManager::GetInstance().TaskMap.GetItem(param)) {
+    text = engine::NumberFormat::Compose(LocalizedLang::GetUIValueByKey(LangTypeKey::Map_Lock), {task->Area});
+  } else {
+    text = LocalizedLang::GetUIValueByKey(LangTypeKey::Map_Lock);
+    const auto* clauses = ConditionCtrl::GetConditionConentListById(kTownOneOpenCondition);
+    if (clauses && !clauses->empty() && clauses->front().ConditionType == static_cast<int>(ConditionType::Level))
+      text += "\n" + LocalizedLang::GetUIValueByKey(LangTypeKey::Prosperity_NotOpen_Level,
+                                                    engine::NumberFormat::ToString(clauses->front().Param));
+  }
   Orv::ViewManager::Instance().ShowView<Orv::TipViewLogic>(std::make_shared<Orv::TipViewData>(text, 2.0f),
                                                            Orv::ViewManager::ViewLayer::POP, false);
 }

@@ -345,13 +345,29 @@ void TownCamera::OnTouchStart(const std::vector<int>& ids, const engine::Touch&)
   _scrollState = TOVEL_NEW_SCROLL_STATE::WAIT;
   KillMoves();
   _lastCameraPos = {_touchBeganPos.x, _touchBeganPos.y, 0};
+  _inertiaSpeed = {};
+  _lastDragTime = engine::Time::unscaledTime();
+  _lastDragInterval = kGlideFrame;
+}
+
+float TownCamera::_worldPerPixel() const {
+  // The orthographic size is half the drawn height; the view used for the limits (`_cameraSize`) is
+  // wider than what is drawn, so it would carry the ground ahead of the finger.
+  const engine::Camera* cam = m_camera();
+  const float size = cam ? cam->orthographicSize : _initCameraSize * _cameraScale;
+  return 2 * size / static_cast<float>(std::max(1, engine::Screen::height()));
 }
 
 void TownCamera::OnTouchMoved(const std::vector<int>& ids, const engine::Touch&) {
   const engine::Vector2 c = TouchManager::GetCenter(ids);
   const float d = TouchManager::GetCenterTotalLen(ids, c);
-  const float scale = _cameraSize.x / static_cast<float>(std::max(1, engine::Screen::width()));
+  const float scale = _worldPerPixel();
+  const float now = engine::Time::unscaledTime();
+  _lastDragInterval = std::max(now - _lastDragTime, kGlideFrame);
+  _lastDragTime = now;
   _setCameraPosition(_touchBeganPos.x - (c.x - _centerPos.x) * scale, _touchBeganPos.y - (c.y - _centerPos.y) * scale, true);
+  // The step's movement over the time it took, as the movement of one glide frame.
+  _inertiaSpeed = _inertiaSpeed * (kGlideFrame / _lastDragInterval);
   if (ids.size() > 1 && _touchBeganDis > 0 && d > 0) _setCameraScale(_touchBeganScale / (d / _touchBeganDis), true, false);
 }
 
@@ -363,6 +379,9 @@ void TownCamera::OnTouchEnded(const std::vector<int>& ids, const engine::Touch&)
 void TownCamera::OnTouchCancel(const std::vector<int>& ids, const engine::Touch& t) { OnTouchEnded(ids, t); }
 
 void TownCamera::_endDrag() {
+  // A finger that rested before it lifted glides by the speed it had over the rest, not by its last step's.
+  const float rest = engine::Time::unscaledTime() - _lastDragTime;
+  if (rest > _lastDragInterval) _inertiaSpeed = _inertiaSpeed * (_lastDragInterval / rest);
   if (_scrollState == TOVEL_NEW_SCROLL_STATE::SCROLLING_DRAG) {
     _scrollState = TOVEL_NEW_SCROLL_STATE::SCROLLING_INERTIA;
     _inertiaTime = 0;
@@ -415,20 +434,43 @@ void TownCamera::_wheelZoom() {
   if (GuideManager::Instance().IsPlayGuide() || !_isTouchVisible) return;
   if (TouchManager::CheckGuiRaycastObjects(engine::PointerInputModule::kMouseLeftId)) return;
   const float notches = std::clamp(wheel, -kWheelNotchesAtOnce, kWheelNotchesAtOnce);
+  // The ground under the mouse stays under it, as under a pinch's fingers.
+  const engine::Vector2 mouse = engine::Input::mousePosition();
+  const engine::Vector2 fromCentre{mouse.x - static_cast<float>(engine::Screen::width()) / 2,
+                                   mouse.y - static_cast<float>(engine::Screen::height()) / 2};
+  const float before = _worldPerPixel();
+  const engine::Vector3 p = transform().position();
   _setCameraScale(_cameraScale + notches * kWheelZoomStep, false, false);
+  const float after = _worldPerPixel();
+  // Within the rest range (or no further out than the camera already was): a notch by the map's edge
+  // does not carry the view past it.
+  const auto keep = [](float v, float from, float lo, float hi) {
+    return std::clamp(v, std::min(lo, from), std::max({lo, hi, from}));
+  };
+  SetCameraPos({keep(p.x + fromCentre.x * (before - after), p.x, _moveRect.xMin(), _moveRect.xMax()),
+                keep(p.y + fromCentre.y * (before - after), p.y, _moveRect.yMin(), _moveRect.yMax())});
 }
 
 void TownCamera::LateUpdate() {
   _wheelZoom();
   if (_scrollState != TOVEL_NEW_SCROLL_STATE::SCROLLING_INERTIA) return;
-  _inertiaTime += engine::Time::smoothDeltaTime();
-  if (_inertiaTime > m_smoothTime) {
-    _scrollState = TOVEL_NEW_SCROLL_STATE::WAIT;
-    _inertiaTime = m_smoothTime;
+  // The glide is counted in glide frames: each slows the speed by the share of the glide time gone and
+  // moves by it. A longer real frame runs as many glide frames as it lasts (the last one a part), so the
+  // glide takes the same path at any frame rate.
+  float frames = std::min(engine::Time::smoothDeltaTime() / kGlideFrame, kGlideFramesAtOnce);
+  engine::Vector3 moved{};
+  while (frames > 0 && _scrollState == TOVEL_NEW_SCROLL_STATE::SCROLLING_INERTIA) {
+    const float part = std::min(1.0f, frames);
+    frames -= part;
+    _inertiaTime += part * kGlideFrame;
+    if (_inertiaTime > m_smoothTime) {
+      _scrollState = TOVEL_NEW_SCROLL_STATE::WAIT;
+      _inertiaTime = m_smoothTime;
+    }
+    _inertiaSpeed = _inertiaSpeed * std::pow(1 - _inertiaTime / m_smoothTime, part);
+    moved = moved + _inertiaSpeed * part;
   }
-  const float k = _inertiaTime / m_smoothTime;
-  _inertiaSpeed = _inertiaSpeed + (engine::Vector3{0, 0, 0} - _inertiaSpeed) * k;
-  const engine::Vector3 p = transform().position() + _inertiaSpeed;
+  const engine::Vector3 p = transform().position() + moved;
   const float x = std::clamp(p.x, _moveRect.xMin(), std::max(_moveRect.xMin(), _moveRect.xMax()));
   const float y = std::clamp(p.y, _moveRect.yMin(), std::max(_moveRect.yMin(), _moveRect.yMax()));
   if (std::isnan(x) || std::isnan(y)) return;

@@ -2,9 +2,12 @@
 // The behaviour of the town's orthographic camera ("town_camera", made by the story manager). One finger
 // drags the map, two pinch-zoom; a released drag glides on and slows over m_smoothTime; past the border a
 // drag is damped like a rubber band and springs back on release; a pinch past the zoom limits springs
-// back too; the mouse wheel, the desktop's pinch, zooms by kWheelZoomStep a notch within the same limits. Each map gives the movable rectangle and the largest
-// zoom-out (SetMoveRect). Scales are factors of the initial orthographic size (larger shows more).
-// Every zoom change raises SCREEN_SCAL_EVENT.
+// back too; the mouse wheel, the desktop's pinch, zooms by kWheelZoomStep a notch within the same limits,
+// about the point under the mouse. A drag keeps the ground under the finger; the glide's speed is the
+// drag's own (per kGlideFrame), so a mouse that jumps or rests, or a slow frame rate, glides as far as a
+// steady finger would. Each map gives the movable rectangle and the largest zoom-out (SetMoveRect).
+// Scales are factors of the initial orthographic size (larger shows more). Every zoom change raises
+// SCREEN_SCAL_EVENT.
 #include <functional>
 #include <vector>
 
@@ -25,6 +28,10 @@ class TownCamera : public engine::Component {
   // A wheel notch's zoom (a twelfth of the widest limits' span) and the most notches one frame counts.
   static constexpr float kWheelZoomStep = 0.05f;
   static constexpr float kWheelNotchesAtOnce = 3.0f;
+  // The frame the glide's speed is counted in (a phone's 60 frames a second): `_inertiaSpeed` is the
+  // movement of one such frame, however long the real frames are.
+  static constexpr float kGlideFrame = 1.0f / 60.0f;
+  static constexpr float kGlideFramesAtOnce = 60.0f;  // a stalled frame glides at most a second
 
   // The component on the town camera; when there is none yet, a detached stand-in whose operations
   // find no camera (so callers need no check).
@@ -80,6 +87,8 @@ class TownCamera : public engine::Component {
   float sizeScale = 2.3f;
   float orthographicSizeBase = 0;
   int focusRequests = 0;
+  float _lastDragTime = 0;      // unscaled time of the last drag step (or the touch start)
+  float _lastDragInterval = 0;  // unscaled seconds the last drag step took
 
   // Engine use: the limits after a change of rectangle, zoom or subscription.
   // Clamps the centre into its range for the current view (nothing before the map gives the camera its
@@ -101,6 +110,8 @@ class TownCamera : public engine::Component {
 
  private:
   void _updateTouch(const std::vector<int>& ids);
+  // World units per screen pixel of the view as drawn (the ground under a finger moves with it).
+  float _worldPerPixel() const;
   void _endDrag();
   void _wheelZoom();
   void KillMoves();

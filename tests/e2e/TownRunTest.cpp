@@ -18,6 +18,7 @@
 #include "minigames/wheel/WheelModel.h"
 #include "skins/BubbleDressupItemLogic.h"
 #include "core/ObjectManager.h"
+#include "engine/app/Screen.h"
 #include "engine/render/Camera.h"
 #include "engine/render/SdlRenderer.h"
 #include "engine/render/Texture2D.h"
@@ -272,6 +273,9 @@ TEST_F(TownRunTest, ALongDragInAnyDirectionLeavesTheTownInSight) {
       FramesUntil([] { return !OpenView<UICloudFlipEffectViewLogic>(); }, 60 * 10);
       ASSERT_EQ(TownMapCtrl::GetCurTownMapID(), town);
     }
+    // The wheel zooms about the mouse: over the middle of the screen, the camera keeps its place.
+    engine::Input::QueueMouseMove({engine::Screen::width() / 2.0f, engine::Screen::height() / 2.0f});
+    Frames(1);
     for (const int notches : {0, 200, -400}) {
       for (int i = 0; i < std::abs(notches); ++i) {
         engine::Input::QueueWheel(notches > 0 ? 1.0f : -1.0f);

@@ -40,7 +40,9 @@
 #include "engine/scene/RectTransform.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "player/LangTypeKey.h"
 #include "player/LocalizedLang.h"
+#include "ui/TipViewLogic.h"
 #include "player/GameCSVType.h"
 #include "player/GameDataModel.h"
 #include "player/ItemDataModel.h"
@@ -545,6 +547,17 @@ TEST_F(HomeButtonsTest, TheMapIconOpensUnlocksAndSwitchesTowns) {
 
   map->OnClickMap(1);
   EXPECT_FALSE(map->MapIcon_open_r1->gameObject().activeSelf()) << "town 1 is not openable: no switch";
+  {
+    // The data pack opens town 1 at a level, not after a task: the tap still answers, with the level.
+    if (!ConditionCtrl::IsLoaded()) ConditionCtrl::Init();
+    Step(40);
+    map->OnClickMap(1);
+    auto* toast = Find<Orv::TipViewLogic>();
+    ASSERT_NE(toast, nullptr) << "a tap on the locked town gets a notice";
+    EXPECT_EQ(toast->TipLb->text, LocalizedLang::GetUIValueByKey("Map_Lock") + "\n" +
+                                      LocalizedLang::GetUIValueByKey(LangTypeKey::Prosperity_NotOpen_Level, "5"));
+    Step(40);  // the notice floats away
+  }
   ObjectManager::GetInstance().userDataModel->userDataVo.curTownMapID = 2;  // a switch to the town shown calls back at once
   map->OnClickMap(2);
   EXPECT_TRUE(map->MapIcon_open_r1->gameObject().activeSelf());

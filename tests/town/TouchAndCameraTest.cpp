@@ -234,6 +234,95 @@ TEST_F(TownCameraTest, TheWheelZoomsByVisibleStepsWithinTheLimits) {
   EXPECT_FLOAT_EQ(town_->GetCameraScale(), 1.0f) << "touch off: the wheel does not zoom";
 }
 
+// What the window sends goes through the engine's input queue: the mouse over the town, then wheel notches.
+// Each notch zooms a plain step about the mouse (the ground under it stays under it), stops at the limits
+// without moving the view, and is neither a touch nor a drag.
+TEST_F(TownCameraTest, EachWheelNotchZoomsAboutTheGroundUnderTheMouse) {
+  town_->SetMoveRect({0, 0, 200, 200}, 0.8f);
+  town_->SetCameraScale(1.2f);
+  town_->transform().set_position({100, 100, -20});
+  const engine::Vector2 mouse{600, 1000};  // up and right of the middle of the 720 x 1280 screen
+  auto groundUnderMouse = [&] {
+    const engine::Vector3 p = town_->transform().position();
+    const float perPixel = 2 * cam_->orthographicSize / 1280;
+    return engine::Vector2{p.x + (mouse.x - 360) * perPixel, p.y + (mouse.y - 640) * perPixel};
+  };
+  engine::Input::QueueMouseMove(mouse);
+  Step(1);
+  const engine::Vector2 ground = groundUnderMouse();
+  struct Case {
+    float notches, scale;
+  };
+  const Case cases[] = {{-1, 0.7833333f}, {-1, 0.7333333f}, {-1, 0.6833333f}, {-3, 0.625f}, {10, 0.775f}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.notches);
+    engine::Input::QueueWheel(c.notches);
+    Step(1);
+    EXPECT_NEAR(town_->GetCameraScale(), c.scale, 1e-4);
+    EXPECT_NEAR(groundUnderMouse().x, ground.x, 1e-3) << "the ground under the mouse stays under it";
+    EXPECT_NEAR(groundUnderMouse().y, ground.y, 1e-3);
+    EXPECT_TRUE(TouchManager::Instance().touchUIList.empty()) << "a notch is no touch";
+    EXPECT_EQ(town_->_scrollState, TOVEL_NEW_SCROLL_STATE::WAIT) << "nor a drag";
+  }
+  town_->SetCameraScale();
+  const engine::Vector3 widest = town_->transform().position();
+  engine::Input::QueueWheel(1);
+  Step(1);
+  EXPECT_FLOAT_EQ(town_->GetCameraScale(), 1.25f);
+  EXPECT_EQ(town_->transform().position(), widest) << "at the limit a notch moves nothing";
+}
+
+// A mouse drag as the window sends it (press, moves, release) keeps the ground under the pointer while the
+// button is held, then glides on as a finger's release does: as far at 10 frames a second as at 60, and
+// no further than the drag was for a drag of 0.3 s, or for a mouse that jumps its whole way in
+// one event between two rests.
+TEST_F(TownCameraTest, ADragKeepsTheGroundUnderThePointerAndGlidesAlikeAtAnyFrameRate) {
+  town_->SetMoveRect({0, 0, 200, 200}, 0.8f);
+  town_->SetCameraScale(1.2f);
+  const engine::Vector2 from{400, 600}, by{-100, 100};  // 100 px left and up (screen y counts from the bottom)
+  struct Case {
+    const char* what;
+    float dt;
+    bool jump;
+  };
+  const Case cases[] = {{"60 fps", 1 / 60.0f, false}, {"10 fps", 0.1f, false}, {"60 fps, one jump", 1 / 60.0f, true},
+                        {"10 fps, one jump", 0.1f, true}};
+  float steadyGlide[2] = {};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    Step(30, c.dt);  // the smoothed frame time settles on the rate
+    const engine::Vector3 start{100, 100, -20};
+    town_->transform().set_position(start);
+    engine::Input::QueueTouch(0, from, engine::TouchPhase::Began);
+    Step(1, c.dt);
+    const int frames = static_cast<int>(std::lround(0.3f / c.dt));
+    for (int i = 1; i <= frames; ++i) {
+      if (c.jump && i < frames) {
+        Step(1, c.dt);  // resting, then the whole way in one event
+        continue;
+      }
+      const float k = c.jump ? 1.0f : static_cast<float>(i) / static_cast<float>(frames);
+      engine::Input::QueueTouch(0, from + by * k, engine::TouchPhase::Moved);
+      Step(1, c.dt);
+    }
+    const float perPixel = 2 * cam_->orthographicSize / 1280;
+    const engine::Vector3 held = town_->transform().position();
+    EXPECT_NEAR(held.x, start.x - by.x * perPixel, 1e-3) << "the ground follows the pointer one to one";
+    EXPECT_NEAR(held.y, start.y - by.y * perPixel, 1e-3);
+    if (c.jump) Step(frames, c.dt);  // resting again before the release
+    engine::Input::QueueTouch(0, from + by, engine::TouchPhase::Ended);
+    Step(static_cast<int>(std::lround(4 / c.dt)), c.dt);
+    EXPECT_EQ(town_->_scrollState, TOVEL_NEW_SCROLL_STATE::WAIT);
+    const engine::Vector3 rest = town_->transform().position();
+    const float drag = std::hypot(held.x - start.x, held.y - start.y);
+    const float glide = std::hypot(rest.x - held.x, rest.y - held.y);
+    EXPECT_GT(glide, 0.05f * drag) << "a moving release glides on";
+    EXPECT_LT(glide, 1.5f * drag) << "the glide does not run far past the drag";
+    if (!c.jump) steadyGlide[c.dt < 0.05f ? 0 : 1] = glide;
+  }
+  EXPECT_NEAR(steadyGlide[1], steadyGlide[0], 0.1f * steadyGlide[0]) << "the same glide at 10 and 60 fps";
+}
+
 // The camera's centre stays in its range for the view it has: a zoom out at the map's bottom edge (the
 // slot focus's zoom, a story's shot, a pinch's spring-back) takes the centre along, so the view never shows
 // the ground past the map.
