@@ -1278,5 +1278,39 @@ std::string CurtainTapName(const ::testing::TestParamInfo<HomeTap>& info) {
 }
 INSTANTIATE_TEST_SUITE_P(EachButtonAtEachMoment, HomeTapUnderTheCurtainTest, ::testing::ValuesIn(UnderTheCurtainTaps()), CurtainTapName);
 
+// Home after level 1: the first task's story, then the guide's box "Your first building is up.
+// Wonderful!" over the home, which waits for a tap anywhere (its "Got it!" or any other place). A press of
+// Play while the box shows is that tap: the box goes and the level does not start. Once the box has gone,
+// one press of Play starts level 2, at any moment.
+TEST_F(FirstRunTourTest, AfterTheFirstStoryPlayStartsLevelTwoOnOnePressOnceTheGuidesBoxIsGone) {
+  if (!DrawTourStop()) GTEST_SKIP() << "no picture is drawn in this build";
+  keepTheLedger_ = false;
+  keepPictures_ = false;
+  ThroughTheTitleAndTheIntro();
+  SuccessViewLogic* results = PlayLevel(1);
+  ASSERT_NE(results, nullptr);
+  Press(results->CommonButton->gameObject(), 60);
+  bool told = false;
+  for (int i = 0; i < 400 && !(told && !VxStoryManager::Instance().isStorying); ++i) {
+    told = told || VxStoryManager::Instance().isStorying;
+    if (!FollowOneStep()) Frames(10);
+  }
+  ASSERT_TRUE(told) << "the first task tells its story; open: " << OpenViews();
+  GuideManager& guide = GuideManager::Instance();
+  const auto boxWaits = [&guide] {
+    InterceptViewLogic* mask = guide.InterceptView();
+    return guide.IsPlayGuide() && mask && mask->gameObject().activeInHierarchy() && engine::GameObject::FindGlobal("GuideChaDialog");
+  };
+  ASSERT_TRUE(Wait(boxWaits, 60 * 5)) << "the guide's box comes after the story; open: " << OpenViews();
+  MainUIViewLogic* home = Showing<MainUIViewLogic>();
+  ASSERT_TRUE(home && home->PlayGameBtn.Get());
+  Press(home->PlayGameBtn->gameObject(), 60);
+  EXPECT_FALSE(guide.IsPlayGuide()) << "a tap anywhere closes the box";
+  Frames(60 * 3);
+  ASSERT_FALSE(Level()) << "the tap that closed the box started the level";
+  Press(home->PlayGameBtn->gameObject(), 1);
+  EXPECT_TRUE(Wait([] { return Drawing(2); }, 60 * 8)) << "one press of Play starts level 2; open: " << OpenViews();
+}
+
 }  // namespace
 }  // namespace yelvo::test
