@@ -6,6 +6,7 @@
 #include "core/UserEventType.h"
 #include "engine/base/Log.h"
 #include "engine/app/Screen.h"
+#include "engine/input/Input.h"
 #include "engine/scene/GameObject.h"
 #include "town/TownCamera.h"
 #include "ui/AudioManager.h"
@@ -16,6 +17,7 @@ engine::Action UILOGO2Logic::closeCallback;
 engine::Handle<engine::GameObject> UILOGO2Logic::uiLogoModel;
 engine::Handle<engine::GameObject> UILOGO2Logic::cacheObjectParent;
 engine::Handle<engine::Canvas> UILOGO2Logic::uiCanvas;
+bool UILOGO2Logic::pressed_ = false;
 
 namespace {
 constexpr const char* kLayout = "UILOGO3";
@@ -46,7 +48,17 @@ void UILOGO2Logic::ResetStatics() {
   uiLogoModel = {};
   cacheObjectParent = {};
   uiCanvas = {};
+  pressed_ = false;
   KeptLoader().reset();
+}
+
+bool UILOGO2Logic::TookAPress() { return pressed_; }
+
+void UILOGO2Logic::Update() {
+  // Runs only while a show holds the input: the overlay is parked (inactive) otherwise.
+  bool press = engine::Input::GetMouseButtonDown(0);
+  for (const engine::Touch& t : engine::Input::touches()) press = press || t.phase == engine::TouchPhase::Began;
+  pressed_ = pressed_ || press;
 }
 
 void UILOGO2Logic::Show(std::unique_ptr<ResLoader> resLoader, engine::Action action, engine::Action endAction) {
@@ -106,6 +118,7 @@ void UILOGO2Logic::RunShow() {
     return;
   }
   Orv::TimeManager::Instance().ClearSchedule(this);
+  pressed_ = false;
   Orv::AudioManager::Instance().PlayEffect(kSound);
   Orv::ComponentUtil::EnbaleEventSystem(false);
   Orv::ViewManager::Instance().SetBackPressedActive(false);

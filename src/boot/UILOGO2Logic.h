@@ -7,6 +7,10 @@
 // (inactive, under "CacheObjecParent") when hidden and put on top of the UI canvas when shown. A show
 // while one is running replaces the stored callbacks and restarts the clips; the earlier show's timers
 // are cancelled, so every show's swap runs once and the later show decides when input returns.
+//
+// A press on the overlay reaches nothing (input is off), but it is noted: the player was there and
+// tapping, so what opens by itself once the screen is back (the home's pop-up queue) asks TookAPress
+// before taking the stage the press was meant for.
 #include <memory>
 
 #include "boot/res/ResLoader.h"
@@ -37,6 +41,10 @@ class UILOGO2Logic : public Orv::BaseViewLogic {
   static UILOGO2Logic* Instance();
   // Engine reset: forgets the overlay and its callbacks.
   static void ResetStatics();
+  // Whether a press (mouse button or finger) landed on the overlay during the running or the last show.
+  static bool TookAPress();
+
+  void Update() override;
 
   bool OnBackPressed() override { return true; }
 
@@ -47,4 +55,6 @@ class UILOGO2Logic : public Orv::BaseViewLogic {
   void OnCovered(float);
   void OnOpened(float);
   void Park();
+
+  static bool pressed_;
 };

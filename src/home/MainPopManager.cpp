@@ -20,6 +20,7 @@
 #include "activities/MailModel.h"
 #include "boot/HotViewData.h"
 #include "boot/HotViewLogic.h"
+#include "boot/UILOGO2Logic.h"
 #include "boot/VersionUpdateViewData.h"
 #include "boot/VersionUpdateViewLogic.h"
 #include "challenge/ChallengeLevelModel.h"
@@ -240,7 +241,9 @@ bool MainPopManager::PopShowView(MainPopId id, bool isDelay) {
 
 // The wait is the player's moment of the home: while a scene change's curtain still holds the input (it
 // opens over the home after the arrival), a tap could never reach a button, so the moment starts afresh
-// once the screen takes touches again.
+// once the screen takes touches again. A press that landed on the curtain was the player already at
+// work: the wait ends then as a tap on the blocker ends it (the pop-up stays due), and the home is the
+// player's, not a window that would stand where the press was meant to go.
 namespace {
 // UI input switched off on every event system there is (a curtain over a scene change).
 bool InputHeld() { return !engine::EventSystem::All().empty() && !engine::EventSystem::current(); }
@@ -251,6 +254,7 @@ void MainPopManager::WaitForThePlayer(MainPopCheckData request, float seconds) {
                                         Orv::ScheduleAction::Forever(
                                             [this, request, held = seconds < kWaitSeconds](float) {
                                               if (InputHeld()) WaitForThePlayer(request, 0.1f);
+                                              else if (held && UILOGO2Logic::TookAPress()) GiveUpTheWait();
                                               else if (held) WaitForThePlayer(request, kWaitSeconds);
                                               else OnDelayedPop(request);
                                             },

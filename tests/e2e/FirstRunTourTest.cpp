@@ -34,6 +34,7 @@
 #include <vector>
 
 #include "boot/LoginVideoLogic.h"
+#include "boot/UILOGO2Logic.h"
 #include "core/ObjectManager.h"
 #include "core/TimeManager.h"
 #include "e2e/ScreenChecks.h"
@@ -597,13 +598,13 @@ class FirstRunTourTest : public StoreRunTestFixture {
   }
   // The levels first to last played in a row, each results screen's main button pressed (on to the next
   // level, through the home where it goes there; after the last, home).
-  void PlayLevels(int first, int last) {
+  void PlayLevels(int first, int last, int framesAfterTheLastCollect = 60) {
     for (int stage = first; stage <= last; ++stage) {
       SCOPED_TRACE("level " + std::to_string(stage));
       SuccessViewLogic* results = PlayLevel(stage);
       ASSERT_NE(results, nullptr);
       if (stage < last) OnToTheNextLevel(*results, stage + 1);
-      else Press(results->CommonButton->gameObject(), 60);
+      else Press(results->CommonButton->gameObject(), framesAfterTheLastCollect);
     }
   }
   // A new player's visit home after a level, with every event of the seeds running (the ice cream, the
@@ -1203,6 +1204,135 @@ std::string HomeTapName(const ::testing::TestParamInfo<HomeTap>& info) {
   return std::string(names[info.param.button]) + "At" + std::to_string(info.param.tenths) + "Tenths";
 }
 INSTANTIATE_TEST_SUITE_P(EachButtonAtEachMoment, FirstSecondsHomeTapTest, ::testing::ValuesIn(FirstSecondsTaps()), HomeTapName);
+
+// Collect on level 2's results closes the scene change's curtain over the screen, and the home is built
+// behind it. A press on the curtain reaches nothing (the screen takes no touches until it has opened
+// again), but the player who pressed is there: no window opens by itself in the press's place. The
+// button pressed again opens its own window (Play its level), and what was due comes after that window.
+class HomeTapUnderTheCurtainTest : public FirstRunTourTest, public ::testing::WithParamInterface<HomeTap> {
+ protected:
+  HomeTapUnderTheCurtainTest() { keepTheLedger_ = false; }
+  // The home screen while the curtain covers it (hidden while the level showed, or not yet shown).
+  static MainUIViewLogic* TheHome() {
+    for (const auto& h : Orv::ViewManager::Instance().GetViewLogicList())
+      if (auto* v = dynamic_cast<MainUIViewLogic*>(h.Get()); v && !v->IsClosed()) return v;
+    return nullptr;
+  }
+};
+
+TEST_P(HomeTapUnderTheCurtainTest, APressOnTheCurtainAfterCollectLeavesTheHomeToThePlayerAndTheButtonThenOpensItsOwnWindow) {
+  if (!DrawTourStop()) GTEST_SKIP() << "no picture is drawn in this build";
+  struct Button {
+    const char* what;
+    std::function<engine::GameObject*(MainUIViewLogic&, TopUIViewLogic&)> find;
+    std::function<bool()> itsWindow;
+  };
+  const std::vector<Button> buttons = {
+      {"mail",
+       [](MainUIViewLogic& home, TopUIViewLogic&) {
+         const auto it = home.systemButtonMap.find(MainUIButtonType::MailBtn_position_Right);
+         return it == home.systemButtonMap.end() ? nullptr : it->second.Get();
+       },
+       [] { return Showing<MailViewLogic>() != nullptr; }},
+      {"tasks", [](MainUIViewLogic& home, TopUIViewLogic&) { return home.TaskBtn.Get() ? &home.TaskBtn->gameObject() : nullptr; },
+       [] { return Showing<TaskViewLogic>() != nullptr; }},
+      {"play", [](MainUIViewLogic& home, TopUIViewLogic&) { return home.PlayGameBtn.Get() ? &home.PlayGameBtn->gameObject() : nullptr; },
+       [] { return Drawing(3); }},
+      {"the coin counter",
+       [](MainUIViewLogic&, TopUIViewLogic& bar) { return bar.nodes.GoldNode.Get() ? &bar.nodes.GoldNode->gameObject() : nullptr; },
+       [] { return Showing<ShopViewLogic>() != nullptr; }},
+  };
+  const Button& button = buttons.at(GetParam().button);
+  const int tenths = GetParam().tenths;
+  keepPictures_ = false;
+  ThroughTheTitleAndTheIntro();
+  // The home the curtain will open on: its buttons stand where they stood before level 2.
+  PlayLevels(1, 2, 1);
+  if (HasFatalFailure()) return;
+  ASSERT_TRUE(Wait([] { return UILOGO2Logic::Instance() && UILOGO2Logic::Instance()->gameObject().activeInHierarchy(); }, 60 * 3))
+      << "Collect closes the curtain over the results; open: " << OpenViews();
+  Frames(tenths * 6);
+  MainUIViewLogic* home = TheHome();
+  TopUIViewLogic* bar = nullptr;
+  for (const auto& h : Orv::ViewManager::Instance().GetViewLogicList())
+    if (auto* v = dynamic_cast<TopUIViewLogic*>(h.Get()); v && !v->IsClosed()) bar = v;
+  ASSERT_TRUE(home && bar);
+  engine::GameObject* target = button.find(*home, *bar);
+  ASSERT_NE(target, nullptr) << button.what;
+  ASSERT_EQ(engine::EventSystem::current(), nullptr) << "the press lands while the curtain holds the input";
+  Press(*target, 1);
+  // The curtain opens; the home is the player's for as long as the player takes.
+  ASSERT_TRUE(Wait([] { return Showing<MainUIViewLogic>() && !Level() && engine::EventSystem::current(); }, 60 * 6))
+      << OpenViews();
+  Frames(60 * 3);
+  const std::vector<Orv::BaseViewLogic*> unasked = OpenOverHome();
+  ASSERT_TRUE(unasked.empty()) << button.what << " pressed on the curtain: " << NameOf(*unasked.back())
+                               << " opened in its place; open: " << OpenViews();
+  // The press again: the button's own window, and what was due after it.
+  home = Showing<MainUIViewLogic>();
+  bar = Showing<TopUIViewLogic>();
+  ASSERT_TRUE(home && bar);
+  target = button.find(*home, *bar);
+  ASSERT_TRUE(target && target->activeInHierarchy()) << button.what;
+  Press(*target, 1);
+  if (std::string(button.what) == "play") {
+    EXPECT_TRUE(FollowUntil(button.itsWindow)) << "play pressed again starts level 3; open: " << OpenViews();
+    return;
+  }
+  Frames(90);
+  const std::vector<Orv::BaseViewLogic*> open = OpenOverHome();
+  ASSERT_EQ(open.size(), 1u) << button.what << ": one window for one tap; open: " << OpenViews();
+  EXPECT_TRUE(button.itsWindow()) << button.what << ": the tap opened " << OpenViews();
+  Leave(*open.back());
+  EXPECT_TRUE(Wait([] { return !OpenOverHome().empty(); }, 60 * 3))
+      << button.what << ": the pop-up that was due was dropped; open: " << OpenViews();
+}
+
+std::vector<HomeTap> UnderTheCurtainTaps() {
+  std::vector<HomeTap> out;
+  for (int button = 0; button < 4; ++button)
+    for (int tenths = 0; tenths <= 25; tenths += 5) out.push_back({button, tenths});
+  return out;
+}
+std::string CurtainTapName(const ::testing::TestParamInfo<HomeTap>& info) {
+  static const char* const names[] = {"Mail", "Tasks", "Play", "Coins"};
+  return std::string(names[info.param.button]) + "At" + std::to_string(info.param.tenths) + "TenthsIntoTheCurtain";
+}
+INSTANTIATE_TEST_SUITE_P(EachButtonAtEachMoment, HomeTapUnderTheCurtainTest, ::testing::ValuesIn(UnderTheCurtainTaps()), CurtainTapName);
+
+// Home after level 1: the first task's story, then the guide's box "Your first building is up.
+// Wonderful!" over the home, which waits for a tap anywhere (its "Got it!" or any other place). A press of
+// Play while the box shows is that tap: the box goes and the level does not start. Once the box has gone,
+// one press of Play starts level 2, at any moment.
+TEST_F(FirstRunTourTest, AfterTheFirstStoryPlayStartsLevelTwoOnOnePressOnceTheGuidesBoxIsGone) {
+  if (!DrawTourStop()) GTEST_SKIP() << "no picture is drawn in this build";
+  keepTheLedger_ = false;
+  keepPictures_ = false;
+  ThroughTheTitleAndTheIntro();
+  SuccessViewLogic* results = PlayLevel(1);
+  ASSERT_NE(results, nullptr);
+  Press(results->CommonButton->gameObject(), 60);
+  bool told = false;
+  for (int i = 0; i < 400 && !(told && !VxStoryManager::Instance().isStorying); ++i) {
+    told = told || VxStoryManager::Instance().isStorying;
+    if (!FollowOneStep()) Frames(10);
+  }
+  ASSERT_TRUE(told) << "the first task tells its story; open: " << OpenViews();
+  GuideManager& guide = GuideManager::Instance();
+  const auto boxWaits = [&guide] {
+    InterceptViewLogic* mask = guide.InterceptView();
+    return guide.IsPlayGuide() && mask && mask->gameObject().activeInHierarchy() && engine::GameObject::FindGlobal("GuideChaDialog");
+  };
+  ASSERT_TRUE(Wait(boxWaits, 60 * 5)) << "the guide's box comes after the story; open: " << OpenViews();
+  MainUIViewLogic* home = Showing<MainUIViewLogic>();
+  ASSERT_TRUE(home && home->PlayGameBtn.Get());
+  Press(home->PlayGameBtn->gameObject(), 60);
+  EXPECT_FALSE(guide.IsPlayGuide()) << "a tap anywhere closes the box";
+  Frames(60 * 3);
+  ASSERT_FALSE(Level()) << "the tap that closed the box started the level";
+  Press(home->PlayGameBtn->gameObject(), 1);
+  EXPECT_TRUE(Wait([] { return Drawing(2); }, 60 * 8)) << "one press of Play starts level 2; open: " << OpenViews();
+}
 
 }  // namespace
 }  // namespace yelvo::test

@@ -254,6 +254,11 @@ void WeekendGoLevelViewLogic::StartClaim() {
   giftTransform = CanClaimIndex < static_cast<int32_t>(giftList.size()) ? giftList[CanClaimIndex] : engine::Handle<engine::Image>{};
   const WeekendClaimCue cue = kWeekendClaimCues[CurSection == 3 ? 1 : 0][CanClaimIndex];
   _RewardEvent(cue.rewardId);
+  // The blocker stays up until the chest shows what it pays: the opening tween drops the touch mask when
+  // it ends (0.8 s), and a press meant for the home (Play lies under the chest's claim button) would then
+  // reach the chest before its claim button is shown. The chest lets input through once it is.
+  claimRunning_ = true;
+  Orv::ViewManager::Instance().SetCanTouchMaskOff(false);
   Orv::ViewManager::Instance().SetTouchMaskVisible(true);
   After(RulerProgressTimePre + RulerProgressTime, "WeekendGoLevelViewLogic.Grow", [this, cue] {
     Orv::AudioManager::Instance().PlayEffect("sound_huodong_hua_chengzhang_" + std::to_string(cue.sound));
@@ -275,6 +280,7 @@ void WeekendGoLevelViewLogic::OpenChest() {
   // The chest pays as it opens, so the claim is recorded with it: an app closed while the chest is up
   // must not find the goal unpaid again.
   WeekendViewModel().RecordClaimRewardIndex(CurSection, CanClaimIndex);
+  ReleaseTheBlocker(false);
   OpenRewardChest(PaidRewards(sectionDataConfigList[CanClaimIndex]), from, {});
   closing_ = true;
   Orv::ViewManager::Instance().CloseView(&gameObject(), false);
@@ -349,7 +355,16 @@ void WeekendGoLevelViewLogic::CloseCountCallBack() {
   if (!isGoLevel) Orv::EventManager::Instance().DispatchEvent(UserEventType::MAIN_POP_CLOSE_SHOW);
 }
 
+void WeekendGoLevelViewLogic::ReleaseTheBlocker(bool hide) {
+  if (!claimRunning_) return;
+  claimRunning_ = false;
+  Orv::ViewManager::Instance().SetCanTouchMaskOff(true);
+  if (hide) Orv::ViewManager::Instance().SetTouchMaskVisible(false);
+}
+
 void WeekendGoLevelViewLogic::OnExit() {
+  // A claim cut short (the section's end closed the view) leaves no blocker behind.
+  ReleaseTheBlocker(true);
   MainUIViewLogic::PopSub(&gameObject());
   TopUIViewLogic::PopSub(&gameObject());
   Orv::BaseViewLogic::OnExit();

@@ -104,7 +104,10 @@ class WeekendGoLevelViewLogic : public Orv::BaseViewLogic, public Orv::IBaseView
   void StartProgress();
   void StartClaim();
   void OpenChest();
+  // Lets the touch mask be hidden again after a claim's blocker (and hides it when asked).
+  void ReleaseTheBlocker(bool hide);
   void UpdateTime(int tag, const engine::EventData& data);
   void After(float seconds, const char* key, std::function<void()> next);
   bool closing_ = false;     // a close is under way
+  bool claimRunning_ = false;  // a claim holds the touch blocker up, until the chest opens
 };

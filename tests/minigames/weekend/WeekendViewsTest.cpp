@@ -315,6 +315,26 @@ TEST_F(WeekendViewsTest, TheClaimChainRunsEachGoalPaysOnceAcrossARestartAndReope
   EXPECT_EQ(Count(1001), coins + 10) << "nothing paid twice";
 }
 
+// Opened by the home queue with its opening tween and a goal due: the claim runs behind the touch blocker
+// until the chest shows its claim button whole, so a press meant for the home (Play lies under the claim
+// button) neither reaches the home nor claims a chest the player has not seen.
+TEST_F(WeekendViewsTest, AClaimOpenedWithTheTweenKeepsInputBlockedUntilTheChestsClaimButtonIsShown) {
+  Record().FristSectionPassStage = 2;
+  ASSERT_NE(Orv::ViewManager::Instance().ShowView<WeekendGoLevelViewLogic>(nullptr, Orv::ViewManager::ViewLayer::NORMAL, true), nullptr);
+  int frame = 0;
+  TaskView_openbox_nodeLogic* chest = nullptr;
+  for (; frame < 60 * 6; ++frame) {
+    Frames(1);
+    chest = Shown<TaskView_openbox_nodeLogic>();
+    if (chest && chest->ButtonCanvasGroup->alpha >= 1) break;
+    ASSERT_TRUE(Mask()) << "input open " << frame + 1 << " frames into the claim, the chest "
+                        << (chest ? "not yet claimable-looking" : "not yet open");
+  }
+  ASSERT_NE(chest, nullptr);
+  Frames(1);
+  EXPECT_FALSE(Mask()) << "the chest lets input through once its claim button shows";
+}
+
 // The chest claimed as a player claims it: its coins come with their reward window, and the view comes
 // back only once that window has gone (reopened at 1.2 s it stood over the window, which the player
 // never saw).
