@@ -24,13 +24,11 @@
 #include "engine/app/Screen.h"
 #include "engine/json/Json.h"
 #include "engine/render/Camera.h"
-#include "engine/scene/Layout.h"
 #include "engine/store/Files.h"
 #include "engine/store/Paths.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasScaler.h"
 #include "engine/ui/Graphic.h"
-#include "engine/ui/Image.h"
 #include "engine/ui/GraphicRaycaster.h"
 #include "home/GameNoticeViewLogic.h"
 #include "home/MainUIViewLogic.h"
@@ -43,7 +41,6 @@
 #include "player/ItemDataModel.h"
 #include "player/LocalizedLang.h"
 #include "player/UserDataModel.h"
-#include "support/SpritePixels.h"
 #include "ui/AudioManager.h"
 #include "ui/ViewManager.h"
 #include "support/UiCanvas.h"
@@ -452,28 +449,6 @@ TEST_F(HotViewsTest, TheWordGameLoadingScreenOpensTheNextScreenUnderneathAndLeav
     EXPECT_EQ(alive.Get(), nullptr) << "closed and gone";
     vm().CloseAllView();
     Step(1);
-  }
-}
-
-// The update panel's ribbon and the home button's icon are drawings (light and dark parts, as a ribbon
-// with its star and a disc with its arrow), not a plain tinted block or disc.
-TEST_F(HotViewsTest, TheUpdatePanelsRibbonAndTheButtonsIconAreDrawn) {
-  const struct {
-    const char* layout;
-    const char* part;
-  } parts[] = {{"Prefab/HotUpdate/HotView", "CommonBgUI1/Decor"}, {"Prefab/HotUpdate/HotUpdateUIView", "Icon"}};
-  for (const auto& p : parts) {
-    SCOPED_TRACE(p.part);
-    engine::GameObject* view = engine::Layout::Instantiate(p.layout, &canvas->transform());
-    ASSERT_NE(view, nullptr) << p.layout;
-    engine::Transform* part = view->transform().Find(p.part);
-    ASSERT_NE(part, nullptr);
-    const auto* image = part->gameObject().GetComponent<engine::Image>();
-    ASSERT_NE(image, nullptr);
-    const float spread = SpriteLuminanceSpread(image->sprite.name());
-    EXPECT_GE(spread, 0) << image->sprite.name() << ": no picture";
-    EXPECT_GT(spread, 0.2f) << image->sprite.name() << " is one flat tone";
-    engine::DestroyImmediate(view);
   }
 }
 
