@@ -62,14 +62,16 @@ class DiceBoardRunTest : public StoreRunTestFixture {
     return {std::min(a.x, b.x), std::min(a.y, b.y), std::max(a.x, b.x), std::max(a.y, b.y)};
   }
   // The board as the player meets it at the start: between the title banner and the dice bar every
-  // plate in sight is whole (none half under a bar), the token and its plate among them, and the
-  // tutorial's speech box hides neither a die button nor the cell it points at.
+  // plate in sight is whole (none half under a bar), the token and its plate among them, the tutorial's
+  // finger touches the cell it points at with its tip, and its speech box hides no die button and no
+  // plate in sight.
   static void ExpectTheRoadInSightAndTheGuideClear(RichmanViewLogic& v) {
     const Box banner = ScreenBox(*v.ImgTopBg1.Get());
     float barTop = ScreenBox(*v.BottomNode->rectTransform()).top;
     for (engine::RectTransform* part : v.BottomNode->GetComponentsInChildren<engine::RectTransform>())
       if (part->gameObject().activeInHierarchy()) barTop = std::max(barTop, ScreenBox(*part).top);
     int whole = 0;
+    std::vector<std::pair<std::string, Box>> plates;
     engine::GameObject* guideCell = nullptr;
     for (Orv::BaseTableItem* item : v.MapTableView->GetAllTableItemList())
       if (auto* page = dynamic_cast<RichmanItemLogic*>(item))
@@ -82,6 +84,7 @@ class DiceBoardRunTest : public StoreRunTestFixture {
                 << "cell " << cell->gameObject().name() << " (" << b.bottom << " to " << b.top << ") cut by the bar at " << barTop
                 << " or the banner at " << banner.bottom;
             ++whole;
+            plates.emplace_back(cell->gameObject().name(), b);
           }
     EXPECT_GE(whole, 12) << "the first rows of the road";
     ASSERT_NE(v.mPlayer.Get(), nullptr);
@@ -99,6 +102,12 @@ class DiceBoardRunTest : public StoreRunTestFixture {
     ASSERT_EQ(spots.size(), 2u);
     ASSERT_NE(guideCell, nullptr);
     const Box c = ScreenBox(*guideCell->rectTransform());
+    // The finger's tip is its picture's top left corner, where it stands.
+    engine::Transform* finger = guideCell->transform().Find("GuideFinger");
+    ASSERT_NE(finger, nullptr) << "the tutorial's finger on its cell";
+    const engine::Vector2 tip = engine::RectTransformUtility::WorldToScreenPoint(UICamera(), finger->position());
+    EXPECT_TRUE(c.Holds(tip)) << "the finger's tip (" << tip.x << "," << tip.y << ") off its cell (" << c.left << ","
+                              << c.bottom << ")-(" << c.right << "," << c.top << ")";
     spots.emplace_back("the guide's cell", engine::Vector2{(c.left + c.right) / 2, (c.bottom + c.top) / 2});
     int boxes = 0;
     for (engine::RectTransform* box : guide->Dialogue->GetComponentsInChildren<engine::RectTransform>()) {
@@ -108,6 +117,9 @@ class DiceBoardRunTest : public StoreRunTestFixture {
       for (const auto& [what, p] : spots)
         EXPECT_FALSE(b.Holds(p)) << box->gameObject().name() << " (" << b.left << "," << b.bottom << ")-(" << b.right << ","
                                  << b.top << ") hides " << what;
+      for (const auto& [name, plate] : plates)
+        EXPECT_FALSE(b.left < plate.right && plate.left < b.right && b.bottom < plate.top && plate.bottom < b.top)
+            << box->gameObject().name() << " lies over the plate of cell " << name;
     }
     EXPECT_GT(boxes, 0) << "the guide says what to do";
   }
@@ -125,6 +137,28 @@ class DiceBoardRunTest : public StoreRunTestFixture {
     return Showing<RichmanViewLogic>();
   }
 };
+
+// The tutorial's words say to roll: a tap on the Dice button while it speaks rolls (one die spent, the
+// token walks) and ends the tutorial; it is not spent on closing the words.
+TEST_F(DiceBoardRunTest, TheFirstTapOnTheDiceDuringTheTutorialRollsAndEndsIt) {
+  WriteHome(ReadHome("task_line_home.json"));
+  engine::PlayerPrefs::SetString("GUIDE_VO", R"({"list":["Guide_1_001_1","Guide_1_001_2","Guide_2_001","Guide_2_002","Guide_2_003","Guide_3_001","Guide_5_001","Guide_5_004","Guide_5_002"]})");
+  ToHomeLoggedIn();
+  ASSERT_TRUE(Wait([] { return Board().CheckOpen(); }, 60 * 20));
+  ASSERT_TRUE(Wait([] { return Showing<RichmanViewLogic>() != nullptr; }, 60 * 10)) << "the queue opens the board";
+  ASSERT_TRUE(Wait([] { return GuideManager::Instance().IsPlayGuide(); }, 60 * 5)) << "the board's tutorial starts";
+  Frames(60);
+  RichmanViewLogic* board = Showing<RichmanViewLogic>();
+  ASSERT_NE(board, nullptr);
+  engine::Transform* dice = board->BottomNode->transform().Find("BtnDiceGeneral");
+  ASSERT_NE(dice, nullptr);
+  const int dies = Board().GetOwnGeneralItemCount();
+  const int at = Board().modelDataVO.currentIdx;
+  Tap(dice->gameObject(), 1);
+  ASSERT_TRUE(Wait([] { return GuideManager::Instance().mGuideModel.IsFinish("Guide_5_021"); }, 60 * 5)) << "the tap ends it";
+  EXPECT_TRUE(Wait([&] { return Board().modelDataVO.currentIdx != at; }, 60 * 5)) << "and rolls: the token goes on";
+  EXPECT_EQ(Board().GetOwnGeneralItemCount(), dies - 1) << "one die spent";
+}
 
 TEST_F(DiceBoardRunTest, WonLevelsRollsVideosAndTheGoldRoadReachTheSaveAndComeBackAfterAReinstall) {
   engine::PlayerPrefs::UseMemory(false);

@@ -4,11 +4,15 @@
 // finishing with and without enough energy, and the reward preview; the table form of that screen.
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 #include "engine/base/Time.h"
 #include "engine/render/Texture2D.h"
+#include "engine/scene/Layout.h"
 #include "engine/scene/RectTransform.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
 #include "player/ItemDataModel.h"
 #include "player/LocalizedLang.h"
 #include "characters/BubbleViewLogic.h"
@@ -265,6 +269,25 @@ TEST_F(SceneEventViewsTest, TheListsPanelAndCardsAreDrawnAtTheirSizeWithTheButto
     EXPECT_LE(shown.width, drawn->width * 1.5f) << img->sprite.name() << " is stretched across";
     EXPECT_LE(shown.height, drawn->height * 1.5f) << img->sprite.name() << " is stretched down";
   }
+  // The start button's word, its star and its price stand apart from each other and inside the button.
+  for (SceneEventItemLogic* entry : entries) {
+    ASSERT_TRUE(entry->btnStart.Get() && entry->lbBtnStartText.Get() && entry->lbBtnStarNum.Get());
+    engine::Transform* star = entry->btnStart->transform().Find("star");
+    ASSERT_NE(star, nullptr);
+    const engine::Text& word = *entry->lbBtnStartText;
+    const engine::Text& price = *entry->lbBtnStarNum;
+    ASSERT_FALSE(word.text.empty());
+    ASSERT_FALSE(price.text.empty());
+    const float wordRight = word.transform().localPosition().x + word.preferredWidth() / 2;  // centred
+    const float starLeft = star->localPosition().x - star->gameObject().rectTransform()->rect().width / 2;
+    const float starRight = star->localPosition().x + star->gameObject().rectTransform()->rect().width / 2;
+    const float priceLeft = price.transform().localPosition().x + price.rectTransform()->rect().xMin();  // left-aligned
+    const float priceRight = priceLeft + price.preferredWidth();
+    const float buttonRight = entry->btnStart->gameObject().rectTransform()->rect().xMax();
+    EXPECT_GE(starLeft - wordRight, 14.0f) << "\"" << word.text << "\" runs into the star";
+    EXPECT_GE(priceLeft - starRight, 5.0f) << "the star runs into \"" << price.text << "\"";
+    EXPECT_GE(buttonRight - priceRight, 8.0f) << "\"" << price.text << "\" reaches the button's edge";
+  }
   // Right edges, in the card's own units: the card's, then each start button's.
   for (SceneEventItemLogic* entry : entries) {
     const engine::Transform& card = entry->bg_event->gameObject().transform();
@@ -279,6 +302,32 @@ TEST_F(SceneEventViewsTest, TheListsPanelAndCardsAreDrawnAtTheirSizeWithTheButto
   ASSERT_NE(list->LbTitle.Get(), nullptr);
   EXPECT_FALSE(list->LbTitle->text.empty());
   EXPECT_EQ(list->LbTitle->text.find("Cafe"), std::string::npos) << list->LbTitle->text;
+}
+
+// Each whole-view panel of the scene event (the start notice, the sub-event screens, the buff tips) is a
+// picture drawn at about the size it is shown at: a small panel stretched over a view steps its rim.
+TEST_F(SceneEventViewsTest, EveryPanelOfTheEventsViewsIsDrawnAtTheSizeItIsShownAt) {
+  for (const char* layout : {"Prefab/SceneEvent/SceneEventStartView", "Prefab/SceneEvent/SceneEventView",
+                             "Prefab/SceneEvent/SceneSubEventView", "Prefab/SceneEvent/SceneSubEventView2",
+                             "Prefab/SceneEvent/BuffTipsView"}) {
+    SCOPED_TRACE(layout);
+    engine::GameObject* view = engine::Layout::Instantiate(layout);
+    ASSERT_NE(view, nullptr);
+    int panels = 0;
+    for (const engine::Image* img : view->GetComponentsInChildren<engine::Image>(true)) {
+      const std::string file = std::string(YELVO_SOURCE_DIR) + "/data/Atlas/ui_sevent/" + img->sprite.name() + ".png";
+      const engine::Rect shown = img->gameObject().rectTransform()->rect();
+      if (shown.width < 300 || shown.height < 120 || !std::filesystem::exists(file)) continue;  // the panels only
+      const auto drawn = engine::Texture2D::FromFile(file);
+      ASSERT_NE(drawn, nullptr) << file;
+      ++panels;
+      SCOPED_TRACE(img->gameObject().name() + " " + img->sprite.name());
+      EXPECT_LE(shown.width, drawn->width * 1.5f) << "stretched across";
+      EXPECT_LE(shown.height, drawn->height * 1.5f) << "stretched down";
+    }
+    EXPECT_GT(panels, 0);
+    engine::DestroyImmediate(view);
+  }
 }
 
 TEST_F(SceneEventViewsTest, AHeldEventTakesNoStarsAndRebuildsNothing) {

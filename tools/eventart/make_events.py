@@ -181,6 +181,8 @@ def write_png(name, w, h, shade):
 
 
 CLEAR = (0, 0, 0, 0)
+# Whole-view panels by picture name: the size each is drawn and shown at.
+PANELS = {"ui_sevent_panel_start": (600, 420), "ui_sevent_panel_sub": (600, 760), "ui_sevent_panel_tips": (320, 150)}
 
 
 rounded = pngfile.in_rounded
@@ -241,6 +243,11 @@ def pictures():
                                                              (200, 140, 30, 255)) if circle(x, y, 24, 24, 23) else CLEAR)
     write_png("ui_sevent_panel", 96, 96, lambda x, y: ((255, 246, 228, 255) if rounded(x, y, 4, 4, 88, 88, 20) else
                                                        (214, 150, 90, 255)) if rounded(x, y, 0, 0, 96, 96, 24) else CLEAR)
+    # The panels of the start, sub-event and tips views, each drawn at the size it is shown at: the small
+    # panel stretched over a whole view steps its rounded rim.
+    for name, (w, h) in PANELS.items():
+        write_png(name, w, h, lambda x, y, w=w, h=h: ((255, 246, 228, 255) if rounded(x, y, 6, 6, w - 12, h - 12, 30) else
+                                                      (214, 150, 90, 255)) if rounded(x, y, 0, 0, w, h, 36) else CLEAR)
     write_png("ui_sevent_entry", 96, 96, lambda x, y: ((255, 236, 200, 255) if rounded(x, y, 3, 3, 90, 90, 16) else
                                                        (220, 170, 110, 255)) if rounded(x, y, 0, 0, 96, 96, 18) else CLEAR)
     # The event list's panel and its entry cards, drawn at the size they are shown at.
@@ -384,12 +391,13 @@ def entry(i, y, path=None, name=None):
             label("lbBtnVideoAD", (-34, 0), (50, 40), "", 22, WHITE),
             label("lbBtnVideoFree", (14, 0), (56, 40), "", 22, WHITE),
             label("lbBtnVideoFreeNum", (48, 0), (24, 40), "", 22, WHITE)]),
-        node("btnStart", rect((170, -36), (180, 60)), [img("ui_sevent_btn", raycast=True, type=1),
+        # "Start" on the left half, the star and its price on the right, a clear gap between them
+        node("btnStart", rect((166, -36), (196, 60)), [img("ui_sevent_btn", raycast=True, type=1),
                                                        bind(comp, "OnClickStarNow", own)], [
-            label("lbBtnStartText", (-44, 0), (90, 44), "", 24, WHITE, 4, [outline()]),
-            node("star", rect((14, 0), (28, 28)), [img("ui_common_star", preserveAspect=True)]),
-            label("lbBtnStarNum", (58, 0), (64, 44), "", 22, WHITE, 3, [outline()])]),
-        node("btnRequire", rect((170, -36), (180, 60)), [img("ui_sevent_btn", "#B0B0B0FF", True, type=1),
+            label("lbBtnStartText", (-50, 0), (90, 44), "", 24, WHITE, 4, [outline()]),
+            node("star", rect((18, 0), (26, 26)), [img("ui_common_star", preserveAspect=True)]),
+            label("lbBtnStarNum", (66, 0), (56, 44), "", 22, WHITE, 3, [outline()])]),
+        node("btnRequire", rect((166, -36), (196, 60)), [img("ui_sevent_btn", "#B0B0B0FF", True, type=1),
                                                          bind(comp, "OnClickRequires", own)], [
             label("lbBtnRequireText", (0, 8), (140, 30), "", 20, WHITE),
             label("lbBtnRequireLevel", (0, -14), (140, 24), "", 18, WHITE)], active=False),
@@ -438,7 +446,7 @@ def event_view():
 def start_view():
     logic = "SceneEventStartViewLogic"
     content = node("ContentNode", rect((0, 0), (600, 420)), [{"type": "CanvasGroup", "fields": {}}], [
-        node("panel", rect((0, 0), (600, 420)), [img("ui_sevent_panel", type=1)]),
+        node("panel", rect((0, 0), PANELS["ui_sevent_panel_start"]), [img("ui_sevent_panel_start")]),
         label("lbStartTips1", (0, 140), (540, 60), "", 38, INK, 4, [outline("#FFFFFFFF")]),
         label("lbStartDurtion", (0, 60), (540, 60), "", 44, "#D2642DFF"),
         label("lbStartTips2", (0, -30), (520, 90), "", 26),
@@ -484,7 +492,7 @@ def tips_view():
         "ContentBg": ref("ContentBg", "Image"), "lbBubbleTitle": ref("ContentBg/lbBubbleTitle", "Text"),
         "lbBubbleTips_1_1": ref("ContentBg/lbBubbleTips_1_1", "Text"), "lbBubbleTips_1_2": ref("ContentBg/lbBubbleTips_1_2", "Text"),
         "lbBubbleTips_2_1": ref("ContentBg/lbBubbleTips_2_1", "Text"), "lbBubbleTips_2_2": ref("ContentBg/lbBubbleTips_2_2", "Text")}}], [
-        node("ContentBg", rect((0, 100), (320, 150)), [img("ui_sevent_panel", type=1)], [
+        node("ContentBg", rect((0, 100), PANELS["ui_sevent_panel_tips"]), [img("ui_sevent_panel_tips")], [
             label("lbBubbleTitle", (0, 46), (290, 36), "", 26),
             label("lbBubbleTips_1_1", (-40, 4), (210, 32), "", 22, INK, 5),
             label("lbBubbleTips_1_2", (100, 4), (80, 32), "", 22, "#3A9A3AFF", 3),
@@ -568,7 +576,7 @@ def sub_event_view(table):
         node("arrow_right", rect((285, 130), (24, 40)), [img(None, "#C89B6AFF")]),
         details,
         label("lbTips", (0, -320), (520, 60), "", 22, "#8A6A4AFF")]
-    panel = node("Panel", rect((0, 0), (600, 760)), [img("ui_sevent_panel", raycast=True, type=1)], children)
+    panel = node("Panel", rect((0, 0), PANELS["ui_sevent_panel_sub"]), [img("ui_sevent_panel_sub", raycast=True)], children)
     fields = {"isFullScene": False, "lbTitle": ref("Panel/lbTitle", "Text"), "lbTips": ref("Panel/lbTips", "Text"),
               "lbTime_All": ref("Panel/lbTime_All", "Text"), "Progress": ref("Panel/Progress", "SliderAnimation"),
               "subItem_icon": ref("Panel/subItem/subItem_icon", "Image"),

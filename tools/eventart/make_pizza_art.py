@@ -237,6 +237,8 @@ def write_pictures():
         "ui_takeaway_btn_gray": shop.pill(200, 70, (160, 160, 160)),
         "ui_takeaway_btn_round": shop.pill(76, 76, (240, 150, 60)),
         "ui_takeaway_double": shop.pill(70, 34, (230, 60, 60)),
+        # the dark badge under the white reward counts
+        "ui_takeaway_count_bg": shop.pill(56, 30, (110, 72, 40)),
         "ui_takeaway_car": car(80, 52),
         "ui_takeaway_clock": clock(36),
         "ui_takeaway_light": glow(150),
@@ -333,10 +335,11 @@ def award_item():
     return {"name": "TakeawayAwardItem", "rect": shop.rect((0, 0), (90, 80)),
             "components": [{"type": "TakeawayAwardItemLogic", "fields": fields}], "children": [
                 # the count beside the icon, never over it, inside the reward rows' boxes; the cell writes it
-                # white (gold for doubled rewards), so a dark outline keeps it legible on the pale boxes
+                # white (gold for doubled rewards), so it stands on a dark badge of its own, with a dark rim
                 node("ItemNode", (0, 6), (90, 70), None, [
                     node("ImgIcon", (-22, 0), (48, 48), [img("common_gold_small_new")]),
-                    node("LabNum", (24, 0), (48, 30), [shop.txt(24, INK, 3), COUNT_OUTLINE])]),
+                    node("NumBg", (27, 0), (50, 30), [img("ui_takeaway_count_bg")]),
+                    node("LabNum", (27, 0), (48, 30), [shop.txt(24, INK, 4), COUNT_OUTLINE])]),
                 node("TimerGo", (26, 30), (46, 22), [img("ui_takeaway_double")], [label("TimerGoText", (0, 1), (44, 20), 14, WHITE)],
                      active=False)]}
 
@@ -345,8 +348,9 @@ def finish_item():
     fields = {"isFullScene": False, "ImgIcon": ref("ImgIcon", "Image"), "LabNum": ref("LabNum", "Text")}
     return {"name": "TakeawayOrderFinishItem", "rect": shop.rect((0, 0), (60, 64)),
             "components": [{"type": "TakeawayOrderFinishItemLogic", "fields": fields}], "children": [
-                # written white like the award cells' counts, over the pale order card: the same dark rim
+                # written white like the award cells' counts, over the pale order card: the same badge and rim
                 node("ImgIcon", (0, 12), (48, 48), [img("common_gold_small_new")]),
+                node("NumBg", (0, -24), (56, 26), [img("ui_takeaway_count_bg")]),
                 node("LabNum", (0, -24), (70, 24), [shop.txt(20, WHITE, 4), COUNT_OUTLINE])]}
 
 

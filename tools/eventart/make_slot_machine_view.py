@@ -48,6 +48,7 @@ INK, WHITE = shop.INK, shop.WHITE
 node, label, txt = shop.node, shop.label, shop.txt
 img = offer.img  # without a sprite: its colour, or a picture set at run time
 LOGIC = "SlotMachineViewLogic"
+AMOUNT_RIM = {"type": "Outline", "fields": {"effectColor": "#5A3A1EFF", "effectDistance": [3, -3]}}
 
 # (top speed, acceleration per second, slowing steps, keep steps) of reels 1 to 3.
 REEL_SPEEDS = [(30, 300, 93, 40), (30, 300, 93, 70), (30, 300, 93, 100)]
@@ -194,7 +195,8 @@ def write_pictures():
         "ui_slotmachine_cosplay_bg": shop.card(120, 120, (255, 236, 200), (220, 150, 60), radius=20),
         "ui_slotmachine_close": round_button(72, (225, 80, 60), "x"),
         "ui_slotmachine_help": round_button(72, (70, 140, 230), "?"),
-        "ui_common_coin_heap": coin_heap(120, 100),
+        # shown at its own size in the 130-unit reward cell: drawn twice as fine, kept at the cell's scale
+        "ui_common_coin_heap": coin_heap(120, 100).resize((120, 100), Image.LANCZOS),
     }
     for name, pic in pics.items():
         pic.save(os.path.join(ATLAS, name + ".png"), optimize=False)
@@ -362,7 +364,8 @@ def reward_cell(at):
                 node("Effect", (0, 0), (200, 200), [img("ui_slotmachine_glow")]),
                 node("CosplayBg", (0, 0), (120, 120), [img("ui_slotmachine_cosplay_bg")]),
                 node("Icon", (0, 4), (100, 90), [img(None)]),
-                label("Num", (47, -34), (120, 40), 32, INK),
+                # the amount lies on the picture's lower right corner: white with a dark rim, it reads on gold
+                node("Num", (47, -34), (120, 40), [txt(32, WHITE), AMOUNT_RIM]),
                 node("CosplayNum", (47, -34), (44, 44), [img("ui_slotmachine_chip")])]}
 
 

@@ -125,7 +125,7 @@ def write_json(rel, obj):
 
 def hot_view():
     panel = node("CommonBgUI1", rect((0, 20), (560, 700)), [image("#FFFFFFFF", "ui_pop_panel", raycast=True)], [
-        node("Decor", rect((0, 300), (120, 40)), [image("#FFD45AFF", "ui_btn_round"),
+        node("Decor", rect((0, 300), (180, 46)), [image("#FFFFFFFF", RIBBON),
                                                   animation("Anim/HotUpdate/ui_HotUpdate_Panel_ani")]),
         label("Title", "Update", rect((0, 250), (480, 60)), 40, "#5A3A1EFF", True),
         label("ContentTitle", "", rect((0, 175), (480, 50)), 30, "#8A5A2EFF", True, active=False),
@@ -161,6 +161,49 @@ def hot_view():
     }
 
 
+RIBBON, ICON = "ui_update_ribbon", "ui_update_icon"
+
+
+def update_pictures():
+    """The update panel's ribbon (a gold band with folded ends and a star) and the home button's icon (a
+    blue disc with a white arrow down into a tray), drawn at twice the size they are shown at."""
+    import math
+    import pngfile
+
+    def star(x, y, cx, cy, r):
+        t = ((math.atan2(y - cy, x - cx) + math.pi / 2) / (2 * math.pi / 5)) % 1  # 0 at a point, 0.5 between
+        rr = r * (1 - 1.1 * min(t, 1 - t))  # straight-ish edges from the points (r) to the dents (0.45 r)
+        return (x - cx) ** 2 + (y - cy) ** 2 <= rr * rr
+
+    def ribbon(x, y):
+        w, h = 360, 92
+        if 40 <= x <= w - 40 and 8 <= y <= h - 14:
+            if star(x, y, w / 2, h / 2 - 3, 26):
+                return (255, 255, 255, 255)
+            return (255, 214, 90, 255) if y < h / 2 - 3 else (240, 178, 40, 255)
+        for x0, sign in ((0, 1), (w, -1)):  # the folded ends, each with a notch
+            u = (x - x0) * sign
+            if 0 <= u < 52 and 22 <= y <= h - 2 and u > 20 - abs(y - (22 + h - 2) / 2) * 0.6:
+                return (200, 130, 30, 255)
+        return (0, 0, 0, 0)
+
+    def icon(x, y):
+        c = 90
+        if not pngfile.in_circle(x, y, c, c, 88):
+            return (0, 0, 0, 0)
+        white = (255, 255, 255, 255)
+        if 78 <= x <= 102 and 36 <= y <= 100 or 92 <= y <= 128 and abs(x - c) <= (128 - y) * 1.1:
+            return white
+        if pngfile.in_rounded(x, y, 46, 134, 88, 14, 7):
+            return white
+        return (63, 169, 245, 255) if pngfile.in_circle(x, y, c, c, 80) else (34, 110, 190, 255)
+
+    for name, w, h, shade in ((RIBBON, 360, 92, ribbon), (ICON, 180, 180, icon)):
+        path = os.path.join(DATA, "Atlas", "ui_common", name + ".png")
+        pngfile.save_rgba(path, w, h, pngfile.supersampled(w, h, shade, 3))
+        print(path)
+
+
 def hot_button():
     return {
         "name": "HotUpdateUIView", "layer": "UI", "rect": rect((0, 0), (120, 120)),
@@ -170,7 +213,7 @@ def hot_button():
                 "HotUpdateIconAni": ref("Icon", "Animation"), "HotUpdateText": ref("Label", "Text")}},
             image("#00000001", raycast=True), {"type": "AniButton"}, animation()],
         "children": [
-            node("Icon", rect((0, 10), (90, 90)), [image("#3FA9F5FF", "ui_btn_round"),
+            node("Icon", rect((0, 10), (90, 90)), [image("#FFFFFFFF", ICON),
                                                    animation("Anim/HotUpdate/ui_HotUpdate_Receive_ani")]),
             label("Label", "0%", rect((0, -48), (120, 30)), 22, "#FFFFFFFF", True),
         ],
@@ -290,6 +333,7 @@ def closing_sound():
 
 
 def main():
+    update_pictures()
     write_json("Prefab/HotUpdate/HotView.json", hot_view())
     write_json("Prefab/HotUpdate/HotUpdateUIView.json", hot_button())
     write_json("Prefab/HotUpdate/VersionUpdateView.json", version_view(

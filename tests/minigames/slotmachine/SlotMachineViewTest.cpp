@@ -13,6 +13,8 @@
 #include "engine/scene/RectTransform.h"
 
 #include "engine/ui/Image.h"
+#include "engine/ui/Outline.h"
+#include "engine/ui/Text.h"
 
 #include "engine/ui/Canvas.h"
 
@@ -30,6 +32,7 @@
 #include "minigames/slotmachine/SlotMachineModel.h"
 #include "minigames/slotmachine/SlotMachineProbVO.h"
 #include "minigames/slotmachine/SlotMachineReawrdEntity.h"
+#include "minigames/slotmachine/SlotMachineRewardItem.h"
 #include "minigames/slotmachine/SlotMachineRewardVO.h"
 #include "minigames/slotmachine/SlotMachineTurnItem.h"
 #include "player/ItemDataModel.h"
@@ -361,6 +364,41 @@ TEST_F(SlotMachineViewTest, CoinsShortOpenTheShopAndClosingTheShopClosesTheMachi
     Frames(120);
     EXPECT_EQ(Find<ShopViewLogic>(), nullptr);
     EXPECT_FALSE(h) << "closing the shop closes the machine";
+  }
+}
+
+// The win panel's amount sits on its picture's lower right corner: the coin heap keeps inside its cell, so
+// the amount lies on its corner and not across the heap, and the amount is written light with a dark rim,
+// so it reads on the gold coins and on the gems.
+TEST_F(SlotMachineViewTest, TheWinPanelsAmountReadsOnTheCornerOfAHeapThatFitsItsCell) {
+  Rewards({{1, T::Currency, 1001, 5}, {2, T::Currency, 1004, 3}, {3, T::Currency, 1001, 8}});
+  Model().InitModel();
+  SlotMachineViewLogic* v = Open();
+  ASSERT_NE(v, nullptr);
+  SlotMachineReawrdEntity& panel = *v->reawrdEntity;
+  auto row = [](int32_t id) { return Model().rewardDic.find(id)->second; };
+  Model().resultRewardlist = {row(1), row(2), row(3)};
+  Model().resultLevel = L::ONE;
+  panel.CalculationReward();
+  ASSERT_EQ(panel.rewardCount, 2) << "the coins share one cell, the gems have the other";
+  for (int k = 0; k < 2; ++k) {
+    SlotMachineRewardItem* cell = panel.mainList[static_cast<size_t>(k)];
+    SCOPED_TRACE(k == 0 ? "coins" : "gems");
+    engine::Text* amount = cell->rewardNum.Get();
+    ASSERT_TRUE(amount && amount->gameObject().activeSelf());
+    EXPECT_EQ(amount->text, k == 0 ? "x13" : "x3");
+    EXPECT_GT(0.299f * amount->color.r + 0.587f * amount->color.g + 0.114f * amount->color.b, 0.8f) << "light";
+    const auto* rim = amount->gameObject().GetComponent<engine::Outline>();
+    ASSERT_NE(rim, nullptr) << "a light amount over a light picture needs its rim";
+    const engine::Color& c = rim->effectColor;
+    EXPECT_LT(0.299f * c.r + 0.587f * c.g + 0.114f * c.b, 0.4f) << "the rim is dark";
+    if (k == 0) {
+      const float scale = cell->rewardImg->transform().localScale().x;
+      const engine::Rect heap = cell->rewardImg->rectTransform()->rect();
+      const engine::Rect room = cell->gameObject().GetComponent<engine::RectTransform>()->rect();
+      EXPECT_LE(heap.width * scale, room.width) << "the heap is wider than its cell: the amount lies across it";
+      EXPECT_LE(heap.height * scale, room.height);
+    }
   }
 }
 

@@ -26,12 +26,14 @@
 #include "restaurantevents/pizza/TakeawayIconUIViewLogic.h"
 #include "restaurantevents/pizza/TakeawayModel.h"
 #include "restaurantevents/pizza/TakeawayOrderFinishItemLogic.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/Outline.h"
 #include "restaurantevents/pizza/TakeawayShopViewLogic.h"
 #include "restaurantevents/pizza/TakeawayViewLogic.h"
 #include "shop/PayEventData.h"
 #include "shop/ShopTest.h"
 #include "story/tutorial/GuideManager.h"
+#include "support/SpritePixels.h"
 #include "ui/ViewManager.h"
 
 namespace yelvo::test {
@@ -187,8 +189,8 @@ TEST_F(TakeawayViewTest, TheScreenShowsHeadsBoxesAndTheSelectedOrdersDetailsPerS
 }
 
 // Every reward count of the screen is written white (gold when doubled) over the pale order card and
-// reward boxes: each carries a dark rim, so it reads on them.
-TEST_F(TakeawayViewTest, EveryRewardCountHasADarkRimOverThePaleCards) {
+// reward boxes: each stands on a dark badge drawn under it and carries a dark rim, so it reads on them.
+TEST_F(TakeawayViewTest, EveryRewardCountStandsOnADarkBadgeWithADarkRimOverThePaleCards) {
   Period(ScreenParams(), {{4, 0, 0, 60, 0}, {1, 2, 1, kNowSeconds + 30, 0}});
   TakeawayViewLogic* v = OpenScreen(2);
   ASSERT_NE(v, nullptr);
@@ -211,6 +213,23 @@ TEST_F(TakeawayViewTest, EveryRewardCountHasADarkRimOverThePaleCards) {
     const engine::Color& c = rim->effectColor;
     EXPECT_LT(0.299f * c.r + 0.587f * c.g + 0.114f * c.b, 0.4f) << "the rim is dark";
     EXPECT_GT(c.a, 0.9f);
+    // What lies right under the count: the last image before it among its siblings holding its middle.
+    engine::Vector3 t[4];
+    count->rectTransform()->GetWorldCorners(t);
+    const engine::Vector3 middle{(t[0].x + t[2].x) / 2, (t[0].y + t[2].y) / 2, 0};
+    engine::Transform* parent = count->transform().parent();
+    engine::Image* ground = nullptr;
+    for (size_t i = 0; i < parent->childCount() && parent->GetChild(i) != &count->transform(); ++i) {
+      auto* image = parent->GetChild(i)->gameObject().GetComponent<engine::Image>();
+      if (!image || !image->gameObject().activeSelf()) continue;
+      engine::Vector3 b[4];
+      image->rectTransform()->GetWorldCorners(b);
+      if (middle.x > b[0].x && middle.x < b[2].x && middle.y > b[0].y && middle.y < b[2].y) ground = image;
+    }
+    ASSERT_NE(ground, nullptr) << "nothing of its own under the count: it lies on the pale card";
+    const float light = SpriteLuminance(ground->sprite.name());
+    EXPECT_GE(light, 0) << ground->sprite.name();
+    EXPECT_LT(light, 0.45f) << ground->sprite.name() << ": white on a light ground";
   }
 }
 

@@ -1,0 +1,43 @@
+#pragma once
+// The brightness of a sprite's opaque pixels, read from its picture file: their mean (how a text written
+// over it reads) and their spread (a drawing has light and dark parts, a plain block or disc has one
+// tone). -1 when the sprite or its picture is missing or it has no opaque pixel.
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "engine/render/SpriteCatalog.h"
+#include "engine/render/Texture2D.h"
+
+namespace yelvo::test {
+
+inline std::vector<float> OpaqueLuminances(const std::string& sprite) {
+  std::vector<float> out;
+  const engine::SpriteInfo* info = engine::SpriteCatalog::Find(sprite);
+  if (!info) return out;
+  const auto tex = engine::Texture2D::FromFile(info->texture);
+  if (!tex) return out;
+  for (int y = 0; y < tex->height; ++y)
+    for (int x = 0; x < tex->width; ++x)
+      if (const engine::Color32 c = tex->GetPixel32(x, y); c.a >= 200)
+        out.push_back((0.299f * c.r + 0.587f * c.g + 0.114f * c.b) / 255.0f);
+  return out;
+}
+
+inline float SpriteLuminance(const std::string& sprite) {
+  const std::vector<float> l = OpaqueLuminances(sprite);
+  if (l.empty()) return -1;
+  double sum = 0;
+  for (float v : l) sum += v;
+  return static_cast<float>(sum / static_cast<double>(l.size()));
+}
+
+// The gap between the darkest and the lightest tenth of the opaque pixels.
+inline float SpriteLuminanceSpread(const std::string& sprite) {
+  std::vector<float> l = OpaqueLuminances(sprite);
+  if (l.empty()) return -1;
+  std::sort(l.begin(), l.end());
+  return l[l.size() * 9 / 10] - l[l.size() / 10];
+}
+
+}  // namespace yelvo::test
