@@ -264,6 +264,8 @@ class GameUIViewLogic : public Orv::BaseViewLogic {
   float FanStep() const;
   // The stage label: "57" for a one-board stage, "57-3" with the boards left counted down.
   std::string StageLabel() const;
+  // Hides the "Level" caption; the stage label then stands alone in the middle of the title pill.
+  void HideLevelCaption();
 
   YELVO_FIELDS(GameUIViewLogic, Orv::BaseViewLogic, LetterPanelBg, LetterPanel, MouseImage, Preview, PreviewText,
                TouchLetter, PreviewLetter, WindowImage, WindowImg, WindowLeft, WindowRight, ExtraWordCount,

@@ -155,7 +155,7 @@ void GameUIViewLogic::EnterFrame() {
     Show(Set, false);
   } else {
     Show(Set, !firstMainStage);
-    if (firstMainStage) Show(levelLb, false);
+    if (firstMainStage) HideLevelCaption();
   }
   EnterSideFeatures();
   if (curGameVO) curGameVO->beginTime = engine::Time::timeSinceLevelLoad();
@@ -293,7 +293,7 @@ void GameUIViewLogic::PlayExitAnim(int, const engine::EventData&) {
   Show(Preview, false);
   Show(ExtraWordCount, false);
   Show(comboUi.ComboBtn, false);
-  Show(levelLb, false);
+  HideLevelCaption();
   Show(BackBtn, false);
   for (const EItemID booster : {EItemID::Lightning, EItemID::Hint, EItemID::Finger})
     if (GameButtonLogic* widget = BoosterWidget(booster)) Show(widget->CountBg, false);
@@ -328,6 +328,18 @@ std::string GameUIViewLogic::StageLabel() const {
   if (!main) return gameConfig ? Num(gameConfig->level_id) : "";
   if (main->extraStageList.empty()) return Num(main->level_id);
   return Num(main->level_id) + "-" + Num(m_stageData->GetStateCount() - m_stageData->GetCurStageIndex());
+}
+
+void GameUIViewLogic::HideLevelCaption() {
+  Show(levelLb, false);
+  engine::Text* label = LevelNumLab.Get();
+  engine::RectTransform* r = label ? label->rectTransform() : nullptr;
+  if (!r) return;
+  // Beside the caption the label fills the pill's right half from its middle; alone it spans the pill.
+  r->set_anchorMin({0, r->anchorMin().y});
+  r->set_anchorMax({1, r->anchorMax().y});
+  r->set_anchoredPosition({0, r->anchoredPosition().y});
+  label->alignment = engine::TextAnchor::MiddleCenter;
 }
 
 void GameUIViewLogic::UpdateStageLbView(int) {

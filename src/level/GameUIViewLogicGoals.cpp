@@ -503,9 +503,17 @@ void GameUIViewLogic::ShowCreamCollectLetterFx(int, const engine::EventData& dat
   tw::DOMove(fx->transform(), cream->transform().position(), 0.6f)
       .SetLink(fx)
       .OnComplete(engine::Action::Owned(this, "GameUIViewLogic.CreamLanded", [creamH] {
-        if (engine::Button* c = creamH.Get())
-          Orv::FxEffectManager::Instance().PlayFxAtTarget("effect_ui_shoujifankui", &c->transform(), 0.5f,
-                                                          FxEffectType::InGame);
+        engine::Button* c = creamH.Get();
+        engine::Transform* holder = c ? c->transform().parent() : nullptr;
+        if (!holder) return;
+        // The glow lights up behind the truck: played on the button it covered the truck with a pale disc
+        // for as long as vowels kept landing.
+        engine::GameObject* glow = Orv::FxEffectManager::Instance().PlayFxAtPosition(
+            "effect_ui_shoujifankui", holder, c->transform().position(), engine::Vector3::one(), 0.5f,
+            FxEffectType::InGame, true);
+        if (!glow) return;
+        const int truck = c->transform().GetSiblingIndex();
+        if (glow->transform().GetSiblingIndex() > truck) glow->transform().SetSiblingIndex(truck);
       }));
 }
 

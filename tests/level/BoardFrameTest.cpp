@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/scene/RectTransform.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/RectTransformUtility.h"
 #include "level/ComboViewLogic.h"
 #include "level/LevelTest.h"
@@ -127,6 +128,39 @@ TEST_F(BoardFrameTest, NoBadgeCoversACell) {
     Orv::ViewManager::Instance().CloseAllView();
     Step(5);
   }
+}
+
+// The combo bar's end picture (what the full bar pays) stands clear of the box and the markers placed
+// along the bar, also of a box whose combo is the bar's target and so stands at its very end.
+TEST_F(BoardFrameTest, TheComboBarsEndPictureStandsClearOfItsBoxAndMarkers) {
+  int boxes = 0;
+  for (int stage = 3; stage <= 40; ++stage) {
+    SCOPED_TRACE("stage " + std::to_string(stage));
+    OpenStage(stage);
+    GameUIViewLogic* ui = Screen();
+    ASSERT_NE(ui, nullptr);
+    ComboViewLogic* bar = ui->ComboView();
+    if (bar && bar->gameObject().activeInHierarchy() && bar->ComboRewardIcon.Get()) {
+      std::vector<engine::GameObject*> badges;
+      if (bar->ComboBox.Get()) {
+        badges.push_back(bar->ComboBox.Get());
+        ++boxes;
+      }
+      if (engine::Transform* markers = bar->CollectItemParent.Get())
+        for (size_t i = 0; i < markers->childCount(); ++i)
+          if (markers->GetChild(i)->gameObject().activeSelf()) badges.push_back(&markers->GetChild(i)->gameObject());
+      const Box end = ScreenBox(bar->ComboRewardIcon->transform());
+      for (engine::GameObject* b : badges) {
+        const auto* image = b->GetComponent<engine::Image>();
+        if (!image || image->color.a <= 0) continue;
+        const Box box = ScreenBox(b->transform());
+        EXPECT_FALSE(box.Overlaps(end)) << b->Path() << " " << box.Text() << " on the end picture " << end.Text();
+      }
+    }
+    Orv::ViewManager::Instance().CloseAllView();
+    Step(5);
+  }
+  EXPECT_GT(boxes, 0) << "some stage carries a combo box";
 }
 
 // The full-combo reward (its pile and its count) stands in the top row beside the level's title, clear of

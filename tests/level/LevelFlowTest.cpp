@@ -517,6 +517,49 @@ TEST_F(LevelFlowTest, TheFirstStageHidesTheSettingsCaptionShuffleAndExtraWordBut
   EXPECT_TRUE(Orv::CallTrace::CallsStartingWith("GameStageSettingViewLogic").empty());
 }
 
+// Where the stage label's letters are drawn, across the title pill: 0 its left edge, 1 its right.
+static std::pair<float, float> LabelSpanInPill(const engine::Text& label) {
+  const engine::TextLayout& laid = label.GetLayout();
+  float left = 1e9f, right = -1e9f;
+  for (const engine::TextRun& run : laid.runs) {
+    left = std::min(left, run.rect.x);
+    right = std::max(right, run.rect.x + run.rect.width);
+  }
+  const engine::Transform* pill = label.transform().parent();
+  const auto* box = pill ? dynamic_cast<const engine::RectTransform*>(pill) : nullptr;
+  if (!box || laid.runs.empty()) return {-1, -1};
+  engine::Vector3 corners[4];
+  box->GetWorldCorners(corners);
+  const float x0 = corners[0].x, width = corners[2].x - corners[0].x;
+  const auto at = [&](float x) { return (label.transform().TransformPoint({x, 0, 0}).x - x0) / width; };
+  return {at(left), at(right)};
+}
+
+// The stage label stands in the middle of the title pill whenever the "Level" caption is hidden: on the
+// first stage from the start, on any other stage once the board closes.
+TEST_F(LevelFlowTest, TheStageLabelAloneStandsInTheMiddleOfTheTitlePill) {
+  for (const int stage : {1, 10}) {
+    SCOPED_TRACE(stage);
+    Open(stage);
+    GameUIViewLogic* ui = Screen();
+    ASSERT_NE(ui, nullptr);
+    ui->UpdateStageLbView(stage);
+    if (stage != 1) {
+      ASSERT_TRUE(ui->levelLb->gameObject().activeSelf());
+      const auto [left, right] = LabelSpanInPill(*ui->LevelNumLab);
+      EXPECT_GT(left, 0.5f) << "beside the caption the number stands right of the middle";
+      ui->PlayExitAnim(0, {});
+      EXPECT_FALSE(ui->levelLb->gameObject().activeSelf());
+    }
+    EXPECT_EQ(ui->LevelNumLab->text, std::to_string(stage));
+    const auto [left, right] = LabelSpanInPill(*ui->LevelNumLab);
+    ASSERT_LT(left, right);
+    EXPECT_NEAR((left + right) / 2, 0.5f, 0.01f) << "drawn from " << left << " to " << right;
+    Orv::EventManager::Instance().DispatchEvent(Ev::CLOSE_GAME);
+    Step(2);
+  }
+}
+
 // The combo bar stands only over a stage whose row has a combo row: stage 3 has one, stage 8 none.
 // Off the first main-line stage the shuffle and the extra-word buttons stand, and the combo bar over a
 // stage with a combo row (stage 8 has none); the frame takes its lightning widget and the editor's choices.

@@ -27,6 +27,7 @@
 #include "shop/IShopItem.h"
 #include "shop/ProductModel.h"
 #include "shop/ShopDataMode.h"
+#include "ui/ParticlePlayHelper.h"
 #include "ui/ViewManager.h"
 #include "wordpuzzle/GameCsvData.h"
 #include "wordpuzzle/PlaneLogicData.h"
@@ -194,6 +195,53 @@ TEST_F(SideFeaturesTest, TheDiningCarButtonOpensTheLetterPanelUnlessAWordIsSwipe
     EXPECT_EQ(panel(), nullptr);
     EXPECT_FALSE(ui->DisableDraw) << "input comes back with the close";
   }
+}
+
+// Each vowel that lands lights the dining-car button up behind its truck: nothing is drawn over the truck
+// while the vowels fly in, and the glow stands at the button.
+TEST_F(SideFeaturesTest, LandingVowelsLightTheDiningCarButtonUpWithoutCoveringItsTruck) {
+  GameUIViewLogic* ui = OpenWith(300, 0);  // the event runs (see above)
+  ASSERT_NE(ui, nullptr);
+  engine::Button* cream = ui->goalsUi.CreamBtn.Get();
+  ASSERT_TRUE(cream && cream->gameObject().activeSelf());
+  const auto coverOnTruck = [&] {
+    std::vector<engine::Transform*> open{&cream->transform()};
+    while (!open.empty()) {
+      engine::Transform* t = open.back();
+      open.pop_back();
+      for (size_t i = 0; i < t->childCount(); ++i)
+        if (engine::Transform* c = t->GetChild(i); c && c->gameObject().activeSelf()) {
+          if (c->GetComponent<Orv::ParticlePlayHelper>()) return true;
+          open.push_back(c);
+        }
+    }
+    return false;
+  };
+  const auto glow = [&]() -> engine::Transform* {
+    engine::Transform* holder = cream->transform().parent();
+    for (size_t i = 0; holder && i < holder->childCount(); ++i)
+      if (engine::Transform* c = holder->GetChild(i); c && c->gameObject().activeSelf())
+        if (auto* fx = c->GetComponent<Orv::ParticlePlayHelper>(); fx && fx->FxName == "effect_ui_shoujifankui") return c;
+    return nullptr;
+  };
+  ASSERT_NE(ui->LetterPanel.Get(), nullptr);
+  engine::GameObject* vowel = &ui->LetterPanel->gameObject();
+  bool glowed = false;
+  for (int landing = 0; landing < 3; ++landing) {
+    Orv::EventManager::Instance().DispatchEvent(Ev::ShowCreamCollectLetterFx, vowel);
+    for (int frame = 0; frame < 50; ++frame) {
+      Step(1);
+      SCOPED_TRACE(frame);
+      ASSERT_FALSE(coverOnTruck()) << "something drawn over the truck";
+      if (engine::Transform* g = glow()) {
+        glowed = true;
+        EXPECT_LT(g->GetSiblingIndex(), cream->transform().GetSiblingIndex()) << "the glow is drawn first";
+        EXPECT_NEAR(g->position().x, cream->transform().position().x, 0.01f);
+        EXPECT_NEAR(g->position().y, cream->transform().position().y, 0.01f);
+      }
+    }
+  }
+  EXPECT_TRUE(glowed);
 }
 
 TEST_F(SideFeaturesTest, TheExitHidesTheSideButtonsAndClosesTheExchangePanel) {
