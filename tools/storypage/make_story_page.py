@@ -149,7 +149,8 @@ def area_story_page():
     dots_row = dict(row_layout(16))
     dots_row["fields"] = dict(dots_row["fields"], childAlignment=4)
     dot = node("Dot", rect((0, 0), (28, 28)), [image("story_page_dot_off"),
-                                              {"type": "Toggle", "fields": {"graphic": ref("Dots/Dot/On", "Image")}}], [
+                                              {"type": "Toggle", "fields": {"graphic": ref("Dots/Dot/On", "Image"),
+                                                                             "group": ref("Dots", "ToggleGroup")}}], [
         node("On", rect((0, 0), (28, 28)), [image("story_page_dot_on")])])
     progress = node("progressNode", rect((0, 430), (700, 80)), [], [
         node("ProgressBarNode", rect((0, 0), (520, 40)), [
