@@ -80,11 +80,16 @@ std::string LinkShown(const std::string& url) {
 // The browser or mail program opens beside the game, or (a virtual display, no desktop programs) not
 // at all: the game's toast names what was handed on, or that it could not be. It stands on the message
 // layer, over the pop-ups: a pop-up that hands a link on often closes at once, and the home queue's next
-// pop-up opens on the pop-up layer within a moment and would cover a toast there.
+// pop-up opens on the pop-up layer within a moment and would cover a toast there. It is this answer's only
+// trace in the window, and a toast fades from its first frame: it lasts six seconds, so it still reads while
+// the next pop-up opens and for a few seconds after.
+constexpr float kLinkToastSeconds = 6;
+
 void TellThePlayer(const std::string& key, const std::string& what) {
   if (!ViewManager::Exists() || !ViewManager::Instance().canvas.Get()) return;
   ViewManager::Instance().ShowView<TipViewLogic>(
-      std::make_shared<TipViewData>(LocalizedLang::GetUIValueByKey(key, std::vector<std::string>{what}), 3),
+      std::make_shared<TipViewData>(LocalizedLang::GetUIValueByKey(key, std::vector<std::string>{what}),
+                                    kLinkToastSeconds),
       ViewManager::ViewLayer::MESSAGE, false);
 }
 

@@ -33,6 +33,7 @@
 #include "home/TopUIViewLogic.h"
 #include "minigames/slotmachine/SlotMachineModel.h"
 #include "engine/render/Texture2D.h"
+#include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
 #include "player/CsvDataCached.h"
 #include "player/GameCSVType.h"
@@ -976,7 +977,9 @@ TEST_F(TopBarTest, CountersArePackedFromTheRightEdge) {
 
 // Five stars and OK hand the store page to the desktop's browser, and the toast that says so is the only
 // answer the player sees in the window. The rating's close lets the queue open its next pop-up at once:
-// the toast stays drawn over it for its whole time (it was drawn under the next pop-up within 0.4 s).
+// the toast stays drawn over it (it was drawn under the next pop-up within 0.4 s), and it stays readable
+// while that pop-up opens and is looked at: at least half opaque for three seconds after OK (a three-second
+// toast, fading from its first frame, was a faint band over the next panel after two).
 TEST_F(HomeScreenTest, TheRatingsStoreToastStaysOverThePopUpTheQueueOpensNext) {
   std::vector<std::string> handed;
   engine::Shell::SetHandlerForTests([&](const std::string& url) { handed.push_back(url); });
@@ -1010,17 +1013,23 @@ TEST_F(HomeScreenTest, TheRatingsStoreToastStaysOverThePopUpTheQueueOpensNext) {
     walk(canvas->transform());
     return found;
   };
-  float waited = 0;
+  auto opacity = [&toast] {
+    engine::Image* bg = toast()->TipBg.Get();
+    engine::CanvasGroup* group = bg ? bg->GetComponent<engine::CanvasGroup>() : nullptr;
+    return group ? group->alpha : 1.0f;
+  };
+  float waited = 0.02f;  // the frame of OK
   while (!Find<SignInViewLogic>() && waited < 2.0f) {
     Step(static_cast<int>(0.1f / 0.02f + 0.5f), 0.02f);
     waited += 0.1f;
   }
   ASSERT_NE(Find<SignInViewLogic>(), nullptr) << "the queue opens its next pop-up after the rating";
   EXPECT_EQ(Find<FiveStarViewLogic>(), nullptr);
-  for (int i = 0; i < 4; ++i) {
-    SCOPED_TRACE(i);
+  for (; waited < 3.0f; waited += 0.5f) {
+    SCOPED_TRACE(waited);
     ASSERT_NE(toast(), nullptr) << "the toast is still up";
     EXPECT_GT(drawnAt(toast()->gameObject()), drawnAt(Find<SignInViewLogic>()->gameObject()));
+    EXPECT_GE(opacity(), 0.5f) << "the toast still reads";
     Step(static_cast<int>(0.5f / 0.02f + 0.5f), 0.02f);
   }
   engine::Shell::SetHandlerForTests(nullptr);

@@ -145,8 +145,12 @@ def area_story_page():
         node("Scrollbar", rect((0, -370), (860, 8)), [image(None, "#00000000"),
                                                     {"type": "Scrollbar", "fields": {"direction": 0}}]),
         {"layout": "Prefab/Task/AreaStoryPanelItem", "name": "AreaStoryPanelItem", "active": False}])
+    # one dot per area page, in a centred row (TextAnchor MiddleCenter)
+    dots_row = dict(row_layout(16))
+    dots_row["fields"] = dict(dots_row["fields"], childAlignment=4)
     dot = node("Dot", rect((0, 0), (28, 28)), [image("story_page_dot_off"),
-                                              {"type": "Toggle", "fields": {"graphic": ref("Dots/Dot/On", "Image")}}], [
+                                              {"type": "Toggle", "fields": {"graphic": ref("Dots/Dot/On", "Image"),
+                                                                             "group": ref("Dots", "ToggleGroup")}}], [
         node("On", rect((0, 0), (28, 28)), [image("story_page_dot_on")])])
     progress = node("progressNode", rect((0, 430), (700, 80)), [], [
         node("ProgressBarNode", rect((0, 0), (520, 40)), [
@@ -158,7 +162,7 @@ def area_story_page():
         node("ProgressaText", rect((0, 0), (300, 40)), [text("0/0", 28, "#FFFFFFFF")])])
     write("AreaStoryPage", {"name": "AreaStoryPage", "rect": rect((0, 0), (900, 1100)), "components": [],
                             "children": [progress, pages, node("Dots", rect((0, -440), (400, 40)), [
-                                {"type": "ToggleGroup", "fields": {"allowSwitchOff": False}}], [dot])]})
+                                {"type": "ToggleGroup", "fields": {"allowSwitchOff": False}}, dots_row], [dot])]})
 
 
 if __name__ == "__main__":

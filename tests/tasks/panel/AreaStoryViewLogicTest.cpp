@@ -12,9 +12,12 @@
 #include "core/UserEventType.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/Toggle.h"
+#include "engine/ui/ToggleGroup.h"
 #include "engine/scene/RectTransform.h"
 #include "player/LocalizedLang.h"
 #include "ui/ListView.h"
+#include "ui/SliderControl.h"
 #include "ui/TipViewLogic.h"
 #include "ui/ViewManager.h"
 
@@ -198,6 +201,44 @@ TEST_F(AreaStoryViewLogicTest, ThePageLayoutShowsTheProgressAndTheDataPackHasEve
   page.InitData();
   EXPECT_FALSE(page.progressNode->activeSelf());
 
+}
+
+// The page dots under the area pages stand in one centred row, one dot per area page, the shown page's lit
+// (they were all made at one place, so three pages showed a single dot, and the layout's own dot stood
+// outside the dots' group, so two were lit).
+TEST_F(AreaStoryViewLogicTest, ThePageDotsStandInACentredRowOneDotPerPage) {
+  AreaStoryViewLogic& page = PageWithAreas(3);
+  ExpectErrors posters;  // the fixture's stories have no poster pictures
+  page.InitData();
+  page.InitData();  // the tab opened a second time
+  Step(10, 0.05f);   // the marks' fades
+  ASSERT_NE(page.SliderContorl.Get(), nullptr);
+  engine::ToggleGroup* group = page.SliderContorl->toggleGroup.Get();
+  ASSERT_NE(group, nullptr);
+  engine::Canvas::ForceUpdateCanvases();
+  std::vector<float> centres;
+  std::vector<bool> lit;
+  for (size_t i = 0; i < group->gameObject().childCount(); ++i) {
+    engine::GameObject* dot = group->gameObject().GetChild(i);
+    if (!dot->activeSelf()) continue;
+    engine::Toggle* toggle = dot->GetComponent<engine::Toggle>();
+    lit.push_back(toggle->isOn());
+    ASSERT_NE(toggle->graphic.Get(), nullptr);
+    EXPECT_EQ(&toggle->graphic->gameObject(), dot->transform().Find("On") ? &dot->transform().Find("On")->gameObject() : nullptr)
+        << "each dot lights its own mark";
+    EXPECT_FLOAT_EQ(toggle->graphic->canvasRendererColor().a, toggle->isOn() ? 1.0f : 0.0f) << "dot " << i;
+    engine::Vector3 c[4];
+    dot->rectTransform()->GetWorldCorners(c);
+    centres.push_back((c[0].x + c[2].x) / 2);
+  }
+  ASSERT_EQ(centres.size(), 3u) << "one dot per area page";
+  EXPECT_EQ(lit, (std::vector<bool>{true, false, false})) << "the first page's dot alone is lit";
+  EXPECT_GT(centres[1] - centres[0], 20.0f) << "the dots stand apart";
+  EXPECT_NEAR(centres[2] - centres[1], centres[1] - centres[0], 0.5f) << "evenly";
+  engine::Vector3 row[4];
+  group->gameObject().rectTransform()->GetWorldCorners(row);
+  EXPECT_NEAR(centres[1], (row[0].x + row[2].x) / 2, 0.5f) << "the row is centred under the pages";
+  engine::DestroyImmediate(&page.gameObject());
 }
 
 // An area page with fewer posters than its frame holds shows them as one row in the frame's middle, not
