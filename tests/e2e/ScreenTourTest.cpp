@@ -44,6 +44,7 @@
 #include "characters/CharacterViewLogic.h"
 #include "characters/CharacterBubble.h"
 #include "characters/Character.h"
+#include "core/ConditionCtrl.h"
 #include "core/EventManager.h"
 #include "engine/app/Settings.h"
 #include "engine/base/Random.h"
@@ -192,6 +193,7 @@
 #include "wordpuzzle/GameCsvData.h"
 #include "platform/ABTestManager.h"
 #include "player/LanguageModel.h"
+#include "player/LangTypeKey.h"
 #include "player/LocalizedLang.h"
 #include "engine/text/Strings.h"
 #include "shop/PiggyBankSettlementViewLogic.h"
@@ -1207,21 +1209,47 @@ TEST_F(ScreenTourTest, BothTownsAndTheMapSwitch) {
   Frames(2);
   Visit("town-2-life");
   ASSERT_NE(main, nullptr);
-  // Past the stage that opens town 1: the home screen's map button shows.
+  // Before the stage that lets town 1 open, past the one that unlocks it: the button shows with its lock
+  // (its unlock animation plays first, holding the touch mask), and a tap as a player taps gets the notice
+  // of when the town opens.
+  {
+    auto& progress = *ObjectManager::GetInstance().gameDataModel;
+    if (!progress.gameDataVO) progress.gameDataVO = std::make_shared<Orv::GameDataVO>();
+    for (int stage = 3; stage <= 5 && !(ConditionCtrl::GetConditionById(16) && !ConditionCtrl::GetConditionById(17));
+         ++stage)
+      progress.gameDataVO->stage = progress.gameDataVO->level_id = stage;
+    ASSERT_TRUE(ConditionCtrl::GetConditionById(16) && !ConditionCtrl::GetConditionById(17))
+        << "a stage where town 1 shows but may not open yet";
+    Town().IsCanOpenTownMapFunByCondition();
+  }
+  main->UpdateMainUIButton(MainUIButtonType::UIMainMapBtn_Fixed);
+  FramesUntil([] { return !Orv::ViewManager::Instance().GetTouchMaskVisible(); }, 60 * 5);
+  engine::GameObject* mapButton = main->GetMainUIButtonParent(MainUIButtonType::UIMainMapBtn_Fixed);
+  ASSERT_TRUE(mapButton && mapButton->activeInHierarchy()) << "the home screen's map button once town 1 shows";
+  ASSERT_FALSE(Town().IsCanOpenMapByTownID(1));
+  // The button's way to town 1 shows as the home's buttons come back, as after a window that hid them.
+  MainUIViewLogic::PushSub(MainUIViewSubCell(mapButton, MainUIInfoType::EMPTY));
+  Frames(60);
+  MainUIViewLogic::PopSub(mapButton);
+  Frames(60);
+  ASSERT_TRUE(TapNamed(*mapButton, "MapIcon_open_r1", 1)) << "the button to town 1";
+  Orv::TipViewLogic* notice = nullptr;
+  FramesUntil([&notice] { return (notice = Showing<Orv::TipViewLogic>()) != nullptr; }, 60);
+  ASSERT_NE(notice, nullptr) << "a tap on the locked town gets a notice";
+  EXPECT_EQ(Showing<UICloudFlipEffectViewLogic>(), nullptr) << "a locked town does not switch";
+  EXPECT_NE(notice->TipLb->text.find(LocalizedLang::GetUIValueByKey(LangTypeKey::Map_Lock)), std::string::npos);
+  Frames(20);
+  Visit("map-locked-tip");
+  FramesUntil([] { return Showing<Orv::TipViewLogic>() == nullptr; }, 60 * 5);
+  // Past the stage that opens town 1: the button switches towns.
   ReachStageSix();
   main->UpdateMainUIButton(MainUIButtonType::UIMainMapBtn_Fixed);
+  FramesUntil([] { return !Orv::ViewManager::Instance().GetTouchMaskVisible(); }, 60 * 5);
   Frames(60);
-  engine::GameObject* mapButton = main->GetMainUIButtonParent(MainUIButtonType::UIMainMapBtn_Fixed);
-  ASSERT_TRUE(mapButton && mapButton->activeInHierarchy()) << "the home screen's map button once town 1 opens";
+  ASSERT_TRUE(Town().IsCanOpenMapByTownID(1));
   ASSERT_TRUE(TapNamed(*mapButton, "MapIcon_open_r1", 20)) << "the button to town 1";
-  if (!Showing<UICloudFlipEffectViewLogic>()) {
-    // The prepared player has not done the task that lets town 1 open: the button says so; then the
-    // switch as the button makes it once the town may open.
-    Visit("map-locked-tip");
-    Frames(60 * 3);
-    Town().OpenTownMapByTownID(1, {}, SwitchMapSource::OnClick);
-    Frames(20);
-  }
+  FramesUntil([] { return Showing<UICloudFlipEffectViewLogic>() != nullptr; }, 60);
+  ASSERT_NE(Showing<UICloudFlipEffectViewLogic>(), nullptr) << "the switch to town 1";
   Visit("map-switch");
   FramesUntil([] { return Showing<LoginVideoLogic>() != nullptr; }, 60 * 10);
   if (LoginVideoLogic* film = Showing<LoginVideoLogic>()) {

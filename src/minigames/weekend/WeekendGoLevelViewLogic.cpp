@@ -26,6 +26,7 @@
 #include "player/LocalizedLang.h"
 #include "ui/AudioManager.h"
 #include "ui/GlimmerixUITools.h"
+#include "ui/TipViewLogic.h"
 #include "ui/ViewManager.h"
 
 namespace {
@@ -257,10 +258,11 @@ void WeekendGoLevelViewLogic::StartClaim() {
   // The blocker stays up until the chest shows what it pays: the opening tween drops the touch mask when
   // it ends (0.8 s), and a press meant for the home (Play lies under the chest's claim button) would then
   // reach the chest before its claim button is shown. The chest lets input through once it is.
-  claimRunning_ = true;
-  Orv::ViewManager::Instance().SetCanTouchMaskOff(false);
-  Orv::ViewManager::Instance().SetTouchMaskVisible(true);
-  After(RulerProgressTimePre + RulerProgressTime, "WeekendGoLevelViewLogic.Grow", [this, cue] {
+  // Under a window (the quit question standing as the queue opens the view) the window keeps the input.
+  if (!Covered()) RaiseTheBlocker();
+  // Each step waits for a window over the view (the quit question, a view opened above it) to close: a
+  // chest opened behind it would pay what the player never saw.
+  const auto grow = [this, cue] {
     Orv::AudioManager::Instance().PlayEffect("sound_huodong_hua_chengzhang_" + std::to_string(cue.sound));
     if (cue.effect < static_cast<int>(flowerEffectList.size()))
       if (engine::RectTransform* fx = flowerEffectList[cue.effect].Get()) fx->gameObject().SetActive(true);
@@ -270,8 +272,52 @@ void WeekendGoLevelViewLogic::StartClaim() {
       if (const engine::AnimationClip* clip = anim->GetClip(kFlowerClip)) clipLength = clip->length;
     }
     After(0.05f, "WeekendGoLevelViewLogic.Flower", [this] { ShowFlower(static_cast<float>(passLevel_now)); });
-    After(std::max(clipLength, 0.06f), "WeekendGoLevelViewLogic.Chest", [this] { OpenChest(); });
-  });
+    After(std::max(clipLength, 0.06f), "WeekendGoLevelViewLogic.Chest",
+          [this] { WhenUncovered("WeekendGoLevelViewLogic.ChestHeld", [this] { OpenChest(); }); });
+  };
+  After(RulerProgressTimePre + RulerProgressTime, "WeekendGoLevelViewLogic.Grow",
+        [this, grow] { WhenUncovered("WeekendGoLevelViewLogic.GrowHeld", grow); });
+}
+
+bool WeekendGoLevelViewLogic::Covered() const {
+  Orv::ViewManager& vm = Orv::ViewManager::Instance();
+  const auto layerOf = [&vm](const Orv::BaseViewLogic& v) {
+    const engine::GameObject* host = v.gameObject().parent();
+    for (int l = static_cast<int>(Orv::ViewManager::ViewLayer::Guide); l >= 0; --l)
+      if (host && host == vm.LayerHost(static_cast<Orv::ViewManager::ViewLayer>(l))) return l;
+    return -1;
+  };
+  const int mine = layerOf(*this);
+  const int question = static_cast<int>(Orv::ViewManager::ViewLayer::MESSAGE);
+  bool above = false;  // past this view on the view stack
+  for (const auto& h : vm.GetViewLogicList()) {
+    const Orv::BaseViewLogic* v = h.Get();
+    if (v == this) {
+      above = true;
+      continue;
+    }
+    if (!v || v->IsClosed() || !v->gameObject().activeInHierarchy() || dynamic_cast<const Orv::TipViewLogic*>(v)) continue;
+    const int layer = layerOf(*v);
+    if (layer == question || (above && layer >= mine)) return true;
+  }
+  return false;
+}
+
+void WeekendGoLevelViewLogic::WhenUncovered(const char* key, std::function<void()> next) {
+  if (!Covered()) {
+    RaiseTheBlocker();
+    next();
+    return;
+  }
+  ReleaseTheBlocker(true);
+  After(kReopenPoll, key, [this, key, next] { WhenUncovered(key, next); });
+}
+
+void WeekendGoLevelViewLogic::RaiseTheBlocker() {
+  if (claimRunning_) return;
+  claimRunning_ = true;
+  Orv::ViewManager::Instance().SetCanTouchMaskOff(false);
+  Orv::ViewManager::Instance().SetTouchMaskVisible(true);
 }
 
 void WeekendGoLevelViewLogic::OpenChest() {

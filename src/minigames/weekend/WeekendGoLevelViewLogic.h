@@ -104,8 +104,15 @@ class WeekendGoLevelViewLogic : public Orv::BaseViewLogic, public Orv::IBaseView
   void StartProgress();
   void StartClaim();
   void OpenChest();
-  // Lets the touch mask be hidden again after a claim's blocker (and hides it when asked).
+  // Raises the claim's touch blocker; ReleaseTheBlocker lets the touch mask be hidden again (and hides it
+  // when asked).
+  void RaiseTheBlocker();
   void ReleaseTheBlocker(bool hide);
+  // A window stands over the view: a view opened above it (a toast aside) or a question on the message layer.
+  bool Covered() const;
+  // Runs the claim's next step once no window stands over the view; meanwhile the claim holds with its
+  // blocker down, so the window above takes the player's input.
+  void WhenUncovered(const char* key, std::function<void()> next);
   void UpdateTime(int tag, const engine::EventData& data);
   void After(float seconds, const char* key, std::function<void()> next);
   bool closing_ = false;     // a close is under way

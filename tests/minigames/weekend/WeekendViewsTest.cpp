@@ -22,6 +22,7 @@
 #include "home/CosplayRewardViewLogic.h"
 #include "home/MainPopCheckData.h"
 #include "home/MainPopManager.h"
+#include "home/QuitGameAlertViewLogic.h"
 #include "home/RewardViewsTest.h"
 #include "home/TaskView_openbox_nodeLogic.h"
 #include "minigames/weekend/WeekendGoLeveHelpViewLogic.h"
@@ -400,6 +401,55 @@ TEST_F(WeekendViewsTest, EachChestStandsWholeBeforeItsPaymentReachesTheCounters)
     itemUpdates.clear();
     pre->OnClickClose();
     follow(1001);
+  }
+}
+
+// A goal's chest never opens behind a window: while the quit question stands over the garden (asked
+// during the claim, or standing already when the queue opens the garden under it) the claim holds, the
+// question takes the player's taps, and once it is answered the chest opens and is claimed as usual.
+TEST_F(WeekendViewsTest, TheClaimWaitsWhileTheQuitQuestionStandsOverTheGarden) {
+  struct Case {
+    const char* name;
+    bool questionFirst;
+  };
+  for (const Case& c : {Case{"asked during the claim", false}, Case{"standing when the garden opens", true}}) {
+    SCOPED_TRACE(c.name);
+    Orv::ViewManager::Instance().CloseAllView();
+    Frames(2);
+    Record().FristSectionPassStage = 2;
+    Record().FristSectionClaimList.clear();
+    const int coins = Count(1001);
+    const auto ask = [] {
+      auto data = std::make_shared<QuitGameAlertViewData>();
+      data->content = "Leave the game?";
+      engine::GameObject* go = Orv::ViewManager::Instance().ShowView<QuitGameAlertViewLogic>(
+          data, Orv::ViewManager::ViewLayer::MESSAGE, false);
+      return go ? go->GetComponent<QuitGameAlertViewLogic>() : nullptr;
+    };
+    QuitGameAlertViewLogic* question = c.questionFirst ? ask() : nullptr;
+    ASSERT_NE(Open<WeekendGoLevelViewLogic>(), nullptr);
+    Seconds(0.5f);
+    if (!question) question = ask();
+    ASSERT_NE(question, nullptr);
+    Seconds(5);
+    EXPECT_EQ(Shown<TaskView_openbox_nodeLogic>(), nullptr) << "a chest opened behind the question";
+    EXPECT_EQ(Count(1001), coins) << "paid behind the question";
+    EXPECT_TRUE(Record().FristSectionClaimList.empty());
+    EXPECT_NE(Shown<WeekendGoLevelViewLogic>(), nullptr) << "the garden waits under the question";
+    EXPECT_FALSE(Mask()) << "the question takes the player's taps";
+    question->OnCancel();
+    TaskView_openbox_nodeLogic* chest = nullptr;
+    for (int i = 0; i < 60 * 6 && !(chest && chest->isEnableClick); ++i) {
+      Frames(1);
+      chest = Shown<TaskView_openbox_nodeLogic>();
+    }
+    ASSERT_NE(chest, nullptr) << "the chest opens once the question is answered";
+    ASSERT_TRUE(chest->isEnableClick);
+    EXPECT_EQ(Shown<QuitGameAlertViewLogic>(), nullptr);
+    chest->ClickClose();
+    Seconds(4);
+    EXPECT_EQ(Count(1001), coins + 10);
+    EXPECT_EQ(Record().FristSectionClaimList, (std::vector<int32_t>{0}));
   }
 }
 
