@@ -152,6 +152,23 @@ std::vector<engine::Rect> BubbleViewLogic::ButtonsOver(const engine::Transform& 
   return out;
 }
 
+std::vector<engine::Rect> BubbleViewLogic::HireFacesIn(const engine::Transform& holder) const {
+  std::vector<engine::Rect> out;
+  engine::GameObject* hires = HireParent.Get();
+  if (!hires || !hires->activeInHierarchy() || &hires->transform() == &holder) return out;
+  engine::Transform& from = hires->transform();
+  for (size_t i = 0; i < from.childCount(); ++i) {
+    engine::Transform* bubble = from.GetChild(i);
+    if (!bubble->gameObject().activeSelf()) continue;
+    const engine::Rect face = Moved(FaceExtent(*bubble), {bubble->localPosition().x, bubble->localPosition().y});
+    if (face.width <= 0 || face.height <= 0) continue;
+    const engine::Vector3 lo = holder.InverseTransformPoint(from.TransformPoint({face.xMin(), face.yMin(), 0}));
+    const engine::Vector3 hi = holder.InverseTransformPoint(from.TransformPoint({face.xMax(), face.yMax(), 0}));
+    out.push_back({std::min(lo.x, hi.x), std::min(lo.y, hi.y), std::abs(hi.x - lo.x), std::abs(hi.y - lo.y)});
+  }
+  return out;
+}
+
 engine::Rect BubbleViewLogic::FaceExtent(engine::Transform& bubble) {
   const engine::Transform* holder = bubble.parent();
   if (!holder) return {};
@@ -209,12 +226,19 @@ engine::Vector3 BubbleViewLogic::Place(engine::Transform& bubble, engine::Vector
     // bubble hides under one of them, where the button would take the bubble's tap.
     placedFrame_ = frame;
     placed_ = ButtonsOver(*holder);
+    hireFaces_ = HireFacesIn(*holder);
   }
   // The window, not the layer's own rect: the layer stands over the banner strip at the window's foot,
   // and a bubble left in that strip would be cut in half by the window's edge.
   const engine::Rect screen = WindowIn(*holder);
   const engine::Rect face = FaceExtent(bubble);
   if (face.width <= 0 || face.height <= 0) return at;
+  // The staff spots' bubbles stand still (placed when the staff view opens or changes) and are drawn over
+  // the figures' bubbles: a figure's bubble keeps off them as off a bubble placed before it. They are
+  // looked at for this bubble only; what this frame keeps is the bubbles placed.
+  const size_t ownPlaced = placed_.size();
+  if (!HireParent.Get() || holder != &HireParent->transform())
+    placed_.insert(placed_.end(), hireFaces_.begin(), hireFaces_.end());
   if (!screen.Contains({at.x, at.y})) {
     // Its speaker is past an edge: the bubble goes wholly past that edge with it, not half in sight.
     const engine::Rect r = Moved(face, {at.x, at.y});
@@ -230,6 +254,7 @@ engine::Vector3 BubbleViewLogic::Place(engine::Transform& bubble, engine::Vector
       else
         out.y += dy;
     }
+    placed_.resize(ownPlaced);
     placed_.push_back(Moved(face, out));
     return {out.x, out.y, at.z};
   }
@@ -263,6 +288,7 @@ engine::Vector3 BubbleViewLogic::Place(engine::Transform& bubble, engine::Vector
       }
     }
   }
+  placed_.resize(ownPlaced);
   placed_.push_back(Moved(face, chosen));
   return {chosen.x, chosen.y, at.z};
 }

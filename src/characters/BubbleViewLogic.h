@@ -95,12 +95,15 @@ class BubbleViewLogic : public Orv::BaseViewLogic {
   // The buttons that take taps over the bubbles (drawn after this layer), in the holder's space; not the
   // buttons of a window whose backdrop covers the bubbles (under its mask they stay by their speakers).
   std::vector<engine::Rect> ButtonsOver(const engine::Transform& holder) const;
+  // The faces of the staff spots' bubbles now shown, in the holder's space.
+  std::vector<engine::Rect> HireFacesIn(const engine::Transform& holder) const;
 
   YELVO_FIELDS(BubbleViewLogic, Orv::BaseViewLogic, poolGo, EmojiParent, TextParent, HireParent, DressupParent)
 
  private:
   bool hiddenUnderAView_ = false;  // under the challenge map or the title
   std::vector<engine::Rect> placed_;  // the faces placed in frame placedFrame_
+  std::vector<engine::Rect> hireFaces_;  // the staff spots' bubbles in that frame
   int64_t placedFrame_ = -1;
   template <class T>
   T* Take(std::vector<engine::Handle<T>>& pool, engine::GameObject* holder, std::shared_ptr<Orv::ViewData> data);

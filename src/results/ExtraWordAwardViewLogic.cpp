@@ -32,6 +32,7 @@
 namespace {
 constexpr int kBan = static_cast<int>(CustomEvent::EventTypeVal::BAN_OPERTION);
 constexpr int kCoin = static_cast<int>(EItemID::Coin);
+constexpr float kPanelFadeSeconds = 0.2f;
 engine::CanvasGroup& GroupOf(engine::GameObject& g) {
   auto* group = g.GetComponent<engine::CanvasGroup>();
   return group ? *group : g.AddComponent<engine::CanvasGroup>();
@@ -211,7 +212,18 @@ void ExtraWordAwardViewLogic::Claim(bool doubled) {
           if (ExtraWordAwardViewLogic* v = self.Get()) v->CloseViewAin();
         },
         from, nullptr, RewardType::SingleCoin);
-    if (engine::GameObject* c = awardContent.Get()) c->SetActive(false);
+    // The panel leaves with its reward as one; hiding the reward alone would leave an empty sheet
+    // with the box in it for as long as the coins fly.
+    engine::Image* panel = ContentBg.Get();
+    if (!panel) {
+      if (engine::GameObject* c = awardContent.Get()) c->SetActive(false);
+      return;
+    }
+    engine::tween::DOFade(GroupOf(panel->gameObject()), 0, kPanelFadeSeconds)
+        .SetLink(&panel->gameObject())
+        .OnComplete(engine::Action::Owned(this, "ExtraWordAward.PanelGone", [this] {
+          if (engine::GameObject* c = awardContent.Get()) c->SetActive(false);
+        }));
   });
 }
 

@@ -328,6 +328,29 @@ TEST_F(BubbleLayerTest, BubblesStayOnTheScreenAndOffEachOther) {
   EXPECT_EQ(view_->Place(first.transform(), off), off) << "a speaker off the screen keeps its bubble with it";
 }
 
+// The staff spots' bubbles stand where the staff view put them and are drawn over the figures' lines: a
+// line whose speaker stands by a spot keeps off the spot's bubble in every frame, not only in the frame
+// the spots were placed.
+TEST_F(BubbleLayerTest, AFiguresLineKeepsOffAStaffSpotsBubble) {
+  BubbleHireItemLogic* spot = view_->CreateHireBubble();
+  ASSERT_NE(spot, nullptr);
+  const engine::Vector3 point{-60, 200, 0};
+  spot->transform().set_localPosition(point);
+  Step(10, kDt);  // shown at full size; later frames place nothing for it
+  BubbleItemLogic& line = Say("No table today... another time, then.", false);
+  const engine::Rect spotFace = BubbleViewLogic::FaceExtent(spot->transform());
+  ASSERT_GT(spotFace.width, 0);
+  const engine::Vector3 put = view_->Place(line.transform(), point);
+  const engine::Rect a{spotFace.x + point.x, spotFace.y + point.y, spotFace.width, spotFace.height};
+  const engine::Rect e = BubbleViewLogic::FaceExtent(line.transform());
+  const engine::Rect b{e.x + put.x, e.y + put.y, e.width, e.height};
+  EXPECT_TRUE(a.xMax() <= b.xMin() || b.xMax() <= a.xMin() || a.yMax() <= b.yMin() || b.yMax() <= a.yMin())
+      << "the line stands under the spot's bubble";
+  Step(1, kDt);
+  const engine::Vector3 again = view_->Place(spot->transform(), point);
+  EXPECT_EQ(again, point) << "a spot placed again does not keep off itself";
+}
+
 // The layer the bubbles live on stands over the banner strip at the window's foot, so its own rect ends
 // above the window's bottom. A hanger over a figure whose head is in that strip, or just under the window,
 // is wholly on the window or wholly past its edge with its speaker: never cut in half by the window's foot.

@@ -743,5 +743,29 @@ TEST_F(CookBookScreensTest, TheDetailsCloseCoversTheBooksCloseSoOneShows) {
   EXPECT_GE(over.t, under.t - tolerance) << "the book's close shows beside the details' close";
 }
 
+// The details' panel hides the book behind it: neither the book's "Recipes" banner above the panel nor
+// the book's edges beside or below it peek out round the recipe's own title.
+TEST_F(CookBookScreensTest, TheDetailsPanelHidesTheBookAndItsBannerBehindIt) {
+  ShownRecipes(9);
+  CookBookViewLogic* book = OpenBook();
+  ASSERT_NE(book, nullptr);
+  Frames(20);
+  engine::Transform* banner = book->viewBg->transform().Find("title");
+  ASSERT_NE(banner, nullptr);
+  Record(1).Status = S::OWN_NOT_LEARN;
+  CookBookDetailsViewLogic* d = OpenDetails(1);
+  ASSERT_NE(d, nullptr);
+  Frames(20);
+  const Box panel = WorldBox(d->viewBg->gameObject());
+  for (const engine::GameObject* under : {&banner->gameObject(), &book->viewBg->gameObject()}) {
+    SCOPED_TRACE(under->name());
+    const Box b = WorldBox(*under);
+    EXPECT_LE(panel.l, b.l);
+    EXPECT_GE(panel.r, b.r);
+    EXPECT_LE(panel.b, b.b);
+    EXPECT_GE(panel.t, b.t) << "it shows above the details' panel";
+  }
+}
+
 }  // namespace
 }  // namespace yelvo::test

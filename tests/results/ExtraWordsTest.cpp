@@ -7,6 +7,7 @@
 #include "engine/input/Input.h"
 #include "engine/physics/PolygonCollider2D.h"
 #include "engine/scene/Runtime.h"
+#include "engine/ui/CanvasGroup.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/GraphicRaycaster.h"
 #include "engine/ui/Image.h"
@@ -151,6 +152,30 @@ TEST_F(ExtraWordsTest, TheRevealedRewardIsReadableAndClearOfTheBox) {
   view->awardIcon->rectTransform()->GetWorldCorners(reward);
   const bool apart = box[2].x <= reward[0].x || reward[2].x <= box[0].x || box[2].y <= reward[0].y || reward[2].y <= box[0].y;
   EXPECT_TRUE(apart) << "the landed box covers the reward";
+}
+
+// After a claim the coins fly out of the reward; the panel goes with its reward as one: at no frame is it
+// left standing as an empty sheet with the box in it, and the pop-up closes when the coins have landed.
+TEST_F(ExtraWordsTest, AfterAClaimThePanelGoesWithItsRewardNeverAsAnEmptySheet) {
+  ExtraWordAwardViewLogic* view = OpenFirstBox();
+  ASSERT_NE(view, nullptr);
+  StepSeconds(0.2f + 0.7f + 0.8f + 0.4f);
+  ASSERT_TRUE(view->ContentBg.Get() && view->awardContent.Get() && view->boxNode.Get());
+  engine::GameObject& panel = view->ContentBg->gameObject();
+  engine::GameObject& reward = *view->awardContent.Get();
+  const engine::Handle<ExtraWordAwardViewLogic> open(view);
+  view->OnClickClaim();
+  for (int frame = 0; frame < 300 && open.Get(); ++frame) {
+    StepSeconds(1.0f / 60);
+    if (!open.Get()) break;
+    const float shown = panel.activeInHierarchy() ? engine::CanvasGroup::GroupAlpha(panel) : 0.0f;
+    if (!reward.activeSelf()) {
+      EXPECT_LT(shown, 0.02f) << "frame " << frame << ": the panel stands without its reward";
+    } else {
+      EXPECT_NEAR(engine::CanvasGroup::GroupAlpha(reward), shown, 1e-3f) << "frame " << frame << ": the reward fades apart from its panel";
+    }
+  }
+  EXPECT_EQ(open.Get(), nullptr) << "the pop-up closes once the coins have landed";
 }
 
 // Closing the pop-up takes its buttons' listeners and its reward's icon, amount and double button with

@@ -46,6 +46,11 @@ SEED = 4545
 # The panels are drawn large and shown scaled on the 640 x 1136 design screen (their clips scale by the same).
 BOOK_SCALE = 0.68
 DETAILS_SCALE = 0.7
+# The book's centre, and the details' panel over it: wide and tall enough to hide the whole book, its
+# title banner (620 x 110 at 590 above the book's centre, of the book's scale) included.
+BOOK_Y = -20
+DETAILS_Y = BOOK_Y + 22
+DETAILS_SIZE = (880, 1200)
 # The written page's centre right of the book's centre: the paper right of the margin line (x 112 to
 # 869 of the 900-wide book picture drawn in art()).
 PAGE_SHIFT = (112 + 869) / 2.0 - 450
@@ -516,7 +521,7 @@ def cookbook_view():
             "children": [
                 node("GrayBg", full(), [image(None, "#00000000", raycast=True), button("", "CookBookViewLogic", "OnClickEmpty"),
                                         prefabnodes.fit_screen()]),
-                node("viewBg", scaled(rect((0, -20), (900, 1160)), BOOK_SCALE), [image("ui_cb_book", raycast=True)], [
+                node("viewBg", scaled(rect((0, BOOK_Y), (900, 1160)), BOOK_SCALE), [image("ui_cb_book", raycast=True)], [
                     node("TarvoBook", rect((0, 0), (900, 1160)), [comp("SkeletonGraphic", skeletonDataAsset=book,
                                                                           startingAnimation="book_idle", startingLoop=True,
                                                                           raycastTarget=False)]),
@@ -599,11 +604,12 @@ def details_view():
             "children": [
                 node("GrayBg", full(), [image(None, "#00000099", raycast=True),
                                         button("", "CookBookDetailsViewLogic", "OnClickEmpty"), prefabnodes.fit_screen()]),
-                node("viewBg", scaled(rect((0, -20), (860, 1160)), DETAILS_SCALE), [image("ui_cb_details_bg", raycast=True)], [
+                node("viewBg", scaled(rect((0, DETAILS_Y), DETAILS_SIZE), DETAILS_SCALE), [image("ui_cb_details_bg", raycast=True)], [
                     node("nameBg", rect((0, 520), (600, 100)), [image("ui_cb_name_bg")], [
                         label("nameTextQuality", (0, 0), (560, 80), "", 44, "#FFFFFFFF")]),
                     # Over the book's own close (at (390, 590) of the book's scale), which it covers.
-                    node("closeBtn", rect((round(390 * BOOK_SCALE / DETAILS_SCALE), round(590 * BOOK_SCALE / DETAILS_SCALE)),
+                    node("closeBtn", rect((round(390 * BOOK_SCALE / DETAILS_SCALE),
+                                           round((BOOK_Y + 590 * BOOK_SCALE - DETAILS_Y) / DETAILS_SCALE)),
                                           (90, 90)), [image("ui_common_close", raycast=True), comp("Button")]),
                     label("sourceText", (0, 430), (760, 50), "", 30, "#8A5A30FF"),
                     cell,
