@@ -69,7 +69,7 @@ TEST_F(TextTest, ALongAddressBreaksAfterItsSlashOrDotNotInsideAName) {
   const struct {
     const char* address;
     const char* firstLine;
-  } cases[] = {{"www.facebook.com/yelvo.game", "www.facebook.com/"},
+  } cases[] = {{"fans.yelvo.example/our.town", "fans.yelvo.example/"},
                {"yelvo.example/privacy-and-terms", "yelvo.example/"}};
   for (const auto& c : cases) {
     SCOPED_TRACE(c.address);
