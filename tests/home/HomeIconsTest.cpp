@@ -1,5 +1,6 @@
 // The home screen's event icons: the refresh walks them in a fixed order, an icon is made only while
 // the buttons show, and hidden icons leave their column.
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -12,6 +13,7 @@
 #include "core/TimeManager.h"
 #include "home/TopUIViewLogic.h"
 #include "player/UserDataModel.h"
+#include "sceneevents/SceneEventModel.h"
 #include "shop/PiggyBankModel.h"
 #include "story/VxStoryManager.h"
 #include "support/IceGiftSetup.h"
@@ -108,6 +110,50 @@ TEST_F(HomeIconsTest, IconsTakeThePlaceOfTheirValueAndHiddenOnesLeaveTheColumn) 
     EXPECT_EQ(RightColumn(), c.column);
   }
   EXPECT_EQ(home->systemButtonMap.size(), 3u);  // made once, kept
+}
+
+TEST_F(HomeIconsTest, TheRightColumnStaysClearOfTheSceneEventIcon) {
+  // Three right icons, a fourth icon-sized object in the column, and a running scene event: the column
+  // wraps instead of running down into the event icon's fixed place.
+  OpenRightIcons(true, true, true);
+  auto& event = Models().sceneEventModel->userSceneEventVO;
+  event.CurSceneEventRestID = 1;
+  event.EventTime_Start = Orv::TimeManager::GetTimeStamp(true);
+  event.EventTime_Duration = 3600;
+  EnterTown();
+  Step(1);
+  engine::GameObject& fourth = engine::GameObject::Create("FourthIcon", &home->RightLayouParent->transform(), true);
+  fourth.rectTransform()->set_sizeDelta({96, 96});
+  Step(1);
+  ASSERT_EQ(RightColumn().size(), 4u);
+  ASSERT_EQ(home->systemButtonMap.count(B::BigEventIconUIView_Fixed), 1u);
+  struct Box {
+    std::string name;
+    float x0, y0, x1, y1;
+  };
+  auto box = [](engine::GameObject& go) {
+    engine::Vector3 c[4];
+    go.rectTransform()->GetWorldCorners(c);
+    return Box{go.name(), c[0].x, c[0].y, c[2].x, c[2].y};
+  };
+  // The event icon's drawn parts: its ring and its time pill.
+  engine::GameObject& event_icon = *home->systemButtonMap.at(B::BigEventIconUIView_Fixed);
+  std::vector<Box> boxes;
+  for (const char* part : {"EventBtnPosition/EventBtn", "EventBtnPosition/TimeBg"}) {
+    engine::GameObject* drawn = event_icon.Find(part);
+    ASSERT_NE(drawn, nullptr) << part;
+    boxes.push_back(box(*drawn));
+  }
+  const size_t event_parts = boxes.size();
+  const engine::Transform& col = home->RightLayouParent->transform();
+  for (size_t i = 0; i < col.childCount(); ++i)
+    if (col.GetChild(i)->gameObject().activeSelf()) boxes.push_back(box(col.GetChild(i)->gameObject()));
+  for (size_t i = 0; i < boxes.size(); ++i)
+    for (size_t j = std::max(i + 1, event_parts); j < boxes.size(); ++j) {
+      const Box &a = boxes[i], &b = boxes[j];
+      const bool apart = a.x1 <= b.x0 || b.x1 <= a.x0 || a.y1 <= b.y0 || b.y1 <= a.y0;
+      EXPECT_TRUE(apart) << a.name << " overlaps " << b.name;
+    }
 }
 
 TEST_F(HomeIconsTest, AStoryClosesEveryIconOnTheNextRefresh) {

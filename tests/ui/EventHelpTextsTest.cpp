@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cctype>
 #include <cstdlib>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -191,6 +192,62 @@ TEST_F(EventHelpTextsTest, TheRestaurantHelpsReadCleanlyAndGoOnFromTheirButton) 
       if (h.Get()) h->CloseViewAin();
     Step(24);
   }
+}
+
+// The colour most of a picture is drawn in (opaque pixels, in steps of 32 per channel).
+engine::Color32 MainColour(const engine::Sprite& sprite) {
+  const engine::SpriteInfo* info = sprite.info();
+  if (!info) return {};
+  const auto picture = engine::Texture2D::FromFile(info->texture);
+  if (!picture) return {};
+  std::map<int, int> counts;
+  for (int y = 0; y < static_cast<int>(info->textureRect.height); ++y)
+    for (int x = 0; x < static_cast<int>(info->textureRect.width); ++x) {
+      const engine::Color32 p = picture->GetPixel32(static_cast<int>(info->textureRect.x) + x, static_cast<int>(info->textureRect.y) + y);
+      if (p.a > 200) ++counts[(p.r / 32) << 16 | (p.g / 32) << 8 | (p.b / 32)];
+    }
+  if (counts.empty()) return {};
+  const int key = std::max_element(counts.begin(), counts.end(), [](auto& a, auto& b) { return a.second < b.second; })->first;
+  return engine::Color32{static_cast<uint8_t>((key >> 16) * 32), static_cast<uint8_t>((key >> 8 & 255) * 32),
+                         static_cast<uint8_t>((key & 255) * 32), 255};
+}
+
+// The pizza help's three steps, each picture showing what its caption says: the won level, the pizzas
+// it earns (drawn as the pizza the screen counts) and their delivery (the screen's car).
+TEST_F(EventHelpTextsTest, ThePizzaHelpsPicturesShowWhatTheirCaptionsSay) {
+  ExpectErrors quiet;
+  engine::GameObject* go = vm().ShowView("TakeawayHelpView", nullptr, Orv::ViewManager::ViewLayer::POP, true);
+  ASSERT_NE(go, nullptr);
+  Step(12);
+  auto picture = [&](const char* step) {
+    const engine::Transform* node = go->transform().Find(std::string("Content/") + step + "/pic");
+    const engine::Image* image = node ? node->gameObject().GetComponent<engine::Image>() : nullptr;
+    return image ? MainColour(image->sprite) : engine::Color32{};
+  };
+  const engine::Color32 pizza = MainColour(engine::Sprite("ui_takeaway_pizza"));
+  const engine::Color32 car = MainColour(engine::Sprite("ui_takeaway_car"));
+  ASSERT_NE(pizza, car);
+  struct Case {
+    const char* step;
+    const char* caption;
+    bool isPizza, isCar;
+  } cases[] = {{"Step1", "Win levels", false, false},
+               {"Step2", "Each won level earns you pizzas.", true, false},
+               {"Step3", "Deliver them for rewards and boxes!", false, true}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.step);
+    const engine::Transform* caption = go->transform().Find(std::string("Content/") + c.step);
+    ASSERT_NE(caption, nullptr);
+    const engine::Text* text = caption->GetComponentInChildren<engine::Text>();
+    ASSERT_NE(text, nullptr);
+    EXPECT_EQ(text->text, c.caption);
+    const engine::Color32 shown = picture(c.step);
+    EXPECT_EQ(shown == pizza, c.isPizza) << (c.isPizza ? "no pizza over it" : "a pizza over it");
+    EXPECT_EQ(shown == car, c.isCar) << (c.isCar ? "no car over it" : "a car over it");
+  }
+  for (const auto& h : vm().GetViewLogicList())
+    if (h.Get()) h->CloseViewAin();
+  Step(24);
 }
 
 // A page of how-to, as it stands once it has come in: its title names what the page explains, and no

@@ -175,6 +175,33 @@ def gift(size, colour):
     return im.resize((size, size), Image.LANCZOS)
 
 
+def won_level(w, h):
+    """A finished level: a row of solved (green) board tiles under a gold star (the help's "Win levels")."""
+    s = 2
+    im = Image.new("RGBA", (w * s, h * s), (0, 0, 0, 0))
+    d = ImageDraw.Draw(im)
+    W, H = w * s, h * s
+    tile = W * .26
+    for i in range(3):
+        x = W * .09 + i * (tile + W * .02)
+        d.rounded_rectangle((x, H * .5, x + tile, H * .5 + tile), 10, fill=(92, 180, 80, 255), outline=(60, 130, 55, 255),
+                            width=4)
+        d.rounded_rectangle((x + tile * .14, H * .5 + tile * .12, x + tile * .86, H * .5 + tile * .34), 6,
+                            fill=(150, 215, 130, 255))
+    d.polygon(shop.star_points(W / 2, H * .27, H * .27, H * .12, 5), fill=(250, 200, 40, 255), outline=(200, 140, 20, 255))
+    return im.resize((w, h), Image.LANCZOS)
+
+
+def delivery(w, h):
+    """The pizza car with a gift box on its roof (the help's "Deliver them for rewards and boxes!")."""
+    im = Image.new("RGBA", (w, h), (0, 0, 0, 0))
+    van = car(w, int(h * .72))
+    im.alpha_composite(van, (0, h - van.height))
+    box = gift(int(h * .5), (110, 160, 230))
+    im.alpha_composite(box, (int(w * .5), 0))
+    return im
+
+
 def tick(size):
     s = size * 2
     im = Image.new("RGBA", (s, s), (0, 0, 0, 0))
@@ -242,9 +269,10 @@ def write_pictures():
         "ui_takeaway_car": car(80, 52),
         "ui_takeaway_clock": clock(36),
         "ui_takeaway_light": glow(150),
-        "ui_takeaway_help1": pizza(110),
-        "ui_takeaway_help2": car(150, 98),
-        "ui_takeaway_help3": gift(110, (220, 80, 100)),
+        # One picture per caption of the help: a won level, the pizzas it earns, their delivery.
+        "ui_takeaway_help1": won_level(130, 120),
+        "ui_takeaway_help2": pizza(110),
+        "ui_takeaway_help3": delivery(150, 120),
         # Plain inside: a lighter top half would end across the captions.
         "ui_takeaway_help_panel": shop.card(580, 700, (255, 244, 228), (214, 120, 70), light=False),
         "ui_takeaway_shop_panel": shop.card(600, 760, (255, 244, 228), (214, 120, 70)),
@@ -667,7 +695,9 @@ def help_view():
                                      ("CompleteTasksText", "ui_takeaway_help3"))):
         steps.append(node("Step%d" % (i + 1), (-180 + 180 * i, 70), (170, 260), None, [
             # Captions hang from one line under the pictures, however many lines each takes.
-            node("pic", (0, 60), (150, 120), [img(pic)]), label(name, (0, -70), (176, 150), 20, align=1)]))
+            # Each picture keeps its shape (the pizza stays round) inside one box.
+            node("pic", (0, 60), (150, 120), [dict(img(pic), fields=dict(img(pic)["fields"], preserveAspect=True))]),
+            label(name, (0, -70), (176, 150), 20, align=1)]))
     content = node("Content", (0, 0), (580, 700), [img("ui_takeaway_help_panel")], [
         label("TextTitle", (0, 300), (460, 60), 38), *steps,
         # "Let's go!" on a button face; the tap falls through to the backdrop, which closes the help.
