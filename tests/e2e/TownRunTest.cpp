@@ -4,6 +4,7 @@
 // (tests/e2e/town_home.json: built slots and a scaffold).
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <functional>
 #include <map>
@@ -46,6 +47,8 @@
 #include "player/UserDataModel.h"
 #include "story/VxStoryAutoRun.h"
 #include "story/VxStoryManager.h"
+#include "story/views/DialogViewLogic.h"
+#include "player/LocalizedLang.h"
 #include "town/TownMapCtrl.h"
 #include "town/TownCamera.h"
 #include "town/UICloudFlipEffectViewLogic.h"
@@ -340,6 +343,52 @@ TEST_F(TownRunTest, EachTaskStoryIsPlayedWhereItsTasksSlotStands) {
     VxStoryAutoRun::Instance().StopAuto();
     ASSERT_TRUE(ended);
   }
+}
+
+// A story's lines are tapped through one tap a line (a tap while a line types shows it whole, the next goes
+// on), also the line after the story's transition: the finished transition leaves nothing over the dialog that
+// takes the taps.
+TEST_F(TownRunTest, EachLineOfAStoryGoesOnWithATapAlsoAfterItsTransition) {
+  StartToTitle();
+  ShowTown();
+  VxStoryManager& stories = VxStoryManager::Instance();
+  bool ended = false;
+  stories.StartStoryById(201, engine::Action::Forever([&] { ended = true; }), -1, StorySource::STORY);
+  FramesUntil([&] { return stories.isStorying; }, 60 * 5);
+  ASSERT_TRUE(stories.isStorying);
+  DialogViewLogic* dialog = stories.Dialog();
+  ASSERT_NE(dialog, nullptr);
+  const std::string last = LocalizedLang::GetStoryValueByKey("story_201_004");
+  std::vector<std::string> seen;
+  int taps = 0;
+  for (int step = 0; step < 200 && !ended; ++step) {
+    const bool lineUp = dialog->GetProgress() == DialogProgress::WAIT && dialog->dialog_desc.Get() &&
+                        dialog->dialog_desc->gameObject().activeInHierarchy() && !dialog->dialog_desc->text.empty();
+    if (!lineUp) {
+      Frames(6);
+      continue;
+    }
+    const std::string line = dialog->dialog_desc->text;
+    std::string unwrapped = line;
+    std::replace(unwrapped.begin(), unwrapped.end(), '\n', ' ');
+    seen.push_back(unwrapped);
+    TapUi(dialog->dialog_desc->gameObject(), 6);
+    ++taps;
+    if (unwrapped == last) {
+      EXPECT_EQ(dialog->GetProgress(), DialogProgress::FINISHED) << "the last line closes on its tap";
+      break;
+    }
+    // The line went on: the next line (or the close) comes, never the same line again.
+    FramesUntil([&] { return ended || dialog->GetProgress() != DialogProgress::WAIT || dialog->dialog_desc->text != line; },
+                60 * 10);
+    EXPECT_TRUE(ended || dialog->GetProgress() != DialogProgress::WAIT || dialog->dialog_desc->text != line)
+        << "the tap on \"" << line << "\" was lost";
+  }
+  ASSERT_FALSE(seen.empty());
+  EXPECT_EQ(seen.back(), last);
+  EXPECT_EQ(taps, 4) << "one tap for each of the four whole lines";
+  FramesUntil([&] { return ended; }, 60 * 20);
+  EXPECT_TRUE(ended);
 }
 
 TEST_F(TownRunTest, TheBubbleLayerStaysUnderTheViewsOfItsLayer) {
