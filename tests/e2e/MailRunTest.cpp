@@ -24,6 +24,11 @@
 #include "activities/MailRewardBaseLogic.h"
 #include "skins/CosplayChoseViewLogic.h"
 #include "skins/CosplayDataModel.h"
+#include "characters/BubbleItemLogic.h"
+#include "characters/CharacterBase.h"
+#include "characters/CharacterViewLogic.h"
+#include "engine/scene/RectTransform.h"
+#include "story/VxStoryManager.h"
 #include "town/TownCamera.h"
 #include "town/TownMapCtrl.h"
 
@@ -188,6 +193,24 @@ TEST_F(MailRunTest, TheStageMailsNewLookIsClaimedInTheTownAndTheHomeComesBack) {
   const engine::Vector3 place = camera.transform().position();
   const float scale = camera.GetCameraScale();
   ASSERT_LT(scale, camera._maxCameraScale - 0.1f) << "the home's own zoom is not the farthest";
+  // The screen width of the heroine's arrival line, shown whole: the same before the reveal and after it.
+  const auto lineWidth = [this] {
+    CharacterViewLogic* people = VxStoryManager::Instance().Character();
+    CharacterBase* heroine = people ? people->GetCharacterById(89, "", CharacterUseType::NONE) : nullptr;
+    if (!heroine) return -1.0f;
+    heroine->SayBubble("ai_alice_arrive_1", false, 0, true);
+    Frames(60);
+    engine::GameObject* said = heroine->GetSayBubble();
+    BubbleItemLogic* bubble = said ? said->GetComponent<BubbleItemLogic>() : nullptr;
+    engine::GameObject* bg = bubble ? bubble->bubble_bg.Get() : nullptr;
+    if (!bg || !bg->rectTransform()) return -1.0f;
+    engine::Vector3 corners[4];
+    bg->rectTransform()->GetWorldCorners(corners);
+    heroine->HideBubble();
+    return corners[2].x - corners[0].x;
+  };
+  const float lineBefore = lineWidth();
+  ASSERT_GT(lineBefore, 0) << "the heroine says her line";
   bool zoomedOut = false;
   Tap(*view->btnCliam, 1);
   ASSERT_TRUE(Wait([] { return Showing<CommonReceiveRewardsViewLogic>() != nullptr; }, 60 * 5));
@@ -220,6 +243,7 @@ TEST_F(MailRunTest, TheStageMailsNewLookIsClaimedInTheTownAndTheHomeComesBack) {
   MainUIViewLogic* back = Showing<MainUIViewLogic>();
   ASSERT_NE(back, nullptr) << "the home screen is back";
   EXPECT_TRUE(back->gameObject().activeInHierarchy());
+  EXPECT_NEAR(lineWidth(), lineBefore, 0.5f) << "a town bubble after the reveal is drawn at its usual size";
 }
 
 }  // namespace

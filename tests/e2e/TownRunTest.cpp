@@ -4,6 +4,7 @@
 // (tests/e2e/town_home.json: built slots and a scaffold).
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <functional>
 #include <map>
@@ -44,7 +45,10 @@
 #include "engine/render/Pictures.h"
 #include "engine/render/Sprite.h"
 #include "player/UserDataModel.h"
+#include "story/VxStoryAutoRun.h"
 #include "story/VxStoryManager.h"
+#include "story/views/DialogViewLogic.h"
+#include "player/LocalizedLang.h"
 #include "town/TownMapCtrl.h"
 #include "town/TownCamera.h"
 #include "town/UICloudFlipEffectViewLogic.h"
@@ -297,6 +301,96 @@ TEST_F(TownRunTest, ALongDragInAnyDirectionLeavesTheTownInSight) {
 
 // The town's bubbles lie under every view of their layer, at the first entry and after a map switch has
 // built the bubble layer again under views already open (the home screen, a screen, a pop-up's mask).
+// A task's story talks where its task builds: played from the home's place (the first square), each story of
+// the task line that builds a slot shows that slot on screen by its first line, also when the slot stands on
+// another street, and keeps its people there.
+TEST_F(TownRunTest, EachTaskStoryIsPlayedWhereItsTasksSlotStands) {
+  StartToTitle();
+  ShowTown();
+  VxStoryManager& stories = VxStoryManager::Instance();
+  TownCamera& camera = TownCamera::Instance();
+  const engine::Vector3 home = camera.transform().position();
+  struct Case {
+    int story, slot;
+    engine::Vector3 at;  // where the slot stands in town 2 (its point of the map's point table)
+  };
+  for (const Case c : {Case{101, 2001, {16.267f, 7.45f, 0}}, Case{102, 2003, {18.933f, 7.45f, 0}},
+                       Case{103, 2040, {16.267f, 1.7f, 0}}, Case{107, 2041, {17.6f, 1.7f, 0}},
+                       Case{105, 2060, {20.833f, 5.8f, 0}}}) {
+    SCOPED_TRACE("story " + std::to_string(c.story));
+    camera.MoveCamera_always(home);
+    Frames(2);
+    bool ended = false;
+    stories.StartStoryById(c.story, engine::Action::Forever([&] { ended = true; }), 0, StorySource::TASK);
+    FramesUntil([&] { return stories.isStorying; }, 60 * 5);
+    ASSERT_TRUE(stories.isStorying);
+    Frames(60);  // the first line is up and waits for its tap
+    engine::Camera* cam = camera.m_camera();
+    ASSERT_NE(cam, nullptr);
+    const engine::Vector2 at = ScreenOf(c.at);
+    EXPECT_TRUE(at.x > 0 && at.x < cam->pixelWidth() && at.y > cam->pixelHeight() * 0.25f && at.y < cam->pixelHeight())
+        << "slot " << c.slot << " at (" << at.x << ", " << at.y << ") of " << cam->pixelWidth() << " x "
+        << cam->pixelHeight() << ", above the line's box";
+    if (CharacterViewLogic* people = stories.Character())
+      for (CharacterBase* who : people->AllCharacters())
+        if (who && who->gameObject().activeInHierarchy()) {
+          const engine::Vector2 p = ScreenOf(who->transform().position());
+          EXPECT_TRUE(p.x > 0 && p.x < cam->pixelWidth() && p.y > 0 && p.y < cam->pixelHeight())
+              << who->gameObject().name() << " at (" << p.x << ", " << p.y << ") is off the scene";
+        }
+    VxStoryAutoRun::Instance().StartAuto();  // its lines and build answered as the play-through does
+    FramesUntil([&] { return ended; }, 60 * 60);
+    VxStoryAutoRun::Instance().StopAuto();
+    ASSERT_TRUE(ended);
+  }
+}
+
+// A story's lines are tapped through one tap a line (a tap while a line types shows it whole, the next goes
+// on), also the line after the story's transition: the finished transition leaves nothing over the dialog that
+// takes the taps.
+TEST_F(TownRunTest, EachLineOfAStoryGoesOnWithATapAlsoAfterItsTransition) {
+  StartToTitle();
+  ShowTown();
+  VxStoryManager& stories = VxStoryManager::Instance();
+  bool ended = false;
+  stories.StartStoryById(201, engine::Action::Forever([&] { ended = true; }), -1, StorySource::STORY);
+  FramesUntil([&] { return stories.isStorying; }, 60 * 5);
+  ASSERT_TRUE(stories.isStorying);
+  DialogViewLogic* dialog = stories.Dialog();
+  ASSERT_NE(dialog, nullptr);
+  const std::string last = LocalizedLang::GetStoryValueByKey("story_201_004");
+  std::vector<std::string> seen;
+  int taps = 0;
+  for (int step = 0; step < 200 && !ended; ++step) {
+    const bool lineUp = dialog->GetProgress() == DialogProgress::WAIT && dialog->dialog_desc.Get() &&
+                        dialog->dialog_desc->gameObject().activeInHierarchy() && !dialog->dialog_desc->text.empty();
+    if (!lineUp) {
+      Frames(6);
+      continue;
+    }
+    const std::string line = dialog->dialog_desc->text;
+    std::string unwrapped = line;
+    std::replace(unwrapped.begin(), unwrapped.end(), '\n', ' ');
+    seen.push_back(unwrapped);
+    TapUi(dialog->dialog_desc->gameObject(), 6);
+    ++taps;
+    if (unwrapped == last) {
+      EXPECT_EQ(dialog->GetProgress(), DialogProgress::FINISHED) << "the last line closes on its tap";
+      break;
+    }
+    // The line went on: the next line (or the close) comes, never the same line again.
+    FramesUntil([&] { return ended || dialog->GetProgress() != DialogProgress::WAIT || dialog->dialog_desc->text != line; },
+                60 * 10);
+    EXPECT_TRUE(ended || dialog->GetProgress() != DialogProgress::WAIT || dialog->dialog_desc->text != line)
+        << "the tap on \"" << line << "\" was lost";
+  }
+  ASSERT_FALSE(seen.empty());
+  EXPECT_EQ(seen.back(), last);
+  EXPECT_EQ(taps, 4) << "one tap for each of the four whole lines";
+  FramesUntil([&] { return ended; }, 60 * 20);
+  EXPECT_TRUE(ended);
+}
+
 TEST_F(TownRunTest, TheBubbleLayerStaysUnderTheViewsOfItsLayer) {
   MainUIViewLogic* home = ToHomeFromTitle();
   ASSERT_NE(home, nullptr);

@@ -162,6 +162,10 @@ void CurtainViewLogic::CoverScreen() {
   rt->set_offsetMax({hi.x - area.xMax(), hi.y - area.yMax()});
 }
 
+void CurtainViewLogic::SetIrisTakesTaps(bool takes) {
+  if (engine::Image* bg = black_bg.Get()) bg->raycastTarget = takes;
+}
+
 void CurtainViewLogic::InitCurtain() {
   // The iris material is this view's own, so an opening here never shapes another image; the
   // renderer draws its opening from "_Center" and "_Silder".
@@ -171,6 +175,7 @@ void CurtainViewLogic::InitCurtain() {
     bg->set_material(own);
   }
   irisLeftShown_ = false;
+  SetIrisTakesTaps(true);
   SetSilder(kOpenSize);
   SetCenter({0, 0});
   Show(title.Get(), false);
@@ -252,6 +257,7 @@ void CurtainViewLogic::PlayCurtain(float firstTime, float waitTime, float second
   SetCenter(center);
   engine::tween::Kill(*this);
   irisLeftShown_ = !endCall;
+  SetIrisTakesTaps(true);
   SetSilder(scope);
   const engine::Handle<CurtainViewLogic> self(this);
   auto size = [self](float from, float to, float seconds) -> engine::tween::Tween& {
@@ -279,6 +285,11 @@ void CurtainViewLogic::PlayCurtain(float firstTime, float waitTime, float second
     if (CurtainViewLogic* view = self.Get()) Show(view->title.Get(), false);
   });
   seq.Append(size(0, scope, secondTime));
+  // Open again and left shown, the iris no longer stands between the player and the story's next line.
+  if (!endCall)
+    seq.AppendCallback([self] {
+      if (CurtainViewLogic* view = self.Get()) view->SetIrisTakesTaps(false);
+    });
   if (endCall)
     seq.AppendCallback([self, endCall] {
       if (CurtainViewLogic* view = self.Get()) {

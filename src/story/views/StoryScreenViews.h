@@ -63,6 +63,8 @@ class CurtainViewLogic : public Orv::BaseViewLogic {
   void SetCenter(engine::Vector2 center);
   void ShowSelf(bool on);
   void CoverScreen();
+  // The iris takes taps while it closes, waits and opens; once open and left shown it lets them through.
+  void SetIrisTakesTaps(bool takes);
   float silder_ = kOpenSize;
   bool irisLeftShown_ = false;
   engine::Vector2 center_{};
