@@ -175,6 +175,12 @@ TEST_F(TownBuildRunTest, ABuildTaskOfTheTaskLineRevealsItsSlot) {
 TEST_F(TownBuildRunTest, TheFirstCleaningTaskClearsTheRubbishForGood) {
   engine::PlayerPrefs::UseMemory(false);
   StartToTown();
+  const auto lookAtSpot = [](const char* picture) {
+    TownCamera::Instance().SetCameraPos({AnchorPos(2901).x, AnchorPos(2901).y});
+    Frames(2);
+    Snapshot(picture);
+  };
+  lookAtSpot("first_spot_before.png");
   const std::vector<std::string> dirty = Drawn(2901);
   ASSERT_FALSE(dirty.empty());
   EXPECT_NE(dirty, std::vector<std::string>{"town_plot"}) << "the spot shows its rubbish before its task, not a bare plot";
@@ -198,11 +204,13 @@ TEST_F(TownBuildRunTest, TheFirstCleaningTaskClearsTheRubbishForGood) {
       EXPECT_EQ(std::find(dirty.begin(), dirty.end(), pic), dirty.end()) << pic << " still drawn " << when;
   };
   noneOf(Drawn(2901), "after the task");
+  lookAtSpot("first_spot_after.png");
   engine::PlayerPrefs::Save();
 
   RestartEngine();
   StartToTown();
   noneOf(Drawn(2901), "after a restart");
+  lookAtSpot("first_spot_restarted.png");
   engine::PlayerPrefs::UseMemory(true);
 }
 
