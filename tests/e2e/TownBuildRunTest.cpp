@@ -1,9 +1,11 @@
 // A timed slot build in the whole game, on a prepared home (tests/e2e/town_build_home.json: the garden
 // slot 2003 under construction and plenty of coins): the count-down over the slot opens the quick-build
 // pop-up, coins finish the build, the finished sign skins the slot, and the next start shows its skin, all
-// tapped in the window. Then the task line's builds in both towns, and a preview in the other town.
+// tapped in the window. Then the task line's builds in both towns (the first cleaning spot cleared for good), and a
+// preview in the other town.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <optional>
 #include <string>
@@ -15,6 +17,7 @@
 #include "core/TimeManager.h"
 #include "core/UserEventType.h"
 #include "e2e/TownRunTestFixture.h"
+#include "engine/render/SpriteRenderer.h"
 #include "home/BackBtnViewLogic.h"
 #include "player/ItemDataModel.h"
 #include "tasks/taskline/TownTaskManager.h"
@@ -54,6 +57,16 @@ class TownBuildRunTest : public TownRunTestFixture {
     for (const auto& c : Anchor(slot)->children())
       if (c->name() != "CosplayPosImage" && c->name() != "CosplayBuildInfo") return c->name();
     return {};
+  }
+  // The pictures a slot's anchor draws, its buttons aside.
+  static std::vector<std::string> Drawn(int slot) {
+    std::vector<std::string> out;
+    for (const auto& c : Anchor(slot)->children()) {
+      if (c->name() == "CosplayPosImage" || c->name() == "CosplayBuildInfo" || !c->activeSelf()) continue;
+      for (engine::SpriteRenderer* r : c->GetComponentsInChildren<engine::SpriteRenderer>())
+        if (r->sprite) out.push_back(r->sprite.name());
+    }
+    return out;
   }
   // The colour the town shows at a world point; none where this machine cannot render.
   static std::optional<engine::Color32> ColourAt(engine::Vector3 world) {
@@ -155,6 +168,50 @@ TEST_F(TownBuildRunTest, ABuildTaskOfTheTaskLineRevealsItsSlot) {
   const std::optional<engine::Color32> after = ColourAt(cafe);
   ASSERT_TRUE(after);
   EXPECT_NE(*after, *before) << "the cafe stands where the plot was";
+}
+
+// The first cleaning spot, by the cafe, lies dirty from the start; its task cleans it, the build of the spot
+// completes (the task line goes on) and what the spot drew before never comes back, nor after a restart.
+TEST_F(TownBuildRunTest, TheFirstCleaningTaskClearsTheRubbishForGood) {
+  engine::PlayerPrefs::UseMemory(false);
+  StartToTown();
+  const auto lookAtSpot = [](const char* picture) {
+    TownCamera::Instance().SetCameraPos({AnchorPos(2901).x, AnchorPos(2901).y});
+    Frames(2);
+    Snapshot(picture);
+  };
+  lookAtSpot("first_spot_before.png");
+  const std::vector<std::string> dirty = Drawn(2901);
+  ASSERT_FALSE(dirty.empty());
+  EXPECT_NE(dirty, std::vector<std::string>{"town_plot"}) << "the spot shows its rubbish before its task, not a bare plot";
+  TownTaskModel& tasks = *ObjectManager::GetInstance().townTaskModel;
+  if (!tasks.GetTownTaskVO(1)) ASSERT_TRUE(tasks.AddTask(1));
+  TownTaskVO* task = tasks.GetTownTaskVO(1);
+  ASSERT_EQ(task->BuildID, 2901);
+  std::vector<int> unlocks;
+  Orv::EventManager::Instance().AddEventListener(
+      UserEventType::SLOT_UNLOCK_COMPLETE, Orv::EventListener::Forever(
+                                               [&](int, const engine::EventData& d) {
+                                                 if (auto r = UnLockSlotCompleteData::FromEventData(d)) unlocks.push_back(r->SlotId);
+                                               },
+                                               "TownBuildRunTest.cleanUnlocks"));
+  TownTaskManager::Instance().CompleteToTask(*task);
+  TownSlotManager::Instance().BuildSlotView(2901, false, BuildSlotOpenSource::TASK);
+  Frames(90);
+  EXPECT_EQ(unlocks, std::vector<int>{2901}) << "the spot's build completes its unlock";
+  const auto noneOf = [&](const std::vector<std::string>& shown, const char* when) {
+    for (const std::string& pic : shown)
+      EXPECT_EQ(std::find(dirty.begin(), dirty.end(), pic), dirty.end()) << pic << " still drawn " << when;
+  };
+  noneOf(Drawn(2901), "after the task");
+  lookAtSpot("first_spot_after.png");
+  engine::PlayerPrefs::Save();
+
+  RestartEngine();
+  StartToTown();
+  noneOf(Drawn(2901), "after a restart");
+  lookAtSpot("first_spot_restarted.png");
+  engine::PlayerPrefs::UseMemory(true);
 }
 
 TEST_F(TownBuildRunTest, TheTownOneTasksOfTheLineBuildTheirSlotsThere) {

@@ -41,6 +41,11 @@ SEED = 3011
 SCALE = 4
 
 SCAFFOLD_ACTION = "scaffold"
+# The first cleaning spot of town 2 stands dirty from the start: its rubbish is drawn in the map (areas that
+# open later get their spots' dirt skins when they open). The first task cleans it and builds the spot,
+# whose one skin is the cleaned ground.
+FIRST_SPOT = 2901
+RUBBISH_PICTURE = "town_rubbish"
 CLIP_BUILD, CLIP_CENTER, CLIP_OVER = "slot_build_ani", "slot_center_ani", "slot_over_ani"
 
 # MapPartName values by (town, area).
@@ -196,6 +201,31 @@ def plot_picture():
         y = 30 + i * 14
         d.line(S(26, y, 94, y), fill=(124, 90, 58, 255), width=3 * SCALE)
     return done(img, 120, 80)
+
+
+def rubbish_picture():
+    """The first cleaning spot's rubbish: two bin bags, a box and scraps of paper."""
+    img, d = canvas(120, 90)
+    d.polygon(S(62, 84, 70, 40, 94, 34, 110, 50, 112, 84), fill=(176, 132, 78, 255), outline=(112, 80, 44, 255))
+    d.line(S(70, 40, 112, 84), fill=(140, 100, 58, 255), width=2 * SCALE)
+    for (x0, y0, x1, y1) in ((8, 40, 56, 86), (38, 50, 80, 88)):
+        bag, edge, cx = (74, 96, 84, 255), (40, 54, 46, 255), (x0 + x1) // 2
+        d.rounded_rectangle(S(x0, y0, x1, y1), radius=16 * SCALE, fill=bag, outline=edge, width=3 * SCALE)
+        d.line(S(cx - 8, y0 + 14, cx - 4, y1 - 10), fill=edge, width=2 * SCALE)
+        d.polygon(S(cx - 4, y0 + 2, cx - 12, y0 - 12, cx, y0 - 4, cx + 12, y0 - 12, cx + 4, y0 + 2), fill=bag, outline=edge)
+    for (x, y) in ((14, 80), (90, 86), (50, 30)):
+        d.polygon(S(x, y, x + 12, y - 4, x + 10, y + 6), fill=(236, 232, 214, 255), outline=(160, 150, 130, 255))
+    return done(img, 120, 90)
+
+
+def swept_picture():
+    """What the first cleaning spot shows once cleaned: clean ground with a glint or two."""
+    img, d = canvas(120, 90)
+    for (cx, cy, r) in ((40, 56, 12), (78, 42, 8), (88, 70, 6)):
+        d.polygon(S(cx, cy - r, cx + r // 3, cy - r // 3, cx + r, cy, cx + r // 3, cy + r // 3,
+                    cx, cy + r, cx - r // 3, cy + r // 3, cx - r, cy, cx - r // 3, cy - r // 3),
+                  fill=(255, 246, 176, 235))
+    return done(img, 120, 90)
 
 
 def building(shape, wall, roof):
@@ -359,8 +389,11 @@ def area_holder(town, area, ai, centre, size, ground_name, slots, positions, hol
     entries = []
     for (sid, _a, theme, *_rest), (x, y) in zip(slots, positions):
         lx, ly = round(x - centre[0], 3), round(y - centre[1], 3)
+        ground = sprite_obj("Plot", "town_plot", (0, -0.35, 0), order_for(y) - 1)
+        if sid == FIRST_SPOT:  # no area opening lays its dirt: it lies here from the start
+            ground = sprite_obj("Rubbish", RUBBISH_PICTURE, (0, 0.1, 0), order_for(y))
         anchors.append({"name": "pos_" + theme, "layer": "TownView", "transform": {"pos": [lx, ly, 0]},
-                        "children": [sprite_obj("Plot", "town_plot", (0, -0.35, 0), order_for(y) - 1)]})
+                        "children": [ground]})
         entries.append({"slotID": sid, "slotPosTran": {"ref": holder_name + "/pos_" + theme},
                         "cosplayImgLocalPosition": [0, 0.9, 0], "cameraLocalPosition": [0, 0.2, 0]})
     return {"name": holder_name, "layer": "TownView", "transform": {"pos": [centre[0], centre[1], 0]},
@@ -409,6 +442,7 @@ def main():
 
     # Pictures.
     save_png(plot_picture(), "town_plot")
+    save_png(rubbish_picture(), RUBBISH_PICTURE)
     save_png(scaffold_picture(), "town_scaffold")
     save_png(lock_picture(), "town_lock")
     save_png(fence_picture(), "town_fence")
@@ -427,6 +461,9 @@ def main():
             wall = tuple(rng.randrange(150, 240) for _ in range(3)) + (255,)
             for k in range(1, skins + 1):
                 roof = tuple(rng.randrange(40, 220) for _ in range(3)) + (255,)
+                if sid == FIRST_SPOT:  # its only skin is the cleaned ground (the colours are drawn all the same)
+                    save_png(swept_picture(), "pic_" + theme + str(k))
+                    continue
                 save_png(building(shape, wall, roof), "pic_" + theme + str(k))
             extra = random.Random(SEED * 10000 + sid)
             for k in range(skins + 1, skin_count(town, sid, skins) + 1):
