@@ -117,7 +117,7 @@ TEST_F(GameStageSettingViewTest, ThePanelsBackgroundStretchesItsPictureEvenly) {
 }
 
 // The Help and Home captions stand on their tinted buttons; at the window's size they are small text, so
-// each reads at a contrast of 4.5 against the button as drawn (its tint over its picture's brightness).
+// each reads at a contrast of 4.5 against the button as drawn (its tint over its picture's colours).
 TEST_F(GameStageSettingViewTest, TheHelpAndHomeCaptionsReadOnTheirButtons) {
   StartLevel("cat");
   GameStageSettingViewLogic* s = OpenSettings();
@@ -130,10 +130,8 @@ TEST_F(GameStageSettingViewTest, TheHelpAndHomeCaptionsReadOnTheirButtons) {
     SCOPED_TRACE(caption->text);
     const auto* face = button->GetComponent<engine::Image>();
     ASSERT_NE(face, nullptr);
-    const float light = SpriteLuminance(face->sprite.name());
-    ASSERT_GT(light, 0.0f) << "the button's picture is found";
-    const engine::Color ground{face->color.r * light, face->color.g * light, face->color.b * light, 1};
-    EXPECT_GE(ContrastRatio(caption->color, ground), 4.5f);
+    ASSERT_GT(SpriteLuminance(face->sprite.name()), 0.0f) << "the button's picture is found";
+    EXPECT_GE(ContrastRatio(caption->color, TintedGround(face->sprite.name(), face->color)), 4.5f);
   }
 }
 
