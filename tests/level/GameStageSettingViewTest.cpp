@@ -14,6 +14,7 @@
 #include "level/GameStageSettingViewLogic.h"
 #include "level/LevelScreenTest.h"
 #include "platform/PermissionViews.h"
+#include "support/SpritePixels.h"
 #include "ui/ViewManager.h"
 #include "wordpuzzle/GameViewLogicData.h"
 
@@ -113,6 +114,25 @@ TEST_F(GameStageSettingViewTest, ThePanelsBackgroundStretchesItsPictureEvenly) {
   GameStageSettingViewLogic* s = OpenSettings();
   ASSERT_NE(s, nullptr);
   ExpectPictureStretchedEvenly(s->ContentBg->gameObject());
+}
+
+// The Help and Home captions stand on their tinted buttons; at the window's size they are small text, so
+// each reads at a contrast of 4.5 against the button as drawn (its tint over its picture's colours).
+TEST_F(GameStageSettingViewTest, TheHelpAndHomeCaptionsReadOnTheirButtons) {
+  StartLevel("cat");
+  GameStageSettingViewLogic* s = OpenSettings();
+  ASSERT_NE(s, nullptr);
+  const std::pair<engine::Button*, engine::Text*> captions[] = {{s->HelpBtn.Get(), s->HelpText.Get()},
+                                                                {s->BackMainBtn.Get(), s->HomeText.Get()}};
+  for (const auto& [button, caption] : captions) {
+    ASSERT_NE(button, nullptr);
+    ASSERT_NE(caption, nullptr);
+    SCOPED_TRACE(caption->text);
+    const auto* face = button->GetComponent<engine::Image>();
+    ASSERT_NE(face, nullptr);
+    ASSERT_GT(SpriteLuminance(face->sprite.name()), 0.0f) << "the button's picture is found";
+    EXPECT_GE(ContrastRatio(caption->color, TintedGround(face->sprite.name(), face->color)), 4.5f);
+  }
 }
 
 TEST_F(GameStageSettingViewTest, HomeDoesNothingOnAHolidayLineAndHandsAChallengeToItsDialog) {

@@ -28,6 +28,7 @@
 #include "seasonevents/PuzzlePassView2Logic.h"
 #include "skins/CosplayChoseViewLogic.h"
 #include "support/EventCounter.h"
+#include "support/SpritePixels.h"
 #include "ui/TipViewLogic.h"
 #include "ui/ViewManager.h"
 
@@ -128,6 +129,54 @@ TEST_F(PuzzlePassViewTest, TheGetPassButtonsIconStandsInsideItClearOfItsCaption)
     view->CloseView();
     Step(1);
   }
+}
+
+// The golden pass button's caption is small text on gold: it reads at a contrast of 4.5 on the button as
+// drawn, in every season's layout.
+TEST_F(PuzzlePassViewTest, TheGetPassCaptionReadsOnItsGoldenButton) {
+  for (int season : {1, 2, 3}) {
+    SCOPED_TRACE(season);
+    Pass().userPuzzlePassDataVO.puzzlePassID = season;
+    Pass().updateRewardStatus = false;
+    PuzzlePassViewLogic* view = OpenPass();
+    ASSERT_NE(view, nullptr);
+    ASSERT_NE(view->GoldenPassText.Get(), nullptr);
+    const auto* face = view->GetPassBtn.Get() ? view->GetPassBtn->GetComponent<engine::Image>() : nullptr;
+    ASSERT_NE(face, nullptr);
+    ASSERT_GT(SpriteLuminance(face->sprite.name()), 0.0f) << "the button's picture is found";
+    EXPECT_GE(ContrastRatio(view->GoldenPassText->color, TintedGround(face->sprite.name(), face->color)), 4.5f);
+    view->CloseView();
+    Step(1);
+  }
+}
+
+// The help opens over the pass screen and hides the pass's head: its panel covers the pass's title,
+// close and help buttons, so one title and one close show.
+TEST_F(PuzzlePassViewTest, TheHelpCoversThePassScreensTitleAndCloseButton) {
+  Pass().userPuzzlePassDataVO.isHadJudgePuzlePassView = false;
+  PuzzlePassViewLogic* view = OpenPass();
+  ASSERT_NE(view, nullptr);
+  Step(60);
+  PuzzlePassHelpViewLogic* help = Find<PuzzlePassHelpViewLogic>();
+  ASSERT_NE(help, nullptr);
+  engine::GameObject* panel = help->gameObject().Find("ContentBg");
+  ASSERT_NE(panel, nullptr);
+  engine::Vector3 h[4];
+  panel->rectTransform()->GetWorldCorners(h);
+  for (const char* part : {"ContentBg/title", "ContentBg/CloseBtn", "ContentBg/HelpBtn"}) {
+    SCOPED_TRACE(part);
+    engine::GameObject* under = view->gameObject().Find(part);
+    ASSERT_NE(under, nullptr);
+    engine::Vector3 p[4];
+    under->rectTransform()->GetWorldCorners(p);
+    EXPECT_LE(h[0].x, p[0].x + 0.01f);
+    EXPECT_LE(h[0].y, p[0].y + 0.01f);
+    EXPECT_GE(h[2].x, p[2].x - 0.01f);
+    EXPECT_GE(h[2].y, p[2].y - 0.01f) << "the pass's part shows above the help";
+  }
+  help->CloseViewAin();
+  view->CloseView();
+  Step(5);
 }
 
 // The pass's points are puzzle pieces, and their picture (the item table's icon, shown on the pass's bar

@@ -3,9 +3,11 @@
 // over it reads) and their spread (a drawing has light and dark parts, a plain block or disc has one
 // tone). -1 when the sprite or its picture is missing or it has no opaque pixel.
 #include <algorithm>
+#include <cmath>
 #include <string>
 #include <vector>
 
+#include "engine/scene/MathTypes.h"
 #include "engine/render/SpriteCatalog.h"
 #include "engine/render/Texture2D.h"
 
@@ -38,6 +40,36 @@ inline float SpriteLuminanceSpread(const std::string& sprite) {
   if (l.empty()) return -1;
   std::sort(l.begin(), l.end());
   return l[l.size() * 9 / 10] - l[l.size() / 10];
+}
+
+// The mean colour of a sprite's opaque pixels (opaque black when the sprite or its picture is missing or it
+// has no opaque pixel): the ground a text written over it stands on.
+inline engine::Color SpriteMeanColour(const std::string& sprite) {
+  const engine::SpriteInfo* info = engine::SpriteCatalog::Find(sprite);
+  const auto tex = info ? engine::Texture2D::FromFile(info->texture) : nullptr;
+  double sum[3] = {0, 0, 0};
+  long n = 0;
+  for (int y = 0; tex && y < tex->height; ++y)
+    for (int x = 0; x < tex->width; ++x)
+      if (const engine::Color32 c = tex->GetPixel32(x, y); c.a >= 200) sum[0] += c.r, sum[1] += c.g, sum[2] += c.b, ++n;
+  if (n == 0) return {0, 0, 0, 1};
+  auto mean = [&](int i) { return static_cast<float>(sum[i] / static_cast<double>(n) / 255.0); };
+  return {mean(0), mean(1), mean(2), 1};
+}
+
+// The ground a tinted image draws: its tint times its picture's mean colour.
+inline engine::Color TintedGround(const std::string& sprite, engine::Color tint) {
+  const engine::Color m = SpriteMeanColour(sprite);
+  return {m.r * tint.r, m.g * tint.g, m.b * tint.b, 1};
+}
+
+// The contrast ratio of two colours by their relative luminance (1 for the same colour, 21 for black on
+// white); a text reads at 4.5 or more, a large one at 3.
+inline float ContrastRatio(engine::Color a, engine::Color b) {
+  auto lin = [](float v) { return v <= 0.03928f ? v / 12.92f : std::pow((v + 0.055f) / 1.055f, 2.4f); };
+  auto lum = [&](engine::Color c) { return 0.2126f * lin(c.r) + 0.7152f * lin(c.g) + 0.0722f * lin(c.b); };
+  const float x = lum(a), y = lum(b);
+  return (std::max(x, y) + 0.05f) / (std::min(x, y) + 0.05f);
 }
 
 }  // namespace yelvo::test

@@ -84,6 +84,14 @@ def wheel(img, d, cx, cy, r, letters, path):
         d.ellipse(((x - rr) * S, (y - rr) * S, (x + rr) * S, (y + rr) * S),
                   fill=(PATH if on else WHEEL) + (255,))
         letter(d, x, y + 1, ch, int(r * 0.3), (255, 255, 255) if on else INK)
+    if len(path) >= 2:
+        # the swipe's way: a head on its last stretch, pointing into the last letter
+        (x0, y0), (x1, y1) = spots[path[-2]], spots[path[-1]]
+        a = math.atan2(y1 - y0, x1 - x0)
+        tx, ty = x1 - (r * 0.24 + 2) * math.cos(a), y1 - (r * 0.24 + 2) * math.sin(a)
+        head = [(tx, ty), (tx - 16 * math.cos(a - 0.55), ty - 16 * math.sin(a - 0.55)),
+                (tx - 16 * math.cos(a + 0.55), ty - 16 * math.sin(a + 0.55))]
+        d.polygon([(px * S, py * S) for px, py in head], fill=PATH + (255,))
     return spots
 
 
@@ -102,8 +110,8 @@ def make_words():
         tile(d, 99 + i * 34, 18, 32, ch)
     for i in range(1, 3):
         tile(d, 99, 18 + i * 34, 32)
-    # the swipe C, A, T across the wheel
-    wheel(img, d, 150, 184, 60, "TCAO", [1, 2, 0])
+    # the swipe C, A, T across the wheel, starting at the top and read round it as the word
+    wheel(img, d, 150, 184, 60, "CATO", [0, 1, 2])
     return img
 
 

@@ -486,7 +486,8 @@ def pass_view(p):
         # The icon stays off the pill's round left end (also at the top of its bob), clear of the caption.
         node("goldenPassIcon", (-80, 4), (40, 34), [img(pre + "big_icon" if p != 1 else "ui_puzzlepass1_crown"),
                                                     anim(["GoldenPassIcon_idle1_ani", "GoldenPassIcon_idle2_ani"])]),
-        label("GoldenPassText", (28, 2), (150, 50), 22, WHITE)])
+        # a dark caption: white would fade into the gold
+        label("GoldenPassText", (28, 2), (150, 50), 22, INK)])
     golden_btn["children"][0]["components"][0]["fields"]["preserveAspect"] = True
     content = node("ContentBg", (0, -50), (PANEL_W, PANEL_H), None, [
         node("panelTop", (0, PANEL_H / 4), (PANEL_W, PANEL_H / 2), [img(pre + "panel_top", raycast=True)]),
@@ -622,12 +623,15 @@ def help_view():
         steps.append(node("step%d" % (i + 1), (x, y), (240, 270), None, [
             node(picture, (0, 40), (200, 150), [img(sprite)]),
             label(text, (0, -90), (236, 80), 22)]))
-    content = node("ContentBg", (0, 0), (580, 780), [img("ui_puzzlepass_popup_panel")], [
+    # The help stands over the pass screen's head: its title and close sit on the pass's own (ContentBg at
+    # (0, -50), title and close at y 470 there), and the panel is as wide as the pass's and reaches above it,
+    # so neither the pass's title nor its close shows behind the help.
+    content = node("ContentBg", (0, 60), (PANEL_W, 820), [img("ui_puzzlepass_popup_panel")], [
         node("title", (0, 360), (440, 84), [img("ui_puzzlepass1_title")], [
             node("CompleteImg", (0, 2), (200, 56), [img("complete_en")], active=False),
             node("TitleText", (0, 4), (400, 60), [shop.txt(34, WHITE, 4, "How it works")])]),
-        ani_btn("CloseBtn", (262, 360), (60, 60), "ui_puzzlepass_btn_close", logic, "OnClickClose"),
-    ] + steps + [label("ClickText", (0, -350), (480, 40), 24, "#8C6A4AFF")])
+        ani_btn("CloseBtn", (268, 360), (60, 60), "ui_puzzlepass_btn_close", logic, "OnClickClose"),
+    ] + steps + [label("ClickText", (0, -370), (480, 40), 24, "#8C6A4AFF")])
     fields = {"isFullScene": False, "isPop": True, "CompleteImg": ref("ContentBg/title/CompleteImg", "Image"),
               "anim": ref("", "Animation"),
               "buyGolderPassText": ref("ContentBg/step4/buyGolderPassText", "Text"),
