@@ -102,10 +102,14 @@ class DiceBoardRunTest : public StoreRunTestFixture {
     ASSERT_EQ(spots.size(), 2u);
     ASSERT_NE(guideCell, nullptr);
     const Box c = ScreenBox(*guideCell->rectTransform());
-    // The finger's tip is its picture's top left corner, where it stands.
+    // The finger's tip is its picture's top left corner.
     engine::Transform* finger = guideCell->transform().Find("GuideFinger");
     ASSERT_NE(finger, nullptr) << "the tutorial's finger on its cell";
-    const engine::Vector2 tip = engine::RectTransformUtility::WorldToScreenPoint(UICamera(), finger->position());
+    auto* fingerRect = dynamic_cast<engine::RectTransform*>(finger);
+    ASSERT_NE(fingerRect, nullptr);
+    engine::Vector3 corners[4];
+    fingerRect->GetWorldCorners(corners);
+    const engine::Vector2 tip = engine::RectTransformUtility::WorldToScreenPoint(UICamera(), corners[1]);
     EXPECT_TRUE(c.Holds(tip)) << "the finger's tip (" << tip.x << "," << tip.y << ") off its cell (" << c.left << ","
                               << c.bottom << ")-(" << c.right << "," << c.top << ")";
     spots.emplace_back("the guide's cell", engine::Vector2{(c.left + c.right) / 2, (c.bottom + c.top) / 2});

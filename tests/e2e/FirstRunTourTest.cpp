@@ -49,6 +49,7 @@
 #include "engine/input/Input.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/PointerEventData.h"
+#include "engine/scene/RectTransform.h"
 #include "engine/ui/ScrollRect.h"
 #include "engine/json/Json.h"
 #include "engine/net/Net.h"
@@ -479,6 +480,17 @@ class FirstRunTourTest : public StoreRunTestFixture {
         !guidesSeen_.insert(guide.playCmdName).second)
       return;
     Frames(30);  // the finger's fade-in
+    // The hand's tip (its picture's top-left corner) rests on what it points at.
+    const auto* hand = dynamic_cast<const engine::RectTransform*>(&finger->FingerObj[0].FingerObject->transform());
+    const engine::GameObject* target = finger->FingerObj[0].Object.Get();
+    if (hand && target && target->rectTransform()) {
+      engine::Vector3 tip[4], on[4];
+      hand->GetWorldCorners(tip);
+      target->rectTransform()->GetWorldCorners(on);
+      EXPECT_TRUE(tip[1].x >= on[0].x && tip[1].x <= on[2].x && tip[1].y >= on[0].y && tip[1].y <= on[2].y)
+          << guide.playCmdName << ": the finger's tip (" << tip[1].x << "," << tip[1].y << ") off " << target->name() << " ("
+          << on[0].x << "," << on[0].y << ")-(" << on[2].x << "," << on[2].y << ")";
+    }
     Stop("guide-" + guide.playCmdName);
   }
   // Leaves a pop-up as a player does: the back key, else the top bar's back arrow, else its close button, else its claim button, else

@@ -11,7 +11,7 @@
                                                                   (press), "idle" (held down while it
                                                                   moves) and "over" (lift)
 
-Every picture points to its top-left corner: the finger object's pivot, where its target is. Drawn
+Every picture points to its top-left corner, the tip (where its target is). Drawn
 at four times the size and scaled down (smooth edges), with PIL from a fixed seed, so a run reproduces
 the committed files.
 """

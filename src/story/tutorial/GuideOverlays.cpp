@@ -343,7 +343,12 @@ void FingerViewLogic::DrawFinger(engine::GameObject& finger, const FingerData& d
   }
   if (auto* rt = dynamic_cast<engine::RectTransform*>(&finger.transform())) {
     rt->set_sizeDelta({kFingerSize, kFingerSize});
-    rt->set_pivot({0, 1});  // the tip is the picture's top-left corner: what it points at stays in view
+    // The tip is the picture's top-left corner. A finger on a UI object stands `Distance` back from it
+    // and reaches it: its origin is the picture's bottom-left corner, so the tip lies a picture's height
+    // further along, toward the target. Elsewhere (a town slot, a walk over the letters) the finger
+    // stands on what it points at: its origin is the tip.
+    const bool reaches = target.Type == static_cast<int>(GuideObjectType::UI) && !data.IsPlayMoveAnim;
+    rt->set_pivot({0, reaches ? 0.0f : 1.0f});
   }
   auto& img = finger.AddComponent<engine::Image>();
   const std::string name = TemplateFor(data, target);

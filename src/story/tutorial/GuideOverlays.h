@@ -120,6 +120,8 @@ class FingerViewLogic : public GuideOverlayBase {
   static constexpr float kFadeIn = 0.2f, kHide = 0.2f;
   // Where a finger sits on a target that is not a slot: (-cos(a) d, sin(a) d) + offset with
   // a = Angle - 90 degrees, turned by -Angle. A target that is not a UI object takes offset / 100.
+  // On a UI object the finger's picture reaches from there toward the target by its height (kFingerSize
+  // for the stand-in), so a `Distance` of about that height puts the tip on the target.
   static engine::Vector3 FingerLocalPosition(const FingerData& data, bool uiTarget);
   static constexpr float kWalkStart = 0.667f, kWalkLeg = 1.8f, kWalkEnd = 0.333f;
   struct FingerObjData {

@@ -5,6 +5,8 @@
 
 #include <array>
 #include <cmath>
+#include <filesystem>
+#include <sstream>
 
 #include "GuideTestSupport.h"
 #include "UiCanvas.h"
@@ -14,6 +16,8 @@
 #include "engine/anim/skeletal/SkeletonData.h"
 #include "engine/anim/skeletal/SkeletonGraphic.h"
 #include "engine/app/Screen.h"
+#include "engine/store/Files.h"
+#include "engine/json/Json.h"
 #include "engine/input/Input.h"
 #include "engine/scene/RectTransform.h"
 #include "engine/ui/Button.h"
@@ -538,6 +542,46 @@ TEST_F(GuideOverlaysTest, AFingerGoesOnTheLayerItsTargetIsDrawnOn) {
     ASSERT_TRUE(view.ShowFinger(FingerData{}, Target(GuideObjectType::UI, c.target), {}, 0));
     EXPECT_EQ(view.FingerObj.back().FingerObject->layer(), c.layer);
   }
+}
+
+// Every finger a guide of the data pack shows on a UI object touches it with its tip (the picture's
+// top-left corner), whatever its angle and distance: shown through the overlay on a small button (40 x 40,
+// smaller than any the guides name) in place of the named one. A walking finger stands on its letters.
+TEST_F(GuideOverlaysTest, EveryGuidesFingerTipIsOnItsTarget) {
+  engine::GameObject& small = Box("SmallBtn", *panel, {-100, 100});
+  small.rectTransform()->set_sizeDelta({40, 40});
+  FingerViewLogic& view = *Guide().FingerView();
+  int fingers = 0;
+  for (const auto& file : std::filesystem::directory_iterator(std::filesystem::path(YELVO_SOURCE_DIR) / "data" / "Guide")) {
+    std::string text;
+    ASSERT_TRUE(engine::Files::ReadAllText(file.path().string(), text));
+    std::istringstream lines(text);
+    for (std::string line; std::getline(lines, line);) {
+      const std::string cmd = "SetFingerCmd:";
+      if (line.rfind(cmd, 0) != 0) continue;
+      Orv::SetFingerData step;
+      ASSERT_TRUE(engine::json::FromJsonOverwrite(line.substr(cmd.size()), step)) << file.path();
+      for (size_t i = 0; i < step.ObjectDatas.size() && i < step.FingerDatas.size(); ++i) {
+        const FingerData& data = step.FingerDatas[i];
+        if (step.ObjectDatas[i].Type != static_cast<int>(GuideObjectType::UI) || data.IsPlayMoveAnim) continue;
+        SCOPED_TRACE(file.path().filename().string() + " on " + step.ObjectDatas[i].Name);
+        ++fingers;
+        view.ClearFingers();
+        ASSERT_TRUE(view.ShowFinger(data, Target(GuideObjectType::UI, "SmallBtn"), {}, 0));
+        engine::Canvas::ForceUpdateCanvases();
+        auto* finger = dynamic_cast<engine::RectTransform*>(&view.FingerObj.back().FingerObject->transform());
+        ASSERT_NE(finger, nullptr);
+        engine::Vector3 picture[4], target[4];
+        finger->GetWorldCorners(picture);
+        small.rectTransform()->GetWorldCorners(target);
+        const engine::Vector3 tip = picture[1];
+        EXPECT_TRUE(tip.x >= target[0].x && tip.x <= target[2].x && tip.y >= target[0].y && tip.y <= target[2].y)
+            << "tip at (" << tip.x << "," << tip.y << "), the target (" << target[0].x << "," << target[0].y << ")-("
+            << target[2].x << "," << target[2].y << ")";
+      }
+    }
+  }
+  EXPECT_GE(fingers, 7) << "the guides' fingers on buttons";
 }
 
 // A finger fades in over 0.2 s and tells its command when the fade is over; hidden alone it shrinks away
