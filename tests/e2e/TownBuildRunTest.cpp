@@ -195,6 +195,16 @@ TEST_F(TownBuildRunTest, TheKioskTasksScaffoldShowsItsCountDownAndThenTheFinishe
   ASSERT_NE(btn->FinishInfo.Get(), nullptr);
   EXPECT_TRUE(btn->FinishInfo->gameObject().activeInHierarchy());
   EXPECT_GT(btn->FinishInfo->transform().lossyScale().x, 0.1f) << "the sign has grown in";
+  run(1003);
+  EXPECT_EQ(BuildTimer(2002), timer);
+  EXPECT_TRUE(btn->FinishInfo->gameObject().activeInHierarchy()) << "the lemon-cake task leaves the kiosk's sign";
+  run(1004);
+  EXPECT_EQ(BuildTimer(2002), timer);
+  EXPECT_TRUE(btn->FinishInfo->gameObject().activeInHierarchy()) << "and so does the garden's build";
+  EXPECT_NE(BuildTimer(2003), nullptr);
+  TownSlotManager::Instance().SetCosplayMode(SlotManagerMode::SMM_COSPLAY);
+  Frames(30);
+  EXPECT_TRUE(btn->FinishInfo->gameObject().activeInHierarchy()) << "and the decoration mode";
 }
 
 TEST_F(TownBuildRunTest, TheTownOneTasksOfTheLineBuildTheirSlotsThere) {
