@@ -14,12 +14,15 @@
 #include <nlohmann/json.hpp>
 
 #include "core/EventManager.h"
+#include "core/StaticDataManager.h"
 #include "core/TimeManager.h"
 #include "core/UserEventType.h"
 #include "e2e/TownRunTestFixture.h"
 #include "engine/render/SpriteRenderer.h"
 #include "home/BackBtnViewLogic.h"
 #include "player/ItemDataModel.h"
+#include "story/VxStoryManager.h"
+#include "tasks/taskline/ITownTaskVO.h"
 #include "tasks/taskline/TownTaskManager.h"
 #include "tasks/taskline/TownTaskModel.h"
 #include "town/CosplayBuildInfo.h"
@@ -212,6 +215,53 @@ TEST_F(TownBuildRunTest, TheFirstCleaningTaskClearsTheRubbishForGood) {
   noneOf(Drawn(2901), "after a restart");
   lookAtSpot("first_spot_restarted.png");
   engine::PlayerPrefs::UseMemory(true);
+}
+
+// The kiosk's task builds under a scaffold with a count-down; once the count-down has run out the scaffold
+// carries the finished sign the player taps to see the kiosk.
+TEST_F(TownBuildRunTest, TheKioskTasksScaffoldShowsItsCountDownAndThenTheFinishedSign) {
+  StartToTown();
+  TownTaskModel& tasks = *ObjectManager::GetInstance().townTaskModel;
+  TownTaskManager& manager = TownTaskManager::Instance();
+  const auto run = [&](int id) {
+    TownTaskVO* task = tasks.GetTownTaskVO(id);
+    ASSERT_NE(task, nullptr) << id;
+    task->Spend_type = 0;
+    manager.CompleteToTask(*task);
+    manager.PlayTaskStory(*StaticDataManager::GetInstance().TaskMap.GetItem(id),
+                          [&] { manager.SetPlayTaskStory(TaskState::STOP); });
+    FramesUntil([] { return !VxStoryManager::Instance().isStorying; }, 60 * 30);
+    Frames(120);
+  };
+  run(1001);
+  TownSlotManager::Instance().BuildSlotView(2001, false, BuildSlotOpenSource::TASK);
+  Frames(120);
+  run(1002);
+  EXPECT_EQ(Look(2002), "r2_kiosk_scaffold");
+  CosplayBuildInfo* timer = BuildTimer(2002);
+  ASSERT_NE(timer, nullptr) << "the kiosk's build shows its count-down";
+  SlotBuildBtnTouch* btn = timer->m_slotBuildBtnTouch.Get();
+  ASSERT_NE(btn, nullptr);
+  EXPECT_EQ(btn->m_buildType, SlotBuildType::TIME);
+  // Thirty seconds later.
+  Town().GetSlotVOById(2002)->CompleteTimestamp = Orv::TimeManager::GetTimeStamp(true) - 1;
+  Frames(150);
+  EXPECT_EQ(Town().GetSlotVOById(2002)->BuildStatus, SlotBuildStatus::SBS_BUILDED);
+  EXPECT_EQ(BuildTimer(2002), timer);
+  EXPECT_EQ(btn->m_buildType, SlotBuildType::FINISH) << "the finished sign";
+  ASSERT_NE(btn->FinishInfo.Get(), nullptr);
+  EXPECT_TRUE(btn->FinishInfo->gameObject().activeInHierarchy());
+  EXPECT_GT(btn->FinishInfo->transform().lossyScale().x, 0.1f) << "the sign has grown in";
+  run(1003);
+  EXPECT_EQ(BuildTimer(2002), timer);
+  EXPECT_TRUE(btn->FinishInfo->gameObject().activeInHierarchy()) << "the lemon-cake task leaves the kiosk's sign";
+  run(1004);
+  EXPECT_EQ(BuildTimer(2002), timer);
+  EXPECT_TRUE(btn->FinishInfo->gameObject().activeInHierarchy()) << "and so does the garden's build";
+  EXPECT_NE(BuildTimer(2003), nullptr);
+  TownSlotManager::Instance().SetCosplayMode(SlotManagerMode::SMM_COSPLAY);
+  Frames(30);
+  EXPECT_TRUE(btn->FinishInfo->gameObject().activeInHierarchy()) << "and the decoration mode";
 }
 
 TEST_F(TownBuildRunTest, TheTownOneTasksOfTheLineBuildTheirSlotsThere) {

@@ -235,6 +235,22 @@ TEST_F(TaskLineDataTest, TaskDescriptionsAreInBothTextTables) {
   }
 }
 
+// A task that builds no slot shows its result as a recipe ("Recipe made!"), never as something put up in the
+// town, so its line in the panel does not promise one.
+TEST_F(TaskLineDataTest, ARecipeTaskThatBuildsNoSlotPromisesNothingPutUpInTheTown) {
+  int recipeTasks = 0;
+  for (const ITownTaskVO& row : Rows()) {
+    if (row.BuildID > 0 || row.RecipeID.empty()) continue;
+    ++recipeTasks;
+    std::string line = LocalizedLang::GetUIValueByKey("Task_" + std::to_string(row.TaskID) + "_Desc");
+    SCOPED_TRACE(line);
+    std::transform(line.begin(), line.end(), line.begin(), [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    for (const char* word : {"build", "hang up", "put up", "set up", "paint", "plant", "light the", "mend", "sign"})
+      EXPECT_EQ(line.find(word), std::string::npos) << word;
+  }
+  EXPECT_GE(recipeTasks, 2);
+}
+
 // Each album character has its portrait and the portrait's backdrop in the pack, and a name in the UI texts
 // (the table held ids only, so the album and the profile showed blank faces).
 TEST_F(TaskLineDataTest, EveryAlbumCharacterHasAPortraitAndAName) {
