@@ -188,7 +188,9 @@ TEST_F(TownBuildRunTest, TheFirstCleaningTaskClearsTheRubbishForGood) {
   ASSERT_FALSE(dirty.empty());
   EXPECT_NE(dirty, std::vector<std::string>{"town_plot"}) << "the spot shows its rubbish before its task, not a bare plot";
   TownTaskModel& tasks = *ObjectManager::GetInstance().townTaskModel;
-  if (!tasks.GetTownTaskVO(1)) ASSERT_TRUE(tasks.AddTask(1));
+  if (!tasks.GetTownTaskVO(1)) {
+    ASSERT_TRUE(tasks.AddTask(1));
+  }
   TownTaskVO* task = tasks.GetTownTaskVO(1);
   ASSERT_EQ(task->BuildID, 2901);
   std::vector<int> unlocks;
