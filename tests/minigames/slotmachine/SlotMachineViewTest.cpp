@@ -25,6 +25,7 @@
 #include "core/StaticDataManager.h"
 #include "core/TimeManager.h"
 #include "engine/base/Random.h"
+#include "home/CommonRewardViewLogic.h"
 #include "home/MainPopManager.h"
 #include "home/QuitGameAlertViewLogic.h"
 #include "home/RedPoint.h"
@@ -119,6 +120,18 @@ class SlotMachineViewTest : public ShopTest {
     Model().SetNewActivityData(record);
   }
   static inline int periods = 0;
+  // A pair's spin draws its two rows (the pair first), then the odd symbol's place: the third draw.
+  // The draws walk on after that, so that no draw of distinct rows can repeat for ever.
+  static void InjectPairDraws(uint32_t oddPlace) {
+    auto queue = std::make_shared<std::vector<uint32_t>>(std::vector<uint32_t>{0, 0, oddPlace});
+    auto walk = std::make_shared<uint32_t>(0);
+    engine::Random::Inject([queue, walk] {
+      if (queue->empty()) return (*walk += 7);
+      const uint32_t n = queue->front();
+      queue->erase(queue->begin());
+      return n;
+    });
+  }
   static void SetCoins(int n) { Models().itemDataModel->itemMap[1001] = ItemVO(1001, n); }
   static int Coins() { return Models().itemDataModel->GetItemNum(1001); }
   static void Frames(int n) { Step(n, kFrame); }
@@ -402,6 +415,55 @@ TEST_F(SlotMachineViewTest, TheWinPanelsAmountReadsOnTheCornerOfAHeapThatFitsIts
   }
 }
 
+// A pair of coins: the panel shows one cell, the coin heap with the pair's square on its corner, seen
+// whole on the machine; then a heap of coins (not of gems) flies to the coin counter with that amount.
+TEST_F(SlotMachineViewTest, APairOfCoinsShowsItsHeapAndFliesCoins) {
+  Rewards({{1, T::Currency, 1001, 5}, {2, T::Currency, 1004, 2}, {3, T::Currency, 1001, 3}});
+  Probs({{2, 1, 1}, {2, 1, 2}});
+  Model().InitModel();
+  SlotMachineViewLogic* v = Open();
+  ASSERT_NE(v, nullptr);
+  const engine::Handle<SlotMachineViewLogic> h(v);
+  InjectPairDraws(2);
+  const int before = Coins();
+  v->OnClickSpinFree();
+  engine::Random::Inject({});
+  ASSERT_EQ(Model().resultLevel, L::TWO);
+  EXPECT_EQ(Coins(), before + 25) << "a pair of 5 coins pays 5 x 5";
+  SlotMachineReawrdEntity& panel = *v->reawrdEntity;
+  for (int n = 0; n < 900 && h && !(panel.show && panel.time > 0.6f); ++n) Frames(1);
+  ASSERT_TRUE(panel.show && panel.time > 0.6f) << "the panel's show started";
+  ASSERT_EQ(panel.rewardCount, 1);
+  SlotMachineRewardItem* cell = panel.mainList[0];
+  EXPECT_TRUE(cell->gameObject().activeInHierarchy()) << "the win cell is shown";
+  ASSERT_NE(cell->rewardImg.Get(), nullptr);
+  EXPECT_TRUE(cell->rewardImg->gameObject().activeInHierarchy());
+  EXPECT_EQ(cell->rewardImg->sprite.name(), SlotMachineReawrdEntity::coinHeap);
+  EXPECT_EQ(cell->transform().localPosition().x, 0);
+  ASSERT_NE(cell->rewardNum.Get(), nullptr);
+  EXPECT_TRUE(cell->rewardNum->gameObject().activeInHierarchy());
+  EXPECT_EQ(cell->rewardNum->text, "x25");
+  CommonRewardViewLogic* fly = nullptr;
+  for (int n = 0; n < 300 && h && !fly; ++n) {
+    Frames(1);
+    fly = Find<CommonRewardViewLogic>();
+  }
+  ASSERT_NE(fly, nullptr) << "the win flies to its counter";
+  EXPECT_EQ(fly->data->rewardVo.id, 1001);
+  EXPECT_EQ(fly->data->rewardVo.num, 25);
+  EXPECT_EQ(fly->data->rewardType, RewardType::HeapCoin);
+  // A heap of coins keeps the picture of the template it flies as.
+  const engine::GameObject* flown = fly->GetGoldPrefab(RewardType::HeapCoin);
+  ASSERT_NE(flown, nullptr);
+  const engine::Transform* icon = flown->transform().Find("awardContent/awardIcon");
+  ASSERT_NE(icon, nullptr);
+  EXPECT_EQ(icon->gameObject().GetComponent<engine::Image>()->sprite.name(), "ui_common_BigGoldMore")
+      << "a heap of coins flies to the coins";
+  ASSERT_LT(UntilIdle(*v), 1200);
+  h->CloseView();
+  Frames(1);
+}
+
 TEST_F(SlotMachineViewTest, ReelsGetTheResultAndItShowsOnlyAfterTheThirdReel) {
   // Rewards 1 and 2 pay diamonds; row 1 is a pair of 1 with 2 beside it, row 2 three of 3.
   Rewards({{1, T::Currency, 1004, 2}, {2, T::Currency, 1004, 3}, {3, T::Currency, 1004, 4}});
@@ -423,16 +485,7 @@ TEST_F(SlotMachineViewTest, ReelsGetTheResultAndItShowsOnlyAfterTheThirdReel) {
       SlotMachineViewLogic* v = Open();
       ASSERT_NE(v, nullptr);
       const engine::Handle<SlotMachineViewLogic> h(v);
-      // A pair's spin draws its two rows (the pair first), then the odd symbol's place: the third draw.
-      // The draws walk on after that, so that no draw of distinct rows can repeat for ever.
-      auto queue = std::make_shared<std::vector<uint32_t>>(std::vector<uint32_t>{0, 0, static_cast<uint32_t>(insertAt)});
-      auto walk = std::make_shared<uint32_t>(0);
-      engine::Random::Inject([queue, walk] {
-        if (queue->empty()) return (*walk += 7);
-        const uint32_t v = queue->front();
-        queue->erase(queue->begin());
-        return v;
-      });
+      InjectPairDraws(static_cast<uint32_t>(insertAt));
       v->OnClickSpinFree();
       engine::Random::Inject({});
       ASSERT_EQ(Model().resultLevel, c.level);
