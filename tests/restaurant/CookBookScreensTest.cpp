@@ -601,7 +601,9 @@ TEST_F(CookBookCompleteTest, TheOpenedScreenNamesTheRecipeAndLeavesNoIngredientB
     ASSERT_NE(screen->NameText.Get(), nullptr);
     const std::string name = screen->NameText->text;
     EXPECT_EQ(name, LocalizedLang::GetUIValueByKey(row->EnName)) << "the recipe's name, as the book shows it";
-    if (id == 1) EXPECT_EQ(name, "Name_1");
+    if (id == 1) {
+      EXPECT_EQ(name, "Name_1");
+    }
     EXPECT_TRUE(screen->NameText->gameObject().activeInHierarchy());
     engine::Vector3 pic[4];
     screen->cookbookIcon->rectTransform()->GetWorldCorners(pic);
