@@ -82,15 +82,17 @@ std::string LinkShown(const std::string& url) {
 // layer, over the pop-ups: a pop-up that hands a link on often closes at once, and the home queue's next
 // pop-up opens on the pop-up layer within a moment and would cover a toast there. It is this answer's only
 // trace in the window, and a toast fades from its first frame: it lasts six seconds, so it still reads while
-// the next pop-up opens and for a few seconds after.
+// the next pop-up opens and for a few seconds after. That pop-up may be a full-screen view (the task panel),
+// which puts away the views under it on the view stack: the toast stays up as a background view does.
 constexpr float kLinkToastSeconds = 6;
 
 void TellThePlayer(const std::string& key, const std::string& what) {
   if (!ViewManager::Exists() || !ViewManager::Instance().canvas.Get()) return;
-  ViewManager::Instance().ShowView<TipViewLogic>(
+  engine::GameObject* shown = ViewManager::Instance().ShowView<TipViewLogic>(
       std::make_shared<TipViewData>(LocalizedLang::GetUIValueByKey(key, std::vector<std::string>{what}),
                                     kLinkToastSeconds),
       ViewManager::ViewLayer::MESSAGE, false);
+  if (auto* toast = shown ? shown->GetComponent<TipViewLogic>() : nullptr) toast->isBackground = true;
 }
 
 // Screen margins in pixels, "top/left/bottom/right", from the engine's safe area.

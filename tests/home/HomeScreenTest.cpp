@@ -979,61 +979,76 @@ TEST_F(TopBarTest, CountersArePackedFromTheRightEdge) {
 // answer the player sees in the window. The rating's close lets the queue open its next pop-up at once:
 // the toast stays drawn over it (it was drawn under the next pop-up within 0.4 s), and it stays readable
 // while that pop-up opens and is looked at: at least half opaque for three seconds after OK (a three-second
-// toast, fading from its first frame, was a faint band over the next panel after two).
-TEST_F(HomeScreenTest, TheRatingsStoreToastStaysOverThePopUpTheQueueOpensNext) {
-  std::vector<std::string> handed;
-  engine::Shell::SetHandlerForTests([&](const std::string& url) { handed.push_back(url); });
-  EnterTown();
-  Step(3);
-  MainPopCheckData next(MainPopId::SIGN);
-  next.isForcePop = true;
-  Queue().AddMainPop(next, 0);
-  SDKManager& sdk = SDKManager::Instance();
-  std::unique_ptr<NativeManager> kept = std::move(sdk.nativeManager);
-  sdk.nativeManager = std::make_unique<NativeManager>();  // the network is up
-  ASSERT_TRUE(Queue().OpenPopView(MainPopCheckData(MainPopId::RATE)));
-  Step(static_cast<int>(1.0f / 0.02f + 0.5f), 0.02f);
-  auto* rating = Find<FiveStarViewLogic>();
-  ASSERT_NE(rating, nullptr);
-  sdk.nativeManager = std::make_unique<NativeManager_Android>();  // the desktop's answers
-  rating->onClickStar(4);
-  rating->onClickGoRate();
-  Step(1);
-  ASSERT_EQ(handed.size(), 1u);
-  auto toast = [] { return Find<Orv::TipViewLogic>(); };
-  ASSERT_NE(toast(), nullptr);
-  // Every object of the canvas in the order it is drawn: a later one lies over an earlier one.
-  auto drawnAt = [this](const engine::GameObject& target) {
-    int index = 0, found = -1;
-    std::function<void(const engine::Transform&)> walk = [&](const engine::Transform& t) {
-      if (&t.gameObject() == &target) found = index;
-      ++index;
-      for (size_t i = 0; i < t.childCount(); ++i) walk(*t.GetChild(i));
+// toast, fading from its first frame, was a faint band over the next panel after two). After level ten
+// the next one is the task panel, a full-screen view: the views under a full-screen view are put away,
+// and the toast, under it on the view stack, was put away with the rating within a frame.
+class RatingToastTest : public HomeScreenTest {
+ protected:
+  template <class Next>
+  void ExpectTheToastReadsOver(MainPopId nextPop) {
+    std::vector<std::string> handed;
+    engine::Shell::SetHandlerForTests([&](const std::string& url) { handed.push_back(url); });
+    EnterTown();
+    Step(3);
+    MainPopCheckData next(nextPop);
+    next.isForcePop = true;
+    Queue().AddMainPop(next, 0);
+    SDKManager& sdk = SDKManager::Instance();
+    std::unique_ptr<NativeManager> kept = std::move(sdk.nativeManager);
+    sdk.nativeManager = std::make_unique<NativeManager>();  // the network is up
+    ASSERT_TRUE(Queue().OpenPopView(MainPopCheckData(MainPopId::RATE)));
+    Step(static_cast<int>(1.0f / 0.02f + 0.5f), 0.02f);
+    auto* rating = Find<FiveStarViewLogic>();
+    ASSERT_NE(rating, nullptr);
+    sdk.nativeManager = std::make_unique<NativeManager_Android>();  // the desktop's answers
+    rating->onClickStar(4);
+    rating->onClickGoRate();
+    Step(1);
+    ASSERT_EQ(handed.size(), 1u);
+    auto toast = [] { return Find<Orv::TipViewLogic>(); };
+    ASSERT_NE(toast(), nullptr);
+    // Every object of the canvas in the order it is drawn: a later one lies over an earlier one.
+    auto drawnAt = [this](const engine::GameObject& target) {
+      int index = 0, found = -1;
+      std::function<void(const engine::Transform&)> walk = [&](const engine::Transform& t) {
+        if (&t.gameObject() == &target) found = index;
+        ++index;
+        for (size_t i = 0; i < t.childCount(); ++i) walk(*t.GetChild(i));
+      };
+      walk(canvas->transform());
+      return found;
     };
-    walk(canvas->transform());
-    return found;
-  };
-  auto opacity = [&toast] {
-    engine::Image* bg = toast()->TipBg.Get();
-    engine::CanvasGroup* group = bg ? bg->GetComponent<engine::CanvasGroup>() : nullptr;
-    return group ? group->alpha : 1.0f;
-  };
-  float waited = 0.02f;  // the frame of OK
-  while (!Find<SignInViewLogic>() && waited < 2.0f) {
-    Step(static_cast<int>(0.1f / 0.02f + 0.5f), 0.02f);
-    waited += 0.1f;
+    auto opacity = [&toast] {
+      engine::Image* bg = toast()->TipBg.Get();
+      engine::CanvasGroup* group = bg ? bg->GetComponent<engine::CanvasGroup>() : nullptr;
+      return group ? group->alpha : 1.0f;
+    };
+    float waited = 0.02f;  // the frame of OK
+    while (!Find<Next>() && waited < 2.0f) {
+      Step(static_cast<int>(0.1f / 0.02f + 0.5f), 0.02f);
+      waited += 0.1f;
+    }
+    ASSERT_NE(Find<Next>(), nullptr) << "the queue opens its next pop-up after the rating";
+    EXPECT_EQ(Find<FiveStarViewLogic>(), nullptr);
+    for (; waited < 3.0f; waited += 0.5f) {
+      SCOPED_TRACE(waited);
+      ASSERT_NE(toast(), nullptr) << "the toast is still up";
+      EXPECT_TRUE(toast()->gameObject().activeInHierarchy()) << "the toast is drawn";
+      EXPECT_GT(drawnAt(toast()->gameObject()), drawnAt(Find<Next>()->gameObject()));
+      EXPECT_GE(opacity(), 0.5f) << "the toast still reads";
+      Step(static_cast<int>(0.5f / 0.02f + 0.5f), 0.02f);
+    }
+    engine::Shell::SetHandlerForTests(nullptr);
+    sdk.nativeManager = std::move(kept);
   }
-  ASSERT_NE(Find<SignInViewLogic>(), nullptr) << "the queue opens its next pop-up after the rating";
-  EXPECT_EQ(Find<FiveStarViewLogic>(), nullptr);
-  for (; waited < 3.0f; waited += 0.5f) {
-    SCOPED_TRACE(waited);
-    ASSERT_NE(toast(), nullptr) << "the toast is still up";
-    EXPECT_GT(drawnAt(toast()->gameObject()), drawnAt(Find<SignInViewLogic>()->gameObject()));
-    EXPECT_GE(opacity(), 0.5f) << "the toast still reads";
-    Step(static_cast<int>(0.5f / 0.02f + 0.5f), 0.02f);
-  }
-  engine::Shell::SetHandlerForTests(nullptr);
-  sdk.nativeManager = std::move(kept);
+};
+
+TEST_F(RatingToastTest, TheStoreToastStaysOverThePopUpTheQueueOpensNext) {
+  ExpectTheToastReadsOver<SignInViewLogic>(MainPopId::SIGN);
+}
+
+TEST_F(RatingToastTest, TheStoreToastStaysOverTheFullScreenTaskPanelTheQueueOpensNext) {
+  ExpectTheToastReadsOver<TaskViewLogic>(MainPopId::TASK);
 }
 
 }  // namespace
