@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <array>
+#include <functional>
 
 #include "core/ConditionCtrl.h"
 #include "core/CustomEvent.h"
@@ -452,19 +453,33 @@ TEST_F(DiningCarViewTest, TheLackPopUpOverTheOrdersClosesByTheCrossOnItsPanel) {
   EXPECT_NE(Find<DiningCarViewLogic>(), nullptr) << "over the screen it came from";
 }
 
-TEST_F(DiningCarViewTest, ClosingHandsTheQueueOnAndFreesTheTownsTaps) {
+// Every way out of the screen (its cross, the top bar's back, the back key) closes it, hands the home
+// queue on and gives the town its taps back; the back key does not fall through to the home screen.
+TEST_F(DiningCarViewTest, EveryWayOutClosesTheScreenHandsTheQueueOnAndFreesTheTownsTaps) {
+  struct Case {
+    const char* name;
+    std::function<void(DiningCarViewLogic&)> leave;
+  };
+  const Case cases[] = {{"the cross", [](DiningCarViewLogic& v) { v.OnClickClose(1); }},
+                        {"the top bar's back", [](DiningCarViewLogic& v) { v._CloseView(); }},
+                        {"the back key", [](DiningCarViewLogic&) { Orv::ViewManager::Instance().OnBackPressed(); }}};
   std::vector<std::string> heard;
   for (int tag : {static_cast<int>(UserEventType::MAIN_POP_CLOSE_SHOW), static_cast<int>(UserEventType::POLYGONTOUCH_IGNORE_CLICK)})
     Orv::EventManager::Instance().AddEventListener(
         tag, Orv::EventListener::Forever([&heard](int t, const engine::EventData& d) { heard.push_back(std::to_string(t) + d.ToString()); },
                                          "dining-close-test"));
-  DiningCarViewLogic* v = OpenScreen();
-  ASSERT_NE(v, nullptr);
-  EXPECT_EQ(heard, (std::vector<std::string>{"1059True"}));
-  v->OnClickClose(1);
-  Step(20, 0.05f);
-  EXPECT_EQ(Find<DiningCarViewLogic>(), nullptr);
-  EXPECT_EQ(heard, (std::vector<std::string>{"1059True", "1059False", "1064"}));
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    heard.clear();
+    DiningCarViewLogic* v = OpenScreen();
+    ASSERT_NE(v, nullptr);
+    EXPECT_EQ(heard, (std::vector<std::string>{"1059True"}));
+    c.leave(*v);
+    Step(20, 0.05f);
+    EXPECT_EQ(Find<DiningCarViewLogic>(), nullptr);
+    EXPECT_EQ(heard, (std::vector<std::string>{"1059True", "1059False", "1064"}));
+    Step(60, 0.05f);
+  }
 }
 
 TEST_F(DiningCarViewTest, AScreenClosedMidChoreographyLiftsTheMaskAndItsCustomerIsReplacedAtTheNextStart) {
