@@ -482,6 +482,32 @@ TEST_F(DiningCarViewTest, EveryWayOutClosesTheScreenHandsTheQueueOnAndFreesTheTo
   }
 }
 
+// Left by its back arrow while its customers settle or while box 3's preview shows, the screen takes
+// the preview with it: nothing of the screen opens or stays over the town. (The last customer settles
+// 1.75 s after the opening: the 0.1 s wait, its 0.45 s start, the bubble's 0.4 s and three 0.266 s
+// steps; left in the frame before, its callback still comes due in the screen's last frame.)
+TEST_F(DiningCarViewTest, LeavingTakesTheBoxPreviewWithTheScreen) {
+  struct Case {
+    const char* name;
+    int frames;  // of 0.05 s after the opening
+  };
+  const Case cases[] = {{"as the last customer settles", 34}, {"while the preview shows", 40}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    DiningCarViewLogic* v = OpenScreen(2, DiningCarViewShowType::NONE, false);
+    ASSERT_NE(v, nullptr);
+    Step(c.frames, 0.05f);
+    v->_CloseView();
+    int overTheTown = 0;  // frames with a box preview after the screen left
+    for (int i = 0; i < 60; ++i) {
+      Step(1, 0.05f);
+      if (Find<CosplayRewardViewLogic>()) ++overTheTown;
+    }
+    EXPECT_EQ(overTheTown, 0);
+    EXPECT_EQ(Find<DiningCarViewLogic>(), nullptr);
+  }
+}
+
 TEST_F(DiningCarViewTest, AScreenClosedMidChoreographyLiftsTheMaskAndItsCustomerIsReplacedAtTheNextStart) {
   Seat(1, {{0, 1, 0}});
   Seat(2, {{0, 1, 0}});
