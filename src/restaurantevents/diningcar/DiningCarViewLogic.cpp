@@ -105,8 +105,9 @@ void DiningCarViewLogic::OnExit() {
   mMaskUp = false;
   // Nor does the preview of a box that leaves with it.
   mLeaving = true;
+  // At once, even while it fades in or out: a view is torn down only once.
   if (engine::GameObject* preview = mPreview.Get())
-    if (auto* view = preview->GetComponent<CosplayRewardViewLogic>(); view && !view->isPlayAnimation) view->CloseView(false);
+    if (auto* view = preview->GetComponent<CosplayRewardViewLogic>()) view->CloseView(false);
   mPreview = {};
   Orv::BaseViewLogic::OnExit();
 }

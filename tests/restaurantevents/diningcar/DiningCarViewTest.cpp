@@ -491,7 +491,7 @@ TEST_F(DiningCarViewTest, LeavingTakesTheBoxPreviewWithTheScreen) {
     const char* name;
     int frames;  // of 0.05 s after the opening
   };
-  const Case cases[] = {{"as the last customer settles", 34}, {"while the preview shows", 40}};
+  const Case cases[] = {{"as the last customer settles", 34}, {"as the preview fades in", 36}, {"while the preview shows", 40}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     DiningCarViewLogic* v = OpenScreen(2, DiningCarViewShowType::NONE, false);
