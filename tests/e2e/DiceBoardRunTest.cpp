@@ -63,8 +63,9 @@ class DiceBoardRunTest : public StoreRunTestFixture {
   }
   // The board as the player meets it at the start: between the title banner and the dice bar every
   // plate in sight is whole (none half under a bar), the token and its plate among them, the tutorial's
-  // finger touches the cell it points at with its tip, and its speech box hides no die button and no
-  // plate in sight.
+  // finger touches the cell it points at with its tip, and its speech box hides no die button, no
+  // plate in sight and neither of the banner's round buttons (help and close), and stands whole on the
+  // screen (as wide as the banner).
   static void ExpectTheRoadInSightAndTheGuideClear(RichmanViewLogic& v) {
     const Box banner = ScreenBox(*v.ImgTopBg1.Get());
     float barTop = ScreenBox(*v.BottomNode->rectTransform()).top;
@@ -84,7 +85,7 @@ class DiceBoardRunTest : public StoreRunTestFixture {
                 << "cell " << cell->gameObject().name() << " (" << b.bottom << " to " << b.top << ") cut by the bar at " << barTop
                 << " or the banner at " << banner.bottom;
             ++whole;
-            plates.emplace_back(cell->gameObject().name(), b);
+            plates.emplace_back("the plate of cell " + cell->gameObject().name(), b);
           }
     EXPECT_GE(whole, 12) << "the first rows of the road";
     ASSERT_NE(v.mPlayer.Get(), nullptr);
@@ -100,6 +101,11 @@ class DiceBoardRunTest : public StoreRunTestFixture {
         spots.emplace_back(button, engine::Vector2{(d.left + d.right) / 2, (d.bottom + d.top) / 2});
       }
     ASSERT_EQ(spots.size(), 2u);
+    for (const char* button : {"HelpBtn", "CloseBtn"}) {
+      engine::Transform* b = v.TopNode->transform().Find(button);
+      ASSERT_NE(b, nullptr) << button;
+      plates.emplace_back(button, ScreenBox(*b->gameObject().rectTransform()));
+    }
     ASSERT_NE(guideCell, nullptr);
     const Box c = ScreenBox(*guideCell->rectTransform());
     // The finger's tip is its picture's top left corner.
@@ -118,12 +124,14 @@ class DiceBoardRunTest : public StoreRunTestFixture {
       if (&box->gameObject() == guide->Dialogue.Get() || !box->gameObject().GetComponent<engine::Image>()) continue;
       const Box b = ScreenBox(*box);
       ++boxes;
+      EXPECT_TRUE(b.left >= banner.left && b.right <= banner.right)
+          << box->gameObject().name() << " (" << b.left << " to " << b.right << ") off the screen";
       for (const auto& [what, p] : spots)
         EXPECT_FALSE(b.Holds(p)) << box->gameObject().name() << " (" << b.left << "," << b.bottom << ")-(" << b.right << ","
                                  << b.top << ") hides " << what;
       for (const auto& [name, plate] : plates)
         EXPECT_FALSE(b.left < plate.right && plate.left < b.right && b.bottom < plate.top && plate.bottom < b.top)
-            << box->gameObject().name() << " lies over the plate of cell " << name;
+            << box->gameObject().name() << " lies over " << name;
     }
     EXPECT_GT(boxes, 0) << "the guide says what to do";
   }

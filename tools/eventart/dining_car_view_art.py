@@ -163,7 +163,7 @@ def box(k):
 def dining_car_view():
     logic = "DiningCarViewLogic"
     v = "ViewNode/"
-    fields = {"isFullScene": False, "isPop": False, "ViewNode": ref("ViewNode"),
+    fields = {"isFullScene": False, "isPop": False, "isBackPressed": True, "ViewNode": ref("ViewNode"),
               "CountDownTimeText": ref(v + "TimeBg/CountDownTimeText", "Text"),
               "UiBtn": ref(v + "UiBtn", "Button"), "UiBtnLab": ref(v + "UiBtn/UiBtnLab", "Text"),
               "UiBtnLabGrey": ref(v + "UiBtn/UiBtnLabGrey", "Text"),

@@ -3,7 +3,7 @@
 
   data/Prefab/Guide/GuideChaDialog.json   one box with its four variants and the tap hint
 
-A variant is a panel (520 x 120) with the guide's head on its left and the text beside it; the two
+A variant is a panel (460 x 120) with the guide's head on its left and the text beside it; the two
 button variants put the got-it button under a shorter text. "TextDialog" and "BtnDialog" are the
 word-game build's, "MainDialog" and "MainBtnDialog" the main build's. Every variant starts hidden and
 carries an arrow under it, at scale 0 until a box asks for it. The pictures come from
@@ -17,7 +17,7 @@ from prefabnodes import button, image, node, rect, ref, text, write  # noqa: E40
 
 ROOT = os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
 OUT = os.path.join(ROOT, "data", "Prefab", "Guide")
-W, H = 520, 120
+W, H = 460, 120
 INK = [0.25, 0.16, 0.1, 1]
 MIDDLE_CENTER = 4
 

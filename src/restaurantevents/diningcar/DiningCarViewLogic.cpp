@@ -103,6 +103,12 @@ void DiningCarViewLogic::OnExit() {
   // Closed mid-choreography (a level left for, the back key): the mask must not outlive the screen.
   if (mMaskUp) Orv::ViewManager::Instance().SetTouchMaskVisible(false);
   mMaskUp = false;
+  // Nor does the preview of a box that leaves with it.
+  mLeaving = true;
+  // At once, even while it fades in or out: a view is torn down only once.
+  if (engine::GameObject* preview = mPreview.Get())
+    if (auto* view = preview->GetComponent<CosplayRewardViewLogic>()) view->CloseView(false);
+  mPreview = {};
   Orv::BaseViewLogic::OnExit();
 }
 
@@ -311,6 +317,7 @@ DiningCarViewLogic::BoxState DiningCarViewLogic::_CheckBoxState(int32_t box) {
 }
 
 bool DiningCarViewLogic::OpenFirstClaimableBox() {
+  if (mLeaving) return false;  // a box the screen did not open in time stays claimable for the next visit
   for (int32_t k = 1; k <= 3; ++k)
     if (_CheckBoxState(k) == kBoxClaimable) {
       _OpenReward(k);
@@ -328,7 +335,7 @@ void DiningCarViewLogic::OnClickBox(int box) {
 }
 
 void DiningCarViewLogic::PreviewBox(int32_t box, float autoClose) {
-  if (!mModel) return;
+  if (!mModel || mLeaving) return;
   const auto& rewards = mModel->GetFoodRewardList();
   if (box < 1 || static_cast<size_t>(box) > rewards.size()) return;
   const engine::Handle<engine::GameObject>* nodes[] = {&BoxNode1, &BoxNode2, &BoxNode3};
@@ -337,7 +344,8 @@ void DiningCarViewLogic::PreviewBox(int32_t box, float autoClose) {
   for (const ItemRewardVO& r : rewards[box - 1]) data->rewardList.push_back(std::make_shared<ItemRewardVO>(r));
   data->pos = node ? node->transform().position() : transform().position();
   data->autoClose = autoClose;
-  Orv::ViewManager::Instance().ShowView<CosplayRewardViewLogic>(data, Orv::ViewManager::ViewLayer::POP, true);
+  mPreview = engine::Handle<engine::GameObject>(
+      Orv::ViewManager::Instance().ShowView<CosplayRewardViewLogic>(data, Orv::ViewManager::ViewLayer::POP, true));
 }
 
 void DiningCarViewLogic::_OpenReward(int32_t box) {

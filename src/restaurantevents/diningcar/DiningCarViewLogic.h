@@ -123,4 +123,8 @@ class DiningCarViewLogic : public Orv::BaseViewLogic, public Orv::IBaseViewCount
   void SetMask(bool on);
   DiningCarModel* mModel = nullptr;
   bool mMaskUp = false;
+  // Set once the screen is leaving: a callback still due in its last frame opens nothing over the town.
+  bool mLeaving = false;
+  // The box preview this screen opened; it goes with the screen.
+  engine::Handle<engine::GameObject> mPreview;
 };

@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <array>
+#include <functional>
 
 #include "core/ConditionCtrl.h"
 #include "core/CustomEvent.h"
@@ -452,19 +453,59 @@ TEST_F(DiningCarViewTest, TheLackPopUpOverTheOrdersClosesByTheCrossOnItsPanel) {
   EXPECT_NE(Find<DiningCarViewLogic>(), nullptr) << "over the screen it came from";
 }
 
-TEST_F(DiningCarViewTest, ClosingHandsTheQueueOnAndFreesTheTownsTaps) {
+// Every way out of the screen (its cross, the top bar's back, the back key) closes it, hands the home
+// queue on and gives the town its taps back; the back key does not fall through to the home screen.
+TEST_F(DiningCarViewTest, EveryWayOutClosesTheScreenHandsTheQueueOnAndFreesTheTownsTaps) {
+  struct Case {
+    const char* name;
+    std::function<void(DiningCarViewLogic&)> leave;
+  };
+  const Case cases[] = {{"the cross", [](DiningCarViewLogic& v) { v.OnClickClose(1); }},
+                        {"the top bar's back", [](DiningCarViewLogic& v) { v._CloseView(); }},
+                        {"the back key", [](DiningCarViewLogic&) { Orv::ViewManager::Instance().OnBackPressed(); }}};
   std::vector<std::string> heard;
   for (int tag : {static_cast<int>(UserEventType::MAIN_POP_CLOSE_SHOW), static_cast<int>(UserEventType::POLYGONTOUCH_IGNORE_CLICK)})
     Orv::EventManager::Instance().AddEventListener(
         tag, Orv::EventListener::Forever([&heard](int t, const engine::EventData& d) { heard.push_back(std::to_string(t) + d.ToString()); },
                                          "dining-close-test"));
-  DiningCarViewLogic* v = OpenScreen();
-  ASSERT_NE(v, nullptr);
-  EXPECT_EQ(heard, (std::vector<std::string>{"1059True"}));
-  v->OnClickClose(1);
-  Step(20, 0.05f);
-  EXPECT_EQ(Find<DiningCarViewLogic>(), nullptr);
-  EXPECT_EQ(heard, (std::vector<std::string>{"1059True", "1059False", "1064"}));
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    heard.clear();
+    DiningCarViewLogic* v = OpenScreen();
+    ASSERT_NE(v, nullptr);
+    EXPECT_EQ(heard, (std::vector<std::string>{"1059True"}));
+    c.leave(*v);
+    Step(20, 0.05f);
+    EXPECT_EQ(Find<DiningCarViewLogic>(), nullptr);
+    EXPECT_EQ(heard, (std::vector<std::string>{"1059True", "1059False", "1064"}));
+    Step(60, 0.05f);
+  }
+}
+
+// Left by its back arrow while its customers settle or while box 3's preview shows, the screen takes
+// the preview with it: nothing of the screen opens or stays over the town. (The last customer settles
+// 1.75 s after the opening: the 0.1 s wait, its 0.45 s start, the bubble's 0.4 s and three 0.266 s
+// steps; left in the frame before, its callback still comes due in the screen's last frame.)
+TEST_F(DiningCarViewTest, LeavingTakesTheBoxPreviewWithTheScreen) {
+  struct Case {
+    const char* name;
+    int frames;  // of 0.05 s after the opening
+  };
+  const Case cases[] = {{"as the last customer settles", 34}, {"as the preview fades in", 36}, {"while the preview shows", 40}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    DiningCarViewLogic* v = OpenScreen(2, DiningCarViewShowType::NONE, false);
+    ASSERT_NE(v, nullptr);
+    Step(c.frames, 0.05f);
+    v->_CloseView();
+    int overTheTown = 0;  // frames with a box preview after the screen left
+    for (int i = 0; i < 60; ++i) {
+      Step(1, 0.05f);
+      if (Find<CosplayRewardViewLogic>()) ++overTheTown;
+    }
+    EXPECT_EQ(overTheTown, 0);
+    EXPECT_EQ(Find<DiningCarViewLogic>(), nullptr);
+  }
 }
 
 TEST_F(DiningCarViewTest, AScreenClosedMidChoreographyLiftsTheMaskAndItsCustomerIsReplacedAtTheNextStart) {
