@@ -74,6 +74,7 @@
 #include "story/VxStoryManager.h"
 #include "tasks/panel/TaskViewData.h"
 #include "tasks/panel/TaskViewLogic.h"
+#include "ui/BaseViewLogic.h"
 #include "ui/ViewManager.h"
 #include "ui/ViewRegistry.h"
 
@@ -290,6 +291,46 @@ bool MainPopManager::GiveUpTheWait() {
   popNum = std::max(0, popNum - 1);
   isCanPop = true;
   return true;
+}
+
+namespace {
+// The view each pop-up opens that a button of the home opens too (the event icons, Tasks, the piggy).
+const char* ViewOf(MainPopId id) {
+  switch (id) {
+    case Id::TASK: return "TaskViewLogic";
+    case Id::WHEEL: return "WheelViewLogic";
+    case Id::DINING_CAR: return "DiningCarViewLogic";
+    case Id::WeekendGoLevel_preHot: return "WeekendGoLevelPreViewLogic";
+    case Id::WeekendGoLevel: return "WeekendGoLevelViewLogic";
+    case Id::TAKEAWAY: return "TakeawayViewLogic";
+    case Id::RICHMAN: return "RichmanViewLogic";
+    case Id::SLOTMACHINE: return "SlotMachineViewLogic";
+    case Id::PIG_BANK: return "PiggyBankShowViewLogic";
+    case Id::SIGN: return "SignInViewLogic";
+    default: return nullptr;
+  }
+}
+
+// Whether a view opened from the layout is open now.
+bool IsOpen(const std::string& layout) {
+  std::string bare = layout.substr(layout.rfind('/') + 1);  // "<folder>/<name>.<ext>" -> "<name>"
+  bare = bare.substr(0, bare.rfind('.'));
+  const std::string clone = bare + "(Clone)";
+  for (const auto& h : Orv::ViewManager::Instance().GetViewLogicList()) {
+    const Orv::BaseViewLogic* view = h.Get();
+    if (view && !view->IsClosed() && view->gameObject().name() == clone) return true;
+  }
+  return false;
+}
+}  // namespace
+
+void MainPopManager::ServeWhatThePlayerOpened() {
+  for (auto& [id, entry] : popDic) {
+    if (entry.showNum < 1) continue;
+    const char* name = ViewOf(id);
+    const Orv::ViewTypeInfo* info = name ? Orv::ViewRegistry::Find(name) : nullptr;
+    if (info && !info->prefabName.empty() && IsOpen(info->prefabName)) entry.showNum -= 1;
+  }
 }
 
 bool MainPopManager::IsShowPopOver() const {

@@ -36,6 +36,9 @@ class MainPopManager {
   // it (the request stays due, uncounted) and the blocker goes, so the click can go on to the button
   // beneath. False when nothing waited.
   bool GiveUpTheWait();
+  // The player's own press (one that ended the wait) opened windows of the home: a due pop-up whose
+  // window is one of them has been seen, and is not opened again over the home when that window closes.
+  void ServeWhatThePlayerOpened();
   // Ends the home visit: the queued entries, the visit's marks and the count go; popping is allowed.
   void ExitUpdatePopList();
 

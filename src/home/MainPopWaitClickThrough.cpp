@@ -22,4 +22,5 @@ void MainPopWaitClickThrough::OnPointerClick(engine::PointerEventData& eventData
   // A click on nothing that answers it leaves the wait as it was.
   if (!target || !MainPopManager::Instance().GiveUpTheWait()) return;
   engine::ExecuteEvents::Execute(target, eventData, engine::ExecuteEvents::pointerClickHandler);
+  MainPopManager::Instance().ServeWhatThePlayerOpened();
 }

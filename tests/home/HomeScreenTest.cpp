@@ -600,6 +600,46 @@ TEST_F(HomeScreenTest, EachHomeButtonClickedWhileTheQueueWaitsOpensItsOwnWindowA
   }
 }
 
+// A won level's results ask for the task panel, and the queue waits to open it on the arrival home. The
+// player who clicks Tasks in that moment gets the panel by the click; closing it leaves the player in the
+// town (or with what else was due), never with the same panel opened again at once.
+TEST_F(HomeScreenTest, TheTaskPanelOpenedByItsButtonWhileTheQueueWaitsIsNotOpenedAgainWhenItCloses) {
+  struct Case {
+    const char* name;
+    bool signInDueToo;  // the wait is then the sign-in's, which comes after the panel
+  };
+  for (const Case& c : {Case{"the sign-in and the task panel due", true}, Case{"the task panel due", false}}) {
+    SCOPED_TRACE(c.name);
+    Queue().ExitUpdatePopList();
+    Models().userDataModel->userDataVo.isFirstEnterMain = false;
+    if (c.signInDueToo) SignedInYesterday();
+    Models().mainPopModel->MarkPopClear();
+    Queue().AddMainPop(MainPopCheckData(MainPopId::TASK), 0);  // as the results screen asks
+    Orv::CallTrace::Clear();
+    EnterTown();
+    Step(1, 0.1f);
+    ASSERT_TRUE(Orv::ViewManager::Instance().GetTouchMaskVisible()) << "the queue waits behind the touch blocker";
+    ASSERT_TRUE(home->TaskBtn.Get() && home->TaskBtn->gameObject().activeInHierarchy());
+    ClickByMouse(home->TaskBtn->gameObject());
+    Step(30, 0.1f);
+    TaskViewLogic* panel = Find<TaskViewLogic>();
+    ASSERT_NE(panel, nullptr) << "the click opened the task panel";
+    panel->CloseView();
+    Step(30, 0.1f);
+    if (c.signInDueToo) {
+      SignInViewLogic* sign = Find<SignInViewLogic>();
+      ASSERT_NE(sign, nullptr) << "what else was due comes after the panel";
+      sign->CloseView();
+      Step(30, 0.1f);
+    }
+    EXPECT_EQ(Orv::CallTrace::CallsStartingWith("TaskViewLogic.Show").size(), 1u)
+        << "the panel the player has just closed opened again by itself";
+    for (const auto& h : Orv::ViewManager::Instance().GetViewLogicList())
+      if (h.Get() && h.Get() != home && h.Get() != top) h->CloseView();
+    Step(5, 0.1f);
+  }
+}
+
 TEST_F(HomeScreenTest, TheExchangeDayMarkOfAnEarlierDayStartsTheNextDay) {
   struct Case {
     const char* name;
