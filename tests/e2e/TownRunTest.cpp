@@ -687,8 +687,9 @@ TEST_F(TownRunTest, ATownBubbleIsDimmedUnderTheMaskOfEveryWindowOverTheHome) {
 }
 
 // Lines and a hanger over figures anywhere on the home screen stand clear of the home's buttons and bars
-// (its foot buttons, its icons, the top bar's pills and round buttons): by a button a bubble moves to the
-// nearest free place, never onto it (where the button would cover it and take its tap).
+// (its foot buttons, its icons, the top bar's pills and round buttons): by a button a bubble slides over
+// its speaker to a free place or waits out of sight, never onto it (where the button would cover it and
+// take its tap).
 TEST_F(TownRunTest, ABubbleAnywhereOnTheHomeStandsClearOfTheHomesButtons) {
   WriteHome(ReadHome("task_line_home.json"));
   MainUIViewLogic* home = ToHomeFromTitle();
@@ -727,6 +728,8 @@ TEST_F(TownRunTest, ABubbleAnywhereOnTheHomeStandsClearOfTheHomesButtons) {
       for (engine::Component* b : shownHere) {
         const engine::Rect face = BubbleViewLogic::FaceExtent(b->transform());
         const engine::Vector3 put = bubbles->Place(b->transform(), {x, y, 0});
+        if (BubbleViewLogic::Waits(b->transform())) continue;  // no room by its speaker: out of sight
+        EXPECT_EQ(put.y, y) << "at its speaker's height";
         const engine::Rect at{face.x + put.x, face.y + put.y, face.width, face.height};
         for (const engine::Rect& button : buttons)
           if (overlap(at, button)) {
