@@ -558,6 +558,38 @@ TEST_F(BubbleLayerTest, OnlyADressUpCharacterGetsOneDressUpBubble) {
   EXPECT_EQ(plain.bubbleType, CharacterBubbleType::NONE);
 }
 
+// A figure that goes takes its hanger with it: removed by the character layer (as a story removes its
+// people) or closed by itself, its dress-up bubble goes back to the bubble layer's pool instead of staying
+// on the screen over nobody.
+TEST_F(BubbleLayerTest, AFigureThatGoesTakesItsHangerWithIt) {
+  Dressable(1);
+  VxStoryManager& story = VxStoryManager::Instance();
+  engine::GameObject& characters = engine::GameObject::Create("CharacterView");
+  story.mCharacter = &characters;
+  auto& layer = characters.AddComponent<CharacterViewLogic>();
+  const struct {
+    const char* name;
+    std::function<void(Character&)> go;
+  } ways[] = {
+      {"removed by the character layer", [&](Character&) { layer.RemoveCharacter(1, ""); }},
+      {"closed by itself", [](Character& c) { c.CloseSelf(); }},
+  };
+  for (const auto& way : ways) {
+    SCOPED_TRACE(way.name);
+    auto* grandpa = dynamic_cast<Character*>(layer.CreateCharacter(1, {0, 0, 0}, 0, "Grandpa Oren"));
+    ASSERT_NE(grandpa, nullptr);
+    grandpa->ShowDressIcon_ClothesIcon();
+    grandpa->ShowDressIcon();
+    Step(2, kDt);
+    BubbleDressupItemLogic* hanger = grandpa->CharacterBubbleLogic()->DressupBubbleItem.Get();
+    ASSERT_NE(hanger, nullptr);
+    ASSERT_FALSE(Parked(*hanger, *view_));
+    way.go(*grandpa);
+    Step(2, kDt);
+    EXPECT_TRUE(Parked(*hanger, *view_)) << "no hanger left over nobody";
+  }
+}
+
 // Staff (a character with an NPC row) lose their NPC AI while being dressed and get one of their row's role
 // back afterwards, at the dress-up bubble's point, in the area of the bubble's staff slot or else of the
 // NPC's first slot; a story figure without an NPC row only pauses and resumes its story AI.
