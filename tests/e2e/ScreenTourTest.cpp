@@ -447,7 +447,8 @@ class ScreenTourTest : public TownRunTestFixture {
     int spots = 0;
     for (const auto& handle : CharacterHireManager::Instance().bubbleList) {
       BubbleHireItemLogic* b = handle.Get();
-      if (!b || !b->gameObject().activeInHierarchy()) continue;
+      // A spot with no room over its slot waits out of sight (until the town is dragged to bring it in).
+      if (!b || !b->gameObject().activeInHierarchy() || BubbleViewLogic::Waits(b->transform())) continue;
       const ScreenBox face = DrawnBoxOf(b->gameObject());
       if (face.right < face.left || face.right <= 0 || face.left >= w || face.top <= 0 || face.bottom >= h) continue;
       ++spots;
