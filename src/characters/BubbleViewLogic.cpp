@@ -256,41 +256,80 @@ engine::Vector3 BubbleViewLogic::Place(engine::Transform& bubble, engine::Vector
     }
     placed_.resize(ownPlaced);
     placed_.push_back(Moved(face, out));
+    SetWaiting(bubble, false);
+    SlideTail(bubble, 0);
     return {out.x, out.y, at.z};
   }
   const float left = screen.xMin() + kScreenMargin, right = screen.xMax() - kScreenMargin;
   const float bottom = screen.yMin() + kScreenMargin, top = screen.yMax() - kScreenMargin;
-  engine::Vector2 shift{at.x, at.y};
-  shift.x += Inside(face.xMin() + shift.x, face.xMax() + shift.x, left, right);
-  shift.y += Inside(face.yMin() + shift.y, face.yMax() + shift.y, bottom, top);
-  // Off the bubbles placed before: of the places beside, above and under each of them (and its own
-  // place), the nearest one that is inside the screen and covers none. A place under another bubble
-  // counts three times its distance: there the bubble would cover its own speaker.
-  auto fits = [&](engine::Vector2 p) {
-    const engine::Rect r = Moved(face, p);
+  // The bubble's tail stays at its speaker: the face may only slide sideways over it, as far as keeps the
+  // speaker under the face (kTailInset in from either side), with the tail drawn back over the speaker.
+  // Where no such place is inside the screen and clear of the bubbles placed before and the buttons
+  // drawn over the town, the bubble waits out of sight over its speaker until there is room again: a
+  // bubble moved away to make room read as said by nobody, or by whatever stood under it.
+  float reachLo = kTailInset - face.xMax(), reachHi = -face.xMin() - kTailInset;
+  if (reachLo > reachHi) reachLo = reachHi = 0;
+  auto fits = [&](float dx) {
+    const engine::Rect r = Moved(face, {at.x + dx, at.y});
     return r.xMin() >= left - 0.01f && r.xMax() <= right + 0.01f && r.yMin() >= bottom - 0.01f && r.yMax() <= top + 0.01f &&
            !Covered(r, placed_, kBubbleGap);
   };
-  engine::Vector2 chosen = shift;
-  if (!fits(shift)) {
-    float best = -1;
-    for (const engine::Rect& other : placed_) {
-      const engine::Vector2 candidates[] = {
-          {other.xMin() - kBubbleGap - face.xMax(), shift.y}, {other.xMax() + kBubbleGap - face.xMin(), shift.y},
-          {shift.x, other.yMax() + kBubbleGap - face.yMin()}, {shift.x, other.yMin() - kBubbleGap - face.yMax()}};
-      for (const engine::Vector2 c : candidates) {
-        const float dy = c.y < shift.y ? 3 * (c.y - shift.y) : c.y - shift.y;
-        const float d = (c.x - shift.x) * (c.x - shift.x) + dy * dy;
-        if ((best < 0 || d < best) && fits(c)) {
-          best = d;
-          chosen = c;
-        }
-      }
-    }
+  const float inside = Inside(face.xMin() + at.x, face.xMax() + at.x, left, right);
+  std::vector<float> slides{0, inside};
+  for (const engine::Rect& other : placed_) {
+    slides.push_back(other.xMin() - kBubbleGap - face.xMax() - at.x);
+    slides.push_back(other.xMax() + kBubbleGap - face.xMin() - at.x);
   }
+  bool found = false;
+  float chosen = 0;
+  for (const float dx : slides)
+    if (dx >= reachLo - 0.01f && dx <= reachHi + 0.01f && (!found || std::abs(dx) < std::abs(chosen)) && fits(dx)) {
+      found = true;
+      chosen = std::clamp(dx, reachLo, reachHi);
+    }
   placed_.resize(ownPlaced);
-  placed_.push_back(Moved(face, chosen));
-  return {chosen.x, chosen.y, at.z};
+  SetWaiting(bubble, !found);
+  SlideTail(bubble, found ? chosen : 0);
+  if (!found) return at;
+  placed_.push_back(Moved(face, {at.x + chosen, at.y}));
+  return {at.x + chosen, at.y, at.z};
+}
+
+namespace {
+// The bubble's tail: the part named "Tail" under its face, when it has one.
+engine::Transform* TailOf(engine::Transform& bubble) {
+  for (size_t i = 0; i < bubble.childCount(); ++i)
+    if (engine::Transform* tail = bubble.GetChild(i)->Find("Tail")) return tail;
+  return nullptr;
+}
+}  // namespace
+
+void BubbleViewLogic::SlideTail(engine::Transform& bubble, float dx) {
+  engine::Transform* tail = TailOf(bubble);
+  engine::RectTransform* rect = tail ? tail->gameObject().rectTransform() : nullptr;
+  engine::Transform* holder = bubble.parent();
+  if (!rect || !holder || !tail->parent()) return;
+  const auto [it, fresh] = tailRest_.try_emplace(tail, rect->anchoredPosition());
+  // Measured at full size: the show and hide motions scale the bubble, never the slide.
+  const engine::Vector3 scale = bubble.localScale();
+  bubble.set_localScale({1, 1, 1});
+  const engine::Vector3 back = tail->parent()->InverseTransformVector(holder->TransformVector({-dx, 0, 0}));
+  bubble.set_localScale(scale);
+  const engine::Vector2 to{it->second.x + back.x, it->second.y + back.y};
+  if (rect->anchoredPosition() != to) rect->set_anchoredPosition(to);
+}
+
+void BubbleViewLogic::SetWaiting(engine::Transform& bubble, bool waiting) {
+  engine::CanvasGroup* group = bubble.gameObject().GetComponent<engine::CanvasGroup>();
+  if (!group && !waiting) return;
+  if (!group) group = &bubble.gameObject().AddComponent<engine::CanvasGroup>();
+  group->alpha = waiting ? 0.0f : 1.0f;
+  group->blocksRaycasts = group->interactable = !waiting;
+}
+
+bool BubbleViewLogic::Waits(const engine::Transform& bubble) {
+  const engine::CanvasGroup* group = bubble.gameObject().GetComponent<engine::CanvasGroup>();
+  return group && group->alpha == 0 && !group->blocksRaycasts;
 }
 
 void BubbleViewLogic::OnExit() {
@@ -301,6 +340,7 @@ void BubbleViewLogic::OnExit() {
   BubbleAIItemPool.clear();
   SceneBubblePool.clear();
   BubbleDressupPool.clear();
+  tailRest_.clear();
 }
 
 template <class T>
@@ -317,6 +357,8 @@ T* BubbleViewLogic::Take(std::vector<engine::Handle<T>>& pool, engine::GameObjec
     t.set_localRotation(engine::Quaternion::identity());
     t.set_localScale({1, 1, 1});
     t.SetParent(&holder->transform(), false);
+    SetWaiting(t, false);
+    SlideTail(t, 0);
     bubble->gameObject().SetActive(true);
     return bubble;
   }

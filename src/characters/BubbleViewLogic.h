@@ -14,6 +14,7 @@
 // take pops the kind's pool (the bubble parked last) or makes a new one from the layout under its holder,
 // a park deactivates the bubble, puts it under "Pool" at scale (0, 0, 1) and pushes it. Main thread only.
 #include <cstdint>
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -74,16 +75,16 @@ class BubbleViewLogic : public Orv::BaseViewLogic {
 
   // Where a shown bubble stands this frame, given `at`, its point over its speaker in the holders'
   // space. Its face (its layout's top parts: the background, the icon) is measured at full size. The
-  // screen is the window (WindowIn), which reaches past the layer's own foot. While
-  // the point is on the screen the face is kept kScreenMargin inside the screen's edges and, where it
-  // would cover a bubble placed before it in this frame or a button drawn over the bubbles (the home
-  // screen's icons, the top bar), moves to the nearest free place on the screen beside, above or under
-  // one of them (kBubbleGap apart; under only where nothing nearer is free, as it covers the speaker),
-  // so that no bubble covers another or hides under a button; a point off the screen takes the bubble
-  // wholly past that edge with its speaker.
+  // screen is the window (WindowIn), which reaches past the layer's own foot. The bubble stays at its
+  // speaker: while the point is on the screen its face may only slide sideways, as far as keeps the
+  // point kTailInset inside the face (its tail, when it has one, is drawn back over the point), to stay
+  // kScreenMargin inside the screen's edges and off the bubbles placed before it in this frame, the
+  // staff spots' bubbles and the buttons drawn over the bubbles (the home screen's icons, the top bar),
+  // kBubbleGap apart. Where no such place is free the bubble waits out of sight and takes no taps
+  // (Waits) until one is; a point off the screen takes the bubble wholly past that edge with its speaker.
   // Characters place their bubbles after all other work of the frame, in a fixed order, so the same
   // scene gives the same places in every frame.
-  static constexpr float kScreenMargin = 8, kBubbleGap = 8;
+  static constexpr float kScreenMargin = 8, kBubbleGap = 8, kTailInset = 24;
   // A button larger than this share of the screen is a pop-up's backdrop, not one a bubble keeps off;
   // off the others a bubble keeps kButtonGap more than off another bubble, so the two never read as one.
   static constexpr float kBackdropShare = 0.5f, kButtonGap = 8;
@@ -95,6 +96,8 @@ class BubbleViewLogic : public Orv::BaseViewLogic {
   // The buttons that take taps over the bubbles (drawn after this layer), in the holder's space; not the
   // buttons of a window whose backdrop covers the bubbles (under its mask they stay by their speakers).
   std::vector<engine::Rect> ButtonsOver(const engine::Transform& holder) const;
+  // Whether the bubble waits out of sight for room by its speaker (the last Place found none).
+  static bool Waits(const engine::Transform& bubble);
   // The faces of the staff spots' bubbles now shown, in the holder's space.
   std::vector<engine::Rect> HireFacesIn(const engine::Transform& holder) const;
 
@@ -105,6 +108,11 @@ class BubbleViewLogic : public Orv::BaseViewLogic {
   std::vector<engine::Rect> placed_;  // the faces placed in frame placedFrame_
   std::vector<engine::Rect> hireFaces_;  // the staff spots' bubbles in that frame
   int64_t placedFrame_ = -1;
+  std::map<const engine::Transform*, engine::Vector2> tailRest_;  // each tail's place in its layout
+  // Draws the bubble's tail `dx` back from the bubble's point, so that a face slid by dx keeps it over
+  // the speaker; 0 puts it back where its layout has it.
+  void SlideTail(engine::Transform& bubble, float dx);
+  static void SetWaiting(engine::Transform& bubble, bool waiting);
   template <class T>
   T* Take(std::vector<engine::Handle<T>>& pool, engine::GameObject* holder, std::shared_ptr<Orv::ViewData> data);
   template <class T>

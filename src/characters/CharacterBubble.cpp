@@ -71,6 +71,13 @@ void CharacterBubble::UpdatePos(engine::Vector3 curBubblePos) {
   if (bubble->transform().localPosition() != at) bubble->transform().set_localPosition(at);
 }
 
+void CharacterBubble::OnDestroy() {
+  BubbleDressupItemLogic* bubble = DressupBubbleItem.Get();
+  DressupBubbleItem = {};
+  if (!bubble || !VxStoryManager::Exists()) return;
+  if (BubbleViewLogic* layer = VxStoryManager::Instance().Bubble()) layer->CollectDressupBubble(bubble);
+}
+
 void CharacterBubble::StopCharacterAI() {
   CharacterBase* cha = ParentLogic.Get();
   if (!cha) return;

@@ -33,6 +33,9 @@ class CharacterBubble : public engine::Component {
   void StopCharacterAI();
   // Staff get their NPC AI back in their area; others resume their story AI.
   void PlayCharacterAI();
+  // The dress-up bubble lives on the bubble layer, not under the figure: when the figure goes (a story
+  // removing its people, a figure closed), the anchor gives it back, so no hanger stays over nobody.
+  void OnDestroy() override;
 
   YELVO_NO_FIELDS(CharacterBubble, engine::Component)
 };

@@ -252,8 +252,8 @@ TEST_F(BubbleLayerTest, ALeftHandBubbleMirrorsItsBackgroundAndKeepsItsTextReadab
   }
 }
 
-// A bubble over a character near the screen's edge moves in just far enough that its background is
-// inside the screen; one well inside stays where its speaker puts it.
+// A bubble over a character near the screen's edge slides in just far enough that its background is
+// inside the screen (its speaker still under it); one well inside stays where its speaker puts it.
 TEST_F(BubbleLayerTest, ABubbleAtTheScreensEdgeIsKeptInside) {
   struct Case {
     const char* name;
@@ -264,7 +264,7 @@ TEST_F(BubbleLayerTest, ABubbleAtTheScreensEdgeIsKeptInside) {
   } cases[] = {
       {"a long right-hand line at the right edge", "The sea smells of salt and sunshine today.", false, 250, true},
       {"a long left-hand line at the left edge", "The sea smells of salt and sunshine today.", true, -250, true},
-      {"a short right-hand line at the right edge", "Morning!", false, 290, true},
+      {"a short right-hand line at the right edge", "Morning!", false, 285, true},
       {"a line in the middle", "The sea smells of salt and sunshine today.", false, -60, false},
   };
   for (const Case& c : cases) {
@@ -291,10 +291,10 @@ TEST_F(BubbleLayerTest, ABubbleAtTheScreensEdgeIsKeptInside) {
   }
 }
 
-// Bubbles placed in one frame do not cover each other: a line placed where another already stands moves to
-// the nearest free place beside, above or under it (never farther than stacking it on top), a dress-up
-// bubble over a speaking figure clears the lines, a bubble at the top edge comes down inside the screen; a
-// point off the screen leaves its bubble there, with its speaker.
+// Bubbles placed in one frame do not cover each other: a line placed where another already stands, and a
+// dress-up bubble over a speaking figure, wait out of sight where sliding sideways over their speaker
+// finds no room; a bubble at the top edge waits too rather than come down away from its speaker; a point
+// off the screen leaves its bubble there, with its speaker.
 TEST_F(BubbleLayerTest, BubblesStayOnTheScreenAndOffEachOther) {
   BubbleItemLogic& first = Say("Morning!", false);
   BubbleItemLogic& second = Say("Lovely day.", true);
@@ -312,25 +312,33 @@ TEST_F(BubbleLayerTest, BubblesStayOnTheScreenAndOffEachOther) {
   const engine::Vector3 b = view_->Place(second.transform(), point);
   const engine::Vector3 d = view_->Place(dress->transform(), point);
   EXPECT_EQ(a, point) << "the first stands at its point";
-  EXPECT_NE(b, point);
-  const engine::Rect secondFace = BubbleViewLogic::FaceExtent(second.transform());
-  EXPECT_LE(std::hypot(b.x - point.x, b.y - point.y), face(first, a).height + secondFace.height + BubbleViewLogic::kBubbleGap)
-      << "the nearest free place";
-  EXPECT_TRUE(apart(face(first, a), face(second, b)));
-  EXPECT_TRUE(apart(face(*dress, d), face(first, a)));
-  EXPECT_TRUE(apart(face(*dress, d), face(second, b))) << "the hanger clears both lines";
+  EXPECT_FALSE(BubbleViewLogic::Waits(first.transform()));
+  EXPECT_TRUE(BubbleViewLogic::Waits(second.transform())) << "no room beside the first over its speaker";
+  EXPECT_EQ(b, point);
+  EXPECT_TRUE(BubbleViewLogic::Waits(dress->transform())) << "the hanger waits for the lines";
+  EXPECT_EQ(d, point);
+  // Spoken a little apart, the second line slides clear of the first with its tail still at its speaker.
+  Step(1, kDt);
+  view_->Place(first.transform(), point);
+  const engine::Vector3 near{point.x - 70, point.y, 0};
+  const engine::Vector3 slid = view_->Place(second.transform(), near);
+  EXPECT_FALSE(BubbleViewLogic::Waits(second.transform()));
+  EXPECT_NE(slid, near);
+  EXPECT_EQ(slid.y, near.y);
+  EXPECT_TRUE(apart(face(first, a), face(second, slid)));
 
   Step(1, kDt);  // a new frame: nothing placed yet
   const engine::Rect screen = dress->transform().parent()->gameObject().rectTransform()->rect();
-  const engine::Vector3 high = view_->Place(dress->transform(), {40, screen.yMax() - 10, 0});
-  EXPECT_LE(face(*dress, high).yMax(), screen.yMax() - BubbleViewLogic::kScreenMargin + 0.01f) << "inside the top edge";
+  const engine::Vector3 top{40, screen.yMax() - 10, 0};
+  EXPECT_EQ(view_->Place(dress->transform(), top), top);
+  EXPECT_TRUE(BubbleViewLogic::Waits(dress->transform())) << "past the top edge over a speaker in sight";
   const engine::Vector3 off{screen.xMax() + 80, screen.yMax() - 10, 0};
   EXPECT_EQ(view_->Place(first.transform(), off), off) << "a speaker off the screen keeps its bubble with it";
 }
 
 // The staff spots' bubbles stand where the staff view put them and are drawn over the figures' lines: a
 // line whose speaker stands by a spot keeps off the spot's bubble in every frame, not only in the frame
-// the spots were placed.
+// the spots were placed (here it waits, as no slide over its speaker clears the spot).
 TEST_F(BubbleLayerTest, AFiguresLineKeepsOffAStaffSpotsBubble) {
   BubbleHireItemLogic* spot = view_->CreateHireBubble();
   ASSERT_NE(spot, nullptr);
@@ -344,8 +352,10 @@ TEST_F(BubbleLayerTest, AFiguresLineKeepsOffAStaffSpotsBubble) {
   const engine::Rect a{spotFace.x + point.x, spotFace.y + point.y, spotFace.width, spotFace.height};
   const engine::Rect e = BubbleViewLogic::FaceExtent(line.transform());
   const engine::Rect b{e.x + put.x, e.y + put.y, e.width, e.height};
-  EXPECT_TRUE(a.xMax() <= b.xMin() || b.xMax() <= a.xMin() || a.yMax() <= b.yMin() || b.yMax() <= a.yMin())
-      << "the line stands under the spot's bubble";
+  EXPECT_TRUE(BubbleViewLogic::Waits(line.transform()) || a.xMax() <= b.xMin() || b.xMax() <= a.xMin() ||
+              a.yMax() <= b.yMin() || b.yMax() <= a.yMin())
+      << "the line is not drawn under the spot's bubble";
+  EXPECT_EQ(put.y, point.y) << "at its speaker";
   Step(1, kDt);
   const engine::Vector3 again = view_->Place(spot->transform(), point);
   EXPECT_EQ(again, point) << "a spot placed again does not keep off itself";
@@ -548,6 +558,38 @@ TEST_F(BubbleLayerTest, OnlyADressUpCharacterGetsOneDressUpBubble) {
   EXPECT_EQ(plain.bubbleType, CharacterBubbleType::NONE);
 }
 
+// A figure that goes takes its hanger with it: removed by the character layer (as a story removes its
+// people) or closed by itself, its dress-up bubble goes back to the bubble layer's pool instead of staying
+// on the screen over nobody.
+TEST_F(BubbleLayerTest, AFigureThatGoesTakesItsHangerWithIt) {
+  Dressable(1);
+  VxStoryManager& story = VxStoryManager::Instance();
+  engine::GameObject& characters = engine::GameObject::Create("CharacterView");
+  story.mCharacter = &characters;
+  auto& layer = characters.AddComponent<CharacterViewLogic>();
+  const struct {
+    const char* name;
+    std::function<void(Character&)> go;
+  } ways[] = {
+      {"removed by the character layer", [&](Character&) { layer.RemoveCharacter(1, ""); }},
+      {"closed by itself", [](Character& c) { c.CloseSelf(); }},
+  };
+  for (const auto& way : ways) {
+    SCOPED_TRACE(way.name);
+    auto* grandpa = dynamic_cast<Character*>(layer.CreateCharacter(1, {0, 0, 0}, 0, "Grandpa Oren"));
+    ASSERT_NE(grandpa, nullptr);
+    grandpa->ShowDressIcon_ClothesIcon();
+    grandpa->ShowDressIcon();
+    Step(2, kDt);
+    BubbleDressupItemLogic* hanger = grandpa->CharacterBubbleLogic()->DressupBubbleItem.Get();
+    ASSERT_NE(hanger, nullptr);
+    ASSERT_FALSE(Parked(*hanger, *view_));
+    way.go(*grandpa);
+    Step(2, kDt);
+    EXPECT_TRUE(Parked(*hanger, *view_)) << "no hanger left over nobody";
+  }
+}
+
 // Staff (a character with an NPC row) lose their NPC AI while being dressed and get one of their row's role
 // back afterwards, at the dress-up bubble's point, in the area of the bubble's staff slot or else of the
 // NPC's first slot; a story figure without an NPC row only pauses and resumes its story AI.
@@ -600,7 +642,7 @@ TEST_F(BubbleLayerTest, StaffGetTheirRoleBackInTheirAreaAfterDressing) {
 }
 
 // Two figures side by side say their lines and one of them shows its hanger: after the frame's placing no
-// bubble covers another.
+// bubble in sight covers another (the ones with no room by their speakers wait).
 TEST_F(BubbleLayerTest, TwoSpeakersSideBySideAndAHangerOverALineShowApart) {
   Dressable(1);
   VxStoryManager& story = VxStoryManager::Instance();
@@ -620,31 +662,35 @@ TEST_F(BubbleLayerTest, TwoSpeakersSideBySideAndAHangerOverALineShowApart) {
   std::vector<engine::Rect> faces;
   for (engine::GameObject* b : {grandpa->GetSayBubble(), friendly->GetSayBubble(), &hanger->gameObject()}) {
     ASSERT_NE(b, nullptr);
+    if (BubbleViewLogic::Waits(b->transform())) continue;
     const engine::Rect e = BubbleViewLogic::FaceExtent(b->transform());
     const engine::Vector3 at = b->transform().localPosition();
     faces.push_back({e.x + at.x, e.y + at.y, e.width, e.height});
   }
+  EXPECT_GE(faces.size(), 1u) << "the first line in sight";
   for (size_t i = 0; i < faces.size(); ++i)
     for (size_t j = i + 1; j < faces.size(); ++j) {
-      SCOPED_TRACE(std::to_string(i) + " and " + std::to_string(j));
+      SCOPED_TRACE(std::to_string(i) + " and " + std::to_string(j) + " of " + std::to_string(faces.size()));
       const engine::Rect& a = faces[i];
       const engine::Rect& b = faces[j];
       EXPECT_TRUE(a.xMax() <= b.xMin() || b.xMax() <= a.xMin() || a.yMax() <= b.yMin() || b.yMax() <= a.yMin());
     }
 }
 
-// The home's foot as a player saw it (Recipes, Decorate, Dress, Play, Tasks, Staff, the map button; design
-// units from the screen's middle) with a guest's line over the plots: an old man's hanger by Decorate and
-// Dress finds every place beside, above or under one button on another button or on the line, and goes to
-// the nearest free place on the screen, not onto the buttons' corners.
-TEST_F(BubbleLayerTest, AHangerAmongTheHomesFootButtonsFindsAFreePlace) {
+// The home as players saw it (the foot's Recipes, Decorate, Dress, Play, Tasks, Staff and map button, the
+// top bar's portrait and pills, a staff spot's bubble; design units from the screen's middle), with a
+// guest's line over the plots. A bubble's tail stays at its speaker: its face slides sideways over it only
+// as far as keeps the speaker under the face, its tail drawn back over the speaker, and where that finds
+// no free place (under the left column, over the portrait, under the pills, by the staff spot) the bubble
+// waits out of sight and takes no taps, rather than standing where nobody speaks.
+TEST_F(BubbleLayerTest, ABubbleKeepsItsTailAtItsSpeakerOrWaitsForRoom) {
   engine::GameObject& foot = engine::GameObject::Create("HomeFoot", &Orv::ViewManager::Instance().normal->transform(), true);
   const struct {
     const char* name;
     engine::Rect r;
   } buttons[] = {{"Recipes", {-278, -284, 94, 95}}, {"Decorate", {-278, -376, 94, 77}}, {"Dress", {-285, -482, 108, 88}},
                  {"Play", {-121, -482, 240, 88}},   {"Tasks", {175, -482, 108, 88}},     {"Staff", {182, -376, 95, 77}},
-                 {"Map", {204, -275, 95, 94}}};
+                 {"Map", {204, -275, 95, 94}},      {"Portrait", {-312, 480, 80, 80}},   {"Pills", {-222, 490, 330, 62}}};
   std::vector<engine::Rect> rects;
   for (const auto& b : buttons) {
     engine::GameObject& go = engine::GameObject::Create(b.name, &foot.transform(), true);
@@ -654,8 +700,18 @@ TEST_F(BubbleLayerTest, AHangerAmongTheHomesFootButtonsFindsAFreePlace) {
     go.AddComponent<engine::Button>();
     rects.push_back(b.r);
   }
-  Step(1, kDt);
+  BubbleHireItemLogic* spot = view_->CreateHireBubble();
+  ASSERT_NE(spot, nullptr);
+  const engine::Vector3 spotAt{120, 150, 0};
+  spot->transform().set_localPosition(spotAt);
+  Step(10, kDt);
+  const engine::Rect spotFace = [&] {
+    const engine::Rect e = BubbleViewLogic::FaceExtent(spot->transform());
+    return engine::Rect{e.x + spotAt.x, e.y + spotAt.y, e.width, e.height};
+  }();
   BubbleItemLogic& guest = Say("No table today... another time.", false);
+  BubbleItemLogic& shortLine = Say("Morning!", false);
+  BubbleItemLogic& longLine = Say("What a lovely spot. I could stay here all day!", false);
   BubbleDressupItemLogic* hanger = Hanger();
   ASSERT_NE(hanger, nullptr);
   const auto faceAt = [](engine::Component& b, engine::Vector3 at) {
@@ -665,20 +721,61 @@ TEST_F(BubbleLayerTest, AHangerAmongTheHomesFootButtonsFindsAFreePlace) {
   const auto apart = [](const engine::Rect& a, const engine::Rect& b) {
     return a.xMax() <= b.xMin() || b.xMax() <= a.xMin() || a.yMax() <= b.yMin() || b.yMax() <= a.yMin();
   };
+  // The tail's place from the bubble's point, with the bubble standing at `at`.
+  const auto tailFrom = [](engine::Component& b, engine::Vector3 at) {
+    engine::Transform* tail = nullptr;
+    for (size_t i = 0; i < b.transform().childCount() && !tail; ++i) tail = b.transform().GetChild(i)->Find("Tail");
+    b.transform().set_localPosition(at);
+    return tail ? b.transform().parent()->InverseTransformPoint(tail->position()).x - at.x : 0.0f;
+  };
+  const float guestAt = 59;
+  enum class Stands { AtItsPoint, SlidOverIt, Waits };
   const struct {
     const char* name;
+    engine::Component* bubble;
     engine::Vector3 point;
-  } speakers[] = {{"an old man between Decorate and Play", {-143, -447, 0}},
-                  {"a figure over Decorate", {-230, -340, 0}},
-                  {"a figure over Play", {0, -440, 0}}};
-  for (const auto& s : speakers) {
-    SCOPED_TRACE(s.name);
+    Stands stands;
+  } cases[] = {
+      {"a hanger over a figure under the left column", hanger, {-262, -330, 0}, Stands::Waits},
+      {"a hanger over a figure between Decorate and Play", hanger, {-143, -447, 0}, Stands::Waits},
+      {"a hanger in the open", hanger, {60, 0, 0}, Stands::AtItsPoint},
+      {"a line over the top bar's portrait", &shortLine, {-290, 450, 0}, Stands::Waits},
+      {"a long line under the pills", &longLine, {-60, 440, 0}, Stands::Waits},
+      {"a long line by the right edge", &longLine, {250, 0, 0}, Stands::SlidOverIt},
+      {"a short line by the right edge", &shortLine, {285, 0, 0}, Stands::SlidOverIt},
+      {"a line under the staff spot's bubble", &shortLine, {spotAt.x, spotAt.y + 20, 0}, Stands::Waits},
+      {"a second line where the guest's stands", &longLine, {guestAt, -189, 0}, Stands::Waits},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    const float tailAtRest = tailFrom(*c.bubble, c.point);
     Step(1, kDt);  // a new frame: nothing placed yet
-    const engine::Rect line = faceAt(guest, view_->Place(guest.transform(), {59, -189, 0}));
-    const engine::Rect face = faceAt(*hanger, view_->Place(hanger->transform(), s.point));
+    const engine::Rect line = faceAt(guest, view_->Place(guest.transform(), {guestAt, -189, 0}));
+    const engine::Vector3 put = view_->Place(c.bubble->transform(), c.point);
+    const bool waits = BubbleViewLogic::Waits(c.bubble->transform());
+    EXPECT_EQ(waits, c.stands == Stands::Waits) << "placed at (" << put.x << ", " << put.y << ")";
+    if (waits) continue;
+    EXPECT_EQ(put.y, c.point.y) << "at its speaker's height";
+    EXPECT_EQ(put.x == c.point.x, c.stands == Stands::AtItsPoint);
+    const engine::Rect face = faceAt(*c.bubble, put);
+    EXPECT_GE(c.point.x, face.xMin() + BubbleViewLogic::kTailInset - 0.01f) << "its speaker under its face";
+    EXPECT_LE(c.point.x, face.xMax() - BubbleViewLogic::kTailInset + 0.01f) << "its speaker under its face";
+    EXPECT_NEAR(put.x + tailFrom(*c.bubble, put), c.point.x + tailAtRest, 0.5f) << "its tail at its speaker";
     EXPECT_TRUE(apart(face, line)) << "off the guest's line";
+    EXPECT_TRUE(apart(face, spotFace)) << "off the staff spot's bubble";
     for (size_t i = 0; i < rects.size(); ++i) EXPECT_TRUE(apart(face, rects[i])) << "off " << buttons[i].name;
   }
+  // A waiting bubble shows again, its tail back in its layout's place, once its speaker stands in the open.
+  Step(1, kDt);
+  const float tailAtRest = tailFrom(shortLine, {0, 0, 0});
+  view_->Place(shortLine.transform(), {285, 0, 0});
+  view_->Place(shortLine.transform(), {-290, 450, 0});
+  ASSERT_TRUE(BubbleViewLogic::Waits(shortLine.transform()));
+  Step(1, kDt);
+  const engine::Vector3 back = view_->Place(shortLine.transform(), {0, 0, 0});
+  EXPECT_FALSE(BubbleViewLogic::Waits(shortLine.transform()));
+  EXPECT_EQ(back, (engine::Vector3{0, 0, 0}));
+  EXPECT_NEAR(tailFrom(shortLine, back), tailAtRest, 0.5f);
 }
 
 // The story manager's bubble is the speaker's own speech bubble, with the story text of its key, under the

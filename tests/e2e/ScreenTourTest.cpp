@@ -447,7 +447,8 @@ class ScreenTourTest : public TownRunTestFixture {
     int spots = 0;
     for (const auto& handle : CharacterHireManager::Instance().bubbleList) {
       BubbleHireItemLogic* b = handle.Get();
-      if (!b || !b->gameObject().activeInHierarchy()) continue;
+      // A spot with no room over its slot waits out of sight (until the town is dragged to bring it in).
+      if (!b || !b->gameObject().activeInHierarchy() || BubbleViewLogic::Waits(b->transform())) continue;
       const ScreenBox face = DrawnBoxOf(b->gameObject());
       if (face.right < face.left || face.right <= 0 || face.left >= w || face.top <= 0 || face.bottom >= h) continue;
       ++spots;
@@ -1166,7 +1167,8 @@ TEST_F(ScreenTourTest, BothTownsAndTheMapSwitch) {
     Frames(30);
     Visit("town-bubble-left");
     heroine->HideBubble();
-    // Grandpa Oren beside her: both say a line and her hanger shows; no bubble covers another.
+    // Grandpa Oren beside her: both say a line and her hanger shows; no bubble in sight covers another (one
+    // with no room over its speaker waits out of sight).
     CharacterViewLogic* figures = VxStoryManager::Instance().Character();
     ASSERT_NE(figures, nullptr);
     CharacterBase* oren = figures->CreateCharacter(1, heroine->transform().position() + engine::Vector3{0.5f, 0, 0}, 180,
@@ -1180,11 +1182,14 @@ TEST_F(ScreenTourTest, BothTownsAndTheMapSwitch) {
     std::vector<engine::Rect> faces;
     for (engine::GameObject* b : {heroine->GetSayBubble(), oren->GetSayBubble()}) {
       ASSERT_NE(b, nullptr);
+      if (BubbleViewLogic::Waits(b->transform())) continue;
       faces.push_back(BubbleViewLogic::FaceExtent(b->transform()));
       faces.back().x += b->transform().localPosition().x;
       faces.back().y += b->transform().localPosition().y;
     }
-    if (auto* hanger = static_cast<Character*>(heroine)->CharacterBubbleLogic()->DressupBubbleItem.Get()) {
+    EXPECT_FALSE(faces.empty()) << "the first line in sight";
+    if (auto* hanger = static_cast<Character*>(heroine)->CharacterBubbleLogic()->DressupBubbleItem.Get();
+        hanger && !BubbleViewLogic::Waits(hanger->transform())) {
       faces.push_back(BubbleViewLogic::FaceExtent(hanger->transform()));
       faces.back().x += hanger->transform().localPosition().x;
       faces.back().y += hanger->transform().localPosition().y;

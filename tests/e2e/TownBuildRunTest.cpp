@@ -26,6 +26,7 @@
 #include "tasks/taskline/TownTaskManager.h"
 #include "tasks/taskline/TownTaskModel.h"
 #include "town/CosplayBuildInfo.h"
+#include "ui/SpriteNumberLogic.h"
 #include "town/QuickBuildViewLogic.h"
 #include "town/SlotBuildBtnTouch.h"
 #include "town/TownCamera.h"
@@ -242,6 +243,22 @@ TEST_F(TownBuildRunTest, TheKioskTasksScaffoldShowsItsCountDownAndThenTheFinishe
   EXPECT_EQ(Look(2002), "r2_kiosk_scaffold");
   CosplayBuildInfo* timer = BuildTimer(2002);
   ASSERT_NE(timer, nullptr) << "the kiosk's build shows its count-down";
+  {
+    // The count-down reads as a time on its plate: every character of "00:30" drawn in the build timer's
+    // font, the colon too, all inside the plate (the digits stood far apart, a colon short, over its edges).
+    SlotBuildBtnTouch* face = timer->m_slotBuildBtnTouch.Get();
+    Orv::SpriteNumberLogic* digits = timer->m_numLogic.Get();
+    ASSERT_TRUE(face && face->BuildingInfo.Get() && digits);
+    EXPECT_EQ(digits->numberString.size(), digits->numRenderList.size()) << "every character of " << digits->numberString;
+    const engine::Bounds plate = face->BuildingInfo->bounds();
+    for (const auto& h : digits->numRenderList) {
+      const engine::SpriteRenderer* glyph = h.Get();
+      ASSERT_NE(glyph, nullptr);
+      const engine::Bounds b = glyph->bounds();
+      EXPECT_GE(b.min().x, plate.min().x) << "a character past the plate's left end";
+      EXPECT_LE(b.max().x, plate.max().x) << "a character past the plate's right end";
+    }
+  }
   SlotBuildBtnTouch* btn = timer->m_slotBuildBtnTouch.Get();
   ASSERT_NE(btn, nullptr);
   EXPECT_EQ(btn->m_buildType, SlotBuildType::TIME);

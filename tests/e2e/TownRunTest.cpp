@@ -425,11 +425,17 @@ TEST_F(TownRunTest, PicturesOfBothTownsShowBuildingsAScaffoldAndALockSign) {
   EXPECT_NE(cafe, ground) << "the cafe is drawn";
   EXPECT_NE(kiosk, ground) << "the kiosk is drawn";
   EXPECT_NE(cafe, plot) << "a built slot shows no plot";
-  // The scaffold's sign (yellow) near its foot.
-  const engine::Color32 scaffold = At(*frame, AnchorPos(2003) + engine::Vector3{0, -0.25f, 0});
-  EXPECT_GT(scaffold.r, 200);
-  EXPECT_GT(scaffold.g, 150);
-  EXPECT_LT(scaffold.b, 90);
+  // The scaffold's striped barrier (yellow and dark bands) near its foot.
+  const auto barrier = [](const engine::Texture2D& picture, engine::Vector3 foot) {
+    int yellow = 0, dark = 0;
+    for (float dx = -0.3f; dx <= 0.3f; dx += 0.02f) {
+      const engine::Color32 c = At(picture, foot + engine::Vector3{dx, 0, 0});
+      yellow += c.r > 200 && c.g > 150 && c.b < 90;
+      dark += c.r + c.g + c.b < 250;
+    }
+    return yellow >= 3 && dark >= 3;
+  };
+  EXPECT_TRUE(barrier(*frame, AnchorPos(2003) + engine::Vector3{0, -0.22f, 0})) << "town 2's scaffold";
   // The lock sign of area 2 (its padlock, yellow on brown).
   engine::GameObject* lock = TownMapCtrl::Instance().GetCurTownMapGameObjectByTownID()->Find("Lock_2");
   ASSERT_NE(lock, nullptr);
@@ -461,9 +467,7 @@ TEST_F(TownRunTest, PicturesOfBothTownsShowBuildingsAScaffoldAndALockSign) {
   const engine::Color32 bakery = At(*frame, AnchorPos(1002) + engine::Vector3{0, 0.25f, 0});
   const engine::Color32 ground1 = At(*frame, AnchorPos(1002) + engine::Vector3{0.6f, 0.55f, 0});
   EXPECT_NE(bakery, ground1) << "the bakery is drawn";
-  const engine::Color32 scaffold1 = At(*frame, AnchorPos(1003) + engine::Vector3{0, -0.25f, 0});
-  EXPECT_GT(scaffold1.r, 200);
-  EXPECT_LT(scaffold1.b, 90);
+  EXPECT_TRUE(barrier(*frame, AnchorPos(1003) + engine::Vector3{0, -0.22f, 0})) << "town 1's scaffold";
 }
 
 // The map switch sweeps what is no longer referenced; the pictures are held by what draws them, so the
@@ -687,8 +691,9 @@ TEST_F(TownRunTest, ATownBubbleIsDimmedUnderTheMaskOfEveryWindowOverTheHome) {
 }
 
 // Lines and a hanger over figures anywhere on the home screen stand clear of the home's buttons and bars
-// (its foot buttons, its icons, the top bar's pills and round buttons): by a button a bubble moves to the
-// nearest free place, never onto it (where the button would cover it and take its tap).
+// (its foot buttons, its icons, the top bar's pills and round buttons): by a button a bubble slides over
+// its speaker to a free place or waits out of sight, never onto it (where the button would cover it and
+// take its tap).
 TEST_F(TownRunTest, ABubbleAnywhereOnTheHomeStandsClearOfTheHomesButtons) {
   WriteHome(ReadHome("task_line_home.json"));
   MainUIViewLogic* home = ToHomeFromTitle();
@@ -727,6 +732,8 @@ TEST_F(TownRunTest, ABubbleAnywhereOnTheHomeStandsClearOfTheHomesButtons) {
       for (engine::Component* b : shownHere) {
         const engine::Rect face = BubbleViewLogic::FaceExtent(b->transform());
         const engine::Vector3 put = bubbles->Place(b->transform(), {x, y, 0});
+        if (BubbleViewLogic::Waits(b->transform())) continue;  // no room by its speaker: out of sight
+        EXPECT_EQ(put.y, y) << "at its speaker's height";
         const engine::Rect at{face.x + put.x, face.y + put.y, face.width, face.height};
         for (const engine::Rect& button : buttons)
           if (overlap(at, button)) {

@@ -152,6 +152,8 @@ TEST_F(SceneEventViewsTest, BubblesFollowAMovingCamera) {
   EXPECT_NEAR(after.y, want.y, 1e-3);
 }
 
+// A spot just inside an edge never shows half a bubble: whole on the screen over its spot, or out of sight
+// where no slide over the spot keeps it whole.
 TEST_F(SceneEventViewsTest, ASpotNearTheScreensEdgeKeepsItsBubbleWholeOnTheScreen) {
   Begin();
   Manager().InitEvent();
@@ -176,6 +178,12 @@ TEST_F(SceneEventViewsTest, ASpotNearTheScreensEdgeKeepsItsBubbleWholeOnTheScree
     ASSERT_TRUE(screen.Contains(point)) << "the spot is on the screen";
     const engine::Rect face = BubbleViewLogic::FaceExtent(b->transform());
     const engine::Vector3 at = b->transform().localPosition();
+    EXPECT_EQ(at.y, point.y) << "at its spot";
+    if (BubbleViewLogic::Waits(b->transform())) {
+      // No room over its spot: out of sight, by its spot, until the camera brings the spot further in.
+      EXPECT_EQ(at.x, point.x);
+      continue;
+    }
     EXPECT_GE(at.x + face.xMin(), screen.xMin());
     EXPECT_LE(at.x + face.xMax(), screen.xMax());
     EXPECT_GE(at.y + face.yMin(), screen.yMin());

@@ -235,20 +235,42 @@ TEST_F(TaskLineDataTest, TaskDescriptionsAreInBothTextTables) {
   }
 }
 
-// A task that builds no slot shows its result as a recipe ("Recipe made!"), never as something put up in the
-// town, so its line in the panel does not promise one.
-TEST_F(TaskLineDataTest, ARecipeTaskThatBuildsNoSlotPromisesNothingPutUpInTheTown) {
-  int recipeTasks = 0;
-  for (const ITownTaskVO& row : Rows()) {
-    if (row.BuildID > 0 || row.RecipeID.empty()) continue;
-    ++recipeTasks;
-    std::string line = LocalizedLang::GetUIValueByKey("Task_" + std::to_string(row.TaskID) + "_Desc");
-    SCOPED_TRACE(line);
+// A task that builds no slot shows its result as a recipe ("Recipe made!") or the foods it pays, never as
+// something put up in the town, so its line in the panel does not promise one; nor do the town people's
+// chats speak of a stall, sign or anything else standing ready in the town, where nothing of it is built.
+TEST_F(TaskLineDataTest, ATaskThatBuildsNoSlotAndTheTownsChatsPromiseNothingPutUpInTheTown) {
+  const auto promises = [](std::string line, std::initializer_list<const char*> words) {
     std::transform(line.begin(), line.end(), line.begin(), [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
-    for (const char* word : {"build", "hang up", "put up", "set up", "paint", "plant", "light the", "mend", "sign"})
-      EXPECT_EQ(line.find(word), std::string::npos) << word;
+    std::string found;
+    for (const char* word : words)
+      if (line.find(word) != std::string::npos) found += std::string(found.empty() ? "" : ", ") + word;
+    return found;
+  };
+  int tasks = 0;
+  for (const ITownTaskVO& row : Rows()) {
+    if (row.BuildID > 0) continue;
+    ++tasks;
+    const std::string line = LocalizedLang::GetUIValueByKey("Task_" + std::to_string(row.TaskID) + "_Desc");
+    EXPECT_EQ(promises(line, {"build", "hang up", "put up", "set up", "paint", "plant", "light the", "mend", "sign", "stall"}), "")
+        << row.TaskID << " \"" << line << "\"";
   }
-  EXPECT_GE(recipeTasks, 2);
+  EXPECT_GE(tasks, 4);
+  std::string text;
+  ASSERT_TRUE(engine::Files::ReadAllText(std::string(YELVO_SOURCE_DIR) + "/data/Config/NpcStory.json", text));
+  engine::json::Value table;
+  ASSERT_TRUE(engine::json::TryParse(text, table));
+  LanguageModel* lang = LocalizedLang::GetLangModel();
+  ASSERT_NE(lang, nullptr);
+  int chats = 0;
+  for (const auto& row : table["list"])
+    for (const char* field : {"Story", "Button1", "Button2", "Button3"}) {
+      const std::string key = row.value(field, "");
+      if (key.empty()) continue;
+      ++chats;
+      const std::string line = lang->GetStoryValueByKey(key);
+      EXPECT_EQ(promises(line, {"is ready", "sign", "paint", "built"}), "") << key << " \"" << line << "\"";
+    }
+  EXPECT_GE(chats, 10);
 }
 
 // Each album character has its portrait and the portrait's backdrop in the pack, and a name in the UI texts

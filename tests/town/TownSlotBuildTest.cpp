@@ -588,6 +588,37 @@ TEST(TownSlotBuildArt, ButtonsOverSlotsShowAMarkOnTheirPlate) {
   }
 }
 
+// A slot under construction stands under its scaffold with a striped barrier at its foot: across some row
+// of the picture yellow and dark bands alternate (a plain yellow plank there read as an empty progress bar
+// or a sign whose words did not load).
+TEST(TownSlotBuildArt, TheScaffoldsFootIsAStripedBarrierNotABlankPlank) {
+  std::string text;
+  ASSERT_TRUE(engine::Files::ReadAllText(YELVO_SOURCE_DIR "/data/Prefab/Town/Slots/r2_kiosk_scaffold.json", text));
+  const std::string sprite =
+      nlohmann::json::parse(text).at("children").at(0).at("components").at(0).at("fields").at("sprite");
+  const auto picture = engine::Texture2D::FromFile(YELVO_SOURCE_DIR "/data/Atlas/town/" + sprite + ".png");
+  ASSERT_NE(picture, nullptr);
+  enum Kind { Other, Yellow, Dark };
+  const auto kind = [](engine::Color32 c) {
+    if (c.a < 200) return Other;
+    if (c.r > 200 && c.g > 150 && c.b < 100) return Yellow;
+    return c.r + c.g + c.b < 250 ? Dark : Other;
+  };
+  int most = 0;
+  for (int y = 0; y < picture->height; ++y) {
+    int changes = 0;
+    Kind last = Other;
+    for (int x = 0; x < picture->width; ++x) {
+      const Kind k = kind(picture->GetPixel32(x, y));
+      if (k == Other) continue;
+      changes += last != Other && k != last;
+      last = k;
+    }
+    most = std::max(most, changes);
+  }
+  EXPECT_GE(most, 6) << "yellow and dark bands across the barrier";
+}
+
 // A to-task button opens its task; over a slot with many skins it shows the building the task dresses,
 // never a gift (a gift-box mark promised a present the tap never gave). Its mark rises to one roof peak:
 // the mark's top rows are each one short run near the disc's middle (a box's bows are two).

@@ -271,8 +271,8 @@ def make_build_art(save_json, save_png, rng, slot_types, area_rows=AREA_COMPLETE
     clip(CLIPS[2], 0.3, [{"path": "Btn/Finish", "property": "localScale.y", "keys": [[0, 1], [0.15, 1.1], [0.3, 1]]}])
     clip(CLIPS[3], 0.2, [{"path": "Btn/Finish", "property": "localScale.x", "keys": [[0, 1], [0.2, 0]]}])
 
-    digits = {"name": "Digits", "layer": "TownView", "transform": {"pos": [0.1, 0, -0.01], "scale": [0.6, 0.6, 1]},
-              "components": [{"type": "SpriteNumberLogic", "fields": {"space": 2}}]}
+    digits = {"name": "Digits", "layer": "TownView", "transform": {"pos": [0, 0, -0.01], "scale": [0.6, 0.6, 1]},
+              "components": [{"type": "SpriteNumberLogic", "fields": {"space": 0.02, "fontType": 1}}]}
     building = _sprite("Building", "town_build_plate", extra=[_collider(1.5, 0.64)])
     building["children"] = [digits]
     button = {"name": "Btn", "layer": "TownView", "transform": {},

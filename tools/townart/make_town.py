@@ -285,7 +285,17 @@ def scaffold_picture():
     d.line(S(14, 20, 60, 58), fill=wood, width=4 * SCALE)
     d.line(S(60, 58, 104, 96), fill=wood, width=4 * SCALE)
     d.line(S(60, 20, 104, 58), fill=wood, width=4 * SCALE)
-    d.rectangle(S(30, 104, 90, 126), fill=(240, 196, 40, 255), outline=(60, 50, 20, 255), width=3 * SCALE)
+    # A striped barrier across the foot (yellow and dark bands on two legs), as a building site is fenced
+    # off: a plain yellow plank read as an empty progress bar or a sign with its words missing.
+    dark = (60, 50, 20, 255)
+    for x in (36, 84):
+        d.rectangle(S(x - 3, 112, x + 3, 128), fill=dark)
+    bar = Image.new("RGBA", tuple(S(64, 16)), (240, 196, 40, 255))
+    bd = ImageDraw.Draw(bar)
+    for k in range(-16, 64, 16):
+        bd.polygon(S(k, 16, k + 8, 0, k + 16, 0, k + 8, 16), fill=dark)
+    img.paste(bar, tuple(S(28, 100)))
+    d.rectangle(S(28, 100, 92, 116), outline=dark, width=3 * SCALE)
     return done(img, 120, 130)
 
 
