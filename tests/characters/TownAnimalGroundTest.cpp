@@ -1,7 +1,8 @@
 // The pack's town maps as they are drawn: every animal area (the "ToGroundArea" polygons, by kind name)
 // lies wholly on ground of its kind — birds on land (grass, a square or sand), crabs and turtles on sand,
 // dolphins on water — on the map as it first shows and with every area opened. A crab on the grass, or a
-// dolphin where no water is drawn, is what a player sees as an animal out of place.
+// dolphin where no water is drawn, is what a player sees as an animal out of place. And no ground is
+// drawn so coarse that its speckles show as plain blocks.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -14,6 +15,7 @@
 
 #include "core/CoreTest.h"
 #include "engine/physics/PolygonCollider2D.h"
+#include "engine/render/SpriteCatalog.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Layout.h"
@@ -110,16 +112,32 @@ class TownAnimalGroundTest : public CoreTest {
       EXPECT_EQ(wrong, 0) << area << ": " << wrong << " points off its ground, the first " << first.str();
     }
   }
+
+  // The big map of `town` and the areas that open on it later (each bringing its own ground).
+  static engine::GameObject* Map(int town, std::vector<engine::GameObject*>& areas) {
+    const std::string path = "Prefab/Town/TownMap_" + std::to_string(town);
+    engine::GameObject* map = engine::Layout::Instantiate(path, nullptr);
+    EXPECT_TRUE(engine::Layout::ErrorsOf(path).empty());
+    const std::filesystem::path dir = std::filesystem::path(engine::Paths::DataDir()) / "Prefab" / "Town";
+    const std::string prefix = "TownMap_" + std::to_string(town) + "_area_";
+    for (const auto& e : std::filesystem::directory_iterator(dir)) {
+      const std::string file = e.path().filename().string();
+      if (file.rfind(prefix, 0) != 0 || e.path().extension() != ".json") continue;
+      engine::GameObject* area = engine::Layout::Instantiate("Prefab/Town/" + e.path().stem().string(), nullptr);
+      EXPECT_NE(area, nullptr) << file;
+      if (area) areas.push_back(area);
+    }
+    return map;
+  }
 };
 
 TEST_F(TownAnimalGroundTest, EveryAnimalAreaOfEveryTownLiesOnGroundOfItsKindAsDrawnAndWithEveryAreaOpen) {
   std::map<std::string, int> met;
   for (int town : {1, 2}) {
     SCOPED_TRACE("town " + std::to_string(town));
-    const std::string path = "Prefab/Town/TownMap_" + std::to_string(town);
-    engine::GameObject* map = engine::Layout::Instantiate(path, nullptr);
+    std::vector<engine::GameObject*> areas;
+    engine::GameObject* map = Map(town, areas);
     ASSERT_NE(map, nullptr);
-    ASSERT_TRUE(engine::Layout::ErrorsOf(path).empty());
     std::vector<Patch> grounds;
     Grounds(*map, grounds);
     {
@@ -127,18 +145,8 @@ TEST_F(TownAnimalGroundTest, EveryAnimalAreaOfEveryTownLiesOnGroundOfItsKindAsDr
       ExpectEachAreaOnItsGround(*map, grounds, met);
     }
     // The areas that open later bring their own ground, drawn over the map's.
-    const std::filesystem::path dir = std::filesystem::path(engine::Paths::DataDir()) / "Prefab" / "Town";
-    const std::string prefix = "TownMap_" + std::to_string(town) + "_area_";
-    int opened = 0;
-    for (const auto& e : std::filesystem::directory_iterator(dir)) {
-      const std::string file = e.path().filename().string();
-      if (file.rfind(prefix, 0) != 0 || e.path().extension() != ".json") continue;
-      engine::GameObject* area = engine::Layout::Instantiate("Prefab/Town/" + e.path().stem().string(), nullptr);
-      ASSERT_NE(area, nullptr) << file;
-      Grounds(*area, grounds);
-      ++opened;
-    }
-    EXPECT_GT(opened, 0);
+    for (engine::GameObject* area : areas) Grounds(*area, grounds);
+    EXPECT_FALSE(areas.empty());
     SCOPED_TRACE("with every area open");
     ExpectEachAreaOnItsGround(*map, grounds, met);
   }
@@ -146,6 +154,40 @@ TEST_F(TownAnimalGroundTest, EveryAnimalAreaOfEveryTownLiesOnGroundOfItsKindAsDr
   EXPECT_GT(met["Bird_"], 0);
   EXPECT_GT(met["Crab_"], 0);
   EXPECT_GT(met["SeaTurtle_"], 0);
+}
+
+// A picture drawn at a size of its own (the grass under a whole map, a square, the beach, a fence) is
+// stretched over that size: each of its pixels becomes a block of the drawn size over the picture's.
+// The grounds are flat colours with a fine speckle; stretched too far, one speckle pixel turns into a
+// plain darker block a player takes for something lying on the grass (beside the dining car's truck).
+TEST_F(TownAnimalGroundTest, NoStretchedPictureOfATownDrawsItsPixelsAsVisibleBlocks) {
+  // At the town camera's start about 118 screen pixels make a unit: a tenth of a unit is a 12-pixel dot.
+  constexpr float kLargestPixel = 0.1f;
+  int stretched = 0;
+  for (int town : {1, 2}) {
+    SCOPED_TRACE("town " + std::to_string(town));
+    std::vector<engine::GameObject*> areas;
+    engine::GameObject* map = Map(town, areas);
+    ASSERT_NE(map, nullptr);
+    areas.push_back(map);
+    for (engine::GameObject* root : areas)
+      for (auto* r : root->GetComponentsInChildren<engine::SpriteRenderer>(true)) {
+        if (r->drawMode == engine::SpriteDrawMode::Simple) continue;
+        // The town's pictures, each a file of its own.
+        const std::string file = engine::Paths::DataDir() + "/Atlas/town/" + r->sprite.name() + ".png";
+        int w = 0, h = 0;
+        ASSERT_TRUE(engine::SpriteCatalog::ReadPngSize(file, w, h)) << r->gameObject().name() << ": no " << file;
+        const engine::Vector2 px{static_cast<float>(w), static_cast<float>(h)};
+        const engine::Vector2 drawn = r->size();
+        const engine::Vector3 s = r->transform().lossyScale();
+        ++stretched;
+        EXPECT_LE(drawn.x * s.x / px.x, kLargestPixel)
+            << r->gameObject().name() << " (" << r->sprite.name() << "): " << px.x << " pixels across " << drawn.x * s.x << " units";
+        EXPECT_LE(drawn.y * s.y / px.y, kLargestPixel)
+            << r->gameObject().name() << " (" << r->sprite.name() << "): " << px.y << " pixels over " << drawn.y * s.y << " units";
+      }
+  }
+  EXPECT_GT(stretched, 10) << "the grounds, fences and piers";
 }
 
 }  // namespace

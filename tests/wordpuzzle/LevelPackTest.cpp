@@ -208,14 +208,27 @@ TEST_F(LevelPackTest, EveryLevelOfEverySetIsACrosswordOfItsWheel) {
         }
       }
       ExpectLevel(*row, offensive);
-      if (stage > kHandMade) ExpectCrossword(*row);
+      ExpectCrossword(*row);
       const int page = GameDataModel::GetStageFileID();
       letters[page] += row->word.size();
       words[page] += row->wordPoolList.size();
       std::set<std::string> locked;
+      // The solved squares, with the words through each.
+      std::map<Square, std::set<std::string>> through;
+      for (const auto& e : row->wordPoolList)
+        for (size_t i = 0; i < e[3].size(); ++i)
+          through[e[2] != "V" ? Square{std::stoi(e[0]) + int(i), std::stoi(e[1])}
+                              : Square{std::stoi(e[0]), std::stoi(e[1]) + int(i)}].insert(e[3]);
       for (const auto& g : row->GamePlayList) {
         moving += static_cast<int>(g->MoveWords.size());
         rotating += static_cast<int>(g->RotateWords.size());
+        // A rotating word turns about the square where it crosses another word, so it lands on a crossword.
+        for (const auto& [w, cells] : g->RotateWords)
+          for (const auto& c : cells) {
+            const auto& words = through[{c.CenterColumn, c.CenterRow}];
+            EXPECT_TRUE(words.contains(w) && words.size() > 1)
+                << w << " turns about " << c.CenterColumn << "," << c.CenterRow << ", no crossing of it";
+          }
         for (const auto& [w, trigger] : g->Words2Triggers) {
           locked.insert(w);
           EXPECT_NE(std::find(row->RightWordsList.begin(), row->RightWordsList.end(), trigger), row->RightWordsList.end())

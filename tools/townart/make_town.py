@@ -194,6 +194,23 @@ def flat(colour, w=64, h=64, speckle=None, rng=None):
     return img
 
 
+# A ground picture drawn at a size of its own is stretched over it, each of its pixels over size / pixels
+# units. The 64-pixel tiles stand as they are on an area's square (a pixel a fourteenth of a unit); a
+# larger ground repeats its tile over a picture of GROUND_PX pixels a unit, so its speckles stay as fine
+# and no speckle is stretched into a plain block.
+GROUND_PX = 14
+LAND = (32.7, 22)  # the grass under a whole map, in units
+
+
+def spread(tile, size):
+    w, h = (max(1, round(v * GROUND_PX)) for v in size)
+    img = Image.new("RGBA", (w, h))
+    for y in range(0, h, tile.height):
+        for x in range(0, w, tile.width):
+            img.paste(tile, (x, y))
+    return img
+
+
 def plot_picture():
     img, d = canvas(120, 80)
     d.ellipse(S(6, 10, 114, 74), fill=(150, 110, 70, 255), outline=(110, 78, 48, 255), width=4 * SCALE)
@@ -462,8 +479,8 @@ def main():
     save_png(ship_picture(), "town_ship")
     save_png(plane_picture(), "town_plane")
     save_png(star_picture(), "town_star")
-    save_png(flat((96, 160, 84), speckle=(80, 140, 70), rng=rng), "town_bg_1")
-    save_png(flat((104, 170, 92), speckle=(88, 150, 78), rng=rng), "town_bg_2")
+    save_png(spread(flat((96, 160, 84), speckle=(80, 140, 70), rng=rng), LAND), "town_bg_1")
+    save_png(spread(flat((104, 170, 92), speckle=(88, 150, 78), rng=rng), LAND), "town_bg_2")
     for (t, a, ai, default, hot, centre, size, colour) in AREAS:
         save_png(flat(colour, speckle=tuple(max(0, c - 18) for c in colour), rng=rng), "town_ground_%d_%d" % (t, a))
     for town, slots in SLOTS.items():
@@ -524,7 +541,7 @@ def main():
     for town in (1, 2):
         # The ground reaches far past the camera's range (what shows past the town's edge on a spring-back);
         # it is not the map's "TownBackground", whose sprite would give the camera the whole ground as its range.
-        children = [sprite_obj("Land", "town_bg_%d" % town, (16.35, 11, 0), 0, (32.7, 22))]
+        children = [sprite_obj("Land", "town_bg_%d" % town, (16.35, 11, 0), 0, LAND)]
         for (t, a, ai, default, hot, centre, size, colour) in AREAS:
             if t != town:
                 continue

@@ -28,7 +28,7 @@ import random
 
 from PIL import Image
 
-from make_town import DATA, SCALE, S, canvas, darker, flat, save_json, save_png
+from make_town import DATA, SCALE, S, canvas, darker, flat, save_json, save_png, spread
 
 SEED = 5301
 BEACH_SAND = (236, 216, 160)
@@ -105,7 +105,9 @@ def pictures(rng):
                                                       d.rectangle(S(12, 44, 28, 56), fill=(200, 70, 60, 255)),
                                                       d.rectangle(S(13, 4, 27, 16), fill=(250, 220, 90, 255))))
     simple("town_life_airship", 110, 56, airship)
-    save_png(flat(BEACH_SAND, speckle=tuple(c - 22 for c in BEACH_SAND), rng=rng), "town_life_beach")
+    x0, y0, x1, y1 = BEACH
+    save_png(spread(flat(BEACH_SAND, speckle=tuple(c - 22 for c in BEACH_SAND), rng=rng), (x1 - x0, y1 - y0)),
+             "town_life_beach")
     for name, (w, h, colour) in CARS.items():
         save_png(car_picture(w, h, colour), "town_life_" + name.lower())
 
