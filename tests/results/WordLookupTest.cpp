@@ -333,8 +333,8 @@ TEST_F(WordLookupTest, LooksUpAWordAtTheStandInServerAndKeepsIt) {
 }
 
 // The stand-in's definitions leave out name-calling (slurs, disparaging and obscene terms, the words for
-// a woman as an unpleasant person) and keep the word's other senses, and a sense that only mentions a
-// slur.
+// a woman as an unpleasant person) and examples of killing, and keep the word's other senses, a sense
+// that only mentions a slur, and the definition whose example was dropped.
 TEST_F(WordLookupTest, TheStandInLeavesOutNameCallingAndKeepsTheOtherSenses) {
   testsupport::GameServerProcess server;
   ASSERT_TRUE(server.Start()) << server.LastError();
@@ -351,8 +351,10 @@ TEST_F(WordLookupTest, TheStandInLeavesOutNameCallingAndKeepsTheOtherSenses) {
       {"rabble", "disparaging terms for the common people", "a disorderly crowd"},  // said by the gloss
       {"crap", "obscene terms for feces", "have a bowel movement"},               // an obscenity
       {"tie", "", "a slur over two notes"},
+      {"stab", "killed him", "she felt a stab of excitement"},  // another sense's example stays
+      {"knife", "knifed to death", "use a knife on"},            // the definition stays
   };
-  WordSearchViewLogic* panel = LookUpFirst({"dog", "cow", "boy", "rabble", "crap", "tie"});
+  WordSearchViewLogic* panel = LookUpFirst({"dog", "cow", "boy", "rabble", "crap", "tie", "stab", "knife"});
   ASSERT_NE(panel, nullptr);
   for (const auto& c : cases) {
     SCOPED_TRACE(c.word);

@@ -4,7 +4,8 @@
 // an empty array. The query's api_key must equal the "dictionary_key" setting (never logged).
 // A word game for everyone shows no name-calling: senses WordNet files as slurs, disparagement or
 // obscenity, senses whose gloss calls itself an offensive or derogatory term, and the words for a woman
-// as an unpleasant person are left out (LeftOut).
+// as an unpleasant person are left out (LeftOut); and no example sentence of killing or a violent death
+// (WithoutViolentExamples: the sense itself stays).
 #include <algorithm>
 #include <cstdlib>
 #include <fstream>
@@ -66,6 +67,27 @@ bool LeftOut(const std::string& line, const std::string& gloss) {
   return false;
 }
 
+// A gloss is the definition followed by its quoted examples, each after "; ". Examples that tell of
+// killing or a violent death ("one strong stab to the heart killed him") are dropped; the definition and
+// the other examples stay as they are.
+std::string WithoutViolentExamples(const std::string& gloss) {
+  static const std::regex violent(
+      R"(\b(kill|kills|killed|killer|killing|murder\w*|slay\w*|slain|knifed|stabbed|stabbing|strangl\w*|)"
+      R"(victim\w*|corpse\w*|suicide|to death|dead|died|blood\w*|gun\w*|rape\w*|tortur\w*)\b)",
+      std::regex::icase);
+  std::string out;
+  size_t start = 0;
+  while (start <= gloss.size()) {
+    size_t end = gloss.find("; ", start);
+    if (end == std::string::npos) end = gloss.size();
+    const std::string part = gloss.substr(start, end - start);
+    const bool example = !part.empty() && part.front() == '"';
+    if (!(example && std::regex_search(part, violent))) out += (out.empty() ? "" : "; ") + part;
+    start = end + 2;
+  }
+  return out;
+}
+
 // lemma -> synset offsets, one map per part of speech; read once, on the first look-up.
 class WordNet {
  public:
@@ -88,7 +110,7 @@ class WordNet {
         std::string gloss = line.substr(bar + 3);
         while (!gloss.empty() && (gloss.back() == ' ' || gloss.back() == '\r')) gloss.pop_back();
         if (LeftOut(line, gloss)) continue;
-        out.emplace_back(kParts[p].name, gloss);
+        out.emplace_back(kParts[p].name, WithoutViolentExamples(gloss));
       }
     }
     return out;
