@@ -56,6 +56,26 @@ class TownBuildRunTest : public TownRunTestFixture {
       if (c->name() == "CosplayBuildInfo") return c->GetComponent<CosplayBuildInfo>();
     return nullptr;
   }
+  // The count-down a running build shows over its slot and the button under it, which shows the
+  // count-down plate; null both, with a failure, when the slot shows none.
+  struct CountDown {
+    CosplayBuildInfo* timer = nullptr;
+    SlotBuildBtnTouch* btn = nullptr;
+  };
+  static CountDown RunningCountDown(int slot) {
+    CosplayBuildInfo* timer = BuildTimer(slot);
+    if (!timer) {
+      ADD_FAILURE() << "slot " << slot << " shows no count-down";
+      return {};
+    }
+    SlotBuildBtnTouch* btn = timer->m_slotBuildBtnTouch.Get();
+    if (!btn) {
+      ADD_FAILURE() << "the count-down over slot " << slot << " has no button";
+      return {};
+    }
+    EXPECT_EQ(btn->m_buildType, SlotBuildType::TIME) << "slot " << slot;
+    return {timer, btn};
+  }
   static std::string Look(int slot) {
     for (const auto& c : Anchor(slot)->children())
       if (c->name() != "CosplayPosImage" && c->name() != "CosplayBuildInfo") return c->name();
@@ -93,11 +113,8 @@ TEST_F(TownBuildRunTest, ATimedBuildIsPaidFinishedAndShowsItsSkinAfterARestart) 
   const int coins = items.GetItemNum(1001);
   ASSERT_GE(coins, 1000) << "the prepared home has coins to pay with";
   EXPECT_EQ(Look(2003), "r2_garden_scaffold");
-  CosplayBuildInfo* timer = BuildTimer(2003);
-  ASSERT_NE(timer, nullptr) << "a running build shows its count-down";
-  SlotBuildBtnTouch* btn = timer->m_slotBuildBtnTouch.Get();
-  ASSERT_NE(btn, nullptr);
-  EXPECT_EQ(btn->m_buildType, SlotBuildType::TIME);
+  const auto [timer, btn] = RunningCountDown(2003);
+  ASSERT_NE(btn, nullptr) << "a running build shows its count-down";
   // The town scrolled to the garden, as the player would.
   TownCamera::Instance().SetCameraPos({AnchorPos(2003).x, AnchorPos(2003).y});
   Frames(2);
@@ -240,11 +257,8 @@ TEST_F(TownBuildRunTest, TheKioskTasksScaffoldShowsItsCountDownAndThenTheFinishe
   Frames(120);
   run(1002);
   EXPECT_EQ(Look(2002), "r2_kiosk_scaffold");
-  CosplayBuildInfo* timer = BuildTimer(2002);
-  ASSERT_NE(timer, nullptr) << "the kiosk's build shows its count-down";
-  SlotBuildBtnTouch* btn = timer->m_slotBuildBtnTouch.Get();
-  ASSERT_NE(btn, nullptr);
-  EXPECT_EQ(btn->m_buildType, SlotBuildType::TIME);
+  const auto [timer, btn] = RunningCountDown(2002);
+  ASSERT_NE(btn, nullptr) << "the kiosk's build shows its count-down";
   // Thirty seconds later.
   Town().GetSlotVOById(2002)->CompleteTimestamp = Orv::TimeManager::GetTimeStamp(true) - 1;
   Frames(150);
