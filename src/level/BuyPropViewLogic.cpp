@@ -35,12 +35,6 @@ void BuyPropViewLogic::onClickConfirm() {
   if (Data && Data->confirmCallback) Data->confirmCallback();
 }
 
-bool BuyPropViewLogic::OnBackPressed() {
-  if (!isBackPressed) return false;
-  if (!isPlayAnimation) onClickClose();
-  return true;
-}
-
 void BuyPropViewLogic::onClickClose() {
   if (Data && Data->closeCallback) Data->closeCallback();
   CloseViewAin();

@@ -38,7 +38,7 @@ class BuyPropViewLogic : public Orv::BaseViewLogic, public Orv::IBaseViewAnimati
   void OnEnter() override;
   void OnExit() override;
   // The back key closes it as its cross does, telling the caller.
-  bool OnBackPressed() override;
+  void BackKeyClose() override { onClickClose(); }
   void onClickClose();
   void onClickConfirm();
   void EnterAnimation(engine::Action done) override;

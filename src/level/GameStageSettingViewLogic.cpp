@@ -125,12 +125,6 @@ void Self::OnCloseClick() {
   CloseViewAin();
 }
 
-bool Self::OnBackPressed() {
-  if (!isBackPressed) return false;
-  if (!isPlayAnimation) OnCloseClick();
-  return true;
-}
-
 void Self::OnClickBackHome() {
   switch (GameViewLogicData::Instance().m_gameCsvType) {
     case GameCSVType::Challenge:

@@ -45,7 +45,7 @@ class GameStageSettingViewLogic : public Orv::BaseViewLogic, public Orv::IBaseVi
   void EnterAnimation(engine::Action done) override;
   void ExitAnimation(engine::Action done) override;
   // The back key closes the pop-up as its close button does (the layout sets isBackPressed).
-  bool OnBackPressed() override;
+  void BackKeyClose() override { OnCloseClick(); }
 
   void InitView();
   void AddListener();

@@ -143,12 +143,6 @@ void WordDictionaryViewLogic::SetLocalization(int, const engine::EventData&) {
   if (engine::Text* t = NoWorldText.Get()) t->text = LocalizedLang::GetUIValueByKey(LangTypeKey::Dictionary_content);
 }
 
-bool WordDictionaryViewLogic::OnBackPressed() {
-  if (!isBackPressed) return false;
-  if (!isPlayAnimation) OnClickCloseBtn();
-  return true;
-}
-
 void WordDictionaryViewLogic::OnClickCloseBtn() {
   WordSearchViewLogic* panel = SearchViewLogic.Get();
   if (panel && panel->gameObject().activeSelf()) {

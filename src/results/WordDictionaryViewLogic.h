@@ -46,7 +46,7 @@ class WordDictionaryViewLogic : public Orv::BaseViewLogic, public Orv::IBaseView
   void EnterAnimation(engine::Action onComplete) override;
   void ExitAnimation(engine::Action onComplete) override;
   // The back key steps back as the close buttons do: a word's page first, then the list.
-  bool OnBackPressed() override;
+  void BackKeyClose() override { OnClickCloseBtn(); }
   void OnClickCloseBtn();
   void OnClickWord(const std::string& word);
   void RefreshItemsLayout();

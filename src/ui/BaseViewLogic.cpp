@@ -129,7 +129,7 @@ void BaseViewLogic::OnDestroy() {
 
 bool BaseViewLogic::OnBackPressed() {
   if (!isBackPressed) return false;
-  if (!isPlayAnimation) CloseViewAin();
+  if (!isPlayAnimation) BackKeyClose();
   return true;
 }
 

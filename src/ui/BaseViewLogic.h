@@ -68,8 +68,12 @@ class BaseViewLogic : public EventTarget {
     (void)tag;
     (void)data;
   }
-  // True when the key was used; the base closes views with isBackPressed.
+  // True when the key was used; the base closes views with isBackPressed (BackKeyClose, unless a motion
+  // plays) and leaves the key to others for the rest.
   virtual bool OnBackPressed();
+  // The close the base back-key handling runs: the exit animation. A view whose own close button does
+  // more (runs its callbacks, hands something out) runs that instead.
+  virtual void BackKeyClose() { CloseViewAin(); }
   virtual void OnBeforeShow() {}
   virtual void OnAfterShow() {}
   virtual void OnBeforeHide() {}

@@ -16,6 +16,7 @@
 #include "ui/FitScreen.h"
 #include "ui/IBaseViewAnimation.h"
 #include "ui/IBaseViewCounter.h"
+#include "ui/TipViewLogic.h"
 
 namespace Orv {
 namespace {
@@ -242,6 +243,30 @@ void ViewManager::ResetViewListState() {
       v->gameObject().SetActive(v->isBackground);
     }
   }
+}
+
+bool ViewManager::IsCovered(const BaseViewLogic& view) const {
+  // The layer whose host holds the view directly; -1 for a sub-view or an unparented view.
+  const auto layerOf = [this](const BaseViewLogic& v) {
+    const engine::GameObject* host = v.gameObject().parent();
+    for (int l = static_cast<int>(ViewLayer::Guide); l >= 0; --l)
+      if (host && host == LayerHost(static_cast<ViewLayer>(l))) return l;
+    return -1;
+  };
+  const int mine = layerOf(view);
+  const int question = static_cast<int>(ViewLayer::MESSAGE);
+  bool above = false;  // past the view on the stack
+  for (const auto& h : viewLogicList) {
+    const BaseViewLogic* v = h.Get();
+    if (v == &view) {
+      above = true;
+      continue;
+    }
+    if (!v || v->IsClosed() || !v->gameObject().activeInHierarchy() || dynamic_cast<const TipViewLogic*>(v)) continue;
+    const int layer = layerOf(*v);
+    if (layer == question || (above && layer >= mine)) return true;
+  }
+  return false;
 }
 
 void ViewManager::SetOpenViewIdx(int delta) { openViewIdx = std::max(0, openViewIdx + delta); }

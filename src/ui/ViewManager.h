@@ -62,6 +62,9 @@ class ViewManager {
   // Walks the stack from the top: everything down to and including the first full-scene view is
   // shown (unless hidden with isHide); below it only background views stay active.
   void ResetViewListState();
+  // A window stands over the view: an open, active view on the message layer (a question), or one pushed
+  // after it on its own layer or a higher one. Toasts never cover.
+  bool IsCovered(const BaseViewLogic& view) const;
 
   int GetOpenViewIdx() const { return openViewIdx; }
   // Adds delta, never going below 0.

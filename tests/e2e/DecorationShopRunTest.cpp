@@ -63,7 +63,7 @@ class ShopHomeRun : public Base {
   static int Stars() { return ObjectManager::GetInstance().itemDataModel->GetItemNum(1002); }
   // The home screen with the home queue's pop-ups closed (null when it is not showing).
   static MainUIViewLogic* ClearedHome() {
-    MainUIViewLogic* main = Base::template OpenView<MainUIViewLogic>();
+    MainUIViewLogic* main = OpenView<MainUIViewLogic>();
     if (!main || !main->gameObject().activeInHierarchy()) return nullptr;
     for (int i = 0; i < 6; ++i) {
       bool closed = false;
@@ -79,7 +79,7 @@ class ShopHomeRun : public Base {
       if (!closed) break;
       Base::Frames(60);
     }
-    return Base::template OpenView<MainUIViewLogic>();
+    return OpenView<MainUIViewLogic>();
   }
   // The left column's shop icon, when it shows.
   static engine::GameObject* ShopIcon(MainUIViewLogic& main) {

@@ -48,17 +48,11 @@
 #include "tasks/panel/TaskViewLogic.h"
 #include "core/GameConst.h"
 #include "home/MainPopManager.h"
+#include "support/OpenView.h"
 #include "tasks/panel/TaskViewData.h"
 
 namespace yelvo::test {
 namespace {
-
-template <class T>
-T* OpenView() {
-  for (const auto& h : Orv::ViewManager::Instance().GetViewLogicList())
-    if (auto* v = dynamic_cast<T*>(h.Get())) return v;
-  return nullptr;
-}
 
 class LevelPlayTest : public StartUpTest {
  protected:

@@ -29,6 +29,7 @@
 #include "server/ServerLoadingViewLogic.h"
 #include "server/ServerManager.h"
 #include "support/GameServerProcess.h"
+#include "support/OpenView.h"
 #include "support/ProgramRun.h"
 #include "ui/CommonAlertViewLogic.h"
 #include "ui/ViewManager.h"
@@ -38,13 +39,6 @@ namespace {
 
 namespace fs = std::filesystem;
 using Json = nlohmann::json;
-
-template <class T>
-T* OpenView() {
-  for (const auto& h : Orv::ViewManager::Instance().GetViewLogicList())
-    if (auto* v = dynamic_cast<T*>(h.Get())) return v;
-  return nullptr;
-}
 
 class ServerRebuildRunTest : public StartUpTest {
  protected:

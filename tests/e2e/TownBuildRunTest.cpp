@@ -57,6 +57,26 @@ class TownBuildRunTest : public TownRunTestFixture {
       if (c->name() == "CosplayBuildInfo") return c->GetComponent<CosplayBuildInfo>();
     return nullptr;
   }
+  // The count-down a running build shows over its slot and the button under it, which shows the
+  // count-down plate; null both, with a failure, when the slot shows none.
+  struct CountDown {
+    CosplayBuildInfo* timer = nullptr;
+    SlotBuildBtnTouch* btn = nullptr;
+  };
+  static CountDown RunningCountDown(int slot) {
+    CosplayBuildInfo* timer = BuildTimer(slot);
+    if (!timer) {
+      ADD_FAILURE() << "slot " << slot << " shows no count-down";
+      return {};
+    }
+    SlotBuildBtnTouch* btn = timer->m_slotBuildBtnTouch.Get();
+    if (!btn) {
+      ADD_FAILURE() << "the count-down over slot " << slot << " has no button";
+      return {};
+    }
+    EXPECT_EQ(btn->m_buildType, SlotBuildType::TIME) << "slot " << slot;
+    return {timer, btn};
+  }
   static std::string Look(int slot) {
     for (const auto& c : Anchor(slot)->children())
       if (c->name() != "CosplayPosImage" && c->name() != "CosplayBuildInfo") return c->name();
@@ -94,11 +114,8 @@ TEST_F(TownBuildRunTest, ATimedBuildIsPaidFinishedAndShowsItsSkinAfterARestart) 
   const int coins = items.GetItemNum(1001);
   ASSERT_GE(coins, 1000) << "the prepared home has coins to pay with";
   EXPECT_EQ(Look(2003), "r2_garden_scaffold");
-  CosplayBuildInfo* timer = BuildTimer(2003);
-  ASSERT_NE(timer, nullptr) << "a running build shows its count-down";
-  SlotBuildBtnTouch* btn = timer->m_slotBuildBtnTouch.Get();
-  ASSERT_NE(btn, nullptr);
-  EXPECT_EQ(btn->m_buildType, SlotBuildType::TIME);
+  const auto [timer, btn] = RunningCountDown(2003);
+  ASSERT_NE(btn, nullptr) << "a running build shows its count-down";
   // The town scrolled to the garden, as the player would.
   TownCamera::Instance().SetCameraPos({AnchorPos(2003).x, AnchorPos(2003).y});
   Frames(2);
@@ -241,16 +258,15 @@ TEST_F(TownBuildRunTest, TheKioskTasksScaffoldShowsItsCountDownAndThenTheFinishe
   Frames(120);
   run(1002);
   EXPECT_EQ(Look(2002), "r2_kiosk_scaffold");
-  CosplayBuildInfo* timer = BuildTimer(2002);
-  ASSERT_NE(timer, nullptr) << "the kiosk's build shows its count-down";
+  const auto [timer, btn] = RunningCountDown(2002);
+  ASSERT_NE(btn, nullptr) << "the kiosk's build shows its count-down";
   {
     // The count-down reads as a time on its plate: every character of "00:30" drawn in the build timer's
     // font, the colon too, all inside the plate (the digits stood far apart, a colon short, over its edges).
-    SlotBuildBtnTouch* face = timer->m_slotBuildBtnTouch.Get();
     Orv::SpriteNumberLogic* digits = timer->m_numLogic.Get();
-    ASSERT_TRUE(face && face->BuildingInfo.Get() && digits);
+    ASSERT_TRUE(btn->BuildingInfo.Get() && digits);
     EXPECT_EQ(digits->numberString.size(), digits->numRenderList.size()) << "every character of " << digits->numberString;
-    const engine::Bounds plate = face->BuildingInfo->bounds();
+    const engine::Bounds plate = btn->BuildingInfo->bounds();
     for (const auto& h : digits->numRenderList) {
       const engine::SpriteRenderer* glyph = h.Get();
       ASSERT_NE(glyph, nullptr);
@@ -259,9 +275,6 @@ TEST_F(TownBuildRunTest, TheKioskTasksScaffoldShowsItsCountDownAndThenTheFinishe
       EXPECT_LE(b.max().x, plate.max().x) << "a character past the plate's right end";
     }
   }
-  SlotBuildBtnTouch* btn = timer->m_slotBuildBtnTouch.Get();
-  ASSERT_NE(btn, nullptr);
-  EXPECT_EQ(btn->m_buildType, SlotBuildType::TIME);
   // Thirty seconds later.
   Town().GetSlotVOById(2002)->CompleteTimestamp = Orv::TimeManager::GetTimeStamp(true) - 1;
   Frames(150);

@@ -26,6 +26,7 @@
 #include "home/MainUIViewLogic.h"
 #include "player/GameDataModel.h"
 #include "story/VxStoryManager.h"
+#include "support/OpenView.h"
 #include "town/TownModel.h"
 #include "town/TownSlotManager.h"
 #include "town/TownViewLogic.h"
@@ -50,12 +51,6 @@ class TownRunTestFixture : public StartUpTest {
           return;
         }
     };
-  }
-  template <class T>
-  static T* OpenView() {
-    for (const auto& h : Orv::ViewManager::Instance().GetViewLogicList())
-      if (auto* v = dynamic_cast<T*>(h.Get())) return v;
-    return nullptr;
   }
   static TownModel& Town() { return *ObjectManager::GetInstance().townModel; }
 

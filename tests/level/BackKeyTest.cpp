@@ -16,17 +16,11 @@
 #include "results/WordDictionaryViewLogic.h"
 #include "results/WordSearchViewLogic.h"
 #include "shop/ShopViewLogic.h"
+#include "support/OpenView.h"
 #include "ui/ViewManager.h"
 
 namespace yelvo::test {
 namespace {
-
-template <class T>
-T* OpenView() {
-  for (const auto& h : Orv::ViewManager::Instance().GetViewLogicList())
-    if (auto* v = dynamic_cast<T*>(h.Get())) return v;
-  return nullptr;
-}
 
 // The view stack, bottom first, as the views' identities and their names (read while they live).
 struct Stack {

@@ -42,6 +42,7 @@
 #include "shop/ShopDataMode.h"
 #include "player/ItemDataModel.h"
 #include "seasonevents/PuzzlePassModel.h"
+#include "support/OpenView.h"
 #include "ui/ViewManager.h"
 #include "wordpuzzle/GameViewLogicData.h"
 #include "wordpuzzle/GeneralLetter.h"
@@ -57,13 +58,6 @@ namespace {
 using Ev = CustomEvent::EventTypeVal;
 int Id(Ev e) { return static_cast<int>(e); }
 GameDataModel& Progress() { return *ObjectManager::GetInstance().gameDataModel; }
-
-template <class T>
-T* OpenView() {
-  for (const auto& h : Orv::ViewManager::Instance().GetViewLogicList())
-    if (auto* v = dynamic_cast<T*>(h.Get())) return v;
-  return nullptr;
-}
 
 template <class T>
 int OpenViews() {

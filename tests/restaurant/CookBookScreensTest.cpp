@@ -406,6 +406,13 @@ Box WorldBox(const engine::GameObject& obj) {
   // a mirrored line swaps its corners
   return {std::min(c[0].x, c[2].x), std::min(c[0].y, c[2].y), std::max(c[0].x, c[2].x), std::max(c[0].y, c[2].y)};
 }
+// `over` reaches every edge of `under`, give or take `tolerance`; `what` says what shows when it does not.
+void ExpectCovers(const Box& over, const Box& under, float tolerance, const char* what) {
+  EXPECT_LE(over.l, under.l + tolerance) << what;
+  EXPECT_GE(over.r, under.r - tolerance) << what;
+  EXPECT_LE(over.b, under.b + tolerance) << what;
+  EXPECT_GE(over.t, under.t - tolerance) << what;
+}
 
 // The details' title stands on the panel's middle, and every ingredient's joining line ends at the
 // recipe's frame, within its height, for one, two and three ingredients (the lines ran out into nothing).
@@ -738,11 +745,7 @@ TEST_F(CookBookScreensTest, TheDetailsCloseCoversTheBooksCloseSoOneShows) {
   Frames(20);
   const Box under = WorldBox(bookClose->gameObject());
   const Box over = WorldBox(d->closeBtn->gameObject());
-  const float tolerance = 0.05f * under.w();
-  EXPECT_LE(over.l, under.l + tolerance);
-  EXPECT_GE(over.r, under.r - tolerance);
-  EXPECT_LE(over.b, under.b + tolerance);
-  EXPECT_GE(over.t, under.t - tolerance) << "the book's close shows beside the details' close";
+  ExpectCovers(over, under, 0.05f * under.w(), "the book's close shows beside the details' close");
 }
 
 // The details' panel hides the book behind it: neither the book's "Recipes" banner above the panel nor
@@ -761,11 +764,7 @@ TEST_F(CookBookScreensTest, TheDetailsPanelHidesTheBookAndItsBannerBehindIt) {
   const Box panel = WorldBox(d->viewBg->gameObject());
   for (const engine::GameObject* under : {&banner->gameObject(), &book->viewBg->gameObject()}) {
     SCOPED_TRACE(under->name());
-    const Box b = WorldBox(*under);
-    EXPECT_LE(panel.l, b.l);
-    EXPECT_GE(panel.r, b.r);
-    EXPECT_LE(panel.b, b.b);
-    EXPECT_GE(panel.t, b.t) << "it shows above the details' panel";
+    ExpectCovers(panel, WorldBox(*under), 0, "it shows above the details' panel");
   }
 }
 

@@ -25,6 +25,7 @@
 #include "results/ResultsTest.h"
 #include "results/SettlementViewLogic.h"
 #include "results/UILevelMainLogic.h"
+#include "support/OpenView.h"
 #include "ui/TipViewLogic.h"
 #include "ui/ViewManager.h"
 #include "wordpuzzle/CrossTools.h"
@@ -37,13 +38,6 @@ namespace {
 constexpr int kStar = static_cast<int>(EItemID::ComboStar);
 GameDataModel& Progress() { return *ObjectManager::GetInstance().gameDataModel; }
 ItemDataModel& Items() { return *ObjectManager::GetInstance().itemDataModel; }
-
-template <class T>
-T* OpenView() {
-  for (const auto& h : Orv::ViewManager::Instance().GetViewLogicList())
-    if (T* v = dynamic_cast<T*>(h.Get())) return v;
-  return nullptr;
-}
 
 class SettlementViewTest : public ResultsTest {
  protected:

@@ -41,6 +41,7 @@
 #include "skins/ClothConfigVO.h"
 #include "skins/EClothType.h"
 #include "skins/RoleClothModel.h"
+#include "support/SpritePixels.h"
 #include "results/SettlementElementLogic.h"
 #include "results/SuccessOpenBoxViewLogic.h"
 #include "results/SuccessViewLogic.h"
@@ -275,16 +276,6 @@ TEST_F(SuccessViewTest, TheOpenBoxShowsTheCoinsItPaysBesideItsCount) {
   EXPECT_EQ(Coins(), before + 60);
 }
 
-// Relative luminance and contrast ratio of two opaque colours (1 = none, 21 = black on white).
-float Luminance(engine::Color c) {
-  auto lin = [](float v) { return v <= 0.03928f ? v / 12.92f : std::pow((v + 0.055f) / 1.055f, 2.4f); };
-  return 0.2126f * lin(c.r) + 0.7152f * lin(c.g) + 0.0722f * lin(c.b);
-}
-float Contrast(engine::Color a, engine::Color b) {
-  const float x = Luminance(a), y = Luminance(b);
-  return (std::max(x, y) + 0.05f) / (std::min(x, y) + 0.05f);
-}
-
 // The box's count stands half on the bar's fill and half on its track; on either, the count or the
 // outline round it stands out (a large-text contrast of at least 3).
 TEST_F(SuccessViewTest, TheBoxCountReadsOnTheFillAndOnTheTrack) {
@@ -306,8 +297,8 @@ TEST_F(SuccessViewTest, TheBoxCountReadsOnTheFillAndOnTheTrack) {
   } grounds[] = {{"on the fill", view->BoxProgress->color}, {"on the track", trackSeen}};
   for (const auto& g : grounds) {
     SCOPED_TRACE(g.name);
-    float best = Contrast(count.color, g.background);
-    if (outline) best = std::max(best, Contrast(outline->effectColor, g.background));
+    float best = ContrastRatio(count.color, g.background);
+    if (outline) best = std::max(best, ContrastRatio(outline->effectColor, g.background));
     EXPECT_GE(best, 3.0f);
   }
 }
@@ -350,7 +341,7 @@ TEST_F(SuccessViewTest, TheBarsFillEdgeNeverCutsThroughTheCount) {
     }
     ASSERT_NE(backing, nullptr) << "the fill's edge runs through the count";
     EXPECT_TRUE(backing->sprite.IsKnown()) << "a drawn backing, not a bare box";
-    EXPECT_GE(Contrast(count.color, backing->color), 4.5f) << "the count reads on its backing";
+    EXPECT_GE(ContrastRatio(count.color, backing->color), 4.5f) << "the count reads on its backing";
     view->CloseView(false);
     Step(2);
   }

@@ -27,6 +27,7 @@
 #include "story/events/StoryCamera.h"
 #include "tasks/taskline/TownTaskModel.h"
 #include "UiCanvas.h"
+#include "support/OpenView.h"
 
 namespace yelvo::test {
 
@@ -119,13 +120,6 @@ class SceneEventTest : public RestaurantTest {
       ASSERT_TRUE(engine::Files::ReadAllText(std::string(YELVO_SOURCE_DIR) + "/data/" + rel, text)) << rel;
       Write(rel, text);
     }
-  }
-  // The open view of class T, or null.
-  template <class T>
-  static T* OpenView() {
-    for (const auto& h : Orv::ViewManager::Instance().GetViewLogicList())
-      if (auto* v = dynamic_cast<T*>(h.Get())) return v;
-    return nullptr;
   }
   static SceneEventModel& Model() { return *Models().sceneEventModel; }
   static SceneEventManager& Manager() { return SceneEventManager::Instance(); }

@@ -50,6 +50,20 @@ class PuzzlePassViewTest : public PassViewFixture {
     return text;
   }
   static bool Shown(const engine::Handle<engine::GameObject>& h) { return h.Get() && h->activeSelf(); }
+  // Opens the pass screen in each season's layout in turn, runs check on it (never null) and closes it.
+  template <class Check>
+  void InEverySeasonsLayout(Check check) {
+    for (int season : {1, 2, 3}) {
+      SCOPED_TRACE(season);
+      Pass().userPuzzlePassDataVO.puzzlePassID = season;
+      Pass().updateRewardStatus = false;
+      PuzzlePassViewLogic* view = OpenPass();
+      ASSERT_NE(view, nullptr);
+      check(view);
+      view->CloseView();
+      Step(1);
+    }
+  }
 };
 
 TEST_F(PuzzlePassViewTest, TheLayoutsLoadWithoutErrors) {
@@ -99,12 +113,7 @@ TEST_F(PuzzlePassViewTest, EachSeasonOpensItsOwnLayoutWithOneCellPerRowButTheLas
 // The golden pass button's crown (or season icon) stands inside the button, clear of its caption's
 // letters, in every season's layout.
 TEST_F(PuzzlePassViewTest, TheGetPassButtonsIconStandsInsideItClearOfItsCaption) {
-  for (int season : {1, 2, 3}) {
-    SCOPED_TRACE(season);
-    Pass().userPuzzlePassDataVO.puzzlePassID = season;
-    Pass().updateRewardStatus = false;
-    PuzzlePassViewLogic* view = OpenPass();
-    ASSERT_NE(view, nullptr);
+  InEverySeasonsLayout([](PuzzlePassViewLogic* view) {
     ASSERT_NE(view->GetPassBtn.Get(), nullptr);
     ASSERT_NE(view->GoldenPassText.Get(), nullptr);
     engine::RectTransform* button = view->GetPassBtn->gameObject().rectTransform();
@@ -126,28 +135,19 @@ TEST_F(PuzzlePassViewTest, TheGetPassButtonsIconStandsInsideItClearOfItsCaption)
     EXPECT_GE(lettersLeft - (ip.x + is.x / 2), 12.0f) << "a gap between the icon and the caption's first letter";
     EXPECT_LE(caption->anchoredPosition().x + view->GoldenPassText->preferredWidth() / 2, bw - bh / 2)
         << "the caption ends inside the button";
-    view->CloseView();
-    Step(1);
-  }
+  });
 }
 
 // The golden pass button's caption is small text on gold: it reads at a contrast of 4.5 on the button as
 // drawn, in every season's layout.
 TEST_F(PuzzlePassViewTest, TheGetPassCaptionReadsOnItsGoldenButton) {
-  for (int season : {1, 2, 3}) {
-    SCOPED_TRACE(season);
-    Pass().userPuzzlePassDataVO.puzzlePassID = season;
-    Pass().updateRewardStatus = false;
-    PuzzlePassViewLogic* view = OpenPass();
-    ASSERT_NE(view, nullptr);
+  InEverySeasonsLayout([](PuzzlePassViewLogic* view) {
     ASSERT_NE(view->GoldenPassText.Get(), nullptr);
     const auto* face = view->GetPassBtn.Get() ? view->GetPassBtn->GetComponent<engine::Image>() : nullptr;
     ASSERT_NE(face, nullptr);
     ASSERT_GT(SpriteLuminance(face->sprite.name()), 0.0f) << "the button's picture is found";
     EXPECT_GE(ContrastRatio(view->GoldenPassText->color, TintedGround(face->sprite.name(), face->color)), 4.5f);
-    view->CloseView();
-    Step(1);
-  }
+  });
 }
 
 // The help opens over the pass screen and hides the pass's head: its panel covers the pass's title,

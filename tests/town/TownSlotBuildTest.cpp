@@ -37,6 +37,7 @@
 #include "story/tutorial/GuideManager.h"
 #include "home/BackBtnViewLogic.h"
 #include "home/MainPopManager.h"
+#include "support/OpenView.h"
 #include "town/AreaCompleteLogic.h"
 #include "town/CosplayBuildInfo.h"
 #include "town/PolygonTouchMrg.h"
@@ -1186,12 +1187,6 @@ class SlotPreviewTest : public TownSlotBuildTest {
     for (const auto& c : go->children())
       if (!activeOnly || c->activeSelf()) out.push_back(c->name());
     return out;
-  }
-  template <class T>
-  static T* OpenView() {
-    for (const auto& h : Orv::ViewManager::Instance().GetViewLogicList())
-      if (auto* v = dynamic_cast<T*>(h.Get())) return v;
-    return nullptr;
   }
 };
 

@@ -16,17 +16,11 @@
 #include "story/VxStoryAutoRun.h"
 #include "town/UISwitchMapSliderLogic.h"
 #include "core/CallTrace.h"
+#include "support/OpenView.h"
 #include "ui/ViewManager.h"
 
 namespace yelvo::test {
 namespace {
-
-template <class T>
-T* OpenView() {
-  for (const auto& h : Orv::ViewManager::Instance().GetViewLogicList())
-    if (auto* v = dynamic_cast<T*>(h.Get())) return v;
-  return nullptr;
-}
 
 class TownViewsTest : public StartUpTest {
  protected:

@@ -11,6 +11,8 @@
 #include "story/VxStoryAutoRun.h"
 #include "ui/BackPressedTrigger.h"
 #include "ui/FitScreen.h"
+#include "ui/TipViewData.h"
+#include "ui/TipViewLogic.h"
 #include "ui/UiTest.h"
 
 namespace yelvo::test {
@@ -369,6 +371,50 @@ TEST_F(ViewManagerTest, OpenLastViewReopensInTheLayerItClosedFrom) {
     EXPECT_EQ(vm().GetViewLogicList()[0]->gameObject().parent(), vm().LayerHost(c.reopened));
     vm().CloseAllView();
   }
+}
+
+TEST_F(ViewManagerTest, AViewIsCoveredByAQuestionOrByAViewOpenedAfterItOnItsLayerOrHigher) {
+  struct Case {
+    const char* name;
+    Layer mine, other;
+    bool otherAfter;  // the other view is opened after this one
+    bool covered;
+  } cases[] = {
+      {"a later view on the same layer", Layer::NORMAL, Layer::NORMAL, true, true},
+      {"a later view on a higher layer", Layer::NORMAL, Layer::POP, true, true},
+      {"a later view on a lower layer", Layer::POP, Layer::NORMAL, true, false},
+      {"an earlier view on a higher layer", Layer::NORMAL, Layer::POP, false, false},
+      {"an earlier question", Layer::POP, Layer::MESSAGE, false, true},
+      {"a later view on the game layer over a dialog", Layer::DIALOG, Layer::GAME, true, true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    vm().CloseAllView();
+    TestPlainViewLogic* other = c.otherAfter ? nullptr : Open(kPlain, c.other, "other");
+    auto* mine = Open(kPlain, c.mine, "mine");
+    if (c.otherAfter) other = Open(kPlain, c.other, "other");
+    ASSERT_TRUE(mine && other);
+    // Pop-ups: neither hides the other by the cover rule.
+    mine->isFullScene = other->isFullScene = false;
+    vm().ResetViewListState();
+    EXPECT_EQ(vm().IsCovered(*mine), c.covered);
+    other->CloseView(false);
+    EXPECT_FALSE(vm().IsCovered(*mine)) << "closed, the other view covers nothing";
+  }
+
+  // A toast and a hidden view never cover; the view alone is uncovered.
+  vm().CloseAllView();
+  auto* mine = Open(kPlain, Layer::NORMAL, "mine");
+  EXPECT_FALSE(vm().IsCovered(*mine));
+  engine::GameObject* toast =
+      vm().ShowView<Orv::TipViewLogic>(std::make_shared<Orv::TipViewData>("Saved", 2.0f), Layer::MESSAGE);
+  ASSERT_NE(toast, nullptr);
+  EXPECT_FALSE(vm().IsCovered(*mine)) << "a toast on the message layer";
+  auto* hidden = Open(kPlain, Layer::POP, "hidden");
+  hidden->SetViewVisible(false);
+  EXPECT_FALSE(vm().IsCovered(*mine)) << "a hidden view above";
+  hidden->SetViewVisible(true);
+  EXPECT_TRUE(vm().IsCovered(*mine));
 }
 
 TEST_F(ViewManagerTest, TownBackdropCoversEveryLayerWhileTheFirstStoryIsDue) {

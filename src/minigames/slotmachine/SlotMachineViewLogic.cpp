@@ -195,12 +195,6 @@ void SlotMachineViewLogic::ExitAnimation(engine::Action onComplete) {
 
 void SlotMachineViewLogic::CloseCountCallBack() { DispatchEvent(UserEventType::MAIN_POP_CLOSE_SHOW); }
 
-bool SlotMachineViewLogic::OnBackPressed() {
-  if (!isBackPressed) return false;
-  if (!isPlayAnimation) OnClickClose();
-  return true;  // swallowed during a spin
-}
-
 void SlotMachineViewLogic::OnClickClose() {
   if (closing) return;
   closing = true;

@@ -88,7 +88,8 @@ class SlotMachineViewLogic : public Orv::BaseViewLogic, public Orv::IBaseViewAni
   void OnEnter() override;
   void OnExit() override;
   void SetLocalization(int tag, const engine::EventData& data) override;
-  bool OnBackPressed() override;
+  // The back key closes as the close button does (and is swallowed during a spin).
+  void BackKeyClose() override { OnClickClose(); }
   void EnterAnimation(engine::Action onComplete) override;
   void ExitAnimation(engine::Action onComplete) override;
   void CloseCountCallBack() override;

@@ -79,13 +79,6 @@ void WeekendGoLevelPreViewLogic::UpdateTime(int, const engine::EventData&) {
 
 void WeekendGoLevelPreViewLogic::OnClickClose() { CloseAndHandOut(); }
 
-bool WeekendGoLevelPreViewLogic::OnBackPressed() {
-  if (!isBackPressed) return false;
-  // A plain close after the warm-up would hand nothing out and leave the view due at every home visit.
-  if (!isPlayAnimation) CloseAndHandOut();
-  return true;
-}
-
 void WeekendGoLevelPreViewLogic::CloseAndHandOut() {
   if (closing_) return;
   closing_ = true;

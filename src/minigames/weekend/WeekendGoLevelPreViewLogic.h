@@ -30,8 +30,9 @@ class WeekendGoLevelPreViewLogic : public Orv::BaseViewLogic, public Orv::IBaseV
   void EnterAnimation(engine::Action onComplete) override;
   void ExitAnimation(engine::Action onComplete) override;
   void CloseCountCallBack() override;
-  // The back key leaves as the close button does: after the warm-up the reward is handed out.
-  bool OnBackPressed() override;
+  // The back key leaves as the close button does: after the warm-up the reward is handed out (a plain
+  // close would hand nothing out and leave the view due at every home visit).
+  void BackKeyClose() override { CloseAndHandOut(); }
   void OnClickClose();
   void OnClickHelp();
 

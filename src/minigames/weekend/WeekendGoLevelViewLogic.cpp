@@ -26,7 +26,6 @@
 #include "player/LocalizedLang.h"
 #include "ui/AudioManager.h"
 #include "ui/GlimmerixUITools.h"
-#include "ui/TipViewLogic.h"
 #include "ui/ViewManager.h"
 
 namespace {
@@ -259,7 +258,7 @@ void WeekendGoLevelViewLogic::StartClaim() {
   // it ends (0.8 s), and a press meant for the home (Play lies under the chest's claim button) would then
   // reach the chest before its claim button is shown. The chest lets input through once it is.
   // Under a window (the quit question standing as the queue opens the view) the window keeps the input.
-  if (!Covered()) RaiseTheBlocker();
+  if (!Orv::ViewManager::Instance().IsCovered(*this)) RaiseTheBlocker();
   // Each step waits for a window over the view (the quit question, a view opened above it) to close: a
   // chest opened behind it would pay what the player never saw.
   const auto grow = [this, cue] {
@@ -279,32 +278,8 @@ void WeekendGoLevelViewLogic::StartClaim() {
         [this, grow] { WhenUncovered("WeekendGoLevelViewLogic.GrowHeld", grow); });
 }
 
-bool WeekendGoLevelViewLogic::Covered() const {
-  Orv::ViewManager& vm = Orv::ViewManager::Instance();
-  const auto layerOf = [&vm](const Orv::BaseViewLogic& v) {
-    const engine::GameObject* host = v.gameObject().parent();
-    for (int l = static_cast<int>(Orv::ViewManager::ViewLayer::Guide); l >= 0; --l)
-      if (host && host == vm.LayerHost(static_cast<Orv::ViewManager::ViewLayer>(l))) return l;
-    return -1;
-  };
-  const int mine = layerOf(*this);
-  const int question = static_cast<int>(Orv::ViewManager::ViewLayer::MESSAGE);
-  bool above = false;  // past this view on the view stack
-  for (const auto& h : vm.GetViewLogicList()) {
-    const Orv::BaseViewLogic* v = h.Get();
-    if (v == this) {
-      above = true;
-      continue;
-    }
-    if (!v || v->IsClosed() || !v->gameObject().activeInHierarchy() || dynamic_cast<const Orv::TipViewLogic*>(v)) continue;
-    const int layer = layerOf(*v);
-    if (layer == question || (above && layer >= mine)) return true;
-  }
-  return false;
-}
-
 void WeekendGoLevelViewLogic::WhenUncovered(const char* key, std::function<void()> next) {
-  if (!Covered()) {
+  if (!Orv::ViewManager::Instance().IsCovered(*this)) {
     RaiseTheBlocker();
     next();
     return;

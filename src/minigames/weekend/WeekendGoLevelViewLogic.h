@@ -108,10 +108,8 @@ class WeekendGoLevelViewLogic : public Orv::BaseViewLogic, public Orv::IBaseView
   // when asked).
   void RaiseTheBlocker();
   void ReleaseTheBlocker(bool hide);
-  // A window stands over the view: a view opened above it (a toast aside) or a question on the message layer.
-  bool Covered() const;
-  // Runs the claim's next step once no window stands over the view; meanwhile the claim holds with its
-  // blocker down, so the window above takes the player's input.
+  // Runs the claim's next step once no window stands over the view (ViewManager::IsCovered); meanwhile
+  // the claim holds with its blocker down, so the window above takes the player's input.
   void WhenUncovered(const char* key, std::function<void()> next);
   void UpdateTime(int tag, const engine::EventData& data);
   void After(float seconds, const char* key, std::function<void()> next);

@@ -53,12 +53,6 @@ void UICreamWordsPanelLogic::ShowLetters() {
   }
 }
 
-bool UICreamWordsPanelLogic::OnBackPressed() {
-  if (!isBackPressed) return false;
-  if (!isPlayAnimation) OnClickCloseBtn();
-  return true;
-}
-
 void UICreamWordsPanelLogic::OnClickCloseBtn() {
   Orv::EventManager::Instance().DispatchEvent(CustomEvent::EventTypeVal::BAN_OPERTION, false);
   CloseViewAin();

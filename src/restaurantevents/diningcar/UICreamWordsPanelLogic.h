@@ -27,7 +27,7 @@ class UICreamWordsPanelLogic : public Orv::BaseViewLogic, public Orv::IBaseViewA
   void OnEnter() override;
   void SetLocalization(int tag, const engine::EventData& data) override;
   // The back key closes it as its cross does, giving the wheel back.
-  bool OnBackPressed() override;
+  void BackKeyClose() override { OnClickCloseBtn(); }
   void OnClickCloseBtn();
   void EnterAnimation(engine::Action done) override;
   void ExitAnimation(engine::Action done) override;
