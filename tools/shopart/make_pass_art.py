@@ -196,6 +196,20 @@ def close_badge(size):
     return im.resize((size, size), Image.LANCZOS)
 
 
+def help_badge(size):
+    """The round help button, the close badge's shape in blue with a white "?"."""
+    im = Image.new("RGBA", (size * 2, size * 2), (0, 0, 0, 0))
+    d = ImageDraw.Draw(im)
+    s = size * 2
+    d.ellipse((0, 0, s - 1, s - 1), fill=(40, 100, 180, 255))
+    d.ellipse((6, 4, s - 7, s - 9), fill=(70, 140, 230, 255))
+    font = ImageFont.truetype(FONT, int(s * .62))
+    box = d.textbbox((0, 0), "?", font=font)
+    d.text(((s - (box[2] - box[0])) / 2 - box[0], (s - 5 - (box[3] - box[1])) / 2 - box[1]), "?", font=font,
+           fill=(255, 255, 255, 255))
+    return im.resize((size, size), Image.LANCZOS)
+
+
 def vertical_bar(w, h, fill):
     im = Image.new("RGBA", (w, h), (0, 0, 0, 0))
     d = ImageDraw.Draw(im)
@@ -246,7 +260,7 @@ def write_pictures():
         "ui_puzzlepass_btn_buy": shop.pill(180, 72, GREEN),
         "ui_puzzlepass_btn_enter": shop.pill(180, 72, (70, 140, 230)),
         "ui_puzzlepass_btn_close": close_badge(60),
-        "ui_puzzlepass_btn_help": word(56, 56, "?", (255, 255, 255), (70, 140, 230)),
+        "ui_puzzlepass_btn_help": help_badge(56),
         "ui_puzzlepass_lock_cover": shop.card(190, 116, (120, 110, 100), (90, 80, 70), 18, light=False),
         "ui_puzzlepass_bar_bg": shop.card(340, 34, (120, 96, 80), (90, 70, 56), 16, light=False),
         "ui_puzzlepass_arrow": word(60, 50, ">", (255, 255, 255), (206, 146, 96)),
