@@ -221,10 +221,10 @@ TEST_F(TownBuildRunTest, TheFirstCleaningTaskClearsTheRubbishForGood) {
   engine::PlayerPrefs::UseMemory(true);
 }
 
-// Every cleaning task of the first areas (the rubbish by the cafe, the bakery street) leaves its spot clean:
-// the dirt it names goes, and what its spot shows afterwards is bare ground with a glint or two, not
-// another heap of dirt.
-TEST_F(TownBuildRunTest, EachCleaningTaskOfTheLineLeavesBareGroundWhereItsDirtLay) {
+// Town 2's first two areas, task by task: each build task changes what its slot shows, and each cleaning
+// task (the rubbish by the cafe, the bakery street) leaves its spot clean: the dirt it names goes, and what
+// the spot shows afterwards is bare ground with a glint or two, not another heap of dirt.
+TEST_F(TownBuildRunTest, EachBuildTaskOfTheFirstAreasChangesItsSlotAndEachCleaningLeavesBareGround) {
   StartToTown();
   TownTaskModel& tasks = *ObjectManager::GetInstance().townTaskModel;
   // How much of a town picture is drawn (not see-through), from 0 to 1.
@@ -238,21 +238,26 @@ TEST_F(TownBuildRunTest, EachCleaningTaskOfTheLineLeavesBareGroundWhereItsDirtLa
     return static_cast<double>(drawn) / (pic->width * pic->height);
   };
   int cleaned = 0;
-  for (int id : {1001, 1, 1002, 1003, 1004, 78}) {
+  for (int id : {1001, 1, 1002, 1003, 1004, 78, 1101, 1102, 1103, 1104}) {
     if (!tasks.GetTownTaskVO(id)) {
       ASSERT_TRUE(tasks.AddTask(id)) << "task " << id;
     }
     TownTaskVO* task = tasks.GetTownTaskVO(id);
-    const ITownSlotItem* row = task->BuildID > 0 ? StoryDataManager::GetInstance().GetSlotById(task->BuildID) : nullptr;
+    const int slot = task->BuildID;  // the completion adds the next tasks (the record may move)
+    const ITownSlotItem* row = slot > 0 ? StoryDataManager::GetInstance().GetSlotById(slot) : nullptr;
     const bool cleaning = row && row->specialLogic == 300;
+    // A build task changes what its slot shows (the building, or its scaffold while a timer runs).
+    const std::vector<std::string> before = slot > 0 && Anchor(slot) ? Drawn(slot) : std::vector<std::string>{};
     TownTaskManager::Instance().CompleteToTask(*task);
     if (!cleaning) {
-      if (task->BuildID > 0) TownSlotManager::Instance().BuildSlotView(task->BuildID, false, BuildSlotOpenSource::TASK);
+      if (slot <= 0) continue;
+      TownSlotManager::Instance().BuildSlotView(slot, false, BuildSlotOpenSource::TASK);
       Frames(90);
+      ASSERT_NE(Anchor(slot), nullptr) << "task " << id << ": slot " << slot << " stands in no open area";
+      EXPECT_NE(Drawn(slot), before) << "task " << id << " changes nothing on the map";
       continue;
     }
     ++cleaned;
-    const int slot = task->BuildID;
     ASSERT_NE(Anchor(slot), nullptr) << "task " << id << ": its spot stands in an open area";
     const std::vector<std::string> dirty = Drawn(slot);
     TownSlotManager::Instance().BuildSlotView(slot, false, BuildSlotOpenSource::TASK);
