@@ -3,7 +3,8 @@
 // and the save holds the position and the landing. The gift pop-up's video (the advert script) adds
 // double-dice time, the gold road bought through the store script reaches the server's save and the open
 // board shows the gold icons, and a start without the event's local records (a reinstall of the event, the
-// same account) gets the gold road back after its login.
+// same account) gets the gold road back after its login. A story replayed from the task panel, with the
+// board due in the home queue, plays with no board under it.
 #include <gtest/gtest.h>
 
 #include <nlohmann/json.hpp>
@@ -26,6 +27,10 @@
 #include "platform/NativeBridge.h"
 #include "results/SuccessViewLogic.h"
 #include "story/tutorial/GuideManager.h"
+#include "story/VxStoryManager.h"
+#include "tasks/panel/AreaStoryViewLogic.h"
+#include "tasks/panel/TaskViewLogic.h"
+#include "tasks/taskline/AreaStoryModel.h"
 
 
 namespace yelvo::test {
@@ -170,6 +175,44 @@ TEST_F(DiceBoardRunTest, TheFirstTapOnTheDiceDuringTheTutorialRollsAndEndsIt) {
   ASSERT_TRUE(Wait([] { return GuideManager::Instance().mGuideModel.IsFinish("Guide_5_021"); }, 60 * 5)) << "the tap ends it";
   EXPECT_TRUE(Wait([&] { return Board().modelDataVO.currentIdx != at; }, 60 * 5)) << "and rolls: the token goes on";
   EXPECT_EQ(Board().GetOwnGeneralItemCount(), dies - 1) << "one die spent";
+}
+
+// A story replayed from the task panel's story page plays over the town: the panel's close, just before
+// the story starts, opens none of the home's due pop-ups (here the dice board) under it, nor after it.
+TEST_F(DiceBoardRunTest, AStoryReplayedFromTheTaskPanelOpensNoPopUpUnderIt) {
+  WriteHome(ReadHome("task_line_home.json"));
+  // The arrival's pop-ups wait until the player has opened the task panel; then they are due behind it.
+  MainPopManager::Instance().CanPop = false;
+  ToHomeLoggedIn();
+  ASSERT_TRUE(Wait([] { return Showing<MainUIViewLogic>() != nullptr; }, 60 * 10));
+  GuideManager::Instance().FinishAllGuide();
+  GuideManager::Instance().HasOpenGuide = false;
+  ObjectManager::GetInstance().areaStoryModel->AddStory(201, 1004, StoryState::New);
+  ASSERT_TRUE(Wait([] { return Board().CheckOpen(); }, 60 * 20));
+  TaskViewLogic::Show();
+  ASSERT_TRUE(Wait([] { return Showing<TaskViewLogic>() != nullptr; }, 60 * 5));
+  MainPopManager::Instance().CanPop = true;
+  Frames(60 * 3);
+  ASSERT_EQ(Showing<RichmanViewLogic>(), nullptr);
+  ASSERT_NE(MainPopManager::Instance().PopShowUpdatePopId(), MainPopId::None) << "a pop-up is due behind the panel";
+  TaskViewLogic* panel = Showing<TaskViewLogic>();
+  ASSERT_NE(panel, nullptr);
+  panel->OnShowStoryNode();
+  Frames(60);
+  AreaStoryItem* poster = nullptr;
+  for (AreaStoryItem* item : panel->gameObject().GetComponentsInChildren<AreaStoryItem>())
+    if (item->data.StoryID == 201 && item->PlayBtn.Get() && item->PlayBtn->activeInHierarchy()) poster = item;
+  ASSERT_NE(poster, nullptr) << "the unlocked story's play button";
+  Tap(*poster->PlayBtn.Get(), 1);
+  ASSERT_TRUE(Wait([] { return VxStoryManager::Instance().isStorying; }, 60 * 5)) << "the story plays";
+  Frames(60 * 3);
+  EXPECT_EQ(Showing<RichmanViewLogic>(), nullptr) << "no dice board under the story";
+  EXPECT_EQ(Orv::ViewManager::Instance().GetOpenViewIdx(), 0) << "no pop-up under the story";
+  VxStoryManager::Instance().StopStory(true);
+  ASSERT_TRUE(Wait([] { return !VxStoryManager::Instance().IsBusy(); }, 60 * 10));
+  Frames(60 * 3);
+  EXPECT_EQ(Showing<RichmanViewLogic>(), nullptr) << "the town after the story";
+  EXPECT_TRUE(MainPopManager::Instance().CanPop) << "the queue is free again";
 }
 
 TEST_F(DiceBoardRunTest, WonLevelsRollsVideosAndTheGoldRoadReachTheSaveAndComeBackAfterAReinstall) {

@@ -1,8 +1,8 @@
 // A timed slot build in the whole game, on a prepared home (tests/e2e/town_build_home.json: the garden
 // slot 2003 under construction and plenty of coins): the count-down over the slot opens the quick-build
 // pop-up, coins finish the build, the finished sign skins the slot, and the next start shows its skin, all
-// tapped in the window. Then the task line's builds in both towns (the first cleaning spot cleared for good), and a
-// preview in the other town.
+// tapped in the window. Then the task line's builds in both towns (the first cleaning spot cleared for good, each
+// cleaning task leaving bare ground), and a preview in the other town.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -15,6 +15,7 @@
 
 #include "core/EventManager.h"
 #include "core/StaticDataManager.h"
+#include "core/StoryDataManager.h"
 #include "core/TimeManager.h"
 #include "core/UserEventType.h"
 #include "e2e/TownRunTestFixture.h"
@@ -26,6 +27,7 @@
 #include "tasks/taskline/TownTaskManager.h"
 #include "tasks/taskline/TownTaskModel.h"
 #include "town/CosplayBuildInfo.h"
+#include "town/ITownSlotItem.h"
 #include "ui/SpriteNumberLogic.h"
 #include "town/QuickBuildViewLogic.h"
 #include "town/SlotBuildBtnTouch.h"
@@ -235,6 +237,55 @@ TEST_F(TownBuildRunTest, TheFirstCleaningTaskClearsTheRubbishForGood) {
   noneOf(Drawn(2901), "after a restart");
   lookAtSpot("first_spot_restarted.png");
   engine::PlayerPrefs::UseMemory(true);
+}
+
+// Town 2's first two areas, task by task: each build task changes what its slot shows, and each cleaning
+// task (the rubbish by the cafe, the bakery street) leaves its spot clean: the dirt it names goes, and what
+// the spot shows afterwards is bare ground with a glint or two, not another heap of dirt.
+TEST_F(TownBuildRunTest, EachBuildTaskOfTheFirstAreasChangesItsSlotAndEachCleaningLeavesBareGround) {
+  StartToTown();
+  TownTaskModel& tasks = *ObjectManager::GetInstance().townTaskModel;
+  // How much of a town picture is drawn (not see-through), from 0 to 1.
+  const auto cover = [](const std::string& picture) {
+    std::shared_ptr<engine::Texture2D> pic =
+        engine::Texture2D::FromFile(std::string(YELVO_SOURCE_DIR) + "/data/Atlas/town/" + picture + ".png");
+    if (!pic || pic->width * pic->height == 0) return 1.0;
+    int drawn = 0;
+    for (int y = 0; y < pic->height; ++y)
+      for (int x = 0; x < pic->width; ++x) drawn += pic->GetPixel32(x, y).a > 128 ? 1 : 0;
+    return static_cast<double>(drawn) / (pic->width * pic->height);
+  };
+  int cleaned = 0;
+  for (int id : {1001, 1, 1002, 1003, 1004, 78, 1101, 1102, 1103, 1104}) {
+    if (!tasks.GetTownTaskVO(id)) {
+      ASSERT_TRUE(tasks.AddTask(id)) << "task " << id;
+    }
+    TownTaskVO* task = tasks.GetTownTaskVO(id);
+    const int slot = task->BuildID;  // the completion adds the next tasks (the record may move)
+    const ITownSlotItem* row = slot > 0 ? StoryDataManager::GetInstance().GetSlotById(slot) : nullptr;
+    const bool cleaning = row && row->specialLogic == 300;
+    // A build task changes what its slot shows (the building, or its scaffold while a timer runs).
+    const std::vector<std::string> before = slot > 0 && Anchor(slot) ? Drawn(slot) : std::vector<std::string>{};
+    TownTaskManager::Instance().CompleteToTask(*task);
+    if (!cleaning) {
+      if (slot <= 0) continue;
+      TownSlotManager::Instance().BuildSlotView(slot, false, BuildSlotOpenSource::TASK);
+      Frames(90);
+      ASSERT_NE(Anchor(slot), nullptr) << "task " << id << ": slot " << slot << " stands in no open area";
+      EXPECT_NE(Drawn(slot), before) << "task " << id << " changes nothing on the map";
+      continue;
+    }
+    ++cleaned;
+    ASSERT_NE(Anchor(slot), nullptr) << "task " << id << ": its spot stands in an open area";
+    const std::vector<std::string> dirty = Drawn(slot);
+    TownSlotManager::Instance().BuildSlotView(slot, false, BuildSlotOpenSource::TASK);
+    Frames(90);
+    for (const std::string& pic : Drawn(slot)) {
+      EXPECT_EQ(std::find(dirty.begin(), dirty.end(), pic), dirty.end()) << "task " << id << ": " << pic << " still drawn";
+      EXPECT_LT(cover(pic), 0.1) << "task " << id << " shows " << pic << " where its dirt lay, not bare ground";
+    }
+  }
+  EXPECT_EQ(cleaned, 2) << "the rubbish by the cafe and the bakery street";
 }
 
 // The kiosk's task builds under a scaffold with a count-down; once the count-down has run out the scaffold

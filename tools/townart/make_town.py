@@ -43,7 +43,7 @@ SCALE = 4
 SCAFFOLD_ACTION = "scaffold"
 # The first cleaning spot of town 2 stands dirty from the start: its rubbish is drawn in the map (areas that
 # open later get their spots' dirt skins when they open). The first task cleans it and builds the spot,
-# whose one skin is the cleaned ground.
+# whose one skin is the cleaned ground; so does every cleaning spot's task.
 FIRST_SPOT = 2901
 RUBBISH_PICTURE = "town_rubbish"
 CLIP_BUILD, CLIP_CENTER, CLIP_OVER = "slot_build_ani", "slot_center_ani", "slot_over_ani"
@@ -142,6 +142,11 @@ SLOTS = {
 # five skins: (town, slot) -> how many more. Their rows follow the slot's own; their pictures take colours
 # from a generator of their own per slot, so every other picture stays as it was.
 EXTRA_SKINS = {(1, 1004): 1, (1, 1003): 4, (2, 2003): 2}
+
+
+def is_cleaning_spot(sid, special):
+    """A cleaning spot a task of the line cleans: its task shows the spot's one skin, the cleaned ground."""
+    return special == 300 and 2901 <= sid <= 2916
 
 
 def skin_count(town, sid, skins):
@@ -488,7 +493,7 @@ def main():
             wall = tuple(rng.randrange(150, 240) for _ in range(3)) + (255,)
             for k in range(1, skins + 1):
                 roof = tuple(rng.randrange(40, 220) for _ in range(3)) + (255,)
-                if sid == FIRST_SPOT:  # its only skin is the cleaned ground (the colours are drawn all the same)
+                if is_cleaning_spot(sid, special):  # its one skin is the cleaned ground (the colours are drawn all the same)
                     save_png(swept_picture(), "pic_" + theme + str(k))
                     continue
                 save_png(building(shape, wall, roof), "pic_" + theme + str(k))

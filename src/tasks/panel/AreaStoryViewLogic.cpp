@@ -10,6 +10,7 @@
 #include "engine/scene/Layout.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/Image.h"
+#include "home/MainPopManager.h"
 #include "player/LocalizedLang.h"
 #include "story/views/StoryTools.h"
 #include "story/VxStoryManager.h"
@@ -205,8 +206,15 @@ void AreaStoryItem::OnClickLocked() {
 }
 
 void AreaStoryItem::PlayStory(TaskViewLogic* panel) {
+  // The panel's close asks the home queue for its next pop-up, before the story has started: the queue
+  // is held from the close to the story's end, so nothing opens under (or over) the story the player chose.
+  MainPopManager& queue = MainPopManager::Instance();
+  const bool hold = queue.CanPop && !VxStoryManager::Instance().IsBusy();
+  if (hold) queue.CanPop = false;
   if (panel) panel->OnExit();
   if (AreaStoryModel* stories = Stories()) stories->SetStoryState(data.StoryID, StoryState::Checked);
-  VxStoryManager::Instance().StartStoryById(data.StoryID, engine::Action::Forever([] {}, "AreaStoryViewLogic.Replay"), -1, StorySource::STORY);
+  VxStoryManager::Instance().StartStoryById(
+      data.StoryID, engine::Action::Forever([hold] { if (hold) MainPopManager::Instance().CanPop = true; }, "AreaStoryViewLogic.Replay"),
+      -1, StorySource::STORY);
   Init(data);
 }
