@@ -25,12 +25,15 @@
 #include "engine/render/Texture2D.h"
 #include "engine/ui/Selectable.h"
 #include "home/CommonReceiveRewardsViewLogic.h"
+#include "home/FiveStarViewLogic.h"
+#include "minigames/weekend/WeekendGoLevelPreViewLogic.h"
 #include "platform/DesktopLogin.h"
 #include "platform/PermissionViews.h"
 #include "player/ItemVO.h"
 #include "restaurant/employ/NpcEmployNpcSlotViewLogic.h"
 #include "server/FacebookModel.h"
 #include "server/views/AccountViews.h"
+#include "server/views/FacebookFansViewLogic.h"
 #include "characters/BubbleViewLogic.h"
 #include "home/MainUIViewLogic.h"
 #include "ui/ViewManager.h"
@@ -655,6 +658,16 @@ TEST_F(TownRunTest, ATownBubbleIsDimmedUnderTheMaskOfEveryWindowOverTheHome) {
        }},
       // The window the home's queue opened over a hanger a player saw bright.
       {"the lucky wheel", [] { ObjectManager::GetInstance().wheelModel->showWheelView(); }},
+      // The queue's and the home buttons' small pop-ups with a grey backdrop: the garden's warm-up, the
+      // rating question, the fan page.
+      {"the garden warm-up",
+       [] { Orv::ViewManager::Instance().ShowView<WeekendGoLevelPreViewLogic>(nullptr, Orv::ViewManager::ViewLayer::NORMAL, true); }},
+      {"the rating", [] { Orv::ViewManager::Instance().ShowView<FiveStarViewLogic>(nullptr, Orv::ViewManager::ViewLayer::POP, true); }},
+      {"the fan page",
+       [] {
+         Orv::ViewManager::Instance().ShowView<FacebookFansViewLogic>(std::make_shared<FacebookFansViewData>(),
+                                                                     Orv::ViewManager::ViewLayer::NORMAL, true);
+       }},
   };
   for (const Window& w : windows) {
     SCOPED_TRACE(w.name);
