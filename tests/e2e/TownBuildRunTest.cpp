@@ -28,12 +28,12 @@
 #include "tasks/taskline/TownTaskModel.h"
 #include "town/CosplayBuildInfo.h"
 #include "town/ITownSlotItem.h"
-#include "ui/SpriteNumberLogic.h"
 #include "town/QuickBuildViewLogic.h"
 #include "town/SlotBuildBtnTouch.h"
 #include "town/TownCamera.h"
 #include "town/TownMapCtrl.h"
 #include "town/UICloudFlipEffectViewLogic.h"
+#include "ui/SpriteNumberLogic.h"
 
 namespace yelvo::test {
 namespace {
