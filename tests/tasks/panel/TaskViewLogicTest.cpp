@@ -248,6 +248,33 @@ TEST_F(TaskViewLogicTest, AClosedPanelIsKeptAndShownAgain) {
   EXPECT_EQ(closeShows, 2) << "its story listener went with the close";
 }
 
+// The task line as played: the panel shows the bar, a task completes from it and its story closes the
+// panel, and the panel comes back later (the same object): the bar moves on to count that task after
+// its short pause, and stays there on the next entry.
+TEST_F(TaskViewLogicTest, TheBarCountsATaskDoneWhileThePanelWasAway) {
+  Hold({{101, S::COMPLETE}, {102, S::STOP}, {103, S::STOP}});
+  TaskViewLogic::cacheObjectParent = &engine::GameObject::Create("CacheObjecParent");
+  TaskViewLogic& panel = Panel();
+  panel.progressLabel = &engine::GameObject::Create("progressText", &panel.gameObject().transform(), true)
+                             .AddComponent<engine::Text>();
+  panel.OnEnter();
+  Step(30);
+  ASSERT_EQ(panel.progressLabel->text, "1/3");
+  Complete(102);
+  Step(2);
+  Orv::EventManager::Instance().DispatchEvent(UserEventType::START_STORY);
+  Step(30);
+  TaskViewLogic::Show(nullptr, nullptr);
+  Step(5);
+  EXPECT_EQ(panel.progressLabel->text, "1/3") << "the bar waits a moment before it moves";
+  Step(25);
+  EXPECT_EQ(panel.progressLabel->text, "2/3");
+  Orv::EventManager::Instance().DispatchEvent(UserEventType::START_STORY);
+  TaskViewLogic::Show(nullptr, nullptr);
+  Step(30);
+  EXPECT_EQ(panel.progressLabel->text, "2/3") << "and keeps it on the next entry";
+}
+
 // The rows come from the scene event model: none in the task group, none while an event runs, and in the
 // event group none here either, as no unlocked town has an open area. (This once counted the model's
 // noted asks; the model answers for real now.)
