@@ -1,6 +1,7 @@
 #pragma once
 // What a toast shows: its text (none keeps the layout's), how long it floats (seconds; callers
-// mostly pass 2) and what runs just before it closes.
+// mostly pass 2), what runs just before it closes, and where it starts (a world height; none keeps
+// the layout's place, for a caller whose captions lie there).
 #include <optional>
 #include <string>
 
@@ -17,6 +18,7 @@ class TipViewData : public ViewData {
   std::optional<std::string> text;
   float duration = 3;
   engine::Action endCallback;
+  std::optional<float> startY;
 };
 
 }  // namespace Orv

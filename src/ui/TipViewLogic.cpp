@@ -57,6 +57,11 @@ void TipViewLogic::StartFlight() {
   if (auto* group = bg->GetComponent<engine::CanvasGroup>())
     tw::DOFade(*group, 0, std::max(0.0f, duration - 0.1f)).SetEase(tw::Ease::InSine);
   engine::Transform& t = bg->transform();
+  if (Data->startY) {
+    engine::Vector3 at = t.position();
+    at.y = *Data->startY;
+    t.set_position(at);
+  }
   tw::DOMoveY(t, t.position().y + kRise, duration).OnComplete(engine::Action::Owned(this, "TipViewLogic.Landed", [this] {
     if (Data && Data->endCallback) Data->endCallback();
     CloseView(false);

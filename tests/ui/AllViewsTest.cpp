@@ -99,6 +99,36 @@ TEST_F(AllViewsTest, EveryRegisteredViewOpensShowsAndClosesOnItsLayout) {
   EXPECT_GE(opened, 2);
 }
 
+// The back key on the panels the home screen and the first levels open: those that close by it close
+// as their close button does; the reward screen keeps it (it reaches nothing below it).
+TEST_F(AllViewsTest, TheBackKeyClosesTheHomesPanelsAsTheirCloseButtonDoes) {
+  struct BackCase {
+    const char* layout;
+    bool closes;
+  };
+  const BackCase cases[] = {
+      {"TaskView", true},           {"ExtraWordsView", true},      {"WordDictionaryView", true},
+      {"CookBookView", true},       {"ChangeClothView", true},     {"NpcEmployNpcSlotView", true},
+      {"GameSettingNewView", true}, {"MainMenuCatalogView", true}, {"SlotMachineView", true},
+      {"RichmanView", true},        {"PushNoticeView", true},      {"WheelView", true},
+      {"UIGameWheelView", true},    {"ShopView", true},            {"CommonReceiveRewardsView", false},
+  };
+  for (const BackCase& c : cases) {
+    SCOPED_TRACE(c.layout);
+    engine::GameObject* go = vm().ShowView(c.layout, nullptr, Layer::NORMAL, true);
+    ASSERT_NE(go, nullptr);
+    const engine::Handle<engine::GameObject> alive(go);
+    Step(12);  // past the entry animation, during which the key is swallowed
+    ASSERT_TRUE(alive.Get()) << "the view stays open by itself";
+    vm().OnBackPressed();
+    Step(12);
+    EXPECT_EQ(!alive.Get() || !go->activeInHierarchy(), c.closes);
+    for (const auto& left : vm().GetViewLogicList())
+      if (left.Get()) left->CloseView(false);
+    Step(2);
+  }
+}
+
 // The object's path below its layout's root ("Bar/SetNodePos/SetNode").
 std::string PathIn(const engine::GameObject& root, const engine::GameObject& go) {
   std::string path = go.name();

@@ -435,7 +435,8 @@ def task_view():
             "awardNode": ref("Panel/giftNode/awardNode"), "GiftBtnIcon": ref("Panel/giftNode/GiftBtnPos/GiftBtnIcon"),
             "ProParticleObj": ref("Panel/giftNode/ProgressBarNode/ProParticleObj", "ParticleSystem"),
             "GIftParticleObj": ref("Panel/giftNode/GIftParticleObj"), "arrowTask": ref("Panel/giftNode/arrowTask"),
-            "downBar": ref("Panel/downBar"), "rightPt": ref("Panel/rightPt", "RectTransform")}}],
+            "downBar": ref("Panel/downBar"), "rightPt": ref("Panel/rightPt", "RectTransform"),
+            "isBackPressed": True}}],
         "children": [node("GrayBg", None, [image(None, "#00000099", True), prefabnodes.fit_screen()]), panel]})
 
 

@@ -121,17 +121,22 @@ TextLayout Text::Generate(int size, float wrap) const {
 
   std::vector<std::vector<Piece>> lines(1);
   std::vector<float> widths(1, 0.0f);
-  auto newLine = [&] {
-    // A line broken by wrapping drops its trailing spaces.
+  // Every line of a wrapping text drops its trailing spaces (those at a break, before a line feed and
+  // at the end), so a centred or right-aligned line sits where its words do.
+  auto dropTrailingSpaces = [&] {
     while (!lines.back().empty() && lines.back().back().space) {
       widths.back() -= measure(lines.back().back().span, lines.back().back().text);
       lines.back().pop_back();
     }
+  };
+  auto newLine = [&] {
+    dropTrailingSpaces();
     lines.emplace_back();
     widths.push_back(0);
   };
   for (const Piece& p : pieces) {
     if (p.newline) {
+      if (wrapping) dropTrailingSpaces();
       lines.emplace_back();
       widths.push_back(0);
       continue;
@@ -178,6 +183,7 @@ TextLayout Text::Generate(int size, float wrap) const {
     lines.back().push_back(p);
     widths.back() += w;
   }
+  if (wrapping) dropTrailingSpaces();
 
   FontLibrary::Metrics baseMetrics = FontLibrary::GetMetrics(font, size, base.bold, base.italic);
   float y = 0;

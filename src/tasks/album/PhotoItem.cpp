@@ -150,6 +150,9 @@ void PhotoItem::ClickAlbum() {
     album->SelectPhoto(album->IndexOf(this));
     return;
   }
-  Orv::ViewManager::Instance().ShowView<Orv::TipViewLogic>(std::make_shared<Orv::TipViewData>("Photos Not Available", 2.0f),
-                                                            Orv::ViewManager::ViewLayer::POP, false);
+  // The toast rises from the cells' row, over pictures only: at its usual place it would cross the shown
+  // photo's title or the friend's card.
+  auto tip = std::make_shared<Orv::TipViewData>("Photos Not Available", 2.0f);
+  tip->startY = transform().position().y;
+  Orv::ViewManager::Instance().ShowView<Orv::TipViewLogic>(tip, Orv::ViewManager::ViewLayer::POP, false);
 }

@@ -63,6 +63,25 @@ TEST_F(TextTest, WrapsAtWordsToTheRectangleWidth) {
   for (const TextLine& l : longWord.GetLayout().lines) EXPECT_LE(l.width, word + 0.01f);
 }
 
+// Trailing spaces of a wrapping text take no room: "DAB" and "DAB" followed by spaces sit at the same place
+// when centred or right-aligned, on the last line and before a line feed; unwrapped, the spaces count.
+TEST_F(TextTest, TrailingSpacesOfAWrappingTextDoNotPushItsLinesAside) {
+  for (TextAnchor anchor : {TextAnchor::MiddleCenter, TextAnchor::UpperRight}) {
+    Text& bare = MakeText("DAB", 30, {480, 380});
+    bare.alignment = anchor;
+    const float x = bare.GetLayout().runs[0].rect.x;
+    for (const char* padded : {"DAB     ", "DAB     \nDAB     "}) {
+      SCOPED_TRACE(padded);
+      Text& t = MakeText(padded, 30, {480, 380});
+      t.alignment = anchor;
+      for (const TextRun& run : t.GetLayout().runs) EXPECT_NEAR(run.rect.x, x, 0.01f);
+    }
+  }
+  Text& unwrapped = MakeText("DAB     ", 30, {480, 380});
+  unwrapped.horizontalOverflow = HorizontalWrapMode::Overflow;
+  EXPECT_GT(unwrapped.GetLayout().lines[0].width, MakeText("DAB", 30).GetLayout().lines[0].width);
+}
+
 // An address longer than the line breaks after a "/" or "." of it, not in the middle of a name; a long
 // word without such a mark still breaks between letters.
 TEST_F(TextTest, ALongAddressBreaksAfterItsSlashOrDotNotInsideAName) {

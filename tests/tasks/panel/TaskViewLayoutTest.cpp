@@ -31,6 +31,7 @@
 #include "tasks/panel/TaskItemLogic.h"
 #include "tasks/panel/TaskSmallAwardItem.h"
 #include "tasks/panel/TaskViewLogic.h"
+#include "ui/TipViewLogic.h"
 #include "ui/ViewManager.h"
 
 namespace yelvo::test {
@@ -43,6 +44,7 @@ class TaskViewLayoutTest : public TaskLineTest {
   void SetUp() override {
     TaskLineTest::SetUp();
     for (const char* name : {"TaskView", "EventTaskItem", "TaskSmallAwardItem", "PhotoItem"}) Copy(std::string("Prefab/Task/") + name + ".json");
+    Copy("Prefab/Common/TipView.json");  // the toast of a locked cell
     Copy("Spine/CookBook_duigou.json");  // the task row's completion stamp
     if (onScreen_) {
       // The panel's art and the design screen with its scaled canvas, for pictures of the panel.
@@ -581,6 +583,41 @@ TEST_F(TaskViewLayoutTest, TheFriendsTabShowsTheFirstCharactersCardAndTheAlbumTa
   ASSERT_EQ(album->scrollView->ItemCount(), 3);
   EXPECT_TRUE(album->Cell(0)->story->activeSelf());
   EXPECT_FALSE(album->Cell(0)->character->activeSelf());
+}
+
+// A tap on a friend or photo not collected yet floats its toast up from the cells' row: all the way it
+// stays clear of the friend's card, so neither text is drawn over the other.
+TEST_F(TaskViewPictureTest, TheToastOfALockedCellRisesClearOfTheFriendsCard) {
+  Hold({{101, S::STOP}});
+  TaskViewLogic* panel = Open();
+  AlbumNodeLogic* album = panel->albumNode.Get();
+  ASSERT_NE(album, nullptr);
+  panel->OnShowFriendNode();
+  Step(10);
+  AlbumCharacterDetails* card = album->albumCharacterDetails.Get();
+  ASSERT_TRUE(card && card->gameObject().activeInHierarchy());
+  PhotoItem* locked = album->Cell(1);
+  ASSERT_NE(locked, nullptr);
+  locked->photoState = PhotoState::NotOpen;
+  const auto worldRect = [](const engine::RectTransform& rt) {
+    engine::Vector3 c[4];
+    rt.GetWorldCorners(c);
+    return engine::Rect{c[0].x, c[0].y, c[2].x - c[0].x, c[2].y - c[0].y};
+  };
+  const engine::Rect cardAt = worldRect(*card->gameObject().rectTransform());
+  locked->ClickAlbum();
+  Orv::TipViewLogic* tip = nullptr;
+  for (const auto& v : Orv::ViewManager::Instance().GetViewLogicList())
+    if (auto* t = dynamic_cast<Orv::TipViewLogic*>(v.Get())) tip = t;
+  ASSERT_NE(tip, nullptr) << "the toast opened";
+  const engine::Handle<Orv::TipViewLogic> alive(tip);
+  int seen = 0;
+  for (; alive.Get() && seen < 30; ++seen) {
+    const engine::Rect at = worldRect(*tip->TipBg->rectTransform());
+    EXPECT_LT(at.yMax(), cardAt.yMin()) << "the toast crosses the card after " << seen << " steps";
+    Step(1);
+  }
+  EXPECT_GE(seen, 15) << "the toast floats for its two seconds";
 }
 
 TEST_F(TaskViewLayoutTest, AlbumCellsShowTheirStateAndTheFirstFiveSlideInFromTheRight) {
