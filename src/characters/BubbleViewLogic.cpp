@@ -237,7 +237,7 @@ void BubbleViewLogic::Stand(engine::Transform& bubble, engine::Vector3 at) {
   if (face.width > 0 && face.height > 0) placed_.push_back(Moved(face, {at.x, at.y}));
 }
 
-engine::Vector3 BubbleViewLogic::Place(engine::Transform& bubble, engine::Vector3 at) {
+engine::Vector3 BubbleViewLogic::Place(engine::Transform& bubble, engine::Vector3 at, bool holdsASpot) {
   const engine::Transform* holder = bubble.parent();
   const engine::RectTransform* room = holder ? holder->gameObject().rectTransform() : nullptr;
   if (!room || room->rect().width <= 0 || room->rect().height <= 0) return at;
@@ -283,6 +283,10 @@ engine::Vector3 BubbleViewLogic::Place(engine::Transform& bubble, engine::Vector
   // bubble moved away to make room read as said by nobody, or by whatever stood under it.
   float reachLo = kTailInset - face.xMax(), reachHi = -face.xMin() - kTailInset;
   if (reachLo > reachHi) reachLo = reachHi = 0;
+  if (holdsASpot) {
+    reachLo = -screen.width;
+    reachHi = screen.width;
+  }
   auto fits = [&](float dx) {
     const engine::Rect r = Moved(face, {at.x + dx, at.y});
     return r.xMin() >= left - 0.01f && r.xMax() <= right + 0.01f && r.yMin() >= bottom - 0.01f && r.yMax() <= top + 0.01f &&

@@ -88,7 +88,10 @@ class BubbleViewLogic : public Orv::BaseViewLogic {
   // A button larger than this share of the screen is a pop-up's backdrop, not one a bubble keeps off;
   // off the others a bubble keeps kButtonGap more than off another bubble, so the two never read as one.
   static constexpr float kBackdropShare = 0.5f, kButtonGap = 8;
-  engine::Vector3 Place(engine::Transform& bubble, engine::Vector3 at);
+  // With `holdsASpot` (a staff spot's bubble, which has no speaker's line to stay by) the face may slide
+  // sideways as far as it takes to clear the bubbles placed before it; it waits only where no place on
+  // its row of the screen is free.
+  engine::Vector3 Place(engine::Transform& bubble, engine::Vector3 at, bool holdsASpot = false);
   // A bubble that stands on its own spot of the town (a scene event's marker): it is not moved, never
   // waits, and the bubbles placed after it in this frame keep off it as off one Place put there.
   void Stand(engine::Transform& bubble, engine::Vector3 at);
