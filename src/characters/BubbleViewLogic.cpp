@@ -216,18 +216,32 @@ engine::Rect BubbleViewLogic::WindowIn(const engine::Transform& holder) {
   return r.width > 0 && r.height > 0 ? r : own;
 }
 
-engine::Vector3 BubbleViewLogic::Place(engine::Transform& bubble, engine::Vector3 at) {
+void BubbleViewLogic::BeginFrame(const engine::Transform& holder) {
   const int64_t frame = engine::Time::frameCount();
+  if (frame == placedFrame_) return;
+  // The buttons drawn over the town (the home screen's icons, the top bar's) are placed first: no
+  // bubble hides under one of them, where the button would take the bubble's tap.
+  placedFrame_ = frame;
+  placed_ = ButtonsOver(holder);
+  hireFaces_ = HireFacesIn(holder);
+}
+
+void BubbleViewLogic::Stand(engine::Transform& bubble, engine::Vector3 at) {
+  SetWaiting(bubble, false);
+  SlideTail(bubble, 0);
+  const engine::Transform* holder = bubble.parent();
+  const engine::RectTransform* room = holder ? holder->gameObject().rectTransform() : nullptr;
+  if (!room || room->rect().width <= 0 || room->rect().height <= 0) return;
+  BeginFrame(*holder);
+  const engine::Rect face = FaceExtent(bubble);
+  if (face.width > 0 && face.height > 0) placed_.push_back(Moved(face, {at.x, at.y}));
+}
+
+engine::Vector3 BubbleViewLogic::Place(engine::Transform& bubble, engine::Vector3 at, bool holdsASpot) {
   const engine::Transform* holder = bubble.parent();
   const engine::RectTransform* room = holder ? holder->gameObject().rectTransform() : nullptr;
   if (!room || room->rect().width <= 0 || room->rect().height <= 0) return at;
-  if (frame != placedFrame_) {
-    // The buttons drawn over the town (the home screen's icons, the top bar's) are placed first: no
-    // bubble hides under one of them, where the button would take the bubble's tap.
-    placedFrame_ = frame;
-    placed_ = ButtonsOver(*holder);
-    hireFaces_ = HireFacesIn(*holder);
-  }
+  BeginFrame(*holder);
   // The window, not the layer's own rect: the layer stands over the banner strip at the window's foot,
   // and a bubble left in that strip would be cut in half by the window's edge.
   const engine::Rect screen = WindowIn(*holder);
@@ -269,6 +283,10 @@ engine::Vector3 BubbleViewLogic::Place(engine::Transform& bubble, engine::Vector
   // bubble moved away to make room read as said by nobody, or by whatever stood under it.
   float reachLo = kTailInset - face.xMax(), reachHi = -face.xMin() - kTailInset;
   if (reachLo > reachHi) reachLo = reachHi = 0;
+  if (holdsASpot) {
+    reachLo = -screen.width;
+    reachHi = screen.width;
+  }
   auto fits = [&](float dx) {
     const engine::Rect r = Moved(face, {at.x + dx, at.y});
     return r.xMin() >= left - 0.01f && r.xMax() <= right + 0.01f && r.yMin() >= bottom - 0.01f && r.yMax() <= top + 0.01f &&

@@ -88,7 +88,13 @@ class BubbleViewLogic : public Orv::BaseViewLogic {
   // A button larger than this share of the screen is a pop-up's backdrop, not one a bubble keeps off;
   // off the others a bubble keeps kButtonGap more than off another bubble, so the two never read as one.
   static constexpr float kBackdropShare = 0.5f, kButtonGap = 8;
-  engine::Vector3 Place(engine::Transform& bubble, engine::Vector3 at);
+  // With `holdsASpot` (a staff spot's bubble, which has no speaker's line to stay by) the face may slide
+  // sideways as far as it takes to clear the bubbles placed before it; it waits only where no place on
+  // its row of the screen is free.
+  engine::Vector3 Place(engine::Transform& bubble, engine::Vector3 at, bool holdsASpot = false);
+  // A bubble that stands on its own spot of the town (a scene event's marker): it is not moved, never
+  // waits, and the bubbles placed after it in this frame keep off it as off one Place put there.
+  void Stand(engine::Transform& bubble, engine::Vector3 at);
   // The window (the root canvas's rect) in the holder's space; the holder's own rect when there is none.
   static engine::Rect WindowIn(const engine::Transform& holder);
   // The face's extent around the bubble's own point, at full size, in the holders' space.
@@ -105,6 +111,8 @@ class BubbleViewLogic : public Orv::BaseViewLogic {
 
  private:
   bool hiddenUnderAView_ = false;  // under the challenge map or the title
+  // Starts a frame's placing once: the buttons over the bubbles and the staff spots' bubbles.
+  void BeginFrame(const engine::Transform& holder);
   std::vector<engine::Rect> placed_;  // the faces placed in frame placedFrame_
   std::vector<engine::Rect> hireFaces_;  // the staff spots' bubbles in that frame
   int64_t placedFrame_ = -1;

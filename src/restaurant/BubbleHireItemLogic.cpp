@@ -150,13 +150,13 @@ void BubbleHireItemLogic::_UpdatePos() {
   _curBubblePos = SceneEventManager::Instance().ConvertUIPosition(from);
   engine::RectTransform* rect = gameObject().rectTransform();
   if (!rect) return;
-  // Placed by the bubble layer as the figures' bubbles are: a spot near the screen's edge stays whole on
-  // the screen, clear of the buttons drawn over the town (the top bar's counters, the view's close
-  // button), and two spots close together do not stack.
+  // Placed by the bubble layer: a spot near the screen's edge stays whole on the screen, clear of the
+  // buttons drawn over the town (the top bar's counters, the view's close button), and two spots close
+  // together stand side by side, not one over the other.
   BubbleViewLogic* layer = VxStoryManager::Exists() ? VxStoryManager::Instance().Bubble() : nullptr;
   const auto place = [&](engine::Vector2 p) -> engine::Vector2 {
     if (!layer || !gameObject().activeInHierarchy()) return p;
-    const engine::Vector3 at = layer->Place(transform(), {p.x, p.y, 0});
+    const engine::Vector3 at = layer->Place(transform(), {p.x, p.y, 0}, true);
     return {at.x, at.y};
   };
   if (!c) {

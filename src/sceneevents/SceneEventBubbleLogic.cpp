@@ -242,11 +242,10 @@ void SceneEventBubbleLogic::LateUpdate() {
   if (Data.SubEvent && ISceneSubEventVO::IsGuestType(Data.SubEvent->Type())) return;  // the guest moves it
   const engine::Vector2 at = SceneEventManager::Instance().ConvertUIPosition(Data.TownPoint->Point);
   _curBubblePos = {at.x, at.y, 0};
-  // Placed by the bubble layer as a figure's bubbles are: a spot near the screen's edge keeps its
-  // bubble whole on the screen and clear of the buttons drawn over the town, and two spots close
-  // together do not stack their bubbles.
+  // The marker stands on its spot of the town, wherever that is on the screen; the figures' bubbles,
+  // placed after it, keep off it.
   BubbleViewLogic* layer = VxStoryManager::Exists() ? VxStoryManager::Instance().Bubble() : nullptr;
-  if (layer && gameObject().activeInHierarchy()) _curBubblePos = layer->Place(transform(), _curBubblePos);
+  if (layer && gameObject().activeInHierarchy()) layer->Stand(transform(), _curBubblePos);
   const engine::Vector3 cur = transform().localPosition();
   if (cur.x != _curBubblePos.x || cur.y != _curBubblePos.y || cur.z != _curBubblePos.z) transform().set_localPosition(_curBubblePos);
 }

@@ -18,6 +18,7 @@
 #include "sceneevents/BigEventIconUIViewLogic.h"
 #include "sceneevents/CookieSenceSubEvent.h"
 #include "sceneevents/ISceneSubEventVO.h"
+#include "characters/BubbleViewLogic.h"
 #include "sceneevents/SceneEventBubbleLogic.h"
 #include "sceneevents/SceneEventItemLogic.h"
 #include "sceneevents/SceneEventManager.h"
@@ -150,9 +151,10 @@ TEST_F(SceneEventRunTest, AnEventIsStartedFromItsBubbleFinishedWithEnergyAndPaid
 }
 
 // Wherever the camera stands in its range, at the nearest, middle and farthest zoom, with the event
-// bubbles of the open areas and the spot bubbles of a running event in town, a bubble a player sees is
-// whole on the screen and takes the tap at its middle: none lies under a home-screen icon or the top
-// bar, across another bubble or past the screen's edge.
+// bubbles of the open areas and the spot bubbles of a running event in town, a figure's bubble a player
+// sees is whole on the screen and takes the tap at its middle: none lies under a home-screen icon or the
+// top bar, across another bubble or past the screen's edge. The event and spot markers stand on their
+// spots of the town wherever those are.
 TEST_F(SceneEventRunTest, EveryBubbleInSightTakesItsTapWhereverTheCameraStands) {
   ASSERT_NE(HomeInTownTwo(true), nullptr);
   const ISceneEventVO* row = StaticDataManager::GetInstance().SenceEventMap.GetItem(11);
@@ -171,9 +173,22 @@ TEST_F(SceneEventRunTest, EveryBubbleInSightTakesItsTapWhereverTheCameraStands) 
         camera.SetCameraPos({range.xMin() + range.width * i / 4, range.yMin() + range.height * j / 4});
         Frames(2);
         engine::Canvas::ForceUpdateCanvases();
+        const auto marker = [](const std::string& s) { return s.find("/SceneEventBubble") != std::string::npos; };
         for (const ScreenFinding& f : ScreenChecks::ButtonPlacement())
-          if (f.path.find("/BubbleView/") != std::string::npos || f.detail.find("/BubbleView/") != std::string::npos)
+          if ((f.path.find("/BubbleView/") != std::string::npos || f.detail.find("/BubbleView/") != std::string::npos) &&
+              !marker(f.path) && !marker(f.detail))
             ADD_FAILURE() << "camera at " << i << "/4, " << j << "/4 of its range, scale " << scale << ": " << f.Line();
+        // A scene event's marker stands on its spot of the town, wherever that is on the screen, and shows.
+        std::vector<SceneEventBubbleLogic*> markers;
+        for (const auto& h : SceneEventManager::Instance().sceneEventList) markers.push_back(h.Get());
+        for (const auto& h : SceneEventManager::Instance().subEventList) markers.push_back(h.Get());
+        for (SceneEventBubbleLogic* b : markers) {
+          if (!b || !b->Data.TownPoint || !b->gameObject().activeInHierarchy()) continue;
+          const engine::Vector2 spot = SceneEventManager::Instance().ConvertUIPosition(b->Data.TownPoint->Point);
+          EXPECT_NEAR(b->transform().localPosition().x, spot.x, 1e-2);
+          EXPECT_NEAR(b->transform().localPosition().y, spot.y, 1e-2);
+          EXPECT_FALSE(BubbleViewLogic::Waits(b->transform()));
+        }
       }
   }
 }

@@ -305,6 +305,10 @@ constexpr KnownFinding kKnownFindings[] = {
     // layout's (empty) text.
     {"empty text", "CookBookDetailsView/viewBg/describeParent/describeText",
      "recipe-details-for-sale: an offer's recipe has no unlock hint by design"},
+    // A scene event's marker stands on its spot of the town wherever the camera puts that; at this stop
+    // the spot lies by the top bar, whose counters are drawn over the marker's top.
+    {"buttons overlap", "EmojiParent/SceneEventBubble/Bubble_bg | with Main/Canvas/PopLayer/TopUIView/Bar/",
+     "town-event-spots: a marker stands on its spot by the top bar"},
 };
 
 class ScreenTourTest : public TownRunTestFixture {

@@ -548,5 +548,41 @@ TEST_F(CharacterHireTest, TheOlderSlotShopCopiesItsCardInOrderAndHiresAfterItsEx
   EXPECT_TRUE(shop->noHasText->gameObject().activeSelf()) << "no offers: the note";
 }
 
+// A staffed spot whose staff member has no body yet, next to a locked spot whose way point is close by
+// (or the same): both bubbles show, side by side, neither drawn over or instead of the other.
+TEST_F(CharacterHireTest, TwoCloseSpotsShowBothBubblesSideBySide) {
+  auto& points = StoryDataManager::GetInstance().townMapPointMap.list;
+  engine::Vector3 first{};
+  for (const auto& row : points)
+    if (row.id == 7) first = row.Point;
+  for (const float apart : {0.0f, 0.3f, 1.34f}) {
+    SCOPED_TRACE(apart);
+    for (auto& row : points)
+      if (row.id == 8) row.Point = {first.x + apart, first.y, first.z};
+    Open(1, true, kWaiter);
+    Open(2, false);
+    Hiring().CreateHireBubble();
+    Frames(20);
+    BubbleHireItemLogic* hired = BubbleOf(1);
+    BubbleHireItemLogic* locked = BubbleOf(2);
+    ASSERT_NE(hired, nullptr);
+    ASSERT_NE(locked, nullptr);
+    EXPECT_EQ(hired->hireState, HireBubbleState::NORMAL);
+    EXPECT_FALSE(BubbleViewLogic::Waits(hired->transform())) << "the hired spot shows";
+    EXPECT_FALSE(BubbleViewLogic::Waits(locked->transform())) << "the locked spot shows";
+    const auto faceOf = [](BubbleHireItemLogic* b) {
+      const engine::Rect f = BubbleViewLogic::FaceExtent(b->transform());
+      const engine::Vector2 at = b->gameObject().rectTransform()->anchoredPosition();
+      return engine::Rect{f.x + at.x, f.y + at.y, f.width, f.height};
+    };
+    const engine::Rect h = faceOf(hired), l = faceOf(locked);
+    ASSERT_GT(h.width, 0);
+    EXPECT_TRUE(h.xMax() <= l.xMin() || l.xMax() <= h.xMin() || h.yMax() <= l.yMin() || l.yMax() <= h.yMin())
+        << "the two spots' bubbles do not overlap";
+    Hiring().HideAllHireBubble(false);
+    Frames(2);
+  }
+}
+
 }  // namespace
 }  // namespace yelvo::test

@@ -154,40 +154,45 @@ TEST_F(SceneEventViewsTest, BubblesFollowAMovingCamera) {
 
 // A spot just inside an edge never shows half a bubble: whole on the screen over its spot, or out of sight
 // where no slide over the spot keeps it whole.
-TEST_F(SceneEventViewsTest, ASpotNearTheScreensEdgeKeepsItsBubbleWholeOnTheScreen) {
+// A marker stands on its spot of the town wherever the camera puts that spot: by an edge of the screen,
+// under a button drawn over the town; it is neither pushed aside nor hidden.
+TEST_F(SceneEventViewsTest, AMarkerStandsOnItsSpotWhereverItIsOnTheScreen) {
   Begin();
   Manager().InitEvent();
   SceneEventBubbleLogic* b = Manager().sceneEventList[0].Get();
   Frame();
   const engine::Vector3 spot = b->Data.TownPoint->Point;
   const engine::Vector3 cam = camera_->transform().position();
-  const engine::RectTransform* holder = b->transform().parent()->gameObject().rectTransform();
-  ASSERT_NE(holder, nullptr);
-  const engine::Rect screen = holder->rect();
-  // The spot just inside each side in turn (the camera shows about 2.8 units either side, 5 up and down).
+  // The camera shows about 2.8 units either side, 5 up and down.
   struct Case {
-    const char* side;
+    const char* where;
     engine::Vector3 camera;
+    bool button;  // a home-screen button drawn over the spot
   };
-  for (const Case& c : {Case{"right", {spot.x - 2.7f, cam.y, cam.z}}, Case{"left", {spot.x + 2.7f, cam.y, cam.z}},
-                        Case{"top", {cam.x, spot.y - 4.9f, cam.z}}}) {
-    SCOPED_TRACE(c.side);
+  for (const Case& c : {Case{"right edge", {spot.x - 2.7f, cam.y, cam.z}, false},
+                        Case{"left edge", {spot.x + 2.7f, cam.y, cam.z}, false},
+                        Case{"top edge", {cam.x, spot.y - 4.9f, cam.z}, false},
+                        Case{"mid screen", {spot.x, spot.y, cam.z}, false},
+                        Case{"under a button", {spot.x, spot.y, cam.z}, true}}) {
+    SCOPED_TRACE(c.where);
     camera_->transform().set_position(c.camera);
+    engine::GameObject* button = nullptr;
+    if (c.button) {
+      button = &engine::GameObject::Create("HomeButton", &ui_.canvas->transform(), true);
+      button->rectTransform()->set_sizeDelta({160, 160});
+      button->AddComponent<engine::Image>();
+      button->AddComponent<engine::Button>();
+      const engine::Vector2 at = Manager().ConvertUIPosition(spot);
+      button->transform().set_localPosition({at.x, at.y + 40, 0});
+    }
     Frame();
     const engine::Vector2 point = Manager().ConvertUIPosition(spot);
-    ASSERT_TRUE(screen.Contains(point)) << "the spot is on the screen";
-    const engine::Rect face = BubbleViewLogic::FaceExtent(b->transform());
     const engine::Vector3 at = b->transform().localPosition();
-    EXPECT_EQ(at.y, point.y) << "at its spot";
-    if (BubbleViewLogic::Waits(b->transform())) {
-      // No room over its spot: out of sight, by its spot, until the camera brings the spot further in.
-      EXPECT_EQ(at.x, point.x);
-      continue;
-    }
-    EXPECT_GE(at.x + face.xMin(), screen.xMin());
-    EXPECT_LE(at.x + face.xMax(), screen.xMax());
-    EXPECT_GE(at.y + face.yMin(), screen.yMin());
-    EXPECT_LE(at.y + face.yMax(), screen.yMax());
+    EXPECT_NEAR(at.x, point.x, 1e-3);
+    EXPECT_NEAR(at.y, point.y, 1e-3);
+    EXPECT_FALSE(BubbleViewLogic::Waits(b->transform())) << "the marker shows";
+    if (button) engine::DestroyImmediate(button);
+    Frame();
   }
 }
 
