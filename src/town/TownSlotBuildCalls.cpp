@@ -119,7 +119,9 @@ void TownSlotManager::BuildSlotView(int32_t slotId, bool onlyOneShowChooseView, 
     TownSlotSpecialHandle::ExcuteHandle(slotId, SpecialHandleType::Delete, MenuCardState::Create);
   };
   if (vo->BuildStatus != SlotBuildStatus::SBS_COSPLAYED) {
+    // Replaying the scaffold clears the anchor, the running build's count-down with it: it goes up again.
     PlaySlotCacheLastCmd(slotId);
+    CreateSlotBuildTimerBySlotId(slotId);
     handlerDone();
     return;
   }

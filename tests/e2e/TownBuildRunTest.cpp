@@ -23,6 +23,8 @@
 #include "home/BackBtnViewLogic.h"
 #include "player/ItemDataModel.h"
 #include "story/VxStoryManager.h"
+#include "tasks/panel/TaskItemLogic.h"
+#include "tasks/panel/TaskViewLogic.h"
 #include "tasks/taskline/ITownTaskVO.h"
 #include "tasks/taskline/TownTaskManager.h"
 #include "tasks/taskline/TownTaskModel.h"
@@ -345,6 +347,49 @@ TEST_F(TownBuildRunTest, TheKioskTasksScaffoldShowsItsCountDownAndThenTheFinishe
   TownSlotManager::Instance().SetCosplayMode(SlotManagerMode::SMM_COSPLAY);
   Frames(30);
   EXPECT_TRUE(btn->FinishInfo->gameObject().activeInHierarchy()) << "and the decoration mode";
+}
+
+// The kiosk's task started as a player starts it, with the start button of its row in the task panel: the
+// task's end reveals the slot, which puts the scaffold up again; its count-down stays on it, and a tap on the
+// count-down's plate opens the quick-build pop-up.
+TEST_F(TownBuildRunTest, TheKioskTaskStartedFromThePanelLeavesItsCountDownOnTheScaffold) {
+  StartToTown();
+  TownTaskModel& tasks = *ObjectManager::GetInstance().townTaskModel;
+  TownTaskManager& manager = TownTaskManager::Instance();
+  TownTaskVO* first = tasks.GetTownTaskVO(1001);
+  ASSERT_NE(first, nullptr);
+  first->Spend_type = 0;
+  manager.CompleteToTask(*first);  // the café's task done, its story aside
+  TownSlotManager::Instance().BuildSlotView(2001, false, BuildSlotOpenSource::TASK);
+  Frames(120);
+  ObjectManager::GetInstance().itemDataModel->ChangeItemNum(TaskItemLogic::kStar, 5);
+
+  TaskViewLogic::Show();
+  FramesUntil([] { return OpenView<TaskViewLogic>() != nullptr; }, 60 * 5);
+  TaskViewLogic* panel = OpenView<TaskViewLogic>();
+  ASSERT_NE(panel, nullptr);
+  Frames(90);  // the panel's entry
+  std::vector<TaskItemLogic*> rows;
+  panel->gameObject().GetComponentsInChildren(rows);
+  TaskItemLogic* kiosk = nullptr;
+  for (TaskItemLogic* row : rows)
+    if (row->taskId == 1002) kiosk = row;
+  ASSERT_NE(kiosk, nullptr) << "the panel lists the kiosk's task";
+  ASSERT_TRUE(kiosk->startNode_starBtn.Get() && kiosk->startNode_starBtn->activeInHierarchy());
+  TapUi(*kiosk->startNode_starBtn);
+  FramesUntil([] { return !VxStoryManager::Instance().isStorying && !Orv::ViewManager::Instance().GetTouchMaskVisible(); },
+              60 * 20);
+  Frames(120);
+  ASSERT_EQ(Town().GetSlotVOById(2002)->BuildStatus, SlotBuildStatus::SBS_BUILDING);
+  EXPECT_EQ(Look(2002), "r2_kiosk_scaffold");
+  const auto [timer, btn] = RunningCountDown(2002);
+  ASSERT_NE(btn, nullptr) << "the scaffold shows the build's count-down";
+  EXPECT_TRUE(btn->BuildingInfo.Get() && btn->BuildingInfo->gameObject().activeInHierarchy()) << "its plate";
+  if (TaskViewLogic* back = OpenView<TaskViewLogic>()) back->CloseView();  // the panel comes back after a timed build
+  Frames(60);
+  Tap(*btn);
+  FramesUntil([] { return OpenView<QuickBuildViewLogic>() != nullptr; }, 60 * 3);
+  EXPECT_NE(OpenView<QuickBuildViewLogic>(), nullptr) << "a tap on the count-down offers the quick build";
 }
 
 TEST_F(TownBuildRunTest, TheTownOneTasksOfTheLineBuildTheirSlotsThere) {

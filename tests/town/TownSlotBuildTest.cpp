@@ -283,7 +283,8 @@ TEST_F(TownSlotBuildTest, ShowingASlotWithoutRecordOrUnderConstruction) {
   Slots().BuildSlotView(2001, false, BuildSlotOpenSource::DEFAULT);
   Tick(10);
   EXPECT_TRUE(events.seen.empty()) << "a build under way only shows its scaffold";
-  EXPECT_EQ(Children(2001), std::vector<std::string>{"r2_cafe_scaffold"});
+  EXPECT_EQ(Children(2001), (std::vector<std::string>{"r2_cafe_scaffold", "CosplayBuildInfo"}))
+      << "and its count-down, which the scaffold's replay cleared";
 }
 
 TEST_F(TownSlotBuildTest, TheBuildTimerCountsDownAndCompletes) {
