@@ -49,6 +49,7 @@ TEST_F(HomePopUpsRunTest, EachQueuePopUpOpensOverTheHomeOrLogsWhyNotAndTheHomeSt
   struct Situation {
     const char* name;
     std::function<void()> prepare;
+    bool productsGone = false;  // the offers' pop-ups say they have nothing to sell
   };
   const Situation situations[] = {
       {"nothing prepared", [] {}},
@@ -56,9 +57,11 @@ TEST_F(HomePopUpsRunTest, EachQueuePopUpOpensOverTheHomeOrLogsWhyNotAndTheHomeSt
       {"the offers running without their products",
        [] {
          RunTheLimitedOffers();
+         ObjectManager::GetInstance().specialGiftModel->iceGiftShopVO.reset();  // not found again
          std::erase_if(ProductModel::Instance().shopList, [](const ShopVO& p) { return p.type == 1 || p.type == 18 || p.type == 4; });
          ObjectManager::GetInstance().shopDataModel->ResetReload();
-       }},
+       },
+       true},
   };
   for (const Situation& situation : situations) {
     situation.prepare();
@@ -71,6 +74,11 @@ TEST_F(HomePopUpsRunTest, EachQueuePopUpOpensOverTheHomeOrLogsWhyNotAndTheHomeSt
           ExpectErrors quiet;  // a pop-up with nothing to show says so
           MainPopManager::Instance().OpenPopView(request);
           Frames(40);
+          if (situation.productsGone && (id == MainPopId::REMOVE_ADS_LimitedGift || id == MainPopId::REMOVE_ADS ||
+                                         id == MainPopId::ICE_GIFT)) {
+            EXPECT_GT(quiet.Count(), 0) << "the missing product is logged";
+            EXPECT_EQ(views.GetViewLogicList().size(), homeViews) << "the offer closed as it opened";
+          }
         }
         // What opened closes again, as its close button closes it.
         for (int guard = 0; guard < 8 && views.GetViewLogicList().size() > homeViews; ++guard) {
