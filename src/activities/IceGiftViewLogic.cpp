@@ -11,6 +11,7 @@
 #include "core/ObjectManager.h"
 #include "core/TimeManager.h"
 #include "core/UserEventType.h"
+#include "engine/base/Log.h"
 #include "home/MainPopModel.h"
 #include "platform/AnalyticInit.h"
 #include "player/LocalizedLang.h"
@@ -41,6 +42,7 @@ void IceGiftViewLogic::OnEnter() {
   EventDotMethod(0);
   giftData = ice.iceGiftShopVO;
   if (!giftData) {
+    engine::Debug::LogError("IceGiftViewLogic: no ice-breaker offer with a product is running; the pop-up closes");
     CloseAction();
     return;
   }

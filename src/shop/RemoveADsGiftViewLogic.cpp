@@ -8,6 +8,7 @@
 #include "core/ObjectManager.h"
 #include "core/TimeManager.h"
 #include "core/UserEventType.h"
+#include "engine/base/Log.h"
 #include "engine/text/NumberFormat.h"
 #include "platform/AnalyticInit.h"
 #include "player/LocalizedLang.h"
@@ -39,6 +40,7 @@ void RemoveADsGiftViewLogic::InitData() {
 
 bool RemoveADsGiftViewLogic::InitView() {
   if (!shopGift) {
+    engine::Debug::LogError("RemoveADsGiftViewLogic: the catalogue has no limited remove-ads product; the gift closes");
     closing_ = true;
     CloseViewAin();
     return false;

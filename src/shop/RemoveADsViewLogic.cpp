@@ -5,6 +5,7 @@
 #include "core/EventManager.h"
 #include "core/ObjectManager.h"
 #include "core/UserEventType.h"
+#include "engine/base/Log.h"
 #include "engine/text/NumberFormat.h"
 #include "platform/AnalyticInit.h"
 #include "player/LocalizedLang.h"
@@ -36,6 +37,7 @@ void RemoveADsViewLogic::OnEnter() {
   ShopDataMode& shop = *ObjectManager::GetInstance().shopDataModel;
   const ShopVO* product = shop.GetRemovedAdProduct();
   if (!product) {
+    engine::Debug::LogError("RemoveADsViewLogic: the catalogue has no remove-ads product; the offer closes");
     CloseViewAin();
     return;
   }
