@@ -235,6 +235,34 @@ TEST_F(MailViewTest, TheClaimPaysInTimeAndOnlyRecordsOnceTheWindowIsOver) {
   }
 }
 
+// The close button and the back key leave the mail as the claim button does: paid and recorded.
+TEST_F(MailViewTest, TheCloseButtonAndTheBackKeyClaimTheMailToo) {
+  struct Case {
+    const char* name;
+    void (*leave)(MailViewLogic&);
+  };
+  const Case cases[] = {
+      {"close button", [](MailViewLogic& v) { v.onClickClose(); }},
+      {"back key", [](MailViewLogic&) { Orv::ViewManager::Instance().OnBackPressed(); }},
+  };
+  int64_t id = 300;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    MailViewLogic* v = Open(Mail(++id, "1;1001;25"));
+    ASSERT_NE(v, nullptr);
+    Step(15);  // past the opening touch mask, which holds the key back
+    c.leave(*v);
+    Step(3);
+    auto* rewards = Find<CommonReceiveRewardsViewLogic>();
+    ASSERT_NE(rewards, nullptr) << "the rewards are handed out";
+    EXPECT_EQ(rewards->GetViewData<CommonReceiveRewardsViewData>()->rewardList.at(0).id, 1001);
+    EXPECT_TRUE(Mails().isCompletedMail(id));
+    rewards->CloseView();
+    Step(30);
+    EXPECT_EQ(Find<MailViewLogic>(), nullptr);
+  }
+}
+
 TEST_F(MailViewTest, TheIconCountsHidesAndATapWithNoMailToasts) {
   engine::GameObject* go = engine::Layout::Instantiate("Prefab/Home/Icons/MailBtn_position", &Orv::ViewManager::Instance().normal->transform());
   ASSERT_NE(go, nullptr);

@@ -234,7 +234,7 @@ def mail_view():
             "childForceExpandWidth": False, "childForceExpandHeight": False}}], [reward_cell("ContentBg/rewardNodeParent/baseRewardNode/")]),
         offer.ani_btn("btnCliam", (0, -310), (230, 80), "ui_mail_btn_claim", logic, "onClickClaim", "lbClaim", 32),
     ])
-    fields = {"isFullScene": False, "isPop": True,
+    fields = {"isFullScene": False, "isPop": True, "isBackPressed": True,
               "lbTitle": ref(base + "titleBg/lbTitle", "Text"), "lbContent": ref(base + "lbContent", "HyperlinkText"),
               "lbFrom": ref(base + "lbFrom", "Text"), "lbClaim": ref(base + "btnCliam/lbClaim", "Text"),
               "clockNode": ref(base + "clockNode"), "lbTime": ref(base + "clockNode/lbTime", "Text"),
