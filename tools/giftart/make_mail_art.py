@@ -141,7 +141,8 @@ def write_pictures():
         "ui_mail_clockBg": shop.pill(220, 44, (120, 150, 210)),
         "ui_mail_limitedBg": shop.pill(90, 28, (120, 120, 200)),
         "ui_mail_limitedClock": round_icon(26, (120, 120, 200), lambda d, s: d.line((s * .5, s * .5, s * .5, s * .25), fill=WHITE, width=5)),
-        "ui_cosplay_itemBg": frame(110, (236, 246, 255), (120, 160, 210)),
+        # A skin's frame holds a town picture (120 x 130, drawn at its own size on it) whole.
+        "ui_cosplay_itemBg": shop.card(130, 140, (236, 246, 255), (120, 160, 210), radius=20),
         "ui_extrawords_giftBox": shop.gift_box(200, 200, (226, 80, 80), (255, 214, 90), [(0.38, (255, 214, 90)), (0.62, (255, 214, 90))]),
         "ui_combo": finger_icon(110, (140, 80, 190), COMBO_PICTURE),
         "ui_common_BigLightning": round_icon(110, (90, 120, 220), bolt_mark),
