@@ -47,6 +47,8 @@ class MailViewLogic : public Orv::BaseViewLogic, public Orv::IBaseViewCounter {
   void CloseCountCallBack() override;
   void onClickClaim();
   void onClickClose();
+  // The back key claims the mail as the close button does.
+  void BackKeyClose() override { onClickClose(); }
   void OnClickHyperlink(const std::string& link);
   void OnUpdateTimer(int tag, const engine::EventData& data);
   void UpdateClock();

@@ -43,6 +43,8 @@ class ChangeCharacterInfoViewLogic : public Orv::BaseViewLogic, public Orv::IBas
 
   void OnInputChange(const std::string& text);
   void OnCloseClick();
+  // The back key is the close button (close type 1 in the closing event).
+  void BackKeyClose() override { OnCloseClick(); }
   void OnClickEmpty();
   void OnClickRandom();
   void OnClickConfirm();

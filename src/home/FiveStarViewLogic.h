@@ -45,6 +45,8 @@ class FiveStarViewLogic : public Orv::BaseViewLogic, public Orv::IBaseViewAnimat
   void onClickStar4() { onClickStar(4); }
   void onClickGoRate();
   void onClickClose();
+  // The back key is the close button: the tap guard and "rate_close" with close type 0.
+  void BackKeyClose() override { onClickClose(); }
 
  private:
   bool Guard();

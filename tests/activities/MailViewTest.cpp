@@ -12,6 +12,7 @@
 #include "core/CallTrace.h"
 #include "core/IItemVO.h"
 #include "core/StaticDataManager.h"
+#include "core/StoryDataManager.h"
 #include "core/TimeManager.h"
 #include "core/UserEventType.h"
 #include "core/EventManager.h"
@@ -22,6 +23,7 @@
 #include "engine/ui/Outline.h"
 #include "shop/ShopTest.h"
 #include "home/TopViewSubCell.h"
+#include "town/ITownCosplayItem.h"
 #include "ui/TipViewLogic.h"
 
 namespace yelvo::test {
@@ -232,6 +234,66 @@ TEST_F(MailViewTest, TheClaimPaysInTimeAndOnlyRecordsOnceTheWindowIsOver) {
     }
     Step(30);
     EXPECT_EQ(Find<MailViewLogic>(), nullptr);
+  }
+}
+
+// The close button and the back key leave the mail as the claim button does: paid and recorded.
+TEST_F(MailViewTest, TheCloseButtonAndTheBackKeyClaimTheMailToo) {
+  struct Case {
+    const char* name;
+    void (*leave)(MailViewLogic&);
+  };
+  const Case cases[] = {
+      {"close button", [](MailViewLogic& v) { v.onClickClose(); }},
+      {"back key", [](MailViewLogic&) { Orv::ViewManager::Instance().OnBackPressed(); }},
+  };
+  int64_t id = 300;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    MailViewLogic* v = Open(Mail(++id, "1;1001;25"));
+    ASSERT_NE(v, nullptr);
+    Step(15);  // past the opening touch mask, which holds the key back
+    c.leave(*v);
+    Step(3);
+    auto* rewards = Find<CommonReceiveRewardsViewLogic>();
+    ASSERT_NE(rewards, nullptr) << "the rewards are handed out";
+    EXPECT_EQ(rewards->GetViewData<CommonReceiveRewardsViewData>()->rewardList.at(0).id, 1001);
+    EXPECT_TRUE(Mails().isCompletedMail(id));
+    rewards->CloseView();
+    Step(30);
+    EXPECT_EQ(Find<MailViewLogic>(), nullptr);
+  }
+}
+
+// A skin sits at its own picture's size on the cell's frame: every skin of every town, as a mail would
+// carry it, stays inside that frame (a town picture once poked out above and beside it).
+TEST_F(MailViewTest, EverySkinAMailCanCarryFitsItsFrame) {
+  StoryDataManager& story = StoryDataManager::GetInstance();
+  story.LoadSlotCosplayData(1);
+  story.LoadSlotCosplayData(2);
+  const auto rows = story.GetAllCosplayList();
+  ASSERT_TRUE(rows);
+  std::string rewards;
+  for (const ITownCosplayItem* row : *rows)
+    rewards += (rewards.empty() ? "" : "|") + ("2;" + std::to_string(row->slotID) + ";" + std::to_string(row->id));
+  MailViewLogic* v = Open(Mail(400, rewards));
+  ASSERT_NE(v, nullptr);
+  ASSERT_EQ(v->rewardNodeList.size(), rows->size());
+  for (const auto& h : v->rewardNodeList) {
+    MailRewardBaseLogic* cell = h.Get();
+    ASSERT_NE(cell, nullptr);
+    SCOPED_TRACE(cell->Data.cosplayName);
+    engine::Image* frame = cell->icon.Get();
+    ASSERT_NE(frame, nullptr);
+    EXPECT_EQ(frame->sprite.name(), "ui_cosplay_itemBg");
+    const engine::Transform* skin = frame->transform().Find("cosplayIcon");
+    ASSERT_NE(skin, nullptr);
+    const engine::Image* picture = skin->gameObject().GetComponent<engine::Image>();
+    ASSERT_TRUE(picture && picture->sprite.IsKnown());
+    const engine::Vector2 inside = picture->rectTransform()->sizeDelta(), around = frame->rectTransform()->sizeDelta();
+    EXPECT_LE(inside.x, around.x);
+    EXPECT_LE(inside.y, around.y);
+    EXPECT_EQ(skin->localScale().x, 1.0f);
   }
 }
 

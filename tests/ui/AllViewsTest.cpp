@@ -112,13 +112,16 @@ TEST_F(AllViewsTest, TheBackKeyClosesTheHomesPanelsAsTheirCloseButtonDoes) {
       {"GameSettingNewView", true}, {"MainMenuCatalogView", true}, {"SlotMachineView", true},
       {"RichmanView", true},        {"PushNoticeView", true},      {"WheelView", true},
       {"UIGameWheelView", true},    {"ShopView", true},            {"CommonReceiveRewardsView", false},
+      {"MailView", true},           {"PuzzlePassView", true},      {"PuzzlePassView2", true},
+      {"PuzzlePassView3", true},    {"ThirdLoginView", true},      {"FiveStarView", true},
+      {"ChangeCharacterInfoView", true},
   };
   for (const BackCase& c : cases) {
     SCOPED_TRACE(c.layout);
     engine::GameObject* go = vm().ShowView(c.layout, nullptr, Layer::NORMAL, true);
     ASSERT_NE(go, nullptr);
     const engine::Handle<engine::GameObject> alive(go);
-    Step(12);  // past the entry animation, during which the key is swallowed
+    Step(25);  // past the entry animation and touch mask, during which the key is swallowed
     ASSERT_TRUE(alive.Get()) << "the view stays open by itself";
     vm().OnBackPressed();
     Step(12);

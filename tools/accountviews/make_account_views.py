@@ -124,7 +124,8 @@ def login_view():
 def third_login_view():
     v = "ThirdLoginViewLogic"
     return {"name": "ThirdLoginView", "layer": "UI", "components": [
-        {"type": v, "fields": {"isFullScene": False, "textTitle": ref("ContentBg/textTitle", "Text"),
+        {"type": v, "fields": {"isFullScene": False, "isBackPressed": True,
+                               "textTitle": ref("ContentBg/textTitle", "Text"),
                                "textContent": ref("ContentBg/textContent", "Text"), "textReward": ref("ContentBg/textReward", "Text"),
                                "textApple": ref("ContentBg/btnApple/textApple", "Text"),
                                "textFacebook": ref("ContentBg/btnFacebook/textFacebook", "Text")}}],

@@ -141,7 +141,8 @@ def write_pictures():
         "ui_mail_clockBg": shop.pill(220, 44, (120, 150, 210)),
         "ui_mail_limitedBg": shop.pill(90, 28, (120, 120, 200)),
         "ui_mail_limitedClock": round_icon(26, (120, 120, 200), lambda d, s: d.line((s * .5, s * .5, s * .5, s * .25), fill=WHITE, width=5)),
-        "ui_cosplay_itemBg": frame(110, (236, 246, 255), (120, 160, 210)),
+        # A skin's frame holds a town picture (120 x 130, drawn at its own size on it) whole.
+        "ui_cosplay_itemBg": shop.card(130, 140, (236, 246, 255), (120, 160, 210), radius=20),
         "ui_extrawords_giftBox": shop.gift_box(200, 200, (226, 80, 80), (255, 214, 90), [(0.38, (255, 214, 90)), (0.62, (255, 214, 90))]),
         "ui_combo": finger_icon(110, (140, 80, 190), COMBO_PICTURE),
         "ui_common_BigLightning": round_icon(110, (90, 120, 220), bolt_mark),
@@ -234,7 +235,7 @@ def mail_view():
             "childForceExpandWidth": False, "childForceExpandHeight": False}}], [reward_cell("ContentBg/rewardNodeParent/baseRewardNode/")]),
         offer.ani_btn("btnCliam", (0, -310), (230, 80), "ui_mail_btn_claim", logic, "onClickClaim", "lbClaim", 32),
     ])
-    fields = {"isFullScene": False, "isPop": True,
+    fields = {"isFullScene": False, "isPop": True, "isBackPressed": True,
               "lbTitle": ref(base + "titleBg/lbTitle", "Text"), "lbContent": ref(base + "lbContent", "HyperlinkText"),
               "lbFrom": ref(base + "lbFrom", "Text"), "lbClaim": ref(base + "btnCliam/lbClaim", "Text"),
               "clockNode": ref(base + "clockNode"), "lbTime": ref(base + "clockNode/lbTime", "Text"),

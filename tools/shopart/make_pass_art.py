@@ -538,7 +538,7 @@ def pass_view(p):
         node("coinEndPosNode", (-150, 560), (40, 40)),
         node("propEndPosNode", (195, -472), (40, 40)),
     ])
-    fields = {"isFullScene": False, "isPop": True, "GrayBg": ref("GrayBg", "RectTransform"),
+    fields = {"isFullScene": False, "isPop": True, "isBackPressed": True, "GrayBg": ref("GrayBg", "RectTransform"),
               "ContentBg": ref("ContentBg", "RectTransform"),
               "TitleText": ref("ContentBg/title/TitleText", "Text"),
               "BuyOneLevelText": ref("ContentBg/BuyOneLevelBtn/BuyOneLevelText", "Text"),

@@ -82,6 +82,8 @@ class ThirdLoginViewLogic : public Orv::BaseViewLogic {
   void OnClickApple();
   void OnClickFacebook();
   void OnClickClose();
+  // The back key closes at once, as the close button does.
+  void BackKeyClose() override { OnClickClose(); }
 
   YELVO_FIELDS(ThirdLoginViewLogic, Orv::BaseViewLogic, textTitle, textContent, textReward, textApple, textFacebook)
 };
