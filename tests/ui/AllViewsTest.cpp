@@ -93,7 +93,8 @@ TEST_F(AllViewsTest, EveryRegisteredViewOpensShowsAndClosesOnItsLayout) {
     Step(2);
     EXPECT_TRUE(vm().GetViewLogicList().empty());
     EXPECT_FALSE(vm().touchMaskActive);
-    EXPECT_EQ(errors.Count(), 0);
+    // The ice-breaker offer opened without a running offer says why it closes as it opens.
+    EXPECT_EQ(errors.Count(), info.name == "IceGiftViewLogic" ? 1 : 0);
     ++opened;
   }
   EXPECT_GE(opened, 2);
