@@ -98,6 +98,9 @@ class BubbleViewLogic : public Orv::BaseViewLogic {
   std::vector<engine::Rect> ButtonsOver(const engine::Transform& holder) const;
   // Whether the bubble waits out of sight for room by its speaker (the last Place found none).
   static bool Waits(const engine::Transform& bubble);
+  // Makes the bubble wait out of sight, taking no taps, or shows it again; the speaker's next Place
+  // decides afresh (a hidden speaker places nothing, so its bubbles wait until it is shown).
+  static void SetWaiting(engine::Transform& bubble, bool waiting);
   // The faces of the staff spots' bubbles now shown, in the holder's space.
   std::vector<engine::Rect> HireFacesIn(const engine::Transform& holder) const;
 
@@ -112,7 +115,6 @@ class BubbleViewLogic : public Orv::BaseViewLogic {
   // Draws the bubble's tail `dx` back from the bubble's point, so that a face slid by dx keeps it over
   // the speaker; 0 puts it back where its layout has it.
   void SlideTail(engine::Transform& bubble, float dx);
-  static void SetWaiting(engine::Transform& bubble, bool waiting);
   template <class T>
   T* Take(std::vector<engine::Handle<T>>& pool, engine::GameObject* holder, std::shared_ptr<Orv::ViewData> data);
   template <class T>
