@@ -48,6 +48,7 @@ class BubbleViewLogic : public Orv::BaseViewLogic {
 
   // Makes any holder the layout lacks (a view on a plain object has none), in drawing order.
   void OnEnter() override;
+  void OnDestroy() override;
   // Destroys "Pool", "EmojiParent" and "TextParent" with their bubbles and empties the pools.
   void OnExit() override;
 
@@ -112,7 +113,11 @@ class BubbleViewLogic : public Orv::BaseViewLogic {
   std::vector<engine::Rect> hireFaces_;  // the staff spots' bubbles in that frame
   int64_t placedFrame_ = -1;
   std::map<const engine::Transform*, engine::Vector2> tailRest_;  // each tail's place in its layout
-  // Draws the bubble's tail `dx` back from the bubble's point, so that a face slid by dx keeps it over
+  // The bubbles placed in frame placedFrame_ with their slides: the show and hide motions change their size
+  // after the characters have placed them, so their tails are drawn back again once the motions have run.
+  std::vector<std::pair<engine::Handle<engine::GameObject>, float>> slid_;
+  std::string tailsHook_;
+  // Draws the bubble's tail `dx` back from the bubble's point (at its present size), so that a face slid by dx keeps it over
   // the speaker; 0 puts it back where its layout has it.
   void SlideTail(engine::Transform& bubble, float dx);
   template <class T>
