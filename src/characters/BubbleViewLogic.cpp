@@ -9,6 +9,7 @@
 #include "characters/BubbleEmojiItemLogic.h"
 #include "characters/BubbleItemLogic.h"
 #include "core/GameConst.h"
+#include "engine/app/Application.h"
 #include "engine/base/Log.h"
 #include "engine/base/Time.h"
 #include "engine/scene/RectTransform.h"
@@ -30,6 +31,23 @@ void BubbleViewLogic::OnEnter() {
     holder->transform().SetSiblingIndex(static_cast<int>(i));
   }
   poolGo->SetActive(false);
+  if (tailsHook_.empty()) {
+    tailsHook_ = "BubbleViewLogic.Tails." + std::to_string(reinterpret_cast<uintptr_t>(this));
+    const engine::Handle<BubbleViewLogic> self(this);
+    engine::Application::Get().AddHook(engine::FrameSlot::UiLayout, tailsHook_, [self](float) {
+      BubbleViewLogic* view = self.Get();
+      if (!view || view->placedFrame_ != engine::Time::frameCount()) return;
+      for (const auto& [go, dx] : view->slid_)
+        if (engine::GameObject* bubble = go.Get(); bubble && bubble->activeInHierarchy())
+          view->SlideTail(bubble->transform(), dx);
+    });
+  }
+}
+
+void BubbleViewLogic::OnDestroy() {
+  if (!tailsHook_.empty()) engine::Application::Get().RemoveHook(tailsHook_);
+  tailsHook_.clear();
+  Orv::BaseViewLogic::OnDestroy();
 }
 
 namespace {
@@ -222,6 +240,7 @@ void BubbleViewLogic::BeginFrame(const engine::Transform& holder) {
   // The buttons drawn over the town (the home screen's icons, the top bar's) are placed first: no
   // bubble hides under one of them, where the button would take the bubble's tap.
   placedFrame_ = frame;
+  slid_.clear();
   placed_ = ButtonsOver(holder);
   hireFaces_ = HireFacesIn(holder);
 }
@@ -308,6 +327,7 @@ engine::Vector3 BubbleViewLogic::Place(engine::Transform& bubble, engine::Vector
   placed_.resize(ownPlaced);
   SetWaiting(bubble, !found);
   SlideTail(bubble, found ? chosen : 0);
+  if (found && chosen != 0) slid_.emplace_back(engine::Handle<engine::GameObject>(&bubble.gameObject()), chosen);
   if (!found) return at;
   placed_.push_back(Moved(face, {at.x + chosen, at.y}));
   return {at.x + chosen, at.y, at.z};
@@ -328,10 +348,13 @@ void BubbleViewLogic::SlideTail(engine::Transform& bubble, float dx) {
   engine::Transform* holder = bubble.parent();
   if (!rect || !holder || !tail->parent()) return;
   const auto [it, fresh] = tailRest_.try_emplace(tail, rect->anchoredPosition());
-  // Measured at full size: the show and hide motions scale the bubble, never the slide.
+  // The show and hide motions scale the bubble about its own point, dx from the speaker: the tail is drawn
+  // back by dx at the bubble's present size, so it stays at the speaker while the face grows or shrinks.
   const engine::Vector3 scale = bubble.localScale();
+  constexpr float kHardlyShown = 0.05f;
+  const float at = std::abs(scale.x) > kHardlyShown ? scale.x : 1.0f;
   bubble.set_localScale({1, 1, 1});
-  const engine::Vector3 back = tail->parent()->InverseTransformVector(holder->TransformVector({-dx, 0, 0}));
+  const engine::Vector3 back = tail->parent()->InverseTransformVector(holder->TransformVector({-dx / at, 0, 0}));
   bubble.set_localScale(scale);
   const engine::Vector2 to{it->second.x + back.x, it->second.y + back.y};
   if (rect->anchoredPosition() != to) rect->set_anchoredPosition(to);

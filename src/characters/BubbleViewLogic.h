@@ -48,6 +48,7 @@ class BubbleViewLogic : public Orv::BaseViewLogic {
 
   // Makes any holder the layout lacks (a view on a plain object has none), in drawing order.
   void OnEnter() override;
+  void OnDestroy() override;
   // Destroys "Pool", "EmojiParent" and "TextParent" with their bubbles and empties the pools.
   void OnExit() override;
 
@@ -104,6 +105,9 @@ class BubbleViewLogic : public Orv::BaseViewLogic {
   std::vector<engine::Rect> ButtonsOver(const engine::Transform& holder) const;
   // Whether the bubble waits out of sight for room by its speaker (the last Place found none).
   static bool Waits(const engine::Transform& bubble);
+  // Makes the bubble wait out of sight, taking no taps, or shows it again; the speaker's next Place
+  // decides afresh (a hidden speaker places nothing, so its bubbles wait until it is shown).
+  static void SetWaiting(engine::Transform& bubble, bool waiting);
   // The faces of the staff spots' bubbles now shown, in the holder's space.
   std::vector<engine::Rect> HireFacesIn(const engine::Transform& holder) const;
 
@@ -117,10 +121,13 @@ class BubbleViewLogic : public Orv::BaseViewLogic {
   std::vector<engine::Rect> hireFaces_;  // the staff spots' bubbles in that frame
   int64_t placedFrame_ = -1;
   std::map<const engine::Transform*, engine::Vector2> tailRest_;  // each tail's place in its layout
-  // Draws the bubble's tail `dx` back from the bubble's point, so that a face slid by dx keeps it over
+  // The bubbles placed in frame placedFrame_ with their slides: the show and hide motions change their size
+  // after the characters have placed them, so their tails are drawn back again once the motions have run.
+  std::vector<std::pair<engine::Handle<engine::GameObject>, float>> slid_;
+  std::string tailsHook_;
+  // Draws the bubble's tail `dx` back from the bubble's point (at its present size), so that a face slid by dx keeps it over
   // the speaker; 0 puts it back where its layout has it.
   void SlideTail(engine::Transform& bubble, float dx);
-  static void SetWaiting(engine::Transform& bubble, bool waiting);
   template <class T>
   T* Take(std::vector<engine::Handle<T>>& pool, engine::GameObject* holder, std::shared_ptr<Orv::ViewData> data);
   template <class T>

@@ -67,6 +67,15 @@ void Character::OnEnable() {
   if (engine::Animation* ani = clips_->FindAnimation()) ani->Play();
 }
 
+void Character::OnDisable() { HoldBubblesWhileHidden(); }
+
+void Character::HoldBubblesWhileHidden() {
+  if (gameObject().activeInHierarchy()) return;
+  engine::Component* shown[] = {_bubbleItem.Get(), _bubbleEmojiItem.Get(), _bubbleAIItem.Get(), _sceneEventBubble.Get()};
+  for (engine::Component* b : shown)
+    if (b) BubbleViewLogic::SetWaiting(b->transform(), true);
+}
+
 void Character::InitCharacter(int32_t chaId, engine::Vector3 point, float angle) {
   m_chaData = StoryDataManager::GetInstance().GetCharacterById(chaId);
   if (!m_chaData) return;
@@ -253,6 +262,7 @@ void Character::SayBubble(const std::string& dialogId, bool isLeft, float time, 
                        _bubbleItem = {};
                        bubbleKey.clear();
                      }));
+  HoldBubblesWhileHidden();
 }
 
 void Character::SayAIBubble(const std::string& dialogId, bool isLeft, float time, bool isKey) {
@@ -264,6 +274,7 @@ void Character::SayAIBubble(const std::string& dialogId, bool isLeft, float time
   bubble->SetString(dialogId, isLeft, isKey);
   bubble->ShowBubble(true, time, {},
                      engine::Action::Owned(this, "Character.ForgetAIBubble", [this] { _bubbleAIItem = {}; }));
+  HoldBubblesWhileHidden();
 }
 
 void Character::SayEmojiBubble(const std::string& imgName, bool canClick, float time, const engine::Action& callback,
@@ -279,6 +290,7 @@ void Character::SayEmojiBubble(const std::string& imgName, bool canClick, float 
   bubble->SetBubbleInfo(imgName, canClick, callback, isRecipe, iconScale);
   bubble->ShowBubble(true, time, {},
                      engine::Action::Owned(this, "Character.ForgetEmojiBubble", [this] { _bubbleEmojiItem = {}; }));
+  HoldBubblesWhileHidden();
 }
 
 SceneEventBubbleLogic* Character::ShowEventBubble(const SceneEventBubbleData& _data) {
@@ -289,6 +301,7 @@ SceneEventBubbleLogic* Character::ShowEventBubble(const SceneEventBubbleData& _d
   _sceneEventBubble = engine::Handle<SceneEventBubbleLogic>(bubble);
   bubble->SetData(_data);
   bubble->Character = engine::Handle<CharacterBase>(this);
+  HoldBubblesWhileHidden();
   return bubble;
 }
 

@@ -129,6 +129,7 @@ class Character : public CharacterBase {
 
  protected:
   void OnEnable() override;
+  void OnDisable() override;
   void Update() override;
   void LateUpdate() override;
 
@@ -138,6 +139,9 @@ class Character : public CharacterBase {
   void Tilt();
   void ApplyOpacity(float opa);
   void FollowBubbles();
+  // While the figure is hidden (a story hides the town's cast) its bubbles wait out of sight: it places
+  // nothing then, and a line left standing would read as said by whatever is under it.
+  void HoldBubblesWhileHidden();
   void TestVisibility();
   // After an AI is removed: the controller walks for no AI any more and the figure stands waiting.
   void ReleaseController();

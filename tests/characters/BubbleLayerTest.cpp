@@ -805,5 +805,36 @@ TEST_F(BubbleLayerTest, TheStorysBubbleIsARealSpeechBubbleOverItsSpeaker) {
   EXPECT_TRUE(Parked(*bubble, *view_));
 }
 
+// A story hides the town's cast: a line its speaker said stays with it, out of sight while the figure is
+// hidden (also one said while hidden), and in sight over it again once it is shown.
+TEST_F(BubbleLayerTest, AHiddenFiguresLineWaitsOutOfSightUntilItIsShown) {
+  VxStoryManager& story = VxStoryManager::Instance();
+  engine::GameObject& characters = engine::GameObject::Create("CharacterView");
+  story.mCharacter = &characters;
+  auto* grandpa = dynamic_cast<Character*>(
+      characters.AddComponent<CharacterViewLogic>().CreateCharacter(1, {0, 0, 0}, 0, "Grandpa Oren"));
+  ASSERT_NE(grandpa, nullptr);
+  const struct {
+    const char* name;
+    bool sayWhileHidden;
+  } cases[] = {{"said before the figure was hidden", false}, {"said while it is hidden", true}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    if (!c.sayWhileHidden) grandpa->SayBubble("Morning!", false, 0, false);
+    Step(4, kDt);
+    grandpa->SetShow(false);
+    if (c.sayWhileHidden) grandpa->SayBubble("Morning!", false, 0, false);
+    Step(4, kDt);
+    engine::GameObject* line = grandpa->GetSayBubble();
+    ASSERT_NE(line, nullptr);
+    EXPECT_TRUE(BubbleViewLogic::Waits(line->transform())) << "no line over the story with nobody under it";
+    grandpa->SetShow(true);
+    Step(2, kDt);
+    EXPECT_FALSE(BubbleViewLogic::Waits(line->transform())) << "back over its speaker";
+    EXPECT_EQ(line->transform().localPosition(), grandpa->CurBubblePos());
+    grandpa->ClearBubble();
+  }
+}
+
 }  // namespace
 }  // namespace yelvo::test

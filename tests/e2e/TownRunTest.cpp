@@ -37,6 +37,7 @@
 #include "characters/BubbleViewLogic.h"
 #include "home/MainUIViewLogic.h"
 #include "ui/ViewManager.h"
+#include "characters/Character.h"
 #include "characters/CharacterAi.h"
 #include "core/CallTrace.h"
 #include "core/EventManager.h"
@@ -759,6 +760,69 @@ TEST_F(TownRunTest, ABubbleAnywhereOnTheHomeStandsClearOfTheHomesButtons) {
       }
     }
   EXPECT_EQ(onAButton, 0) << "bubbles on a button, the first: " << first;
+}
+
+// The town's people talk while they walk their rounds: every line in sight has its tail at its speaker in
+// every frame (the speaker's point over its head, as the figure walks), on the home and through a task's
+// story, and no line of someone the story hid stays over the story.
+TEST_F(TownRunTest, ATownLineFollowsItsWalkingSpeakerAndGoesWithItUnderAStory) {
+  WriteHome(ReadHome("task_line_home.json"));
+  MainUIViewLogic* home = ToHomeFromTitle();
+  ASSERT_NE(home, nullptr);
+  VxStoryManager& stories = VxStoryManager::Instance();
+  CharacterViewLogic* people = stories.Character();
+  ASSERT_NE(people, nullptr);
+  int lines = 0, away = 0, hidden = 0;
+  std::string firstAway, firstHidden;
+  const auto look = [&] {
+    for (CharacterBase* who : people->AllCharacters()) {
+      auto* figure = dynamic_cast<Character*>(who);
+      if (!figure) continue;
+      for (engine::GameObject* b : {figure->GetSayBubble(), figure->GetSayAIBubble()}) {
+        if (!b || !b->activeInHierarchy() || BubbleViewLogic::Waits(b->transform())) continue;
+        if (b->transform().localScale().x < 0.1f) continue;  // hardly grown yet, or all but gone
+        ++lines;
+        if (!figure->gameObject().activeInHierarchy()) {
+          if (hidden++ == 0) firstHidden = figure->gameObject().name() + "'s line in sight, its speaker hidden";
+          continue;
+        }
+        engine::Transform* tail = nullptr;
+        for (size_t i = 0; i < b->transform().childCount() && !tail; ++i) tail = b->transform().GetChild(i)->Find("Tail");
+        if (!tail) continue;
+        // Both on the window in pixels: the speaker's head as the town's camera sees it, the tail as the UI's.
+        const engine::Canvas* canvas = b->GetComponentInParent<engine::Canvas>();
+        engine::Camera* ui = canvas ? canvas->rootCanvas()->worldCamera.Get() : nullptr;
+        const engine::Vector2 head = ScreenOf(figure->GetCharacterPos());
+        engine::Camera* town = stories.mCamera.Get();
+        if (!town || head.x < 0 || head.x > town->pixelWidth() || head.y < 0 || head.y > town->pixelHeight()) continue;
+        const float tailX = engine::RectTransformUtility::WorldToScreenPoint(ui, tail->position()).x;
+        // Up to the seated pose's offset.
+        if (std::abs(tailX - head.x) > 12 && away++ == 0)
+          firstAway = figure->gameObject().name() + "'s tail at x " + std::to_string(tailX) + ", its speaker at x " +
+                  std::to_string(head.x) + " (" + std::to_string(head.y) + ")";
+      }
+    }
+  };
+  for (int i = 0; i < 60 * 40; ++i) {
+    Frames(1);
+    look();
+  }
+  bool ended = false;
+  stories.StartStoryById(101, engine::Action::Forever([&] { ended = true; }), 0, StorySource::TASK);
+  for (int i = 0; i < 60 * 8; ++i) {
+    Frames(1);
+    look();
+  }
+  VxStoryAutoRun::Instance().StartAuto();
+  FramesUntil([&] { look(); return ended; }, 60 * 60);
+  VxStoryAutoRun::Instance().StopAuto();
+  for (int i = 0; i < 60 * 30; ++i) {
+    Frames(1);
+    look();
+  }
+  EXPECT_GT(lines, 0) << "the town's people said something";
+  EXPECT_EQ(away, 0) << firstAway;
+  EXPECT_EQ(hidden, 0) << firstHidden;
 }
 
 }  // namespace
