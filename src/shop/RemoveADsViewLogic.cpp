@@ -41,11 +41,13 @@ void RemoveADsViewLogic::OnEnter() {
     CloseViewAin();
     return;
   }
+  // The bars' events may call into the catalogue, which can rebuild the list `product` points into:
+  // from here on only the copy is read.
   RemoveAdsProduct = *product;
   AnalyticInit::OnEvent("g_removead_open", nlohmann::ordered_json{{"g_level_id", OfferViewSupport::MainStage()}}.dump());
   AddEventListener(UserEventType::OPEN_RECEIVE_REWARD, engine::Bind(this, &RemoveADsViewLogic::OnPurchaseComplete));
   OfferViewSupport::PushBars(gameObject());
-  if (product->ad == -1) {
+  if (RemoveAdsProduct->ad == -1) {
     if (engine::Text* t = tipsText.Get()) t->gameObject().SetActive(false);
     if (engine::Transform* icon = adIconNode.Get()) {
       engine::Vector3 p = icon->localPosition();
@@ -53,7 +55,7 @@ void RemoveADsViewLogic::OnEnter() {
       icon->set_localPosition(p);
     }
   } else if (engine::Text* t = tipsText.Get()) {
-    t->text = DurationText(*product);
+    t->text = DurationText(*RemoveAdsProduct);
   }
   ObjectManager::GetInstance().userADDataModel->RecordTodayPopAdsView(UserADDataModel::REMOVE_ADS);
 }

@@ -488,6 +488,46 @@ TEST_F(DiceBoardViewsTest, TheGiftRowsFollowTheVideosAndTheGoldRoad) {
   EXPECT_EQ(video.lbVideoNum->text, "0");
 }
 
+TEST_F(DiceBoardViewsTest, TheGiftRowsKeepTheirProductsWhenTheCatalogueIsRebuilt) {
+  struct Case {
+    const char* name;
+    std::vector<IShopItem> rebuilt;  // the catalogue that arrives while the pop-up is open
+  };
+  std::vector<IShopItem> grown;
+  for (int id = 70; id < 90; ++id) grown.push_back(Row(id, 2, "1001|10"));
+  grown.push_back(Row(61, 19, "null"));
+  grown.push_back(Row(62, 20, "1019|5"));
+  const std::vector<Case> cases = {
+      {"same size, other order", {Row(62, 20, "1019|5"), Row(61, 19, "null")}},
+      {"grown past its storage", grown},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Products().isInitServerShop = false;
+    Products().isSeverConfigDataFailedStatus = false;
+    ServerShopConfig provisional;  // a failed fetch's catalogue, used until the server answers
+    provisional.inAppProductInfo = {Row(61, 19, "null"), Row(62, 20, "1019|5")};
+    Products().ParseDataFromServer(provisional, false);
+    StartPeriod("G3", {{"RichManC", "1,30"}});
+    Orv::ViewManager::Instance().ShowView<RichmanGiftViewLogic>(nullptr, Layer::NORMAL, false);
+    RichmanGiftViewLogic* v = Find<RichmanGiftViewLogic>();
+    ASSERT_NE(v, nullptr);
+    ASSERT_EQ(v->rows.size(), 3u);
+    RichmanGiftItemLogic& road = *v->rows[1];
+    RichmanGiftItemLogic& dice = *v->rows[2];
+    ServeCatalogue(c.rebuilt);  // the server's catalogue replaces the provisional one
+    Shop().GetShopList();       // another view asks the catalogue: the tag list is rebuilt
+    ASSERT_TRUE(road.giftShopVO);
+    ASSERT_TRUE(dice.giftShopVO);
+    EXPECT_EQ(road.giftShopVO->id, 61);
+    EXPECT_EQ(road.giftShopVO->type, 19);
+    EXPECT_EQ(dice.giftShopVO->id, 62);
+    EXPECT_EQ(dice.giftShopVO->obtain, "1019|5");
+    v->CloseView();
+    Step(10, 0.1f);
+  }
+}
+
 TEST_F(DiceBoardViewsTest, WithoutProductsTheGoldRoadIsGreyAndTheGoldDiceButtonDoesNothing) {
   ServeCatalogue({Row(63, 2, "1001|10")});  // coins only: neither gift's product
   StartPeriod("G2", {{"RichManC", "1,30"}});
@@ -497,7 +537,7 @@ TEST_F(DiceBoardViewsTest, WithoutProductsTheGoldRoadIsGreyAndTheGoldDiceButtonD
   ASSERT_EQ(v->rows.size(), 3u);
   RichmanGiftItemLogic& road = *v->rows[1];
   RichmanGiftItemLogic& dice = *v->rows[2];
-  EXPECT_EQ(road.giftShopVO, nullptr);
+  EXPECT_FALSE(road.giftShopVO);
   EXPECT_FALSE(road.btnBuy->interactable());
   for (engine::Shadow* effect : road.lbPrice->gameObject().GetComponents<engine::Shadow>()) {
     const bool outline = dynamic_cast<engine::Outline*>(effect) != nullptr;

@@ -3,6 +3,7 @@
 // the icon's coin-adding sequence.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <map>
 #include <nlohmann/json.hpp>
@@ -120,6 +121,27 @@ TEST_F(OfferViewsTest, ThePlainOfferShowsItsProductAndMarksTheDay) {
     view->CloseView();
     Step(2);
   }
+}
+
+TEST_F(OfferViewsTest, ThePlainOfferReadsItsProductAfterTheBarsRebuildTheCatalogue) {
+  for (ShopVO& p : Shop().GetAllShopList())
+    if (p.id == 10) p.ad = 2592000;
+  // The bars' event reaches a listener that asks the catalogue again while its rows have moved: the tag
+  // list is rebuilt in its old storage with other products at the offer's place.
+  const Orv::EventListener rebuild = Orv::EventListener::Forever(
+      [](int, const engine::EventData&) {
+        std::vector<ShopVO>& all = Products().shopList;
+        std::reverse(all.begin(), all.end());
+        Shop().GetShopList();
+      },
+      "rebuild");
+  Orv::EventManager::Instance().AddEventListener(UserEventType::TOP_ADD_SUB_UPDATE, rebuild);
+  RemoveADsViewLogic* view = Open<RemoveADsViewLogic>();
+  Orv::EventManager::Instance().RemoveEventListener(UserEventType::TOP_ADD_SUB_UPDATE, rebuild);
+  ASSERT_NE(view, nullptr);
+  EXPECT_EQ(TextOf(view->tipsText), "(30 days)");
+  view->CloseView();
+  Step(2);
 }
 
 TEST_F(OfferViewsTest, EachOfferClosesOnItsOwnProductKindWithItsCloseType) {

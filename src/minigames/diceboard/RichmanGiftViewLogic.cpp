@@ -137,9 +137,10 @@ void RichmanGiftItemLogic::SetLocalization(int, const engine::EventData&) {
 
 void RichmanGiftItemLogic::InitData() {
   ShopDataMode& shop = *ObjectManager::GetInstance().shopDataModel;
-  giftShopVO = nullptr;
-  if (Data->giftType == RichmanGiftType::Gift_GoldRoad) giftShopVO = shop.GetRichManProduct_GoldRoad();
-  if (Data->giftType == RichmanGiftType::Gift_GoldDice) giftShopVO = shop.GetRichManProduct_GoldDice();
+  const ShopVO* product = nullptr;
+  if (Data->giftType == RichmanGiftType::Gift_GoldRoad) product = shop.GetRichManProduct_GoldRoad();
+  if (Data->giftType == RichmanGiftType::Gift_GoldDice) product = shop.GetRichManProduct_GoldDice();
+  giftShopVO = product ? std::optional<ShopVO>(*product) : std::nullopt;
 }
 
 void RichmanGiftItemLogic::InitView() {
@@ -164,7 +165,7 @@ void RichmanGiftItemLogic::InitView() {
     RichmanGiftText(lbTips, LocalizedLang::GetUIValueByKey("Richman_Gift_Content_goldRoad", {"22"}));
   } else {
     RichmanGiftText(lbTips, LocalizedLang::GetUIValueByKey("Richman_Gift_Content_goldDice",
-                                                           {"22", std::to_string(RichmanGiftDiceIn(giftShopVO))}));
+                                                           {"22", std::to_string(RichmanGiftDiceIn(giftShopVO ? &*giftShopVO : nullptr))}));
   }
   if (giftShopVO) RichmanGiftText(lbPrice, OfferViewSupport::PriceText(*giftShopVO));
   // The gold-dice button stays as the layout has it; without a product a press does nothing.
@@ -220,6 +221,5 @@ void RichmanGiftItemLogic::OnClickBuy() {
   if (!giftShopVO) return;
   const int kind = Data->giftType == RichmanGiftType::Gift_GoldRoad ? 16 : 17;
   AnalyticInit::OnEvent("g_gift_click", "{\"g_gift_type\":" + std::to_string(kind) + "}");
-  const ShopVO product = *giftShopVO;
-  ObjectManager::GetInstance().shopDataModel->PurchaseProduct(product);
+  ObjectManager::GetInstance().shopDataModel->PurchaseProduct(*giftShopVO);
 }

@@ -3,19 +3,19 @@
 // day), the gold road (store product type 19, once per period) and a pack of gold dice (type 20), with
 // the remaining double-dice time above them. Its close callback runs on the close button and the back key.
 #include <memory>
+#include <optional>
 #include <utility>
 #include <vector>
 
 #include "engine/ui/Text.h"
 #include "home/TopViewSubCell.h"
+#include "shop/ShopVO.h"
 #include "ui/AniButton.h"
 #include "ui/BaseViewLogic.h"
 #include "ui/IBaseViewAnimation.h"
 #include "ui/IBaseViewCounter.h"
 #include "ui/PrefabPath.h"
 #include "ui/ViewData.h"
-
-class ShopVO;
 
 enum class RichmanGiftType : int { Gift_DoubleDice = 0, Gift_GoldRoad = 1, Gift_GoldDice = 2 };
 
@@ -39,7 +39,8 @@ class RichmanGiftItemLogic : public Orv::BaseViewLogic {
   engine::Handle<engine::Text> lbTitleDoubleDice, lbTitleGoldRoad, lbTitleGoldDice, lbTips, lbAD, lbVideoNum, lbPrice;
   engine::Handle<Orv::AniButton> btnVideo, btnBuy;
   std::shared_ptr<RichmanGiftItemData> Data;
-  const ShopVO* giftShopVO = nullptr;
+  // A copy: the catalogue list the lookup reads may be rebuilt while the view is open.
+  std::optional<ShopVO> giftShopVO;
 
   void OnEnter() override;
   void OnExit() override;

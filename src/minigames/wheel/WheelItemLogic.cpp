@@ -58,7 +58,7 @@ float WheelItemLogic::getIconScale() const {
 void WheelItemLogic::OnEnter(const WheelVO& slot, int i, Orv::BaseViewLogic* view, WheelViewClass viewClass) {
   UIType = viewClass;
   reward_ = slot.getRewardData();
-  shopData_ = nullptr;
+  shopData_.reset();
   index = i;
   view_ = view;
   engine::Image* pic = icon.Get();
@@ -67,12 +67,13 @@ void WheelItemLogic::OnEnter(const WheelVO& slot, int i, Orv::BaseViewLogic* vie
   for (size_t c = 0; c < 2; ++c)
     if (engine::Transform* child = WheelCellChild(skin, c)) child->gameObject().SetActive(false);
   if (slot.IsShopItem()) {
-    shopData_ = ObjectManager::GetInstance().shopDataModel->GetShopVOById(reward_->reward_id);
-    if (!shopData_) {
+    const ShopVO* product = ObjectManager::GetInstance().shopDataModel->GetShopVOById(reward_->reward_id);
+    if (!product) {
       engine::Debug::LogError("Game Wheel Error:" + std::to_string(reward_->reward_id));
       view_ = nullptr;
       return;
     }
+    shopData_ = *product;
     WheelCellShow(num, false);
     // A product's picture is the shop's reward picture of its file when there is no picture of that name.
     if (!Picture(pic, shopData_->file)) Picture(pic, "ui_shop_rewardImage_" + shopData_->file);

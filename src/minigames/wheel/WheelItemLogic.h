@@ -11,8 +11,8 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "minigames/wheel/WheelVO.h"
+#include "shop/ShopVO.h"
 
-class ShopVO;
 namespace Orv {
 class BaseViewLogic;
 }
@@ -37,13 +37,13 @@ class WheelItemLogic : public engine::Component {
   void showRewardAni();
   void hideRewardAni();
   const std::optional<AMoreRewardData>& GetRewardData() const { return reward_; }
-  const ShopVO* GetShopVO() const { return shopData_; }
+  const ShopVO* GetShopVO() const { return shopData_ ? &*shopData_ : nullptr; }
 
   YELVO_FIELDS(WheelItemLogic, engine::Component, icon, iconSkin, lbNum)
 
  private:
   bool Picture(engine::Image* image, const std::string& name);
   std::optional<AMoreRewardData> reward_;
-  const ShopVO* shopData_ = nullptr;
+  std::optional<ShopVO> shopData_;  // a copy: the catalogue list may be rebuilt while the wheel shows
   Orv::BaseViewLogic* view_ = nullptr;  // only during OnEnter
 };

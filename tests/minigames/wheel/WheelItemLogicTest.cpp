@@ -97,7 +97,16 @@ TEST_F(WheelItemLogicTest, ProductsShowTheirDiscountBadgeAndAMissingOneStaysUntu
   shop.push_back(plain);
 
   cell->OnEnter(WheelVO("10;2;6;0;0"), 1, nullptr, WheelViewClass::WheelViewLogic);
-  ASSERT_EQ(cell->GetShopVO(), &shop[shop.size() - 2]);
+  ASSERT_NE(cell->GetShopVO(), nullptr);
+  EXPECT_EQ(cell->GetShopVO()->id, 6);
+  {
+    // The catalogue is replaced in place (same size, another order) while the wheel shows: the cell
+    // keeps the product it was bound to.
+    const std::vector<ShopVO> reordered(shop.rbegin(), shop.rend());
+    shop = reordered;
+    EXPECT_EQ(cell->GetShopVO()->id, 6);
+    EXPECT_EQ(cell->GetShopVO()->discount, 30);
+  }
   EXPECT_FALSE(Shown(cell->lbNum.Get()));
   EXPECT_TRUE(Shown(cell->iconSkin.Get()));
   EXPECT_TRUE(Shown(discount));
