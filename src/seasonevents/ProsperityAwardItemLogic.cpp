@@ -99,12 +99,14 @@ void ProsperityAwardItemLogic::InitSpecialPart(const std::optional<AMoreRewardDa
   SpecialData = specialData;
   StoryDataManager& story = StoryDataManager::GetInstance();
   std::string picture;
+  std::string face;
   std::string name;
   if (specialData->reward_Type == EMoreRewardType::NPC) {
     if (engine::GameObject* frame = CellNode.Get())
       frame->transform().set_localScale({kAwardNpcFrameScale, kAwardNpcFrameScale, kAwardNpcFrameScale});
     if (const INpcItem* npc = story.NpcMap.GetItem(specialData->reward_id)) {
       picture = npc->PicPortrait + "_bg";
+      face = npc->PicPortrait;
       if (const ICharacterItem* who = story.GetCharacterById(npc->CharacterID))
         name = LocalizedLang::GetStoryValueByKey(who->gameName);
     }
@@ -118,6 +120,12 @@ void ProsperityAwardItemLogic::InitSpecialPart(const std::optional<AMoreRewardDa
     name = row ? LocalizedLang::GetUIValueByKey(row->des) : std::string();
   }
   if (engine::Text* t = SpecialText.Get()) t->text = name;
+  if (engine::Image* portrait = SpecialPortrait.Get()) {
+    const engine::Sprite* sprite = face.empty() ? nullptr : parent ? parent->Load<engine::Sprite>(face) : nullptr;
+    if (sprite) portrait->sprite = *sprite;
+    else if (!face.empty()) engine::Debug::LogError("SetSprite..." + face);
+    portrait->gameObject().SetActive(sprite != nullptr);
+  }
   engine::Image* icon = SpecialIcon.Get();
   if (picture.empty() || !AwardSetSprite(parent, icon, picture) || cosplayUseBigImage || !icon) return;
   auto* rect = dynamic_cast<engine::RectTransform*>(&icon->transform());

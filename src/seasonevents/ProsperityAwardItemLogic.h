@@ -25,6 +25,8 @@ class ProsperityAwardItemLogic : public engine::Component {
   engine::Handle<engine::Text> ItemText;
   engine::Handle<engine::GameObject> CellNode;
   engine::Handle<engine::Image> SpecialIconBg, SpecialIcon;
+  // A character's face, laid over the round backdrop the special picture shows for a character reward.
+  engine::Handle<engine::Image> SpecialPortrait;
   engine::Handle<engine::Text> SpecialText;
   engine::Handle<engine::GameObject> SpecialBgLight, LevelRewardEffect, EffectTuoweiPros;
   engine::Handle<engine::Text> AddProsNumsText;
@@ -50,7 +52,8 @@ class ProsperityAwardItemLogic : public engine::Component {
   static std::string ItemSpriteName(int itemId);
 
   YELVO_FIELDS(ProsperityAwardItemLogic, engine::Component, ItemRewardNode, SpecialRewardNode, ProsNumsNode,
-               ProsNumsText, ItemIcon, ItemText, CellNode, SpecialIconBg, SpecialIcon, SpecialText, SpecialBgLight,
+               ProsNumsText, ItemIcon, ItemText, CellNode, SpecialIconBg, SpecialIcon, SpecialPortrait, SpecialText,
+               SpecialBgLight,
                LevelRewardEffect, EffectTuoweiPros, AddProsNumsText)
 
  private:

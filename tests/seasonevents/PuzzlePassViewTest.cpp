@@ -300,6 +300,34 @@ TEST_F(PuzzlePassViewTest, TheBigRewardSlotShowsTheNextBigRewardBelowTheListsBot
   }
 }
 
+// Every big reward of every season, shown in the big-reward slot, draws a picture with some drawing in it
+// (a face, a skin, an icon), never a bare one-tone disc standing in for a reward.
+TEST_F(PuzzlePassViewTest, EveryBigRewardInTheSlotDrawsARealPicture) {
+  InEverySeasonsLayout([&](PuzzlePassViewLogic* view) {
+    PuzzlePassItemLogic* slot = view->BigRewardItemLogic.Get();
+    ASSERT_NE(slot, nullptr);
+    int shown = 0;
+    for (IPuzzlePassVO* row : view->showPuzzlePassList) {
+      if (!row->is_special) continue;
+      SCOPED_TRACE(row->level);
+      auto data = std::make_shared<PuzzlePassTableData>();
+      data->isBigRewardShow = true;
+      data->isLastOne = true;
+      data->puzzlePassVO = row;
+      slot->UpdateView(data);
+      for (ProsperityAwardItemLogic* cell : {slot->freeRewardItemLogic.Get(), slot->goldenRewardItemLogic.Get()}) {
+        if (!cell || !cell->gameObject().activeInHierarchy()) continue;
+        float spread = -1;
+        for (engine::Image* image : cell->gameObject().GetComponentsInChildren<engine::Image>())
+          if (!image->sprite.name().empty()) spread = std::max(spread, SpriteLuminanceSpread(image->sprite.name()));
+        EXPECT_GT(spread, 0.15f) << "a flat picture in the reward of level " << row->level;
+        ++shown;
+      }
+    }
+    EXPECT_GE(shown, 8);
+  });
+}
+
 TEST_F(PuzzlePassViewTest, TheCountDownTurnsRedUnderSevenDays) {
   PuzzlePassViewLogic* view = OpenPass();
   ASSERT_NE(view, nullptr);

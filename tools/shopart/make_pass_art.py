@@ -300,24 +300,18 @@ def load_rows(rel):
         return json.load(f)["list"]
 
 
-def portrait(size, hair, skin):
-    """A character's round portrait card for a character reward."""
+def portrait_backdrop(size):
+    """The round backdrop a character reward's face (its portrait picture) is laid over."""
     im = Image.new("RGBA", (size * 2, size * 2), (0, 0, 0, 0))
     d = ImageDraw.Draw(im)
     s = size * 2
     d.ellipse((0, 0, s - 1, s - 1), fill=(206, 146, 96, 255))
     d.ellipse((8, 8, s - 9, s - 9), fill=(255, 236, 204, 255))
-    d.ellipse((s * .26, s * .2, s * .74, s * .7), fill=hair + (255,))
-    d.ellipse((s * .3, s * .3, s * .7, s * .72), fill=skin + (255,))
-    d.pieslice((s * .16, s * .62, s * .84, s * 1.3), 180, 360, fill=(92, 140, 200, 255))
-    for ex in (.42, .58):
-        d.ellipse((s * ex - 7, s * .46, s * ex + 7, s * .52), fill=(60, 40, 30, 255))
-    d.arc((s * .42, s * .52, s * .58, s * .62), 20, 160, fill=(160, 70, 60, 255), width=5)
     return im.resize((size, size), Image.LANCZOS)
 
 
 def drawn_elsewhere(name):
-    """Whether another atlas already has a picture of this name (a hired person's portrait card comes with
+    """Whether another atlas already has a picture of this name (a hired person's round backdrop comes with
     the hire screen's pictures): asset names are unique, so the pass shows that one and draws none."""
     atlases = os.path.dirname(ATLAS)
     return any(os.path.exists(os.path.join(atlases, folder, name + ".png"))
@@ -326,7 +320,8 @@ def drawn_elsewhere(name):
 
 def reward_pictures():
     """The pictures the pass's special rewards show: each skin's big picture (its town picture fitted to the
-    reward slot) and each character reward's portrait card (unless another atlas has it)."""
+    reward slot) and each character reward's round backdrop (unless another atlas has it; the face over it is
+    the character's portrait picture)."""
     out = {}
     skins = {}
     for table in ("Story/Cosplay1.json", "Story/Cosplay2.json"):
@@ -344,7 +339,7 @@ def reward_pictures():
             elif kind == 3 and int(a) in npcs:
                 name = npcs[int(a)]["PicPortrait"] + "_bg"
                 if not drawn_elsewhere(name):
-                    out[name] = portrait(96, (120, 80, 50), (250, 214, 180))
+                    out[name] = portrait_backdrop(96)
     return out
 
 
@@ -459,6 +454,7 @@ def award_item():
               "ItemIcon": ref("ItemRewardNode/ItemIcon", "Image"), "ItemText": ref("ItemRewardNode/ItemText", "Text"),
               "CellNode": ref("SpecialRewardNode"), "SpecialIconBg": ref("SpecialRewardNode/SpecialIconBg", "Image"),
               "SpecialIcon": ref("SpecialRewardNode/SpecialIcon", "Image"),
+              "SpecialPortrait": ref("SpecialRewardNode/SpecialIcon/SpecialPortrait", "Image"),
               "SpecialText": ref("SpecialRewardNode/SpecialText", "Text")}
     return {"name": "ProsperityAwardItem", "layer": "UI", "rect": shop.rect((0, 0), (150, 64)),
             "components": [{"type": "ProsperityAwardItemLogic", "fields": fields}],
@@ -468,7 +464,11 @@ def award_item():
                     node("ItemText", (36, -6), (76, 34), [txt(24, INK, 3)])]),
                 node("SpecialRewardNode", (0, 0), (120, 90), None, [
                     node("SpecialIconBg", (0, 0), (110, 86), [img(None, "#FFFFFF66")]),
-                    node("SpecialIcon", (0, 4), (80, 80), [img(None)]),
+                    # a character's face, laid over its round backdrop and sized with it
+                    node("SpecialIcon", (0, 4), (80, 80), [img(None)], [
+                        dict(node("SpecialPortrait", (0, 0), (0, 0), [img(None)], active=False),
+                             rect={"anchorMin": [0, 0], "anchorMax": [1, 1], "pivot": [0.5, 0.5], "pos": [0, 0],
+                                   "size": [0, 0]})]),
                     node("SpecialText", (0, -36), (120, 26), [txt(18, INK)])], active=False),
                 node("ProsNumsNode", (36, 30), (40, 26), None, [node("ProsNumsText", (0, 0), (40, 26), [txt(16, INK)])],
                      active=False)]}
