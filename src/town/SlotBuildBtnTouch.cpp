@@ -189,9 +189,13 @@ void SlotBuildBtnTouch::_onClickLogic() {
     if (!task || task->TaskType != TownTaskType::PROP_TIMER)
       TownSlotManager::Instance().BuildSlotLogic(slot_item->id, 0, BuildSlotOpenSource::TASK);
     const engine::Handle<SlotBuildBtnTouch> self(this);
-    auto end = [self] {
+    const int32_t slot = slot_item->id;
+    // The finished building replaces its scaffold at once: the build step saved its look without showing it,
+    // and the slot would otherwise keep the scaffold until the town is next loaded.
+    auto end = [self, slot] {
       Orv::EventManager::Instance().DispatchEvent(UserEventType::STOP_SLOT_GLINTING);
       if (SlotBuildBtnTouch* me = self.Get()) me->DestoryQuickBuildComplete(0, {});
+      TownSlotManager::Instance().PlaySlotCacheLastCmd(slot);
     };
     if (CosplayBuildInfo* info = cosplayBuildInfo.Get())
       info->PlayAnim(3, end);

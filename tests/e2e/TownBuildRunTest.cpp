@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <map>
 #include <memory>
 #include <optional>
 #include <string>
@@ -101,6 +102,26 @@ class TownBuildRunTest : public TownRunTestFixture {
     std::shared_ptr<engine::Texture2D> frame = Snapshot();
     if (!frame) return std::nullopt;
     return At(*frame, world);
+  }
+  // Runs a slot's count-down out, taps the finished sign in the window and checks the slot then shows, and keeps
+  // showing, its built look `built` in place of its scaffold.
+  static void FinishAndTapTheSign(int slot, const std::string& built) {
+    const auto [timer, btn] = RunningCountDown(slot);
+    ASSERT_NE(btn, nullptr);
+    Town().GetSlotVOById(slot)->CompleteTimestamp = Orv::TimeManager::GetTimeStamp(true) - 1;
+    Frames(150);
+    ASSERT_EQ(btn->m_buildType, SlotBuildType::FINISH);
+    TownCamera::Instance().SetCameraPos({AnchorPos(slot).x, AnchorPos(slot).y});
+    Frames(2);
+    Tap(*btn);
+    Frames(120);
+    EXPECT_EQ(BuildTimer(slot), nullptr) << "the timer is gone";
+    EXPECT_EQ(Town().GetSlotVOById(slot)->BuildStatus, SlotBuildStatus::SBS_COSPLAYED);
+    EXPECT_EQ(Look(slot), built) << "the built look in place of the scaffold";
+    Frames(300);
+    EXPECT_EQ(Look(slot), built) << "and it stays";
+    EXPECT_EQ(BuildTimer(slot), nullptr);
+    Snapshot(("built_" + std::to_string(slot) + ".png").c_str());
   }
   // A tap in the window on the face the build button shows (the count-down plate or the finished sign).
   static void Tap(SlotBuildBtnTouch& btn) {
@@ -392,6 +413,38 @@ TEST_F(TownBuildRunTest, TheKioskTaskStartedFromThePanelLeavesItsCountDownOnTheS
   EXPECT_NE(OpenView<QuickBuildViewLogic>(), nullptr) << "a tap on the count-down offers the quick build";
 }
 
+// Each timed build of the task line on the player's road: the task completed, its slot shown as the task item
+// shows it, the build timer the task line creates, the count-down run out and the finished sign tapped in the
+// window; the slot then shows what was built, not its scaffold, and keeps showing it.
+TEST_F(TownBuildRunTest, TappingTheFinishedSignShowsTheBuiltSlotInPlaceOfItsScaffold) {
+  StartToTown();
+  TownTaskModel& tasks = *ObjectManager::GetInstance().townTaskModel;
+  const auto complete = [&](int id) {
+    TownTaskVO* task = tasks.GetTownTaskVO(id);
+    const int slot = task->BuildID;
+    TownTaskManager::Instance().CompleteToTask(*task);
+    if (slot <= 0) return;
+    TownSlotManager::Instance().BuildSlotView(slot, false, BuildSlotOpenSource::TASK);
+    Frames(90);
+    TownSlotManager::Instance().CreateSlotBuildTimerBySlotId(slot);
+    Frames(30);
+  };
+  // Town 2's first area in task order; the kiosk and the flower beds build under a count-down (the timed builds
+  // of the next areas wait for a task timer, town 1's flower bed is checked with town 1's tasks).
+  const std::map<int, std::string> timed = {{2002, "r2_kiosk_1"}, {2003, "r2_garden_1"}};
+  for (int id : {1001, 1002, 1003, 1004}) {
+    SCOPED_TRACE("task " + std::to_string(id));
+    ASSERT_NE(tasks.GetTownTaskVO(id), nullptr);
+    const int slot = tasks.GetTownTaskVO(id)->BuildID;
+    complete(id);
+    const auto built = timed.find(slot);
+    if (built == timed.end()) continue;
+    ASSERT_NE(Anchor(slot), nullptr);
+    EXPECT_NE(Look(slot).find("_scaffold"), std::string::npos) << Look(slot);
+    FinishAndTapTheSign(slot, built->second);
+  }
+}
+
 TEST_F(TownBuildRunTest, TheTownOneTasksOfTheLineBuildTheirSlotsThere) {
   StartToTown();
   ReachStageSix();
@@ -432,6 +485,8 @@ TEST_F(TownBuildRunTest, TheTownOneTasksOfTheLineBuildTheirSlotsThere) {
   TownSlotManager::Instance().CreateSlotBuildTimerBySlotId(1003);
   EXPECT_NE(BuildTimer(1003), nullptr);
   EXPECT_EQ(unlocks, (std::vector<std::string>{"1204,1002", "slot 1003"}));
+  // Its finished sign, tapped, shows the flower bed.
+  FinishAndTapTheSign(1003, "r1_flower_1");
 }
 
 TEST_F(TownBuildRunTest, APreviewInTheOtherTownSwitchesBehindOneCloudAndComesBack) {
