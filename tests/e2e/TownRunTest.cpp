@@ -645,6 +645,15 @@ TEST_F(TownRunTest, ATownBubbleIsDimmedUnderTheMaskOfEveryWindowOverTheHome) {
          Orv::ViewManager::Instance().ShowView<NpcEmployNpcSlotViewLogic>(data, Orv::ViewManager::ViewLayer::NORMAL, true);
        }},
       {"the connect pop-up", [] { ObjectManager::GetInstance().facebookModel->AutoPopFacebookLoginView(); }},
+      // The log-in form as the account panel's Connect opens it, over that panel.
+      {"the log-in form over the account panel",
+       [this] {
+         ObjectManager::GetInstance().facebookModel->AutoPopFacebookLoginView();
+         Frames(60);
+         FacebookLoginViewLogic* account = OpenView<FacebookLoginViewLogic>();
+         ASSERT_NE(account, nullptr);
+         account->OnClickLogin();
+       }},
       {"the log-in form",
        [] {
          auto data = std::make_shared<DesktopLoginViewData>();

@@ -282,7 +282,8 @@ TEST_F(SceneEventViewsTest, TheListsPanelAndCardsAreDrawnAtTheirSizeWithTheButto
     EXPECT_LE(shown.width, drawn->width * 1.5f) << img->sprite.name() << " is stretched across";
     EXPECT_LE(shown.height, drawn->height * 1.5f) << img->sprite.name() << " is stretched down";
   }
-  // The start button's word, its star and its price stand apart from each other and inside the button.
+  // The start button's word, its star and its price stand apart from each other and inside the button, clear
+  // of its round ends, the three as one group in its middle.
   for (SceneEventItemLogic* entry : entries) {
     ASSERT_TRUE(entry->btnStart.Get() && entry->lbBtnStartText.Get() && entry->lbBtnStarNum.Get());
     engine::Transform* star = entry->btnStart->transform().Find("star");
@@ -296,10 +297,14 @@ TEST_F(SceneEventViewsTest, TheListsPanelAndCardsAreDrawnAtTheirSizeWithTheButto
     const float starRight = star->localPosition().x + star->gameObject().rectTransform()->rect().width / 2;
     const float priceLeft = price.transform().localPosition().x + price.rectTransform()->rect().xMin();  // left-aligned
     const float priceRight = priceLeft + price.preferredWidth();
-    const float buttonRight = entry->btnStart->gameObject().rectTransform()->rect().xMax();
-    EXPECT_GE(starLeft - wordRight, 14.0f) << "\"" << word.text << "\" runs into the star";
+    const float wordLeft = word.transform().localPosition().x - word.preferredWidth() / 2;
+    const engine::Rect button = entry->btnStart->gameObject().rectTransform()->rect();
+    const float end = button.height * 0.4f;  // about as deep as the round end
+    EXPECT_GE(starLeft - wordRight, 16.0f) << "\"" << word.text << "\" runs into the star";
     EXPECT_GE(priceLeft - starRight, 5.0f) << "the star runs into \"" << price.text << "\"";
-    EXPECT_GE(buttonRight - priceRight, 8.0f) << "\"" << price.text << "\" reaches the button's edge";
+    EXPECT_GE(wordLeft - button.xMin(), end) << "\"" << word.text << "\" reaches the button's left end";
+    EXPECT_GE(button.xMax() - priceRight, end) << "\"" << price.text << "\" reaches the button's right end";
+    EXPECT_NEAR(wordLeft - button.xMin(), button.xMax() - priceRight, 8.0f) << "the texts sit off the button's middle";
   }
   // Right edges, in the card's own units: the card's, then each start button's.
   for (SceneEventItemLogic* entry : entries) {

@@ -392,11 +392,12 @@ def entry(i, y, path=None, name=None):
             label("lbBtnVideoFree", (14, 0), (56, 40), "", 22, WHITE),
             label("lbBtnVideoFreeNum", (48, 0), (24, 40), "", 22, WHITE)]),
         # "Start" on the left half, the star and its price on the right, a clear gap between them
-        node("btnStart", rect((166, -36), (196, 60)), [img("ui_sevent_btn", raycast=True, type=1),
+        # and the three clear of the button's round ends
+        node("btnStart", rect((162, -36), (212, 60)), [img("ui_sevent_btn", raycast=True, type=1),
                                                        bind(comp, "OnClickStarNow", own)], [
             label("lbBtnStartText", (-50, 0), (90, 44), "", 24, WHITE, 4, [outline()]),
-            node("star", rect((18, 0), (26, 26)), [img("ui_common_star", preserveAspect=True)]),
-            label("lbBtnStarNum", (66, 0), (56, 44), "", 22, WHITE, 3, [outline()])]),
+            node("star", rect((8, 0), (26, 26)), [img("ui_common_star", preserveAspect=True)]),
+            label("lbBtnStarNum", (56, 0), (56, 44), "", 22, WHITE, 3, [outline()])]),
         node("btnRequire", rect((166, -36), (196, 60)), [img("ui_sevent_btn", "#B0B0B0FF", True, type=1),
                                                          bind(comp, "OnClickRequires", own)], [
             label("lbBtnRequireText", (0, 8), (140, 30), "", 20, WHITE),
