@@ -2,6 +2,7 @@
 // dialogues fit together.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <map>
 #include <set>
 
@@ -18,6 +19,7 @@
 #include "restaurant/INpcItem.h"
 #include "restaurant/IOrderDialog.h"
 #include "restaurant/TownWayPointManager.h"
+#include "town/ITownMapPathPoint.h"
 #include "tasks/taskline/ITownTaskVO.h"
 #include "town/TownMapCtrl.h"
 
@@ -71,6 +73,33 @@ TEST_F(RestaurantPackTest, EachTownsGraphIsWalkableAndComplete) {
       EXPECT_NE(graph.GetRecentlyPointByPointIdAndType(area, 11, seats->front()), -1);
     }
     EXPECT_EQ(engine::Debug::WarningCount(), warnings);
+  }
+}
+
+// A scene event's marker stands on its event point; a slot's build sign stands just over the slot's anchor,
+// where the slot's own way point lies. A marker within a sign's reach takes the tap meant for the sign.
+TEST_F(RestaurantPackTest, NoSceneEventMarkerStandsOnASlotsBuildSign) {
+  constexpr int kEventPoint = 18;
+  constexpr float kSignReach = 0.9f;
+  ResMgr::Instance().Init();
+  StaticDataManager::GetInstance().LoadAllStaticData();
+  TownWayPointManager& graph = TownWayPointManager::Instance();
+  for (int town : {1, 2}) {
+    SCOPED_TRACE(town);
+    StoryDataManager::GetInstance().LoadSlotJsonDataByTownID(town);
+    ObjectManager::GetInstance().userDataModel->userDataVo.curTownMapID = town;
+    graph.Init();
+    std::vector<const ITownMapPathPoint*> anchors, events;
+    for (const ITownMapPathPoint& p : graph.Points()) {
+      if (p.ActionType.empty() && p.SlotId != 0) anchors.push_back(&p);
+      if (!p.ActionType.empty() && p.ActionType.front() == kEventPoint) events.push_back(&p);
+    }
+    ASSERT_GT(anchors.size(), 10u);
+    ASSERT_FALSE(events.empty());
+    for (const ITownMapPathPoint* e : events)
+      for (const ITownMapPathPoint* a : anchors)
+        EXPECT_GE(std::hypot(e->Point.x - a->Point.x, e->Point.y - a->Point.y), kSignReach)
+            << "event point " << e->id << " lies on slot " << a->SlotId << "'s sign";
   }
 }
 

@@ -136,7 +136,7 @@ def graph(town, areas, slots, slot_pos, rng):
         members.append(point(cx + w * 0.3, cy - h * 0.3, [FOOD, area]))
         members.append(point(left + 0.3, cy, [HELLO, area], actions=[{"ActionId": 17, "DiglogId": 43, "PlayTime": 2},
                                                                       {"ActionId": 18, "DiglogId": 44, "PlayTime": 0}]))
-        members.append(point(cx, cy + h * 0.1, [EVENT, area]))
+        members.append(point(*open_ground(cx, cy, w, h, slot_pos.values()), [EVENT, area]))
         # The hire bubbles stand on these points, so an area's staff points are a bubble's width apart.
         staff = [s for s in STAFF_SLOTS if s[1] == town and s[2] == area]
         for i, s in enumerate(staff):
@@ -149,6 +149,26 @@ def graph(town, areas, slots, slot_pos, rng):
             b["ToPoint"].append(hub["id"])
             hub["ToPoint"].append(b["id"])
     return rows
+
+
+# A slot's build sign stands just over its anchor and is tapped there, so a scene event's marker keeps this
+# far from every anchor of the town (the jitter of a point included).
+SIGN_REACH = 0.9
+
+
+def open_ground(cx, cy, w, h, anchors):
+    """The spot of the area nearest its middle (a little above it) that keeps clear of every slot's sign."""
+    anchors = list(anchors)
+    best = None
+    for i in range(int((w - 0.6) / 0.1) + 1):
+        for j in range(int((h - 0.6) / 0.1) + 1):
+            x, y = cx - w / 2 + 0.3 + 0.1 * i, cy - h / 2 + 0.3 + 0.1 * j
+            if all(((x - ax) ** 2 + (y - ay) ** 2) ** 0.5 >= SIGN_REACH + 0.1 for ax, ay in anchors):
+                key = ((x - cx) ** 2 + (y - cy - h * 0.1) ** 2, x, y)
+                best = key if best is None or key < best else best
+    if best is None:
+        raise SystemExit("area at (%.2f, %.2f) has no ground clear of the slots' signs" % (cx, cy))
+    return round(best[1], 3), round(best[2], 3)
 
 
 def top_of(cy, h):
