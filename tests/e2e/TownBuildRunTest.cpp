@@ -429,7 +429,7 @@ TEST_F(TownBuildRunTest, TappingTheFinishedSignShowsTheBuiltSlotInPlaceOfItsScaf
     TownSlotManager::Instance().CreateSlotBuildTimerBySlotId(slot);
     Frames(30);
   };
-  // Town 2's first area in task order; the kiosk and the flower beds build under a count-down (the timed builds
+  // Town 2's first area in task order; the kiosk and the garden build under a count-down (the timed builds
   // of the next areas wait for a task timer, town 1's flower bed is checked with town 1's tasks).
   const std::map<int, std::string> timed = {{2002, "r2_kiosk_1"}, {2003, "r2_garden_1"}};
   for (int id : {1001, 1002, 1003, 1004}) {

@@ -273,6 +273,30 @@ TEST_F(TaskLineDataTest, ATaskThatBuildsNoSlotAndTheTownsChatsPromiseNothingPutU
   EXPECT_GE(chats, 10);
 }
 
+// A build task's words name what its slot's free look shows once built (the garden slot's look is a tree: a
+// task asking for flower beds left the player looking for beds that never came).
+TEST_F(TaskLineDataTest, ABuildTasksWordsNameWhatItsSlotShows) {
+  LanguageModel* lang = LocalizedLang::GetLangModel();
+  ASSERT_NE(lang, nullptr);
+  const struct {
+    int task;
+    int slot;
+    const char* key;  // a story or chat line of the task; empty: its panel line only
+    const char* word;
+  } cases[] = {{1002, 2002, "", "kiosk"}, {1004, 2003, "", "tree"}, {1004, 2003, "msg_1004_01", "tree"},
+               {1004, 2003, "story_2_002", "tree"}, {1004, 2003, "story_102_001", "tree"}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::to_string(c.task) + " " + c.key);
+    const auto row =
+        std::find_if(Rows().begin(), Rows().end(), [&](const ITownTaskVO& r) { return r.TaskID == c.task; });
+    ASSERT_NE(row, Rows().end());
+    EXPECT_EQ(row->BuildID, c.slot);
+    const std::string line = *c.key ? lang->GetStoryValueByKey(c.key)
+                                    : LocalizedLang::GetUIValueByKey("Task_" + std::to_string(c.task) + "_Desc");
+    EXPECT_NE(line.find(c.word), std::string::npos) << "\"" << line << "\"";
+  }
+}
+
 // Each album character has its portrait and the portrait's backdrop in the pack, and a name in the UI texts
 // (the table held ids only, so the album and the profile showed blank faces).
 TEST_F(TaskLineDataTest, EveryAlbumCharacterHasAPortraitAndAName) {
