@@ -77,9 +77,11 @@ TEST_F(RestaurantPackTest, EachTownsGraphIsWalkableAndComplete) {
 }
 
 // A scene event's marker stands on its event point; a slot's build sign stands just over the slot's anchor,
-// where the slot's own way point lies. A marker within a sign's reach takes the tap meant for the sign.
+// where the slot's own way point lies, and a hire bubble on its staff slot's point. A marker within a sign's
+// reach takes the tap meant for the sign or the bubble.
 TEST_F(RestaurantPackTest, NoSceneEventMarkerStandsOnASlotsBuildSign) {
   constexpr int kEventPoint = 18;
+  constexpr int kStaffSlotPoint = 14;
   constexpr float kSignReach = 0.9f;
   ResMgr::Instance().Init();
   StaticDataManager::GetInstance().LoadAllStaticData();
@@ -91,7 +93,8 @@ TEST_F(RestaurantPackTest, NoSceneEventMarkerStandsOnASlotsBuildSign) {
     graph.Init();
     std::vector<const ITownMapPathPoint*> anchors, events;
     for (const ITownMapPathPoint& p : graph.Points()) {
-      if (p.ActionType.empty() && p.SlotId != 0) anchors.push_back(&p);
+      // A staff slot's point carries its hire bubble, tapped as well.
+      if (p.SlotId != 0 && (p.ActionType.empty() || p.ActionType.front() == kStaffSlotPoint)) anchors.push_back(&p);
       if (!p.ActionType.empty() && p.ActionType.front() == kEventPoint) events.push_back(&p);
     }
     ASSERT_GT(anchors.size(), 10u);
@@ -99,7 +102,7 @@ TEST_F(RestaurantPackTest, NoSceneEventMarkerStandsOnASlotsBuildSign) {
     for (const ITownMapPathPoint* e : events)
       for (const ITownMapPathPoint* a : anchors)
         EXPECT_GE(std::hypot(e->Point.x - a->Point.x, e->Point.y - a->Point.y), kSignReach)
-            << "event point " << e->id << " lies on slot " << a->SlotId << "'s sign";
+            << "event point " << e->id << " lies on slot " << a->SlotId << "'s sign or bubble";
   }
 }
 

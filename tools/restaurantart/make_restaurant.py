@@ -136,11 +136,13 @@ def graph(town, areas, slots, slot_pos, rng):
         members.append(point(cx + w * 0.3, cy - h * 0.3, [FOOD, area]))
         members.append(point(left + 0.3, cy, [HELLO, area], actions=[{"ActionId": 17, "DiglogId": 43, "PlayTime": 2},
                                                                       {"ActionId": 18, "DiglogId": 44, "PlayTime": 0}]))
-        members.append(point(*open_ground(cx, cy, w, h, slot_pos.values()), [EVENT, area]))
         # The hire bubbles stand on these points, so an area's staff points are a bubble's width apart.
         staff = [s for s in STAFF_SLOTS if s[1] == town and s[2] == area]
-        for i, s in enumerate(staff):
-            members.append(point(cx + 1.3 * (i - (len(staff) - 1) / 2.0), cy + h * 0.4, [STAFF_SLOT, area], slot=s[0]))
+        staff_at = [(cx + 1.3 * (i - (len(staff) - 1) / 2.0), cy + h * 0.4) for i in range(len(staff))]
+        # Nor does the event marker stand on a hire bubble.
+        members.append(point(*open_ground(cx, cy, w, h, list(slot_pos.values()) + staff_at), [EVENT, area]))
+        for s, (x, y) in zip(staff, staff_at):
+            members.append(point(x, y, [STAFF_SLOT, area], slot=s[0]))
         for m in members:
             if m is not out:
                 m["ToPoint"].append(hub["id"])
@@ -157,7 +159,8 @@ SIGN_REACH = 0.9
 
 
 def open_ground(cx, cy, w, h, anchors):
-    """The spot of the area nearest its middle (a little above it) that keeps clear of every slot's sign."""
+    """The spot of the area nearest its middle (a little above it) that keeps clear of every slot's sign and of
+    the other tapped spots given."""
     anchors = list(anchors)
     best = None
     for i in range(int((w - 0.6) / 0.1) + 1):
