@@ -52,6 +52,8 @@ class PiggyBankShowViewLogic : public Orv::BaseViewLogic, public Orv::IBaseViewA
   void OnEnter() override;
   void OnExit() override;
   void Update() override;
+  // The back key closes the offer as its close button does (the queue goes on, the sound plays).
+  void BackKeyClose() override { OnClickCloseBtn(); }
   void EnterAnimation(engine::Action onComplete) override;
   void ExitAnimation(engine::Action onComplete) override;
   void CloseCountCallBack() override;

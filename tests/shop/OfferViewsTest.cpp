@@ -8,6 +8,7 @@
 #include <map>
 #include <nlohmann/json.hpp>
 
+#include "core/EventManager.h"
 #include "core/UserConfigModel.h"
 #include "core/UserEventType.h"
 #include "engine/base/Time.h"
@@ -287,6 +288,25 @@ TEST_F(OfferViewsTest, TheBankOfferMarksThePopUpOnlyWhenTheQueueOpenedIt) {
     view->CloseView();
     Step(2);
   }
+}
+
+// The back key closes the bank's offer as its close button does (the queue is asked to go on), instead of
+// passing on to the home, whose back key asks the quit question.
+TEST_F(OfferViewsTest, TheBackKeyClosesTheBankOfferAsItsCloseButtonDoes) {
+  auto data = std::make_shared<PiggyBankShowViewData>();
+  data->state = 1;
+  PiggyBankShowViewLogic* view = Open<PiggyBankShowViewLogic>(data, Orv::ViewManager::ViewLayer::NORMAL);
+  ASSERT_NE(view, nullptr);
+  const engine::Handle<engine::GameObject> alive(&view->gameObject());
+  Step(25);  // its entry
+  int autoPops = 0;
+  Orv::EventManager::Instance().AddEventListener(
+      UserEventType::MAIN_AUTO_POP_SHOW,
+      Orv::EventListener::Forever([&](int, const engine::EventData&) { ++autoPops; }, "OfferViewsTest.autoPops"));
+  Orv::ViewManager::Instance().OnBackPressed();
+  Step(25);
+  EXPECT_EQ(alive.Get(), nullptr) << "the offer closed";
+  EXPECT_EQ(autoPops, 1) << "as its close button: the queue is asked to go on";
 }
 
 TEST_F(OfferViewsTest, TheBankOfferCountDownAndItsEnd) {

@@ -310,7 +310,8 @@ def piggy_show_view():
                                                                      "fields": {"title": ref("ContentBg/FirstPot", "Text")}}],
              active=False),
     ])
-    fields = {"isFullScene": False, "GrayBg": ref("GrayBg", "RectTransform"), "ContentBg": ref("ContentBg", "RectTransform"),
+    fields = {"isFullScene": False, "isBackPressed": True, "GrayBg": ref("GrayBg", "RectTransform"),
+              "ContentBg": ref("ContentBg", "RectTransform"),
               "goldIcon2": ref("ContentBg/Progress/goldIconNode/goldIcon2", "RectTransform"),
               "goldIconNode": ref("ContentBg/Progress/goldIconNode", "RectTransform"),
               "progressBar": ref("ContentBg/Progress/Fill", "Image"),
