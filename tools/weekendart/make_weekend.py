@@ -320,7 +320,8 @@ def main_view():
         ruler, flower,
         round_button("GoLevelBtn", (0, -352), (280, 84), "#4CAF50FF", comp, "OnClickGoLevel", "", "lbGoLevel"),
     ])
-    fields = {"isFullScene": False, "GrayBg": ref("GrayBg", "Image"), "ContentBg": ref("ContentBg", "Image"),
+    fields = {"isFullScene": False, "isBackPressed": True, "GrayBg": ref("GrayBg", "Image"),
+              "ContentBg": ref("ContentBg", "Image"),
               "lbTitle": ref("ContentBg/lbTitle", "Text"), "lbContent": ref("ContentBg/lbContent", "Text"),
               "lbGoLevel": ref("ContentBg/GoLevelBtn/lbGoLevel", "Text"),
               "lbTime": ref("ContentBg/TimeBox/lbTime", "Text"),

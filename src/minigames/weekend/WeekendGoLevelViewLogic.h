@@ -83,6 +83,8 @@ class WeekendGoLevelViewLogic : public Orv::BaseViewLogic, public Orv::IBaseView
   void CloseCountCallBack() override;
   void Update() override;
 
+  // The back key does what the close button does (nothing while a claim is pending).
+  void BackKeyClose() override { OnClickClose(); }
   void OnClickClose();
   void OnClickGoLevel();
   void OnClickHelp();

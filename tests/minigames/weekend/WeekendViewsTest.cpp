@@ -521,6 +521,32 @@ TEST_F(WeekendViewsTest, CloseAndPlayWaitForAPendingClaimAndPlayGoesThroughTheLo
   EXPECT_EQ(popCloseShows, before + 1);
 }
 
+// The back key on the garden's screen does what its close button does: nothing while a claim is pending,
+// else the screen closes and the queue goes on (the key never falls through to the home's quit question).
+TEST_F(WeekendViewsTest, TheBackKeyClosesTheGardensScreenAsItsCloseButtonDoes) {
+  Record().FristSectionPassStage = 2;
+  const engine::Handle<WeekendGoLevelViewLogic> pending(Open<WeekendGoLevelViewLogic>());
+  ASSERT_NE(pending.Get(), nullptr);
+  Seconds(0.6f);
+  Orv::ViewManager::Instance().OnBackPressed();
+  Frames(2);
+  ASSERT_NE(pending.Get(), nullptr);
+  EXPECT_FALSE(pending->IsClosed()) << "a pending claim keeps it open";
+  Orv::ViewManager::Instance().CloseAllView();
+  Frames(2);
+
+  Record().FristSectionClaimList = {0};
+  const engine::Handle<WeekendGoLevelViewLogic> v(Open<WeekendGoLevelViewLogic>());
+  ASSERT_NE(v.Get(), nullptr);
+  ASSERT_EQ(v->CanClaimIndex, -1);
+  const int before = popCloseShows;
+  Seconds(0.6f);
+  Orv::ViewManager::Instance().OnBackPressed();
+  Seconds(1);
+  EXPECT_TRUE(v.Get() == nullptr || v->IsClosed());
+  EXPECT_EQ(popCloseShows, before + 1) << "the queue goes on";
+}
+
 TEST_F(WeekendViewsTest, TheSectionsEndClosesTheViewAndAViewOutsideTheSectionsClosesAtOnce) {
   Record().FristSectionClaimList = {0, 1, 2};
   WeekendGoLevelViewLogic* v = Open<WeekendGoLevelViewLogic>();
