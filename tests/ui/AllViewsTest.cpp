@@ -115,7 +115,7 @@ TEST_F(AllViewsTest, TheBackKeyClosesTheHomesPanelsAsTheirCloseButtonDoes) {
       {"UIGameWheelView", true},    {"ShopView", true},            {"CommonReceiveRewardsView", false},
       {"MailView", true},           {"PuzzlePassView", true},      {"PuzzlePassView2", true},
       {"PuzzlePassView3", true},    {"ThirdLoginView", true},      {"FiveStarView", true},
-      {"ChangeCharacterInfoView", true},
+      {"ChangeCharacterInfoView", true}, {"SceneEventView", true},
   };
   for (const BackCase& c : cases) {
     SCOPED_TRACE(c.layout);

@@ -432,7 +432,7 @@ def event_view():
         label("lbState", (0, -120), (400, 40), "", 26),
         buffs,
         node("Items", rect((0, 100), (560, 540)), [], [entry(i, 180 - 180 * i) for i in range(3)])])
-    root = node("SceneEventView", None, [{"type": logic, "fields": {"isFullScene": False,
+    root = node("SceneEventView", None, [{"type": logic, "fields": {"isFullScene": False, "isBackPressed": True,
         "GrayBg": ref("GrayBg", "Image"), "ContentBg": ref("ContentBg", "Image"), "LbTitle": ref("ContentBg/LbTitle", "Text"),
         "lbState": ref("ContentBg/lbState", "Text"), "btns": ref("ContentBg/btns", "RectTransform"),
         "prosperityNode": ref("ContentBg/btns/prosperityNode", "RectTransform"),
