@@ -185,12 +185,19 @@ def red_point(size):
     return im.resize((size, size), Image.LANCZOS)
 
 
-def close_badge(size):
+def round_badge(size, rim, fill):
+    """A round button's face at twice its size: a rim and a lighter face lifted off its foot. Returns the picture,
+    its drawing context and its doubled size; the caller draws the mark and scales the picture down."""
     im = Image.new("RGBA", (size * 2, size * 2), (0, 0, 0, 0))
     d = ImageDraw.Draw(im)
     s = size * 2
-    d.ellipse((0, 0, s - 1, s - 1), fill=(170, 56, 44, 255))
-    d.ellipse((6, 4, s - 7, s - 9), fill=(225, 80, 60, 255))
+    d.ellipse((0, 0, s - 1, s - 1), fill=rim + (255,))
+    d.ellipse((6, 4, s - 7, s - 9), fill=fill + (255,))
+    return im, d, s
+
+
+def close_badge(size):
+    im, d, s = round_badge(size, (170, 56, 44), (225, 80, 60))
     for a, b in (((.32, .3), (.68, .66)), ((.68, .3), (.32, .66))):
         d.line([(s * a[0], s * a[1]), (s * b[0], s * b[1])], fill=(255, 255, 255, 255), width=int(s * .12))
     return im.resize((size, size), Image.LANCZOS)
@@ -198,11 +205,7 @@ def close_badge(size):
 
 def help_badge(size):
     """The round help button, the close badge's shape in blue with a white "?"."""
-    im = Image.new("RGBA", (size * 2, size * 2), (0, 0, 0, 0))
-    d = ImageDraw.Draw(im)
-    s = size * 2
-    d.ellipse((0, 0, s - 1, s - 1), fill=(40, 100, 180, 255))
-    d.ellipse((6, 4, s - 7, s - 9), fill=(70, 140, 230, 255))
+    im, d, s = round_badge(size, (40, 100, 180), (70, 140, 230))
     font = ImageFont.truetype(FONT, int(s * .62))
     box = d.textbbox((0, 0), "?", font=font)
     d.text(((s - (box[2] - box[0])) / 2 - box[0], (s - 5 - (box[3] - box[1])) / 2 - box[1]), "?", font=font,
