@@ -69,6 +69,16 @@ class DiceBoardViewsTest : public DiceBoardTest {
       if (auto it = p->mGridDic.find(index); it != p->mGridDic.end()) return it->second.Get();
     return nullptr;
   }
+  // The gift pop-up, opened without data: its rows are the video, the gold road and the gold dice.
+  RichmanGiftViewLogic* OpenGifts() {
+    Orv::ViewManager::Instance().ShowView<RichmanGiftViewLogic>(nullptr, Layer::NORMAL, false);
+    RichmanGiftViewLogic* v = Find<RichmanGiftViewLogic>();
+    if (v && v->rows.size() != 3u) {
+      ADD_FAILURE() << "the gift pop-up has " << v->rows.size() << " rows, not 3";
+      return nullptr;
+    }
+    return v;
+  }
   // The one-second tick of the running game.
   static void Second() { Orv::EventManager::Instance().DispatchEvent(UserEventType::UPDATE_TIMER); }
   int periods = 0;
@@ -465,10 +475,8 @@ TEST_F(DiceBoardViewsTest, TheGiftRowsFollowTheVideosAndTheGoldRoad) {
   ServeCatalogue({Row(61, 19, "null"), Row(62, 20, "1019|5")});
   StartPeriod("G1", {{"RichManC", "1,30"}});
   Gifts().SetTodayWatchVideoCount();
-  Orv::ViewManager::Instance().ShowView<RichmanGiftViewLogic>(nullptr, Layer::NORMAL, false);
-  RichmanGiftViewLogic* v = Find<RichmanGiftViewLogic>();
+  RichmanGiftViewLogic* v = OpenGifts();
   ASSERT_NE(v, nullptr);
-  ASSERT_EQ(v->rows.size(), 3u);
   RichmanGiftItemLogic& video = *v->rows[0];
   RichmanGiftItemLogic& road = *v->rows[1];
   RichmanGiftItemLogic& dice = *v->rows[2];
@@ -509,10 +517,8 @@ TEST_F(DiceBoardViewsTest, TheGiftRowsKeepTheirProductsWhenTheCatalogueIsRebuilt
     provisional.inAppProductInfo = {Row(61, 19, "null"), Row(62, 20, "1019|5")};
     Products().ParseDataFromServer(provisional, false);
     StartPeriod("G3", {{"RichManC", "1,30"}});
-    Orv::ViewManager::Instance().ShowView<RichmanGiftViewLogic>(nullptr, Layer::NORMAL, false);
-    RichmanGiftViewLogic* v = Find<RichmanGiftViewLogic>();
+    RichmanGiftViewLogic* v = OpenGifts();
     ASSERT_NE(v, nullptr);
-    ASSERT_EQ(v->rows.size(), 3u);
     RichmanGiftItemLogic& road = *v->rows[1];
     RichmanGiftItemLogic& dice = *v->rows[2];
     ServeCatalogue(c.rebuilt);  // the server's catalogue replaces the provisional one
@@ -531,10 +537,8 @@ TEST_F(DiceBoardViewsTest, TheGiftRowsKeepTheirProductsWhenTheCatalogueIsRebuilt
 TEST_F(DiceBoardViewsTest, WithoutProductsTheGoldRoadIsGreyAndTheGoldDiceButtonDoesNothing) {
   ServeCatalogue({Row(63, 2, "1001|10")});  // coins only: neither gift's product
   StartPeriod("G2", {{"RichManC", "1,30"}});
-  Orv::ViewManager::Instance().ShowView<RichmanGiftViewLogic>(nullptr, Layer::NORMAL, false);
-  RichmanGiftViewLogic* v = Find<RichmanGiftViewLogic>();
+  RichmanGiftViewLogic* v = OpenGifts();
   ASSERT_NE(v, nullptr);
-  ASSERT_EQ(v->rows.size(), 3u);
   RichmanGiftItemLogic& road = *v->rows[1];
   RichmanGiftItemLogic& dice = *v->rows[2];
   EXPECT_FALSE(road.giftShopVO);
