@@ -470,6 +470,7 @@ class Listener::Loop final : public httplib::TaskQueue {
     bool continueSent = false;
     bool senderEnded = false;  // the client's end of sending ended the request
     bool light = false;        // its request went to the light lane
+    bool refused = false;      // the listener refused its request (its answer runs no route)
     PendingAnswer answer;
     bool drain = false;
     Clock::time_point answerBy;
@@ -602,9 +603,7 @@ class Listener::Loop final : public httplib::TaskQueue {
     takenIn_.notify_all();
     for (const auto& [sock, at] : accepted) {
       std::string address = PeerAddress(sock);
-      const auto own = peers_.find(address);
-      const size_t ownHeld = own == peers_.end() ? 0 : own->second.held.size();
-      if ((connections_.size() >= listener_.maxConnections_ || ownHeld >= PeerShare()) && !MakeRoom(address, ownHeld)) {
+      if (!MakeRoom(address)) {
         CloseSocket(sock);
         continue;
       }
@@ -629,49 +628,62 @@ class Listener::Loop final : public httplib::TaskQueue {
   // The connections one client address may hold: a quarter of the listener's.
   size_t PeerShare() const { return std::max<size_t>(listener_.maxConnections_ / 4, 16); }
 
-  // Room for a new connection from `address` (which holds `ownHeld`): a connection of the address that
-  // holds the most, the new one counted (its own when it is at its share), goes: one whose refused
-  // request is being drained first, then one that has sent nothing, then one whose reader has not
-  // taken its answer, the oldest of them first; a connection sending its request goes only to make room
-  // for another address's. False when none may go (the new connection is then closed).
-  bool MakeRoom(const std::string& address, size_t ownHeld) {
-    Peer* top = nullptr;
-    const auto own = peers_.find(address);
-    if (ownHeld >= PeerShare()) {
-      top = &own->second;
-    } else {
-      size_t most = ownHeld + 1;
-      if (own != peers_.end()) top = &own->second;
-      for (auto& [key, peer] : peers_)
-        if (peer.held.size() > most) {
-          most = peer.held.size();
-          top = &peer;
-        }
-    }
-    if (!top) return false;
-    const bool ownAddress = own != peers_.end() && top == &own->second;
-    Connection* victim = nullptr;
-    int victimRank = 0;
-    for (Connection* c : top->held) {
-      const int rank = YieldRank(*c, !ownAddress);
-      if (rank < 0) continue;
-      if (!victim || rank < victimRank || (rank == victimRank && c->acceptedAt < victim->acceptedAt)) {
-        victim = c;
-        victimRank = rank;
+  // Room for a new connection from `address`: a connection of the address that holds the most, the new
+  // one counted (its own when it is at its share), goes: one whose refused request is being drained or
+  // still waits for its refusal to be answered first, then one that has sent nothing, then one whose
+  // reader has not taken its answer, the oldest of them first; a connection sending its request goes
+  // only to make room for another address's. When every connection of that address is in a worker's
+  // hands, the address holding the most after it gives one, and so on; when none may go, the answers
+  // the workers have finished are taken in and the search runs once more. False when none may go even
+  // then (the new connection is then closed).
+  bool MakeRoom(const std::string& address) {
+    for (int pass = 0; pass < 2; ++pass) {
+      if (pass == 1) TakeFinished();
+      const auto own = peers_.find(address);
+      const size_t ownHeld = own == peers_.end() ? 0 : own->second.held.size();
+      if (connections_.size() < listener_.maxConnections_ && ownHeld < PeerShare()) return true;
+      std::vector<Peer*> givers;
+      if (ownHeld < PeerShare()) {
+        for (auto& [key, peer] : peers_)
+          if (peer.held.size() > ownHeld + 1) givers.push_back(&peer);
+        std::stable_sort(givers.begin(), givers.end(),
+                         [](const Peer* a, const Peer* b) { return a->held.size() > b->held.size(); });
       }
+      if (own != peers_.end()) givers.push_back(&own->second);
+      for (Peer* giver : givers)
+        if (CloseOneOf(*giver, own == peers_.end() || giver != &own->second)) return true;
     }
-    if (!victim) return false;
-    Close(*victim);
-    return true;
+    return false;
   }
 
-  // How readily a connection gives up its slot, lowest first; -1 for not at all (a worker has its request).
+  // Closes the connection of `peer` that most readily gives up its slot (`sendingToo`: one sending its
+  // request may go); false when none may.
+  bool CloseOneOf(Peer& peer, bool sendingToo) {
+    std::vector<std::pair<int, Connection*>> candidates;
+    for (Connection* c : peer.held) {
+      const int rank = YieldRank(*c, sendingToo);
+      if (rank >= 0) candidates.emplace_back(rank, c);
+    }
+    std::sort(candidates.begin(), candidates.end(), [](const auto& a, const auto& b) {
+      return a.first != b.first ? a.first < b.first : a.second->acceptedAt < b.second->acceptedAt;
+    });
+    for (const auto& [rank, c] : candidates) {
+      // A refusal a worker has already taken is answered as ever; the next one goes instead.
+      if (c->state == Connection::State::Working && !Unqueue(*c)) continue;
+      Close(*c);
+      return true;
+    }
+    return false;
+  }
+
+  // How readily a connection gives up its slot, lowest first; -1 for not at all (its request is the
+  // workers').
   static int YieldRank(const Connection& c, bool sendingToo) {
     switch (c.state) {
       case Connection::State::Draining: return 0;
       case Connection::State::Reading: return c.in.empty() ? 1 : (sendingToo ? 3 : -1);
       case Connection::State::Sending: return 2;
-      case Connection::State::Working: return -1;
+      case Connection::State::Working: return c.refused ? 0 : -1;
     }
     return -1;
   }
@@ -733,6 +745,7 @@ class Listener::Loop final : public httplib::TaskQueue {
     c.peer->arriving -= c.in.size();
     if (end == End::HeadersRefused || end == End::BodyRefused)
       c.in.resize(std::min(c.in.size(), c.frame.Cut(listener_.maxBodyBytes_)));
+    c.refused = end == End::HeadersRefused || end == End::BodyRefused;
     c.light = end != End::Whole || IsHealthCheck(c.in);
     if (c.senderEnded)
       Unwatch(c);
@@ -763,15 +776,16 @@ class Listener::Loop final : public httplib::TaskQueue {
   // The client of a queued request has closed or reset its connection: the request leaves the queue
   // unrun and the connection closes. A request a worker already has is answered (or fails) as ever.
   void Gone(Connection& c) {
-    bool removed = false;
-    {
-      std::lock_guard<std::mutex> lock(mutex_);
-      removed = (c.light ? light_ : heavy_).Remove(c.peer->address, [&c](const Job& j) { return j.sock == c.sock; });
-    }
-    if (removed)
+    if (Unqueue(c))
       Close(c);
     else
       Unwatch(c);
+  }
+
+  // Takes the request of a working connection out of its lane; false when a worker already has it.
+  bool Unqueue(const Connection& c) {
+    std::lock_guard<std::mutex> lock(mutex_);
+    return (c.light ? light_ : heavy_).Remove(c.peer->address, [&c](const Job& j) { return j.sock == c.sock; });
   }
 
   void TakeFinished() {

@@ -24,9 +24,10 @@
 //   - At most MaxConnections() connections are held (4,096, fewer when the process's descriptor limit is
 //     below about 16,600; the first listener raises the soft limit to the hard one), and one client
 //     address holds at most a quarter of them. A new one beyond either bound takes the place of one of
-//     the address holding the most (its own address at its share): a connection draining its refused
-//     request first, then one that has sent nothing, then one whose answer waits for its reader; one
-//     sending its request goes only for another address's. Requests still arriving hold at most
+//     the address holding the most (its own address at its share): a connection whose request was
+//     refused (its refusal still queued, or the rest of it draining) first, then one that has sent
+//     nothing, then one whose answer waits for its reader; one sending its request goes only for
+//     another address's. Requests still arriving hold at most
 //     kMaxArrivingBytes together; past that, of the address whose requests hold the most, the one
 //     holding the most is closed.
 //   - The port is the process's own (no SO_REUSEPORT): Bind fails while another listener holds it. The
