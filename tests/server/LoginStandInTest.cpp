@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cmath>
 #include <fstream>
 #include <future>
 #include <memory>
@@ -206,18 +207,24 @@ TEST(LoginLockTest, AStrangerCannotKeepANameLocked) {
       << "a device the name has not seen, at the stranger's address, waits out the lock";
   EXPECT_EQ(testsupport::ProveLogin(login, "victim", "correct horse", owner).status, 200)
       << "the device that proved the name logs in through the lock";
-  // The stranger comes back each time the lock ends: the lock grows, up to five minutes.
-  int longest = locked.retryAfter;
+  // The stranger comes back each time the lock ends: the lock grows, up to five minutes. The stand-in's
+  // clock runs on between the failure that sets a lock and the check that reads it, so each lock read
+  // is counted with the whole seconds that may have passed meanwhile.
+  int longest = locked.retryAfter, longestSet = locked.retryAfter;
   for (int round = 0; round < 5; ++round) {
     SCOPED_TRACE(round);
     ASSERT_TRUE(AdvanceClock(login, locked.retryAfter));
+    const auto failedAt = std::chrono::steady_clock::now();
     EXPECT_EQ(testsupport::PostProof(login, "victim", "guess", stranger).status, 401);
     locked = testsupport::PostProof(login, "victim", "guess", stranger);
+    const double between = std::chrono::duration<double>(std::chrono::steady_clock::now() - failedAt).count();
     ASSERT_EQ(locked.status, 429);
     longest = std::max(longest, locked.retryAfter);
+    longestSet = std::max(longestSet, locked.retryAfter + static_cast<int>(std::ceil(between)));
     EXPECT_EQ(testsupport::ProveLogin(login, "victim", "correct horse", owner).status, 200) << "the owner's device";
   }
-  EXPECT_EQ(longest, 300) << "a lock is at most five minutes";
+  EXPECT_LE(longest, 300) << "a lock is at most five minutes";
+  EXPECT_GE(longestSet, 300) << "and the stranger's locks grew to them";
   // A quarter of an hour after the last failure, they are forgotten: four wrong passwords lock nothing.
   ASSERT_TRUE(AdvanceClock(login, 15 * 60 + 1));
   for (int i = 0; i < 4; ++i) EXPECT_EQ(testsupport::PostProof(login, "victim", "again", stranger).status, 401) << i;

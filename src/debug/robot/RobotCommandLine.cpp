@@ -1,6 +1,7 @@
 #include "debug/robot/RobotCommandLine.h"
 
 #include <algorithm>
+#include <chrono>
 
 #include "boot/LoadingMainViewLogic.h"
 #include "core/GameConst.h"
@@ -13,12 +14,13 @@
 #include "player/GameDataModel.h"
 #include "player/UserDataModel.h"
 #include "results/SuccessViewLogic.h"
+#include "server/NetManager.h"
 #include "ui/ViewManager.h"
 
 namespace {
 
 constexpr const char* kHookName = "RobotCommandLine";
-enum class Phase { Off, WaitTitle, Running, Done };
+enum class Phase { Off, WaitTitle, Running, Leaving, Done };
 
 struct Run {
   Phase phase = Phase::Off;
@@ -27,6 +29,7 @@ struct Run {
   float sinceCheck = 0;
   int32_t lastChecked = 0;
   bool stalled = false;
+  std::chrono::steady_clock::time_point leftAt;
 };
 Run& TheRun() {
   static Run r;
@@ -40,8 +43,22 @@ T* OpenView() {
   return nullptr;
 }
 
+// The levels are done: the run quits once the requests the game has queued for its server (uploads,
+// activity closings) have left and been answered, or after kLeaveSeconds of real time (a headless run
+// steps its game time as fast as it can, so a server's answer is waited for by the clock).
 void Finish() {
-  TheRun().phase = Phase::Done;
+  Run& r = TheRun();
+  r.phase = Phase::Leaving;
+  r.leftAt = std::chrono::steady_clock::now();
+}
+
+void LeaveOnceTheRequestsAreAnswered() {
+  Run& r = TheRun();
+  const NetManager& net = NetManager::Instance();
+  const bool answered = !net.IsSending() && net.mRequestCache.empty();
+  if (!answered && std::chrono::steady_clock::now() - r.leftAt < std::chrono::duration<float>(RobotCommandLine::kLeaveSeconds))
+    return;
+  r.phase = Phase::Done;
   engine::Debug::Log("RobotCommandLine: " + RobotCommandLine::Summary());
   engine::Application::Get().Quit();
 }
@@ -88,6 +105,10 @@ void Watch(float dt) {
   Run& r = TheRun();
   if (r.phase == Phase::WaitTitle) {
     EnterWhenTitleIsReady();
+    return;
+  }
+  if (r.phase == Phase::Leaving) {
+    LeaveOnceTheRequestsAreAnswered();
     return;
   }
   if (r.phase != Phase::Running) return;
