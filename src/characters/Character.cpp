@@ -389,13 +389,22 @@ void Character::FollowBubbles() {
   _curBubblePos = {ui.x, ui.y, 0};
   engine::Component* shown[] = {_bubbleItem.Get(), _bubbleEmojiItem.Get(), _bubbleAIItem.Get(), _sceneEventBubble.Get()};
   BubbleViewLogic* layer = FigureBubbleLayer();
+  const bool drawn = IsDrawn();
   for (engine::Component* b : shown) {
     if (!b) continue;
+    if (!drawn) {
+      BubbleViewLogic::SetWaiting(b->transform(), true);
+      continue;
+    }
     // Kept on the screen and off the bubbles placed before it (the layer's rule).
     const engine::Vector3 at = layer ? layer->Place(b->transform(), _curBubblePos) : _curBubblePos;
     if (b->transform().localPosition() != at) b->transform().set_localPosition(at);
   }
-  if (CharacterBubble* bubble = _characterBubble.Get()) bubble->UpdatePos(_curBubblePos);
+  if (CharacterBubble* bubble = _characterBubble.Get()) bubble->UpdatePos(_curBubblePos, drawn);
+}
+
+bool Character::IsDrawn() const {
+  return gameObject().activeInHierarchy() && opa_ >= kSeenOpacity && m_CurRendererEnable;
 }
 
 void Character::TestVisibility() {

@@ -138,7 +138,13 @@ class Character : public CharacterBase {
   void AddBoxCollider();
   void Tilt();
   void ApplyOpacity(float opa);
+  // Each frame after all other work: the bubbles over the figure where it is drawn. A figure faded out
+  // (the town's cast under a full-screen panel, or left transparent by a task that hides the town) or
+  // switched off outside the camera's view shows no line: its bubbles wait out of sight, their timers
+  // running, until it is drawn again, at least kSeenOpacity opaque.
   void FollowBubbles();
+  static constexpr float kSeenOpacity = 0.5f;
+  bool IsDrawn() const;
   // While the figure is hidden (a story hides the town's cast) its bubbles wait out of sight: it places
   // nothing then, and a line left standing would read as said by whatever is under it.
   void HoldBubblesWhileHidden();

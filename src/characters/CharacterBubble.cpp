@@ -61,9 +61,13 @@ void CharacterBubble::ShowDressupBubble(const BubbleDressupItemData*) {
   DressupBubbleItem = bubble;
 }
 
-void CharacterBubble::UpdatePos(engine::Vector3 curBubblePos) {
+void CharacterBubble::UpdatePos(engine::Vector3 curBubblePos, bool figureDrawn) {
   BubbleDressupItemLogic* bubble = DressupBubbleItem.Get();
   if (!bubble) return;
+  if (!figureDrawn) {
+    BubbleViewLogic::SetWaiting(bubble->transform(), true);
+    return;
+  }
   // Placed after the character's own bubble: a hanger over a speaking figure stands above its line.
   BubbleViewLogic* layer = VxStoryManager::Instance().Bubble();
   const engine::Vector3 at =

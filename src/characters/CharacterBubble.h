@@ -28,7 +28,9 @@ class CharacterBubble : public engine::Component {
   void InitCharacterBubble(CharacterBase& parent);
   // The data is not used: the bubble's data is made from the character.
   void ShowDressupBubble(const BubbleDressupItemData* data = nullptr);
-  void UpdatePos(engine::Vector3 curBubblePos);
+  // The hanger over its figure where the figure is drawn (`figureDrawn`); out of sight, taking no taps,
+  // while it is not.
+  void UpdatePos(engine::Vector3 curBubblePos, bool figureDrawn = true);
   // Staff lose their NPC AI, story figures pause theirs; either turns to face the viewer.
   void StopCharacterAI();
   // Staff get their NPC AI back in their area; others resume their story AI.

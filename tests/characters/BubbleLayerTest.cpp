@@ -836,5 +836,67 @@ TEST_F(BubbleLayerTest, AHiddenFiguresLineWaitsOutOfSightUntilItIsShown) {
   }
 }
 
+// A figure shown but not drawn (faded out under a full-screen panel, left transparent when a task hides
+// the town's cast, switched off outside the camera's view) shows neither its line nor its hanger: both
+// wait out of sight, the line's timer running, and are back over it once it is drawn again. A figure
+// fading in shows them once it is half there.
+TEST_F(BubbleLayerTest, AFigureNotDrawnShowsNoLineOrHangerUntilItIsDrawnAgain) {
+  Dressable(1);
+  VxStoryManager& story = VxStoryManager::Instance();
+  engine::GameObject& characters = engine::GameObject::Create("CharacterView");
+  story.mCharacter = &characters;
+  auto* grandpa = dynamic_cast<Character*>(
+      characters.AddComponent<CharacterViewLogic>().CreateCharacter(1, {0, 0, 0}, 0, "Grandpa Oren"));
+  ASSERT_NE(grandpa, nullptr);
+  grandpa->ShowDressIcon_ClothesIcon();
+  grandpa->ShowDressIcon();
+  const struct {
+    const char* name;
+    std::function<void(Character&)> away, back;
+    int framesBack;  // frames of kDt from `back` until the figure is half there
+  } cases[] = {
+      {"faded out and in again, as under the task panel", [](Character& c) { c.SetOpa_Tween(0, 0.9f); Step(20, kDt); },
+       [](Character& c) { c.SetOpa_Tween(1, 0.9f); }, 9},
+      {"left transparent, then made opaque", [](Character& c) { c.SetOpa(0); }, [](Character& c) { c.SetOpa(1); }, 0},
+      {"switched off outside the camera's view", [](Character& c) { c.SetRendererEnable(false); },
+       [](Character& c) { c.SetRendererEnable(true); }, 0},
+  };
+  for (const auto& c : cases)
+    for (const bool saidBefore : {true, false}) {
+      SCOPED_TRACE(std::string(c.name) + (saidBefore ? ", the line said before" : ", the line said meanwhile"));
+      BubbleDressupItemLogic* hanger = grandpa->CharacterBubbleLogic()->DressupBubbleItem.Get();
+      ASSERT_NE(hanger, nullptr);
+      Step(2, kDt);
+      ASSERT_FALSE(BubbleViewLogic::Waits(hanger->transform()));
+      if (saidBefore) {
+        grandpa->SayBubble("Morning!", false, 0, false);
+        Step(4, kDt);
+        ASSERT_FALSE(BubbleViewLogic::Waits(grandpa->GetSayBubble()->transform()));
+      }
+      c.away(*grandpa);
+      Step(2, kDt);
+      if (!saidBefore) {  // the hanger alone, with no line it would make room for
+        EXPECT_TRUE(BubbleViewLogic::Waits(hanger->transform())) << "no hanger over nobody";
+        grandpa->SayBubble("Morning!", false, 0, false);
+      }
+      Step(2, kDt);
+      engine::GameObject* line = grandpa->GetSayBubble();
+      ASSERT_NE(line, nullptr);
+      EXPECT_TRUE(BubbleViewLogic::Waits(line->transform())) << "no line with nobody drawn under it";
+      c.back(*grandpa);
+      if (c.framesBack > 1) {
+        Step(c.framesBack - 3, kDt);
+        EXPECT_TRUE(BubbleViewLogic::Waits(line->transform())) << "the figure hardly there yet";
+      }
+      Step(3, kDt);
+      EXPECT_EQ(grandpa->GetSayBubble(), line) << "the line kept, its timer running";
+      EXPECT_FALSE(BubbleViewLogic::Waits(line->transform())) << "back over its speaker";
+      EXPECT_EQ(line->transform().localPosition(), grandpa->CurBubblePos());
+      grandpa->ClearBubble();
+      Step(20, kDt);
+      EXPECT_FALSE(BubbleViewLogic::Waits(hanger->transform())) << "the hanger back over its figure";
+    }
+}
+
 }  // namespace
 }  // namespace yelvo::test

@@ -47,11 +47,13 @@
 #include "characters/CharacterViewLogic.h"
 #include "engine/json/Json.h"
 #include "engine/render/Pictures.h"
+#include "engine/render/Renderer.h"
 #include "engine/render/Sprite.h"
 #include "player/UserDataModel.h"
 #include "story/VxStoryAutoRun.h"
 #include "story/VxStoryManager.h"
 #include "story/views/DialogViewLogic.h"
+#include "tasks/panel/TaskViewLogic.h"
 #include "player/LocalizedLang.h"
 #include "town/TownMapCtrl.h"
 #include "town/TownCamera.h"
@@ -772,8 +774,9 @@ TEST_F(TownRunTest, ABubbleAnywhereOnTheHomeStandsClearOfTheHomesButtons) {
 }
 
 // The town's people talk while they walk their rounds: every line in sight has its tail at its speaker in
-// every frame (the speaker's point over its head, as the figure walks), on the home and through a task's
-// story, and no line of someone the story hid stays over the story.
+// every frame (the speaker's point over its head, as the figure walks), on the home, as the task panel
+// opens and closes over the town and through a task's story, and no line is in sight while its speaker is
+// not drawn (hidden by the story, faded out under the panel or not yet faded in after it).
 TEST_F(TownRunTest, ATownLineFollowsItsWalkingSpeakerAndGoesWithItUnderAStory) {
   WriteHome(ReadHome("task_line_home.json"));
   MainUIViewLogic* home = ToHomeFromTitle();
@@ -782,7 +785,7 @@ TEST_F(TownRunTest, ATownLineFollowsItsWalkingSpeakerAndGoesWithItUnderAStory) {
   CharacterViewLogic* people = stories.Character();
   ASSERT_NE(people, nullptr);
   int lines = 0, away = 0, hidden = 0;
-  std::string firstAway, firstHidden;
+  std::string firstAway, firstHidden, phase = "the home";
   const auto look = [&] {
     for (CharacterBase* who : people->AllCharacters()) {
       auto* figure = dynamic_cast<Character*>(who);
@@ -791,8 +794,13 @@ TEST_F(TownRunTest, ATownLineFollowsItsWalkingSpeakerAndGoesWithItUnderAStory) {
         if (!b || !b->activeInHierarchy() || BubbleViewLogic::Waits(b->transform())) continue;
         if (b->transform().localScale().x < 0.1f) continue;  // hardly grown yet, or all but gone
         ++lines;
-        if (!figure->gameObject().activeInHierarchy()) {
-          if (hidden++ == 0) firstHidden = figure->gameObject().name() + "'s line in sight, its speaker hidden";
+        // Drawn: shown, at least half opaque (the town's cast fades under the task panel), its renderers on.
+        bool rendered = false;
+        for (engine::Renderer* r : figure->GetModelRenderer()) rendered = rendered || r->enabled();
+        if (!figure->gameObject().activeInHierarchy() || figure->opacity < 0.5f || !rendered) {
+          if (hidden++ == 0)
+            firstHidden = figure->gameObject().name() + "'s line in sight, its speaker not drawn (" + phase + ", opacity " +
+                          std::to_string(figure->opacity) + ")";
           continue;
         }
         engine::Transform* tail = nullptr;
@@ -816,6 +824,22 @@ TEST_F(TownRunTest, ATownLineFollowsItsWalkingSpeakerAndGoesWithItUnderAStory) {
     Frames(1);
     look();
   }
+  // The task panel opened and closed again, the town's cast fading out under it and in again after it.
+  phase = "the task panel";
+  for (int round = 0; round < 6; ++round) {
+    TaskViewLogic::Show();
+    FramesUntil([&] { look(); return OpenView<TaskViewLogic>() != nullptr; }, 60 * 5);
+    for (int i = 0; i < 60 * 2; ++i) {
+      Frames(1);
+      look();
+    }
+    if (TaskViewLogic* panel = OpenView<TaskViewLogic>()) panel->CloseView();
+    for (int i = 0; i < 60 * 4; ++i) {
+      Frames(1);
+      look();
+    }
+  }
+  phase = "a story";
   bool ended = false;
   stories.StartStoryById(101, engine::Action::Forever([&] { ended = true; }), 0, StorySource::TASK);
   for (int i = 0; i < 60 * 8; ++i) {
@@ -825,6 +849,7 @@ TEST_F(TownRunTest, ATownLineFollowsItsWalkingSpeakerAndGoesWithItUnderAStory) {
   VxStoryAutoRun::Instance().StartAuto();
   FramesUntil([&] { look(); return ended; }, 60 * 60);
   VxStoryAutoRun::Instance().StopAuto();
+  phase = "after the story";
   for (int i = 0; i < 60 * 30; ++i) {
     Frames(1);
     look();
