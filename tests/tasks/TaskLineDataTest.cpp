@@ -10,6 +10,8 @@
 #include <memory>
 #include <nlohmann/json.hpp>
 #include <set>
+#include <string>
+#include <vector>
 
 #include "boot/res/AssetDatas.h"
 #include "core/CoreTest.h"
@@ -21,6 +23,7 @@
 #include "engine/store/Files.h"
 #include "engine/json/Json.h"
 #include "engine/render/Texture2D.h"
+#include "engine/text/Strings.h"
 #include "player/CsvDataCached.h"
 #include "player/GameDataModel.h"
 #include "player/ItemDataModel.h"
@@ -337,6 +340,49 @@ TEST_F(TaskLineDataTest, ABuildTasksWordsNameWhatItsSlotShows) {
       EXPECT_GE(marked(look->fileName, c.drawn.mark), 20)
           << "\"" << line << "\": " << look->fileName << " is not drawn as " << c.drawn.name;
   }
+}
+
+// A mail's new look for a slot makes the slot built and shows it on the map, so a mail of the pack that
+// carries one comes only once the task line has built that slot: its trigger is the completion of the
+// slot's build task (when that builds at once) or of a later task of the line (the kiosk's look came at
+// stage 3, before "Build the kiosk", and the town drew the kiosk before the player built it).
+TEST_F(TaskLineDataTest, AMailsNewLookForASlotComesOnceTheLineHasBuiltIt) {
+  std::string text;
+  ASSERT_TRUE(engine::Files::ReadAllText(std::string(YELVO_SOURCE_DIR) + "/data/Config/Mail.json", text));
+  const nlohmann::json mails = nlohmann::json::parse(text)["list"];
+  // The tasks that follow a task in the line, through the successor lists.
+  const auto later = [](int from) {
+    std::set<int> seen;
+    std::vector<int> next{from};
+    while (!next.empty()) {
+      const ITownTaskVO* row = StaticDataManager::GetInstance().TaskMap.GetItem(next.back());
+      next.pop_back();
+      if (!row) continue;
+      for (int s : row->SuccessorTaskList)
+        if (seen.insert(s).second) next.push_back(s);
+    }
+    return seen;
+  };
+  int looks = 0;
+  for (const nlohmann::json& mail : mails) {
+    const int64_t id = mail.value("MailID", int64_t{0});
+    const int trigger = mail.value("TriggerType", 0), task = mail.value("TriggerTaskID", 0);
+    for (const std::string& entry : engine::Strings::Split(mail.value("RewardObtain", ""), '|')) {
+      const std::vector<std::string> f = engine::Strings::Split(entry, ';');
+      if (f.size() < 3 || f[0] != "2") continue;
+      const int slot = std::stoi(f[1]);
+      const auto builder =
+          std::find_if(Rows().begin(), Rows().end(), [&](const ITownTaskVO& r) { return r.BuildID == slot; });
+      if (builder == Rows().end()) continue;  // a slot no task builds
+      ++looks;
+      SCOPED_TRACE("mail " + std::to_string(id) + ", slot " + std::to_string(slot));
+      EXPECT_TRUE(trigger >= 3 && trigger <= 6) << "shown by stage or time alone, whether the slot stands or not";
+      const bool atOnce = task == builder->TaskID && builder->Timer <= 0;
+      EXPECT_TRUE(atOnce || later(builder->TaskID).count(task))
+          << "its task " << task << " does not follow the slot's build task " << builder->TaskID;
+    }
+  }
+  EXPECT_GE(looks, 1) << "the pack's mails carry a new look";
 }
 
 // Each album character has its portrait and the portrait's backdrop in the pack, and a name in the UI texts
