@@ -29,6 +29,7 @@
 #include "characters/CharacterViewLogic.h"
 #include "engine/scene/RectTransform.h"
 #include "story/VxStoryManager.h"
+#include "tasks/taskline/TownTaskModel.h"
 #include "town/TownCamera.h"
 #include "town/TownMapCtrl.h"
 
@@ -162,7 +163,7 @@ TEST_F(MailRunTest, ServerMailsReachTheHomeAreClaimedThereAndStayClaimedAfterARe
 namespace yelvo::test {
 namespace {
 
-// The stage mail gives the kiosk its second look: its cell shows the look, it has no count-down; claimed
+// The stage mail gives the built kiosk its second look: its cell shows the look, it has no count-down; claimed
 // through its view and the reward screen, the skin is owned, the player stays in the town (the look is
 // this town's) and the home screen comes back over the town where the player left it: the reveal's zoom
 // out and its flight to the kiosk are undone, so no locked plot is left behind the Play button.
@@ -176,10 +177,14 @@ TEST_F(MailRunTest, TheStageMailsNewLookIsClaimedInTheTownAndTheHomeComesBack) {
   ASSERT_NE(main, nullptr);
   CloseQueuedOffers();
   const int town = TownMapCtrl::GetCurTownMapID();
+  // The look comes once the kiosk stands: with the garden's task, the one after the kiosk's, done.
+  TownTaskModel& tasks = *ObjectManager::GetInstance().townTaskModel;
+  ASSERT_TRUE(tasks.AddTask(1004));
+  tasks.GetTownTaskVO(1004)->TaskStatus = TownTaskState::COMPLETE;
   IMailVO* mail = nullptr;
   for (IMailVO& m : Mails().getIMailVOList(true))
     if (m.MailID == 1002) mail = &m;
-  ASSERT_NE(mail, nullptr) << "the stage mail is visible from stage 3";
+  ASSERT_NE(mail, nullptr) << "the stage mail is visible from stage 3 once the garden's task is done";
   auto data = std::make_shared<MailViewLogicData>();
   data->mailVOList.push_back(*mail);
   Orv::ViewManager::Instance().ShowView<MailViewLogic>(data, Orv::ViewManager::ViewLayer::NORMAL);

@@ -1682,8 +1682,12 @@ TEST_F(ScreenTourTest, TheMailBox) {
   Frames(60);
   Visit("mail-claimed-rewards");
   ASSERT_TRUE(TapNamed(rewards->gameObject(), "btnClam", 90));
-  // The next mail, for a player past level 3: a kiosk look and a booster, both on the claim panel.
+  // The next mail, for a player past level 3 whose kiosk stands (the garden's task, after the kiosk's, is
+  // done): a kiosk look and a booster, both on the claim panel.
   ObjectManager::GetInstance().gameDataModel->gameDataVO->stage = 4;
+  TownTaskModel& tasks = *ObjectManager::GetInstance().townTaskModel;
+  ASSERT_TRUE(tasks.AddTask(1004));
+  tasks.GetTownTaskVO(1004)->TaskStatus = TownTaskState::COMPLETE;
   home->CheckRightTopPopShow(true);
   Frames(60);
   icon = home->gameObject().GetComponentInChildren<MailIconLogic>();

@@ -3,11 +3,15 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cstdlib>
 #include <cstdint>
 #include <cstdio>
 #include <functional>
+#include <memory>
 #include <nlohmann/json.hpp>
 #include <set>
+#include <string>
+#include <vector>
 
 #include "boot/res/AssetDatas.h"
 #include "core/CoreTest.h"
@@ -18,6 +22,8 @@
 #include "core/StoryDataManager.h"
 #include "engine/store/Files.h"
 #include "engine/json/Json.h"
+#include "engine/render/Texture2D.h"
+#include "engine/text/Strings.h"
 #include "player/CsvDataCached.h"
 #include "player/GameDataModel.h"
 #include "player/ItemDataModel.h"
@@ -32,6 +38,7 @@
 #include "tasks/taskline/IAreaStoryVo.h"
 #include "tasks/taskline/ITaskGiftItem.h"
 #include "tasks/taskline/ITownTaskVO.h"
+#include "town/ITownCosplayItem.h"
 #include "town/ITownSlotItem.h"
 #include "town/handles/TownClearHandles.h"
 #include "wordpuzzle/GameCsvData.h"
@@ -273,18 +280,51 @@ TEST_F(TaskLineDataTest, ATaskThatBuildsNoSlotAndTheTownsChatsPromiseNothingPutU
   EXPECT_GE(chats, 10);
 }
 
-// A build task's words name what its slot's free look shows once built (the garden slot's look is a tree: a
-// task asking for flower beds left the player looking for beds that never came).
+// A build task's words name what its slot's looks show once built: every look of the slot is drawn as the
+// thing the words name (the garden slot's look is a tree: a task asking for flower beds left the player
+// looking for beds that never came; a reading bench, flowers and lamps were drawn as trees and a crate).
+// Each kind of drawing carries a colour of its own in the town pictures (tools/townart/make_town.py).
 TEST_F(TaskLineDataTest, ABuildTasksWordsNameWhatItsSlotShows) {
   LanguageModel* lang = LocalizedLang::GetLangModel();
   ASSERT_NE(lang, nullptr);
+  struct Kind {
+    const char* name;
+    engine::Color32 mark;
+  };
+  const Kind house{"a house (its windows)", {190, 226, 250, 255}}, tree{"a tree (its trunk)", {120, 84, 50, 255}},
+      flowers{"flowers (their hearts)", {250, 206, 64, 255}}, bench{"a bench (its paving slab)", {178, 170, 156, 255}},
+      lamps{"lamps (their lit globes)", {255, 236, 150, 255}};
   const struct {
     int task;
     int slot;
     const char* key;  // a story or chat line of the task; empty: its panel line only
     const char* word;
-  } cases[] = {{1002, 2002, "", "kiosk"}, {1004, 2003, "", "tree"}, {1004, 2003, "msg_1004_01", "tree"},
-               {1004, 2003, "story_2_002", "tree"}, {1004, 2003, "story_102_001", "tree"}};
+    const Kind& drawn;
+  } cases[] = {{1002, 2002, "", "kiosk", house},
+               {1004, 2003, "", "tree", tree},
+               {1004, 2003, "msg_1004_01", "tree", tree},
+               {1004, 2003, "story_2_002", "tree", tree},
+               {1004, 2003, "story_102_001", "tree", tree},
+               {1101, 2040, "", "bakery", house},
+               {1103, 2041, "", "lamps", lamps},
+               {1103, 2041, "story_107_002", "lamps", lamps},
+               {1201, 2060, "", "bench", bench},
+               {1201, 2060, "story_105_002", "bench", bench},
+               {1204, 1002, "", "Bake", house},
+               {1205, 1003, "", "flowers", flowers}};
+  // How many pixels of a town picture have the colour (within a step or two of rounding).
+  const auto marked = [](const std::string& picture, engine::Color32 mark) {
+    std::shared_ptr<engine::Texture2D> pic =
+        engine::Texture2D::FromFile(std::string(YELVO_SOURCE_DIR) + "/data/Atlas/town/" + picture + ".png");
+    if (!pic) return -1;
+    int n = 0;
+    for (int y = 0; y < pic->height; ++y)
+      for (int x = 0; x < pic->width; ++x) {
+        const engine::Color32 c = pic->GetPixel32(x, y);
+        n += std::abs(c.r - mark.r) <= 2 && std::abs(c.g - mark.g) <= 2 && std::abs(c.b - mark.b) <= 2 && c.a > 240;
+      }
+    return n;
+  };
   for (const auto& c : cases) {
     SCOPED_TRACE(std::to_string(c.task) + " " + c.key);
     const auto row =
@@ -294,7 +334,55 @@ TEST_F(TaskLineDataTest, ABuildTasksWordsNameWhatItsSlotShows) {
     const std::string line = *c.key ? lang->GetStoryValueByKey(c.key)
                                     : LocalizedLang::GetUIValueByKey("Task_" + std::to_string(c.task) + "_Desc");
     EXPECT_NE(line.find(c.word), std::string::npos) << "\"" << line << "\"";
+    const std::vector<ITownCosplayItem*>* looks = StoryDataManager::GetInstance().GetCosplayListBySlotId(c.slot);
+    ASSERT_TRUE(looks && !looks->empty()) << "slot " << c.slot << " has looks";
+    for (const ITownCosplayItem* look : *looks)
+      EXPECT_GE(marked(look->fileName, c.drawn.mark), 20)
+          << "\"" << line << "\": " << look->fileName << " is not drawn as " << c.drawn.name;
   }
+}
+
+// A mail's new look for a slot makes the slot built and shows it on the map, so a mail of the pack that
+// carries one comes only once the task line has built that slot: its trigger is the completion of the
+// slot's build task (when that builds at once) or of a later task of the line (the kiosk's look came at
+// stage 3, before "Build the kiosk", and the town drew the kiosk before the player built it).
+TEST_F(TaskLineDataTest, AMailsNewLookForASlotComesOnceTheLineHasBuiltIt) {
+  std::string text;
+  ASSERT_TRUE(engine::Files::ReadAllText(std::string(YELVO_SOURCE_DIR) + "/data/Config/Mail.json", text));
+  const nlohmann::json mails = nlohmann::json::parse(text)["list"];
+  // The tasks that follow a task in the line, through the successor lists.
+  const auto later = [](int from) {
+    std::set<int> seen;
+    std::vector<int> next{from};
+    while (!next.empty()) {
+      const ITownTaskVO* row = StaticDataManager::GetInstance().TaskMap.GetItem(next.back());
+      next.pop_back();
+      if (!row) continue;
+      for (int s : row->SuccessorTaskList)
+        if (seen.insert(s).second) next.push_back(s);
+    }
+    return seen;
+  };
+  int looks = 0;
+  for (const nlohmann::json& mail : mails) {
+    const int64_t id = mail.value("MailID", int64_t{0});
+    const int trigger = mail.value("TriggerType", 0), task = mail.value("TriggerTaskID", 0);
+    for (const std::string& entry : engine::Strings::Split(mail.value("RewardObtain", ""), '|')) {
+      const std::vector<std::string> f = engine::Strings::Split(entry, ';');
+      if (f.size() < 3 || f[0] != "2") continue;
+      const int slot = std::stoi(f[1]);
+      const auto builder =
+          std::find_if(Rows().begin(), Rows().end(), [&](const ITownTaskVO& r) { return r.BuildID == slot; });
+      if (builder == Rows().end()) continue;  // a slot no task builds
+      ++looks;
+      SCOPED_TRACE("mail " + std::to_string(id) + ", slot " + std::to_string(slot));
+      EXPECT_TRUE(trigger >= 3 && trigger <= 6) << "shown by stage or time alone, whether the slot stands or not";
+      const bool atOnce = task == builder->TaskID && builder->Timer <= 0;
+      EXPECT_TRUE(atOnce || later(builder->TaskID).count(task))
+          << "its task " << task << " does not follow the slot's build task " << builder->TaskID;
+    }
+  }
+  EXPECT_GE(looks, 1) << "the pack's mails carry a new look";
 }
 
 // Each album character has its portrait and the portrait's backdrop in the pack, and a name in the UI texts

@@ -55,9 +55,11 @@ MAIL_ROWS = [
     {"MailID": 1001, "TriggerType": 1, "TriggerLevel": 1, "Content": "Mail_Welcome_Content",
      "Content_from": "Mail_From_Team", "RewardObtain": "1;1001;200|1;1004;10"},
     # A new look in the player's first town: skin 2 of the kiosk (slot 2002); a skin of another town takes
-    # the claim there. No time window: a window a century long read as a count-down of hundreds of
-    # thousands of hours.
-    {"MailID": 1002, "TriggerType": 1, "TriggerLevel": 3,
+    # the claim there. A look makes its slot built and shows it, so the mail comes once the kiosk stands:
+    # past stage 3 and with the task after "Build the kiosk" (1002, a timed build), the garden's 1004, done
+    # (at stage 3 alone it came before the kiosk's task, and the town drew the kiosk before the player built
+    # it). No time window: a window a century long read as a count-down of hundreds of thousands of hours.
+    {"MailID": 1002, "TriggerType": 5, "TriggerTaskID": 1004, "TriggerLevel": 3,
      "Content": "Mail_Stage_Content", "Content_from": "Mail_From_Team", "RewardObtain": "2;2002;2|1;2001;1"},
     {"MailID": 1003, "TriggerType": 3, "TriggerTaskID": 1001, "Content": "Mail_Task_Content",
      "Content_from": "Mail_From_Team", "RewardObtain": "1;2001;1|1;2002;1|1;2003;1"},

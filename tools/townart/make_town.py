@@ -25,6 +25,7 @@ Colours come from one seeded generator (SEED), so the same run gives the same by
 PIL (Debian: python3-pil). After running it, regenerate the resource tables (docs/resources-and-tables.md).
 """
 import json
+import math
 import os
 import random
 import sys
@@ -103,7 +104,7 @@ SLOTS = {
     1: [
         (1001, 1, "r1_door_", 10, 10, 2, "door", "restaurant door"),
         (1002, 1, "r1_bakery_", 0, 0, 1, "house", "bakery"),
-        (1003, 1, "r1_flower_", 8, 0, 2, "tree", "flower bed"),
+        (1003, 1, "r1_flower_", 8, 0, 2, "flowers", "flower bed"),
         (1004, 1, "r1_fountain_", 0, 0, 3, "round", "fountain"),
         (1010, 1, "r1_menu_", 12, 12, 2, "sign", "menu board"),
         (1026, 1, "r1_kitchendoor_", 23, 23, 1, "door", "kitchen door"),
@@ -128,11 +129,11 @@ SLOTS = {
         (2031, 1, "r2_unlock_", 0, 100, 1, "sign", "area gate"),
         (2901, 1, "r2_clean1_", 0, 300, 1, "weeds", "cleaning spot 1"),
         (2040, 2, "r2_hallbar_", 0, 0, 2, "house", "hall bar"),
-        (2041, 2, "r2_stage_", 0, 0, 1, "box", "stage"),
+        (2041, 2, "r2_stage_", 0, 0, 1, "lamps", "stage"),
         (2905, 2, "r2_clean5_", 0, 300, 1, "weeds", "cleaning spot 5"),
         (2050, 3, "r2_ktv_", 0, 0, 2, "house", "karaoke room"),
         (2911, 3, "r2_clean11_", 0, 300, 1, "weeds", "cleaning spot 11"),
-        (2060, 6, "r2_outyou_", 0, 0, 2, "tree", "east terrace"),
+        (2060, 6, "r2_outyou_", 0, 0, 2, "bench", "east terrace"),
         (2914, 6, "r2_clean14_", 0, 300, 1, "weeds", "cleaning spot 14"),
         (10030, 6, "r2_spot30_", 0, 300, 2, "weeds", "beach spot 30"),
     ],
@@ -250,6 +251,12 @@ def swept_picture():
     return done(img, 120, 90)
 
 
+# Each shape that stands for something a task names carries one colour of its own that no other shape uses
+# (tests/tasks/TaskLineDataTest.cpp reads them to pair a task's words with what its slot's looks show).
+WINDOW, TRUNK, FLOWER_HEART = (190, 226, 250, 255), (120, 84, 50, 255), (250, 206, 64, 255)
+SLAB, LAMP_LIGHT = (178, 170, 156, 255), (255, 236, 150, 255)
+
+
 def building(shape, wall, roof):
     w, h = 120, 130
     img, d = canvas(w, h)
@@ -258,16 +265,70 @@ def building(shape, wall, roof):
         d.rectangle(S(16, 52, 104, 124), fill=wall, outline=outline, width=3 * SCALE)
         d.polygon(S(8, 56, 60, 10, 112, 56), fill=roof, outline=darker(roof, 0.6))
         d.rectangle(S(50, 88, 70, 124), fill=darker(wall, 0.6))
-        d.rectangle(S(26, 66, 44, 82), fill=(190, 226, 250, 255), outline=outline, width=2 * SCALE)
-        d.rectangle(S(76, 66, 94, 82), fill=(190, 226, 250, 255), outline=outline, width=2 * SCALE)
+        d.rectangle(S(26, 66, 44, 82), fill=WINDOW, outline=outline, width=2 * SCALE)
+        d.rectangle(S(76, 66, 94, 82), fill=WINDOW, outline=outline, width=2 * SCALE)
     elif shape == "door":
         d.rectangle(S(20, 20, 100, 124), fill=wall, outline=outline, width=3 * SCALE)
         d.rounded_rectangle(S(38, 44, 82, 124), radius=18 * SCALE, fill=roof, outline=darker(roof, 0.6), width=3 * SCALE)
         d.ellipse(S(70, 84, 78, 92), fill=(240, 210, 80, 255))
     elif shape == "tree":
-        d.rectangle(S(54, 80, 66, 124), fill=(120, 84, 50, 255))
+        d.rectangle(S(54, 80, 66, 124), fill=TRUNK)
         d.ellipse(S(16, 14, 104, 96), fill=roof, outline=darker(roof, 0.6), width=3 * SCALE)
         d.ellipse(S(36, 30, 60, 52), fill=darker(roof, 1.15) if max(roof[:3]) < 220 else roof)
+    elif shape == "flowers":
+        # A raised bed of dark soil with big flowers on it: the skin's colour, brightened, in the petals and a
+        # gold heart each, so the bed reads as flowers at the town's scale.
+        d.ellipse(S(4, 90, 116, 128), fill=(84, 56, 34, 255))
+        d.ellipse(S(8, 92, 112, 122), fill=(112, 76, 46, 255))
+        stem, leaf = (58, 128, 52, 255), (82, 160, 66, 255)
+        blooms = ((24, 56, 16), (60, 40, 18), (96, 54, 16), (40, 80, 14), (80, 80, 14))
+        for (x, y, r) in blooms:
+            d.line(S(x, y, x, 106), fill=stem, width=4 * SCALE)
+            d.ellipse(S(x - 12, y + r + 6, x, y + r + 14), fill=leaf)
+            d.ellipse(S(x, y + r + 10, x + 12, y + r + 18), fill=leaf)
+        top = max(roof[:3])
+        petal = tuple(min(255, int(c * 235 / max(top, 1))) for c in roof[:3]) + (255,)
+        edge = darker(petal, 0.6)
+        for (x, y, r) in blooms:
+            for k in range(5):
+                a = 2 * math.pi * k / 5 - math.pi / 2
+                px, py = x + r * 0.6 * math.cos(a), y + r * 0.6 * math.sin(a)
+                q = r * 0.48
+                d.ellipse(S(px - q, py - q, px + q, py + q), fill=petal, outline=edge, width=SCALE)
+            c = r * 0.32
+            d.ellipse(S(x - c, y - c, x + c, y + c), fill=FLOWER_HEART, outline=(176, 130, 30, 255), width=SCALE)
+    elif shape == "bench":
+        # A park bench seen from a little above: a backrest of two slats, the seat's top and front edge, iron
+        # legs and arms, the wood in the skin's colour; the feet stand on a paving slab.
+        paint, edge = roof, darker(roof, 0.55)
+        iron = (70, 66, 62, 255)
+        d.rounded_rectangle(S(2, 110, 118, 126), radius=4 * SCALE, fill=SLAB,
+                            outline=(136, 128, 116, 255), width=2 * SCALE)
+        for x in (14, 100):
+            d.rectangle(S(x, 40, x + 6, 92), fill=iron)               # the back posts
+        for y in (42, 60):
+            d.rounded_rectangle(S(6, y, 114, y + 14), radius=3 * SCALE, fill=paint, outline=edge, width=2 * SCALE)
+        d.polygon(S(12, 80, 108, 80, 116, 94, 4, 94), fill=darker(paint, 1.15) if max(paint[:3]) < 220 else paint,
+                  outline=edge)                                        # the seat's top
+        d.rounded_rectangle(S(4, 94, 116, 104), radius=2 * SCALE, fill=darker(paint, 0.75), outline=edge,
+                            width=2 * SCALE)                           # its front edge
+        for x in (10, 104):
+            d.rectangle(S(x, 104, x + 6, 118), fill=iron)             # the legs
+            d.rounded_rectangle(S(x - 4, 72, x + 10, 78), radius=2 * SCALE, fill=iron)  # the arms
+            d.rectangle(S(x + 1, 78, x + 5, 94), fill=iron)
+    elif shape == "lamps":
+        # A plank deck with two lamp posts on it, their globes lit; the posts and caps in the skin's colours.
+        plank, seam = (168, 126, 80, 255), (120, 86, 52, 255)
+        d.rectangle(S(4, 100, 116, 126), fill=plank, outline=seam, width=2 * SCALE)
+        for x in range(18, 116, 18):
+            d.line(S(x, 100, x, 126), fill=seam, width=2 * SCALE)
+        post = darker(wall, 0.5)
+        for x in (30, 90):
+            d.rectangle(S(x - 4, 40, x + 4, 104), fill=post)
+            d.rectangle(S(x - 9, 98, x + 9, 104), fill=post)
+            d.ellipse(S(x - 18, 2, x + 18, 38), fill=(255, 244, 196, 150))   # the glow around the globe
+            d.ellipse(S(x - 12, 8, x + 12, 32), fill=LAMP_LIGHT, outline=(220, 170, 60, 255), width=2 * SCALE)
+            d.rectangle(S(x - 10, 4, x + 10, 9), fill=roof, outline=darker(roof, 0.6))
     elif shape == "round":
         d.ellipse(S(14, 60, 106, 124), fill=wall, outline=outline, width=3 * SCALE)
         d.ellipse(S(34, 16, 86, 76), fill=roof, outline=darker(roof, 0.6), width=3 * SCALE)
