@@ -2,7 +2,7 @@
 // fresh home gets the warm-up view, whose reward the chest pays, then the main view; two main-line levels
 // won through the input queue reach the first goal; back home the main view pops, runs its ruler and the
 // chest pays the goal; the saved record keeps the count and the claim across a restart, and the goal is not
-// paid again.
+// paid again. The warm-up's screen coming due while a task's build plays in the town waits for that build.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -25,6 +25,14 @@
 #include "home/TaskView_openbox_nodeLogic.h"
 #include "level/GameUIViewLogic.h"
 #include "minigames/weekend/WeekendGoLevelModel.h"
+#include "minigames/weekend/WeekendGoLevelIconLogic.h"
+#include "story/VxStoryManager.h"
+#include "story/views/StoryViewLogic.h"
+#include "tasks/panel/TaskItemLogic.h"
+#include "tasks/panel/TaskViewLogic.h"
+#include "tasks/taskline/TownTaskManager.h"
+#include "tasks/taskline/TownTaskModel.h"
+#include "town/TownSlotManager.h"
 #include "minigames/weekend/WeekendGoLevelPreViewLogic.h"
 #include "minigames/weekend/WeekendGoLevelViewLogic.h"
 #include "player/ItemDataModel.h"
@@ -191,6 +199,69 @@ TEST_F(WeekendRunTest, TheWarmUpRewardAndAGoalArePaidOnceAndTheRecordOutlivesARe
   }
   EXPECT_EQ(Showing<TaskView_openbox_nodeLogic>(), nullptr) << "no chest for the claimed goal";
   EXPECT_EQ(Coins(), afterRestart) << "the goal is not paid again";
+}
+
+// The rubbish by the cafe cleared from the task panel (a task without story: its slot's build plays in the
+// town under the letterbox) while the warm-up reward still waits, and the warm-up's clock runs out during that
+// build: the garden's screen comes once the build has played out and the bars have left, not over it.
+TEST_F(WeekendRunTest, TheGardensScreenWaitsForATasksBuildInTheTown) {
+  nlohmann::json saved = ReadHome("task_line_home.json");
+  saved["GUIDE_VO"] = R"({"list":["Guide_1_001","Guide_2_001","Guide_2_002","Guide_2_003","Guide_3_001","Guide_5_001","Guide_5_002","Guide_5_004"]})";
+  WriteHome(saved);
+  MainUIViewLogic* home = ToHomeLoggedIn();
+  ASSERT_NE(home, nullptr);
+  ASSERT_TRUE(Wait([] { return Weekend().GetCurActivitySection() == WeekendGoLevelSection::Section_2; }));
+  ASSERT_TRUE(Weekend().CanPopWeekendGoLevelSectionView(1)) << "the warm-up reward waits";
+  Frames(60 * 3);
+  CloseQueuedViews();  // closed, not claimed: the warm-up's screen stays to come
+  CloseQueuedViews();
+  ASSERT_EQ(Showing<WeekendGoLevelPreViewLogic>(), nullptr);
+  WeekendGoLevelIconLogic* icon = nullptr;
+  for (WeekendGoLevelIconLogic* i : home->gameObject().GetComponentsInChildren<WeekendGoLevelIconLogic>())
+    if (i->gameObject().activeInHierarchy()) icon = i;
+  ASSERT_NE(icon, nullptr) << "the garden's icon on the home";
+
+  TownTaskModel& tasks = *ObjectManager::GetInstance().townTaskModel;
+  TownTaskVO* first = tasks.GetTownTaskVO(1001);
+  ASSERT_NE(first, nullptr);
+  TownTaskManager::Instance().CompleteToTask(*first);  // the café's task done, its story aside
+  TownSlotManager::Instance().BuildSlotView(2001, false, BuildSlotOpenSource::TASK);
+  Frames(60 * 4);
+  CloseQueuedViews();
+  if (!tasks.GetTownTaskVO(1)) {
+    ASSERT_TRUE(tasks.AddTask(1));
+  }
+  ASSERT_EQ(tasks.GetTownTaskVO(1)->BuildID, 2901);
+  ObjectManager::GetInstance().itemDataModel->ChangeItemNum(TaskItemLogic::kStar, 3);
+  TaskViewLogic::Show();
+  ASSERT_TRUE(Wait([] { return Showing<TaskViewLogic>() != nullptr; }, 60 * 5));
+  Frames(90);
+  TaskItemLogic* rubbish = nullptr;
+  for (TaskItemLogic* row : Showing<TaskViewLogic>()->gameObject().GetComponentsInChildren<TaskItemLogic>())
+    if (row->taskId == 1 && row->startNode_starBtn.Get() && row->startNode_starBtn->activeInHierarchy()) rubbish = row;
+  std::string listed;
+  for (TaskItemLogic* row : Showing<TaskViewLogic>()->gameObject().GetComponentsInChildren<TaskItemLogic>())
+    listed += std::to_string(row->taskId) + (row->startNode_starBtn.Get() && row->startNode_starBtn->activeInHierarchy() ? "+ " : "- ");
+  ASSERT_NE(rubbish, nullptr) << "the panel lists the rubbish's task: " << listed;
+  Tap(*rubbish->startNode_starBtn, 1);
+  engine::GameObject* storyView = VxStoryManager::Instance().mStoryView.Get();
+  StoryViewLogic* letterbox = storyView ? storyView->GetComponent<StoryViewLogic>() : nullptr;
+  ASSERT_NE(letterbox, nullptr);
+  ASSERT_TRUE(Wait([&] { return Showing<TaskViewLogic>() == nullptr && letterbox->isDispatchMainEvent; }, 60 * 10))
+      << "the panel makes way for the build under the bars; " << OpenViews();
+
+  // The warm-up's clock runs out now, during the build.
+  icon->CurSection = 1;
+  icon->EndTime = Weekend().SectionEndTime(1);
+  bool overTheBuild = false;
+  for (int i = 0; i < 60 * 10 && letterbox->isDispatchMainEvent; ++i) {
+    Frames(1);
+    if (Showing<WeekendGoLevelPreViewLogic>() && letterbox->isDispatchMainEvent) overTheBuild = true;
+  }
+  EXPECT_FALSE(overTheBuild) << "the garden's screen opened over the task's build";
+  EXPECT_FALSE(letterbox->isDispatchMainEvent) << "the build plays out";
+  EXPECT_TRUE(Wait([] { return Showing<WeekendGoLevelPreViewLogic>() != nullptr; }, 60 * 5))
+      << "then the garden's screen opens; " << OpenViews();
 }
 
 }  // namespace

@@ -3,7 +3,9 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <fstream>
 #include <functional>
+#include <nlohmann/json.hpp>
 #include <string>
 #include <vector>
 
@@ -25,6 +27,7 @@
 #include "story/VxStoryManager.h"
 #include "support/EngineTest.h"
 #include "support/UiCanvas.h"
+#include "town/ITownMapArea.h"
 #include "town/PolygonTouchMrg.h"
 #include "town/SimplePolygonTouchMono.h"
 #include "town/SlotCosplayBtnTouch.h"
@@ -117,6 +120,56 @@ TEST_F(TownCameraTest, LimitsFollowTheMapAndTheView) {
   EXPECT_NEAR(r.y, 6.532f, 1e-4);
   EXPECT_NEAR(r.width, 23.9515f, 1e-4);
   EXPECT_NEAR(r.height, 8.936f, 1e-4);
+}
+
+// The pack's towns in the game's window: wherever the camera may stand over a town (dragged as far as it
+// goes past its range's corners, most zoomed in and most zoomed out), all it shows lies on the town's
+// ground, so no flat band of the camera's clear colour shows beyond the map behind the home screen.
+TEST_F(TownCameraTest, ThePacksTownGroundFillsEveryViewTheCameraCanReach) {
+  engine::Screen::SetSize(507, 900);
+  const auto read = [](const std::string& rel) {
+    std::ifstream in(std::string(YELVO_SOURCE_DIR) + "/data/" + rel);
+    return nlohmann::json::parse(in, nullptr, false);
+  };
+  const nlohmann::json rows = read("Config/Story/TownMap.json");
+  ASSERT_TRUE(rows.is_object() && rows.contains("list"));
+  for (int town : {1, 2}) {
+    SCOPED_TRACE("town " + std::to_string(town));
+    const nlohmann::json map = read("Prefab/Town/TownMap_" + std::to_string(town) + ".json");
+    ASSERT_TRUE(map.is_object());
+    float gx0 = 0, gy0 = 0, gx1 = 0, gy1 = 0;
+    bool ground = false;
+    for (const auto& child : map["children"])
+      if (child.value("name", "") == "Land") {
+        const auto& pos = child["transform"]["pos"];
+        const auto& size = child["components"][0]["fields"]["size"];
+        gx0 = pos[0].get<float>() - size[0].get<float>() / 2, gx1 = pos[0].get<float>() + size[0].get<float>() / 2;
+        gy0 = pos[1].get<float>() - size[1].get<float>() / 2, gy1 = pos[1].get<float>() + size[1].get<float>() / 2;
+        ground = true;
+      }
+    ASSERT_TRUE(ground) << "the town's ground";
+    const nlohmann::json* row = nullptr;
+    for (const auto& r : rows["list"])
+      if (r.value("id", 0) == town && r.contains("cameraMoveRect")) row = &r;
+    ASSERT_NE(row, nullptr);
+    ITownMapArea area;
+    area.cameraMoveRect = (*row)["cameraMoveRect"].get<std::string>();
+    town_->SetMoveRect(area.GetCameraMoveRect(), (*row)["maxCameraScale"].get<float>());
+    for (float scale : {town_->_minCameraScale, town_->_maxCameraScale}) {
+      town_->_setCameraScale(scale, false, false);
+      const float halfH = cam_->orthographicSize, halfW = halfH * 507.0f / 900.0f;
+      for (float dx : {-100.0f, 100.0f})
+        for (float dy : {-100.0f, 100.0f}) {
+          town_->_setCameraPosition(17.6f + dx, 6.0f + dy, false);
+          const engine::Vector3 c = town_->transform().position();
+          SCOPED_TRACE("scale " + std::to_string(scale) + " at (" + std::to_string(c.x) + ", " + std::to_string(c.y) + ")");
+          EXPECT_GE(c.x - halfW, gx0) << "left of the ground";
+          EXPECT_LE(c.x + halfW, gx1) << "right of the ground";
+          EXPECT_GE(c.y - halfH, gy0) << "below the ground";
+          EXPECT_LE(c.y + halfH, gy1) << "above the ground";
+        }
+    }
+  }
 }
 
 TEST_F(TownCameraTest, DraggingPastTheBorderIsDampedAndSpringsBack) {

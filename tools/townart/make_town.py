@@ -607,7 +607,11 @@ def main():
     for town in (1, 2):
         # The ground reaches far past the camera's range (what shows past the town's edge on a spring-back);
         # it is not the map's "TownBackground", whose sprite would give the camera the whole ground as its range.
-        children = [sprite_obj("Land", "town_bg_%d" % town, (16.35, 11, 0), 0, LAND)]
+        # It is centred on that range, which reaches below the areas (room for the Play row), so whatever the
+        # camera can show stands on it.
+        rx, ry, rw, rh = (float(v) for v in MAP_ROWS[town]["cameraMoveRect"].split(";"))
+        land_centre = (round(rx + rw / 2, 3), round(ry + rh / 2, 3), 0)
+        children = [sprite_obj("Land", "town_bg_%d" % town, land_centre, 0, LAND)]
         for (t, a, ai, default, hot, centre, size, colour) in AREAS:
             if t != town:
                 continue

@@ -1,10 +1,13 @@
 #include "story/views/StoryViewLogic.h"
 
 #include "core/CustomEvent.h"
+#include "core/EventManager.h"
 #include "core/TimeManager.h"
 #include "core/UserEventType.h"
+#include "engine/base/Singleton.h"
 #include "engine/scene/RectTransform.h"
 #include "engine/tween/Tweens.h"
+#include "home/MainPopManager.h"
 #include "home/MainUIViewLogic.h"
 #include "story/VxStoryAutoRun.h"
 #include "story/VxStoryEngine.h"
@@ -149,12 +152,35 @@ void StoryViewLogic::OnSlotUnlockComplete(int, const engine::EventData&) {
   Schedule(Orv::ScheduleAction::Owned(this, "StoryViewLogic.AfterBuild",
                                       [this](float) {
                                         Orv::TimeManager::Instance().ClearSchedule(this);
-                                        HideBackBlock(true, engine::Action::Owned(this, "StoryViewLogic.TaskView", [] {
+                                        HideBackBlock(true, engine::Action::Owned(this, "StoryViewLogic.TaskView", [this] {
+                                          ReleaseHomePopUps();
                                           VxStoryAutoRun::Instance().TriggerCmd(RunCmdType::OPEN_TASK_VIEW,
                                                                                 [] { TaskViewLogic::Show(); });
                                         }));
                                       }),
            kHideAfterBuild, 1, -1);
+}
+
+void StoryViewLogic::HoldHomePopUpsOverTheBuild() {
+  holdsHomePopUps_ = true;
+  MainPopManager::Instance().CanPop = false;
+}
+
+// The build has played out: what the queue held back (an event's screen whose clock ran out meanwhile, a
+// pop-up due behind the task panel) opens now, over the town, not over the build.
+void StoryViewLogic::ReleaseHomePopUps() {
+  if (!holdsHomePopUps_) return;
+  holdsHomePopUps_ = false;
+  MainPopManager::Instance().CanPop = true;
+  Orv::EventManager::Instance().DispatchEvent(UserEventType::MAIN_POP_CLOSE_SHOW);
+}
+
+void StoryViewLogic::OnExit() {
+  if (holdsHomePopUps_) {
+    holdsHomePopUps_ = false;
+    if (engine::Singleton<MainPopManager>::Exists()) MainPopManager::Instance().CanPop = true;
+  }
+  Orv::BaseViewLogic::OnExit();
 }
 
 void StoryViewLogic::ShowRunTimer() {

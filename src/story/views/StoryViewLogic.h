@@ -37,6 +37,10 @@ class StoryViewLogic : public Orv::BaseViewLogic {
   void ShowBackBlock(bool animate, engine::Action endcall);
   void HideBackBlock(bool animate, engine::Action endcall);
   void ShowRunTimer();
+  // Keeps the home's pop-ups back while a slot's build is shown outside a story (a task without one): they
+  // wait until the bars have left after the build, then the queue is asked again.
+  void HoldHomePopUpsOverTheBuild();
+  bool HoldsHomePopUps() const { return holdsHomePopUps_; }
 
   YELVO_FIELDS(StoryViewLogic, Orv::BaseViewLogic, top_block, bottom_block, RunTimer, BackBlockIsResident, BlockOffY)
 
@@ -53,6 +57,9 @@ class StoryViewLogic : public Orv::BaseViewLogic {
   void OnSlotUnlockComplete(int tag, const engine::EventData& data);
   void OnCoplayBack(int tag, const engine::EventData& data);
   void ShowSkipLater(float seconds);
+  void ReleaseHomePopUps();
+  void OnExit() override;
 
   std::shared_ptr<StoryViewData> data_;
+  bool holdsHomePopUps_ = false;
 };

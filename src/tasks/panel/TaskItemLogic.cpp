@@ -311,6 +311,9 @@ void TaskItemLogic::PalyStoryFunc() {
 
 void TaskItemLogic::mStoryEndHandel() {
   const ITownTaskVO* row = Row();
+  // A build shown in the town in place of a story keeps the home's pop-ups back as a story does, until it
+  // has played out and the letterbox has left.
+  bool buildHoldsPopUps = false;
   if (row && !VxStoryManager::Instance().isStorying && row->StoryID < 1) {
     if (parentLogic.Get()) parentLogic->StartStoryEvent();
     engine::Debug::Log("TaskItemLogic: build slot " + std::to_string(row->BuildID));
@@ -323,7 +326,11 @@ void TaskItemLogic::mStoryEndHandel() {
     if (row->BuildID > 0 && !timedBuild) {
       // The letterbox slides in over the reveal; the story view lifts it once the slot's unlock is in.
       if (engine::GameObject* view = VxStoryManager::Instance().mStoryView.Get())
-        if (auto* letterbox = view->GetComponent<StoryViewLogic>()) letterbox->ShowBackBlock(true, {});
+        if (auto* letterbox = view->GetComponent<StoryViewLogic>()) {
+          letterbox->ShowBackBlock(true, {});
+          letterbox->HoldHomePopUpsOverTheBuild();
+          buildHoldsPopUps = true;
+        }
     } else {
       // No reveal now (no slot, or a timed build): no unlock will lift the blocker or bring the panel
       // back, so do it here; the letterbox, which only that unlock lifts, stays out.
@@ -332,7 +339,7 @@ void TaskItemLogic::mStoryEndHandel() {
     }
   }
   Manager().SetPlayTaskStory(TaskState::STOP);
-  MainPopManager::Instance().CanPop = true;
+  if (!buildHoldsPopUps) MainPopManager::Instance().CanPop = true;
   if (TownModel* towns = ObjectManager::GetInstance().townModel.get()) towns->IsCanOpenTownMapFunByCondition();
 }
 

@@ -10,6 +10,7 @@
 #include "core/EventManager.h"
 #include "core/TimeManager.h"
 #include "core/UserEventType.h"
+#include "engine/app/Application.h"
 #include "engine/json/Json.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
@@ -22,6 +23,7 @@
 #include "tasks/panel/TaskViewLogic.h"
 #include "town/TownMapCtrl.h"
 #include "town/TownModel.h"
+#include "town/UnLockSlotCompleteData.h"
 #include "town/TownSlotVO.h"
 #include "story/VxStoryAutoRun.h"
 #include "story/VxStoryManager.h"
@@ -323,6 +325,57 @@ TEST_F(TaskItemLogicTest, ATaskWhoseSlotBuildsOnATimerGivesTheScreenBackAtOnce) 
     Advance(4);  // the start guard lets go 3.5 s after the start
   }
   autoRun._isRun = false;
+}
+
+// A task without story shows its slot's build in the town, under the letterbox, in place of the story a
+// task with one plays. The home's pop-ups wait for it as they wait for a story: the queue stays held from the
+// start until the build has played out and the bars have left, and is asked again then (an event's screen
+// whose clock ran out meanwhile, or a pop-up due behind the panel, opens over the town, not over the build).
+TEST_F(TaskItemLogicTest, ABuildShownInPlaceOfAStoryHoldsTheHomePopUpsUntilTheLetterboxHasLeft) {
+  auto& table = StaticDataManager::GetInstance().TaskMap;
+  table.list.push_back(engine::json::FromJson<ITownTaskVO>(R"({"TaskID":171,"Area":1,"PropNum":1,"BuildID":2004})"));
+  table.InitMap();
+  Hold({{171, S::STOP}});
+  Models().townModel->SaveSlot(2004, TownSlotVO{});
+  engine::GameObject& view = engine::GameObject::Create("StoryView", nullptr, true);
+  auto& letterbox = view.AddComponent<StoryViewLogic>();
+  for (auto* bar : {&letterbox.top_block, &letterbox.bottom_block})
+    *bar = &engine::GameObject::Create("bar", &view.transform(), true).AddComponent<engine::Image>();
+  letterbox.OnEnter();  // listens for the build's end as the open view does
+  VxStoryManager::Instance().mStoryView = &view;
+  int asked = 0;
+  const auto askedListener =
+      Orv::EventListener::Owned(&letterbox, "TaskItemLogicTest.asked", [&](int, const engine::EventData&) { ++asked; });
+  Orv::EventManager::Instance().AddEventListener(UserEventType::MAIN_POP_CLOSE_SHOW, askedListener);
+  const auto frames = [](int n) {
+    for (int i = 0; i < n; ++i) {
+      Orv::TimeManager::Instance().Update(0.1f);
+      engine::Application::Get().Tick(0.1f);
+    }
+  };
+  Items().ChangeItemNum(1002, 30);
+  Row(171).OnStartTaskClick_Star();
+  EXPECT_FALSE(MainPopManager::Instance().CanPop) << "held from the start";
+  int n = 0;
+  for (; n < 40 && !Done(171); ++n) frames(1);
+  ASSERT_TRUE(Done(171));
+  for (; n < 40 && Orv::CallTrace::CallsStartingWith("TaskViewLogic.StartStoryEvent").empty(); ++n) frames(1);
+  ASSERT_TRUE(letterbox.isDispatchMainEvent) << "the bars are in over the build";
+  const int askedAtTheBuild = asked;
+  EXPECT_FALSE(MainPopManager::Instance().CanPop) << "the build plays: the queue stays held";
+  Orv::EventManager::Instance().DispatchEvent(UserEventType::SLOT_UNLOCK_COMPLETE,
+                                              UnLockSlotCompleteData{171, 2004, BuildSlotOpenSource::TASK}.ToEventData());
+  frames(14);
+  EXPECT_TRUE(letterbox.isDispatchMainEvent);
+  EXPECT_FALSE(MainPopManager::Instance().CanPop) << "1.5 s after the build's end the bars are still in";
+  EXPECT_EQ(asked, askedAtTheBuild);
+  frames(10);
+  EXPECT_FALSE(letterbox.isDispatchMainEvent) << "the bars have left";
+  EXPECT_TRUE(MainPopManager::Instance().CanPop) << "the queue is free again";
+  EXPECT_EQ(asked, askedAtTheBuild + 1) << "and asked for what waited";
+  Orv::EventManager::Instance().RemoveEventListener(UserEventType::MAIN_POP_CLOSE_SHOW, askedListener);
+  VxStoryManager::Instance().mStoryView = {};
+  engine::DestroyImmediate(&view);
 }
 
 TEST_F(TaskItemLogicTest, TheFixedLabelsTakeTheirTextsAndARefreshHidesTheStarEffect) {
