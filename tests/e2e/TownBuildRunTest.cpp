@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <map>
 #include <memory>
 #include <optional>
@@ -516,6 +517,82 @@ TEST_F(TownBuildRunTest, APreviewInTheOtherTownSwitchesBehindOneCloudAndComesBac
   back->OnClickBack();
   EXPECT_EQ(finished, 1);
   EXPECT_EQ(TownMapCtrl::GetCurTownMapID(), 1) << "the preview ends where it is";
+}
+
+}  // namespace
+}  // namespace yelvo::test
+
+namespace yelvo::test {
+namespace {
+
+// A quick click as the desktop window delivers it (the pointer's arrival, the press and the release a few
+// milliseconds apart), in the frames the events happen to fall in.
+class TownQuickClickTest : public TownBuildRunTest {
+ protected:
+  static void Arrive(engine::Vector2 p) { engine::Input::QueueMouseMove(p); }
+  static void Press(engine::Vector2 p) {
+    engine::Input::QueueMouseButton(0, true, p);
+    engine::Input::QueueTouch(0, p, engine::TouchPhase::Began);
+  }
+  static void Release(engine::Vector2 p) {
+    engine::Input::QueueMouseButton(0, false, p);
+    engine::Input::QueueTouch(0, p, engine::TouchPhase::Ended);
+  }
+  // The pointer elsewhere first, then the click on `p`, each event after the frames `gaps` names (0: in the
+  // frame of the event before).
+  static void Click(engine::Vector2 p, std::array<int, 3> gaps) {
+    Arrive({p.x - 150, p.y + 200});
+    Frames(2);
+    Arrive(p);
+    Frames(gaps[0]);
+    Press(p);
+    Frames(gaps[1]);
+    Release(p);
+    Frames(gaps[2]);
+  }
+  struct Timing {
+    const char* name;
+    std::array<int, 3> gaps;
+  };
+  static constexpr Timing kTimings[] = {
+      {"arrival, press and release a frame apart", {1, 1, 1}},
+      {"the press in the arrival's frame", {0, 1, 1}},
+      {"arrival, press and release in one frame", {0, 0, 1}},
+      {"press and release in one frame after the arrival", {1, 0, 1}},
+  };
+};
+
+TEST_F(TownQuickClickTest, TheCountDownAndTheFinishedSignTakeAQuickClick) {
+  WritePreparedHome(1200);
+  StartToTown();
+  const auto [timer, btn] = RunningCountDown(2003);
+  ASSERT_NE(btn, nullptr);
+  TownCamera::Instance().SetCameraPos({AnchorPos(2003).x, AnchorPos(2003).y});
+  Frames(2);
+  const engine::Vector2 plate = ScreenOf(btn->BuildingInfo->transform().position());
+  for (const Timing& t : kTimings) {
+    SCOPED_TRACE(t.name);
+    Click(plate, t.gaps);
+    Frames(40);  // the plate's pop, then the pop-up
+    QuickBuildViewLogic* quick = OpenView<QuickBuildViewLogic>();
+    if (!quick) {
+      ADD_FAILURE() << "the count-down's tap opens the quick build";
+      continue;
+    }
+    FramesUntil([] { return !Orv::ViewManager::Instance().GetTouchMaskVisible(); }, 60 * 5);
+    ASSERT_NE(quick->closeBtn.Get(), nullptr);
+    TapUi(quick->closeBtn->gameObject(), 30);
+    ASSERT_EQ(OpenView<QuickBuildViewLogic>(), nullptr);
+  }
+
+  // The finished sign, with the hardest timing: the whole click in one frame.
+  Town().GetSlotVOById(2003)->CompleteTimestamp = Orv::TimeManager::GetTimeStamp(true) - 1;
+  Frames(150);
+  ASSERT_EQ(btn->m_buildType, SlotBuildType::FINISH);
+  Click(ScreenOf(btn->FinishInfo->transform().position()), kTimings[2].gaps);
+  Frames(120);
+  EXPECT_EQ(BuildTimer(2003), nullptr) << "the sign's tap finished the build";
+  EXPECT_EQ(Town().GetSlotVOById(2003)->BuildStatus, SlotBuildStatus::SBS_COSPLAYED);
 }
 
 }  // namespace

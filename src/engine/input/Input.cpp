@@ -1,6 +1,7 @@
 #include "engine/input/Input.h"
 
 #include <algorithm>
+#include <cstddef>
 
 namespace engine {
 namespace {
@@ -63,7 +64,22 @@ void Input::BeginFrame() {
   for (bool& k : g_in.keys) k = false;
   g_in.typed.clear();
   g_in.lastMouse = g_in.mouse;
-  for (const RawEvent& e : g_in.queue) {
+  // A button or finger changes at most once a frame: the release of a press made this frame (or a press
+  // after a release), with everything queued after it, waits for the next frame. A quick click (the
+  // desktop sends press and release a few milliseconds apart) thus reads as a press frame and a release
+  // frame, as a touch screen reports a tap, and a reader that takes one of the two per frame sees both.
+  bool buttonChanged[3] = {false, false, false};
+  std::vector<int> fingersChanged;
+  size_t taken = 0;
+  for (; taken < g_in.queue.size(); ++taken) {
+    const RawEvent& e = g_in.queue[taken];
+    if (e.kind == RawKind::MouseButton && e.id >= 0 && e.id < 3) {
+      if (buttonChanged[e.id]) break;
+      buttonChanged[e.id] = true;
+    } else if (e.kind == RawKind::Touch && e.phase != TouchPhase::Moved && e.phase != TouchPhase::Stationary) {
+      if (std::find(fingersChanged.begin(), fingersChanged.end(), e.id) != fingersChanged.end()) break;
+      fingersChanged.push_back(e.id);
+    }
     switch (e.kind) {
       case RawKind::Touch: {
         auto it = std::find_if(g_in.touches.begin(), g_in.touches.end(), [&](const Touch& t) { return t.fingerId == e.id; });
@@ -106,7 +122,7 @@ void Input::BeginFrame() {
       case RawKind::Text: g_in.typed += e.text; break;
     }
   }
-  g_in.queue.clear();
+  g_in.queue.erase(g_in.queue.begin(), g_in.queue.begin() + static_cast<std::ptrdiff_t>(taken));
   g_in.delta = g_in.mouse - g_in.lastMouse;
 }
 

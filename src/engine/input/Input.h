@@ -1,7 +1,8 @@
 #pragma once
 // The input queue: touches, mouse buttons, pointer delta, wheel, the back key, a few editing keys and
 // typed text. The window (or a test) queues raw events; at the start of each frame they become this
-// frame's state.
+// frame's state. A button or finger changes at most once a frame: a release queued in the frame of its
+// press (or a press in the frame of a release) waits, with what was queued after it, for the next frame.
 #include <cstring>
 #include <string>
 #include <vector>

@@ -6,6 +6,7 @@
 #include <cstdlib>
 #include <fstream>
 #include <string>
+#include <vector>
 
 #include "engine/app/Application.h"
 #include "engine/app/SceneEntry.h"
@@ -124,6 +125,44 @@ TEST_F(WindowTest, LeftButtonIsFingerZeroAndAMouse) {
   EXPECT_EQ(Input::touchCount(), 0);
   EXPECT_TRUE(Input::GetMouseButtonDown(1));
   EXPECT_EQ(Input::mousePosition(), Screen(5, 5));
+}
+
+// The desktop sends a quick click's press and release a few milliseconds apart, often within one frame and
+// right after the pointer arrived: the press gets a frame of its own at the click's spot and the release
+// comes the frame after, so a reader that takes one change a frame (the town's picker) sees both.
+TEST_F(WindowTest, AQuickClickIsAPressFrameThenAReleaseFrameAtTheClicksSpot) {
+  Send(WindowEvent::Kind::MouseMove, 200, 300);
+  Step();
+  Send(WindowEvent::Kind::MouseMove, 40, 50);
+  Send(WindowEvent::Kind::MouseDown, 40, 50);
+  Send(WindowEvent::Kind::MouseUp, 40, 50);
+  Step();
+  EXPECT_TRUE(Input::GetMouseButtonDown(0));
+  EXPECT_FALSE(Input::GetMouseButtonUp(0));
+  EXPECT_EQ(Input::mousePosition(), Screen(40, 50)) << "the press reads where it was made";
+  ASSERT_EQ(Input::touchCount(), 1);
+  EXPECT_EQ(Input::GetTouch(0).phase, TouchPhase::Began);
+  EXPECT_EQ(Input::GetTouch(0).position, Screen(40, 50));
+  Step();
+  EXPECT_FALSE(Input::GetMouseButtonDown(0));
+  EXPECT_TRUE(Input::GetMouseButtonUp(0));
+  ASSERT_EQ(Input::touchCount(), 1);
+  EXPECT_EQ(Input::GetTouch(0).phase, TouchPhase::Ended);
+  Step();
+  EXPECT_EQ(Input::touchCount(), 0);
+  EXPECT_FALSE(Input::GetMouseButtonUp(0));
+
+  // Two clicks within one frame: a frame for each change.
+  for (int i = 0; i < 2; ++i) {
+    Send(WindowEvent::Kind::MouseDown, 40, 50);
+    Send(WindowEvent::Kind::MouseUp, 40, 50);
+  }
+  std::vector<std::string> seen;
+  for (int frame = 0; frame < 5; ++frame) {
+    Step();
+    seen.push_back(Input::GetMouseButtonDown(0) ? "down" : Input::GetMouseButtonUp(0) ? "up" : "-");
+  }
+  EXPECT_EQ(seen, (std::vector<std::string>{"down", "up", "down", "up", "-"}));
 }
 
 TEST_F(WindowTest, EscapeIsTheBackKey) {

@@ -327,7 +327,10 @@ TEST_F(DiningCarViewTest, MakeFliesEachElementInTurnServesTheCustomerAndOpensThe
   EXPECT_EQ(Coins(), coins + 5) << "the model pays the served customer at once";
   EXPECT_EQ(v->m_OwnNumE->text, "2") << "slots redraw only when their pieces fly";
   engine::Transform& view = v->ViewNode->transform();
+  // The back key waits while the letters fly: the touch mask holds it back as it holds back taps.
+  Orv::ViewManager::Instance().OnBackPressed();
   Step(2, 0.05f);  // 0.1 s
+  ASSERT_EQ(Find<DiningCarViewLogic>(), v) << "the screen stays for the animation";
   EXPECT_EQ(LiveChildren(view, "FlyEffectE"), 1u) << "E launches at once";
   EXPECT_EQ(LiveChildren(view, "FlyEffectO"), 0u);
   Step(3, 0.05f);  // 0.25 s
