@@ -414,6 +414,61 @@ TEST_F(TownBuildRunTest, TheKioskTaskStartedFromThePanelLeavesItsCountDownOnTheS
   EXPECT_NE(OpenView<QuickBuildViewLogic>(), nullptr) << "a tap on the count-down offers the quick build";
 }
 
+// The pier lamps' task, started from the panel with its story, builds under a count-down that is still running
+// when the game is left: after the next start the scaffold shows the count-down again, the finished sign comes
+// when it runs out, and a tap on the sign shows the lamps, then and after another start. (The task was a kind
+// whose finished sign builds nothing, so the scaffold stood for good.)
+TEST_F(TownBuildRunTest, TheLampsBuildFinishedAfterARestartShowsTheLamps) {
+  engine::PlayerPrefs::UseMemory(false);
+  StartToTown();
+  TownTaskModel& tasks = *ObjectManager::GetInstance().townTaskModel;
+  for (int id : {1001, 1, 1002, 1003, 1004, 78, 1101, 1102}) {
+    if (!tasks.GetTownTaskVO(id)) {
+      ASSERT_TRUE(tasks.AddTask(id)) << "task " << id;
+    }
+    TownTaskVO* task = tasks.GetTownTaskVO(id);
+    const int slot = task->BuildID;
+    TownTaskManager::Instance().CompleteToTask(*task);
+    if (slot <= 0) continue;
+    TownSlotManager::Instance().BuildSlotView(slot, false, BuildSlotOpenSource::TASK);
+    Frames(90);
+  }
+  ObjectManager::GetInstance().itemDataModel->ChangeItemNum(TaskItemLogic::kStar, 10);
+  // The lamps' task started from the panel, as the player does: its story, then the build under a count-down.
+  TaskViewLogic::Show();
+  FramesUntil([] { return OpenView<TaskViewLogic>() != nullptr; }, 60 * 5);
+  Frames(90);
+  std::vector<TaskItemLogic*> rows;
+  OpenView<TaskViewLogic>()->gameObject().GetComponentsInChildren(rows);
+  TaskItemLogic* lamps = nullptr;
+  for (TaskItemLogic* row : rows)
+    if (row->taskId == 1103) lamps = row;
+  ASSERT_NE(lamps, nullptr);
+  const int slot = tasks.GetTownTaskVO(1103)->BuildID;
+  TapUi(*lamps->startNode_starBtn);
+  FramesUntil([] { return VxStoryManager::Instance().isStorying; }, 60 * 5);
+  FramesUntil([] { return !VxStoryManager::Instance().isStorying && !Orv::ViewManager::Instance().GetTouchMaskVisible(); },
+              60 * 60);
+  Frames(120);
+  if (TaskViewLogic* back = OpenView<TaskViewLogic>()) back->CloseView();
+  Frames(60);
+  ASSERT_EQ(Town().GetSlotVOById(slot)->BuildStatus, SlotBuildStatus::SBS_BUILDING);
+  RunningCountDown(slot);
+  engine::PlayerPrefs::Save();
+
+  RestartEngine();
+  StartToTown();
+  EXPECT_NE(Look(slot).find("_scaffold"), std::string::npos) << Look(slot);
+  FinishAndTapTheSign(slot, "r2_stage_1");
+  engine::PlayerPrefs::Save();
+
+  RestartEngine();
+  StartToTown();
+  EXPECT_EQ(Look(slot), "r2_stage_1") << "the built look after the next start";
+  EXPECT_EQ(BuildTimer(slot), nullptr);
+  engine::PlayerPrefs::UseMemory(true);
+}
+
 // Each timed build of the task line on the player's road: the task completed, its slot shown as the task item
 // shows it, the build timer the task line creates, the count-down run out and the finished sign tapped in the
 // window; the slot then shows what was built, not its scaffold, and keeps showing it.

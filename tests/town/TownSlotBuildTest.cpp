@@ -3,6 +3,7 @@
 // build pop-up's prices and close paths, and the area pop-up after a story.
 #include <algorithm>
 #include <cmath>
+#include <filesystem>
 #include <gtest/gtest.h>
 
 #include <map>
@@ -588,6 +589,35 @@ TEST(TownSlotBuildArt, ButtonsOverSlotsShowAMarkOnTheirPlate) {
     for (const engine::Color32 c : inside) marked += std::abs(c.r - dr) + std::abs(c.g - dg) + std::abs(c.b - db) > 60;
     EXPECT_GT(marked * 10, inside.size()) << marked << " of " << inside.size() << " pixels inside the rim are marked";
   }
+}
+
+// The count-down plate and the finished sign stand on their slot's scaffold and draw above every slot picture
+// of the pack, however low on the map the slot sorts (a scaffold drawn over the sign hid its tick behind the bars).
+TEST(TownSlotBuildArt, TheBuildSignsDrawAboveEverySlotPicture) {
+  std::function<void(const nlohmann::json&, const std::function<void(const std::string&, int)>&)> orders =
+      [&](const nlohmann::json& node, const std::function<void(const std::string&, int)>& seen) {
+        for (const auto& c : node.value("components", nlohmann::json::array()))
+          if (c.value("type", "") == "SpriteRenderer")
+            seen(node.value("name", ""), c.at("fields").value("sortingOrder", 0));
+        for (const auto& child : node.value("children", nlohmann::json::array())) orders(child, seen);
+      };
+  const auto read = [](const std::string& path) {
+    std::string text;
+    EXPECT_TRUE(engine::Files::ReadAllText(path, text)) << path;
+    return nlohmann::json::parse(text, nullptr, false);
+  };
+  int highestSlot = 0;
+  size_t slots = 0;
+  for (const auto& entry : std::filesystem::directory_iterator(YELVO_SOURCE_DIR "/data/Prefab/Town/Slots")) {
+    ++slots;
+    orders(read(entry.path().string()), [&](const std::string&, int order) { highestSlot = std::max(highestSlot, order); });
+  }
+  ASSERT_GT(slots, 100u);
+  std::map<std::string, int> signs;
+  orders(read(YELVO_SOURCE_DIR "/data/Prefab/Town/CosplayBuildInfo.json"),
+         [&](const std::string& name, int order) { signs[name] = order; });
+  ASSERT_EQ(signs.count("Building") + signs.count("Finish"), 2u);
+  for (const auto& [name, order] : signs) EXPECT_GT(order, highestSlot) << name;
 }
 
 // A slot under construction stands under its scaffold with a striped barrier at its foot: across some row

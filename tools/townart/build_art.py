@@ -195,6 +195,9 @@ def _collider(w, h):
     return {"type": "PolygonCollider2D", "fields": {"points": [[-w / 2, -h / 2], [w / 2, -h / 2], [w / 2, h / 2], [-w / 2, h / 2]]}}
 
 
+SIGN_ORDER = 200
+
+
 def _sprite(name, sprite, pos=(0, 0, 0), order=90, active=True, extra=None):
     o = {"name": name, "layer": "TownView", "transform": {"pos": list(pos)},
          "components": [{"type": "SpriteRenderer", "fields": {"sprite": sprite, "sortingOrder": order}}] + (extra or [])}
@@ -273,14 +276,17 @@ def make_build_art(save_json, save_png, rng, slot_types, area_rows=AREA_COMPLETE
 
     digits = {"name": "Digits", "layer": "TownView", "transform": {"pos": [0, 0, -0.01], "scale": [0.6, 0.6, 1]},
               "components": [{"type": "SpriteNumberLogic", "fields": {"space": 0.02, "fontType": 1}}]}
-    building = _sprite("Building", "town_build_plate", extra=[_collider(1.5, 0.64)])
+    # The plate, the finished sign and the skin bubble draw above every slot picture (a slot low on the map
+    # sorts up to about 165), so a scaffold's bars never cross the sign that stands on them.
+    building = _sprite("Building", "town_build_plate", order=SIGN_ORDER, extra=[_collider(1.5, 0.64)])
     building["children"] = [digits]
     button = {"name": "Btn", "layer": "TownView", "transform": {},
               "components": [{"type": "SlotBuildBtnTouch", "fields": {
                   "BuildingInfo": {"ref": "Btn/Building", "comp": "SpriteRenderer"},
                   "FinishInfo": {"ref": "Btn/Finish", "comp": "SpriteRenderer"},
                   "SpriteNumber": {"ref": "Btn/Building/Digits"}}}],
-              "children": [building, _sprite("Finish", "town_build_finish", active=False, extra=[_collider(1.2, 0.96)])]}
+              "children": [building, _sprite("Finish", "town_build_finish", order=SIGN_ORDER, active=False,
+                                             extra=[_collider(1.2, 0.96)])]}
     save_json({"name": "CosplayBuildInfo", "layer": "TownView", "transform": {},
                "components": [{"type": "CosplayBuildInfo", "fields": {
                    "TouchNode": {"ref": "Btn"}, "BUILD_UPDATA_FRAME": 1,
@@ -289,8 +295,8 @@ def make_build_art(save_json, save_png, rng, slot_types, area_rows=AREA_COMPLETE
                                                                "playAutomatically": False}}],
                "children": [button]}, "Prefab", "Town", "CosplayBuildInfo.json")
 
-    cosplay = _sprite("Cosplay", "ui_cosplay_bubble", order=92)
-    cosplay["children"] = [_sprite("Icon", "ui_cosplay_qipao_0", (0, 0.05, -0.01), 93)]
+    cosplay = _sprite("Cosplay", "ui_cosplay_bubble", order=SIGN_ORDER + 2)
+    cosplay["children"] = [_sprite("Icon", "ui_cosplay_qipao_0", (0, 0.05, -0.01), SIGN_ORDER + 3)]
     save_json({"name": "CosplayPosImage", "layer": "TownView", "transform": {},
                "components": [{"type": "SlotCosplayBtnTouch", "fields": {
                    "spriteRender": {"ref": "Cosplay/Icon", "comp": "SpriteRenderer"},
@@ -299,7 +305,7 @@ def make_build_art(save_json, save_png, rng, slot_types, area_rows=AREA_COMPLETE
                    "normalSprite": "ui_cosplay_bubble", "newcosplaySprite": "ui_cosplay_bubble_new",
                    "clearSprite": "ui_totask_clear", "starSprite": "ui_totask_star", "boxSprite": "ui_totask_box",
                    "toTaskObj": {"ref": "ToTask"}, "cosplayObj": {"ref": "Cosplay"}}}, _collider(0.96, 0.96)],
-               "children": [cosplay, _sprite("ToTask", "ui_totask_star", order=92, active=False)]},
+               "children": [cosplay, _sprite("ToTask", "ui_totask_star", order=SIGN_ORDER + 2, active=False)]},
               "Prefab", "Town", "CosplayPosImage.json")
 
     panel = _rect("ContentBg", (0, 0), (620, 720), [_image("ui_btn_round", "#FFF4DCFF", True)], [
