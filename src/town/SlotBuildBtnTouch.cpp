@@ -186,7 +186,10 @@ void SlotBuildBtnTouch::_onClickLogic() {
     if (!vo) return;
     TownTaskModel* tasks = ObjectManager::GetInstance().townTaskModel.get();
     const TownTaskVO* task = tasks ? tasks->GetTownTaskVO(vo->timerTaskId) : nullptr;
-    if (!task || task->TaskType != TownTaskType::PROP_TIMER)
+    // A prop timer runs over a building the slot already shows; a slot that shows only its scaffold gets its
+    // building from the build step here, or the scaffold would stand for good.
+    const bool propTimer = task && task->TaskType == TownTaskType::PROP_TIMER;
+    if (!propTimer || !vo->GetCurCosplayValue())
       TownSlotManager::Instance().BuildSlotLogic(slot_item->id, 0, BuildSlotOpenSource::TASK);
     const engine::Handle<SlotBuildBtnTouch> self(this);
     const int32_t slot = slot_item->id;

@@ -451,6 +451,36 @@ TEST_F(TownSlotBuildTest, BuildButtonGates) {
   }
 }
 
+// A prop timer over a slot that shows its building completes without the build step; over a slot that shows
+// only the scaffold of its build, the finished sign's tap runs the build step, which gives it its building.
+TEST_F(TownSlotBuildTest, APropTimerTasksFinishedSignBuildsOnlyASlotWithoutItsBuilding) {
+  struct Case {
+    const char* name;
+    bool built;
+    size_t buildSteps;
+  };
+  for (const Case& c : {Case{"over a building", true, 0}, Case{"over a bare scaffold", false, 1}}) {
+    SCOPED_TRACE(c.name);
+    Fresh();
+    ReceiveTasksWithTimers({{7, 30}});
+    ObjectManager::GetInstance().townTaskModel->GetTownTaskVO(7)->TaskType = TownTaskType::PROP_TIMER;
+    if (c.built) {
+      // The slot's building, then the prop timer started over it.
+      Slots().CreateSlotSimpleCmd(2001, 1, SlotAtionCmd::Slot_CosplayStatic);
+      Slots().PropTimerLogic(2001, 7);
+    } else {
+      // The task line's build step: the scaffold in place of anything the slot showed.
+      Slots().BuildSlotLogic(2001, 7, BuildSlotOpenSource::TASK);
+    }
+    Town().CompleteBuilding(2001);
+    Slots().CreateSlotBuildTimerBySlotId(2001);
+    Tick(2);
+    Orv::CallTrace::Clear();
+    TownSlotBuildTest::Timer(2001)->m_slotBuildBtnTouch->_onClickLogic();
+    EXPECT_EQ(Orv::CallTrace::CallsStartingWith("TownSlotManager.BuildSlotLogic(2001,0,1)").size(), c.buildSteps);
+  }
+}
+
 TEST_F(TownSlotBuildTest, APropTimerBuildCompletesWithoutTheBuildStep) {
   Build(2);
   ReceiveTasksWithTimers({{7, 30}});
