@@ -93,6 +93,9 @@ TEST_F(RewardRecordsTest, EachItemLooksTheSameEverywhereAndUnlikeTheOthers) {
                                    RewardVO::getFileBigName(id).value_or(row->icon)};
     if (counters.count(id)) names.insert(counters.at(id));
     if (id == 1004) names.insert("ui_commonGift_diamondImage");  // the gem offers' heap, on their icon too
+    // The lucky wheel's spin price beside its count.
+    if (id == 1001) names.insert("ui_small_coin");
+    if (id == 1004) names.insert("MoneyHeap_Masonry1");
     for (const std::string& name : names) looks[id].push_back(look(name));
     for (const Look& a : looks[id])
       for (const Look& b : looks[id]) EXPECT_LT(colourApart(a, b), 30) << a.name << " and " << b.name << " are one item's";

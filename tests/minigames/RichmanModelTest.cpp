@@ -5,9 +5,11 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cctype>
 #include <set>
 
 #include "core/UserEventType.h"
+#include "engine/store/Files.h"
 #include "engine/store/PlayerPrefs.h"
 #include "home/MainPopManager.h"
 #include "shop/ShopVO.h"
@@ -355,6 +357,34 @@ TEST_F(DiceBoardTest, ThePacksBoardTablesFitTenPagesOfThirtyCells) {
     ASSERT_EQ(rc.size(), 2u);
     EXPECT_TRUE(rc[0] >= 1 && rc[0] <= 18 && rc[1] >= 1 && rc[1] <= 4);
     EXPECT_TRUE(places.insert(map[i].mapId).second) << "one row per place";
+  }
+}
+
+// The pack's road and its tutorial agree: the road has plain cells that pay nothing, so the tutorial's
+// words promise a reward only for the cells that show one.
+TEST(DiceRoadPackTest, TheTutorialPromisesNoRewardOnThePlainCells) {
+  const auto read = [](const char* rel) {
+    std::string text;
+    EXPECT_TRUE(engine::Files::ReadAllText(std::string(YELVO_SOURCE_DIR) + "/data/" + rel, text)) << rel;
+    return nlohmann::json::parse(text, nullptr, false);
+  };
+  const nlohmann::json road = read("Config/RichmanReward.json");
+  ASSERT_TRUE(road.contains("list"));
+  int plain = 0;
+  for (const auto& row : road["list"]) plain += row.value("Reward", std::string()).empty() ? 1 : 0;
+  EXPECT_GT(plain, 0) << "the road has plain cells";
+  std::string lang;
+  ASSERT_TRUE(engine::Files::ReadAllText(std::string(YELVO_SOURCE_DIR) + "/data/Config/Lang/Lang_UI_en.json", lang));
+  const nlohmann::json texts = nlohmann::json::parse(lang, nullptr, false);
+  ASSERT_TRUE(texts.contains("list"));
+  std::string guide;
+  for (const auto& row : texts["list"])
+    if (row.value("key", std::string()) == "guide_richman_cell_A") guide = row.value("value", std::string());
+  ASSERT_FALSE(guide.empty());
+  std::string lower = guide;
+  std::transform(lower.begin(), lower.end(), lower.begin(), [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+  for (const char* claim : {"every cell", "each cell", "all cells"}) {
+    EXPECT_EQ(lower.find(claim), std::string::npos) << guide;
   }
 }
 

@@ -115,7 +115,7 @@ TEXTS = [
     ("Richman_goldDice_go", "Go!"),
     ("Richman_help_title1", "Win levels to earn dice."),
     ("Richman_help_title2", "Roll to walk and collect the rewards you land on."),
-    ("guide_richman_cell_A", "Every cell of the road holds a reward. Roll the dice to walk: the cell you land on pays it!"),
+    ("guide_richman_cell_A", "Roll the dice to walk the road. Land on a cell with a reward and it's yours!"),
 ]
 
 

@@ -178,7 +178,9 @@ def pictures():
         if abs(x - 48) < 46 and abs(y - 32) < 30 else CLEAR)
     png("ui_luckywheel_glow", 128, 128, lambda x, y: (255, 236, 150, int(200 * max(0.0, 1 - math.hypot(x - 64, y - 64) / 64))))
     png("gamewheel_discount", 96, 64, lambda x, y: (220, 50, 60, 255) if abs(x - 48) < 46 and abs(y - 32) < 28 else CLEAR)
-    png("MoneyHeap_Masonry1", 40, 40, lambda x, y: (90, 200, 250, 255) if abs(x - 20) + abs(y - 20) < 18 else CLEAR)
+    # The diamond price of a spin is the gem itself: the same cut green gem as the counters and the wheel's cells.
+    pngfile.save_rgba(os.path.join(ATLAS, "MoneyHeap_Masonry1.png"), 40, 40,
+                      pngfile.supersampled(40, 40, pngfile.cut_gem(40), 4))
     png("ui_small_coin", 40, 40, lambda x, y: ((250, 200, 50, 255) if math.hypot(x - 20, y - 20) < 15 else
                                                (200, 140, 30, 255)) if math.hypot(x - 20, y - 20) < 18 else CLEAR)
 

@@ -18,11 +18,14 @@
 #include "engine/store/Files.h"
 #include "minigames/wheel/WheelModel.h"
 #include "platform/AnalyticsModel.h"
+#include "platform/NativeBridge.h"
+#include "player/LocalizedLang.h"
 #include "player/PlayerTest.h"
 #include "skins/CosplayDataModel.h"
 #include "support/EventCounter.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
+#include "ui/TipViewLogic.h"
 #include "ui/ViewManager.h"
 
 namespace yelvo::test {
@@ -37,6 +40,8 @@ class WheelViewLogicTest : public PlayerTest {
     std::string text;
     ASSERT_TRUE(engine::Files::ReadAllText(std::string(YELVO_SOURCE_DIR) + "/data/Prefab/Wheel/WheelView.json", text));
     Write("Prefab/Wheel/WheelView.json", text);
+    ASSERT_TRUE(engine::Files::ReadAllText(std::string(YELVO_SOURCE_DIR) + "/data/Prefab/Common/TipView.json", text));
+    Write("Prefab/Common/TipView.json", text);  // the no-video toast
     Constants({{"SpinType", "1"}});
     LoadTables();
     SetUpViews();
@@ -333,6 +338,35 @@ TEST_F(WheelViewLogicTest, GrantsPerButtonAndTheSkinIsGrantedWithoutTheHomeScree
   EXPECT_EQ(v->btnState, BtnState::Claim) << "skins are claimed without a video";
   v->onClickClaim();
   EXPECT_FALSE(Models().cosplayDataModel->isCosplayLock(301, 7));
+}
+
+// "Double it!" on the desktop with no video (the test advert network's default): the no-video toast shows
+// for 2 s, nothing is paid, and claim and double stay for the player to use.
+TEST_F(WheelViewLogicTest, TheDoubleClaimWithNoVideoShowsTheToastAndKeepsTheButtons) {
+  const auto toast = [] {
+    for (const auto& h : Orv::ViewManager::Instance().GetViewLogicList())
+      if (auto* t = dynamic_cast<Orv::TipViewLogic*>(h.Get()); t && t->gameObject().activeInHierarchy()) return t;
+    return static_cast<Orv::TipViewLogic*>(nullptr);
+  };
+  Orv::NativeBridge::Instance().ads.rewardReady = false;
+  const int coins = Items().GetItemNum(1001);
+  WheelViewLogic* v = Open();
+  ASSERT_NE(v, nullptr);
+  draws_ = {0};  // 50 coins
+  v->onClickSpin();
+  SpinToStop(*v);
+  ASSERT_EQ(v->btnState, BtnState::VideoClaim);
+  v->onClickVideo();
+  Frames(30);
+  Orv::TipViewLogic* tip = toast();
+  ASSERT_NE(tip, nullptr) << "the press answers with the no-video toast";
+  EXPECT_EQ(tip->TipLb->text, LocalizedLang::GetUIValueByKey(LangTypeKey::Tip_NoADFill));
+  EXPECT_EQ(v->btnState, BtnState::VideoClaim) << "claim and double stay";
+  EXPECT_EQ(Items().GetItemNum(1001), coins);
+  Frames(150);
+  EXPECT_EQ(toast(), nullptr) << "the toast leaves after 2 s";
+  v->onClickClaim();
+  EXPECT_EQ(Items().GetItemNum(1001), coins + 50);
 }
 
 TEST_F(WheelViewLogicTest, ACutSpinIsClaimedAtTheNextOpeningAndCountedOnce) {
