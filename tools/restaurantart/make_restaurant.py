@@ -69,6 +69,10 @@ NPCS = [
     (23, 119, 2, 4, 8, 2, "1,2", "50,90", 10, 40, "portrait_greta", 0),  # Greta, a special guest with favourite dishes
     (24, 120, 2, 4, 12, 0, "3", "45,75", 9, 35, "portrait_walter", 0),  # Walter, a special guest of both towns
     (25, 121, 2, 5, 0, 1, "", "30,60", 6, 25, "portrait_lou", 0),   # Lou, unlocked by no rule
+    # Grandpa Oren's own row, unlocked after the first story: it lets him dress up (a dressable character
+    # other than the heroine needs an unlocked NPC row). He walks the town in his own figure, so the row is
+    # never given a body: not a guest (no spawn) and of a role no staff slot hires (no shop, no placement).
+    (26, 1, 6, 1, 101, 0, "", "", 0, 0, "portrait_oren", 0),
 ]
 # The staff NPC of each slot (the slot's id): character, portrait, bonus seconds.
 STAFF_LOOK = {3: (112, "portrait_rosa", 30), 4: (113, "portrait_nell", 40), 5: (114, "portrait_bruno", 45),
