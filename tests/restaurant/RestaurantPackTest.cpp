@@ -156,6 +156,14 @@ TEST_F(RestaurantPackTest, EveryNpcATownCanShowAtOnceHasACharacterOfItsOwn) {
   std::set<int> walkers{89};
   for (const ICharacterAiActionItem& line : story.ChaAIActionMap.list) walkers.insert(line.ChaID);
   ASSERT_TRUE(walkers.count(1)) << "Grandpa Oren walks the town";
+  // A walker's own row (his dress-up unlock) is one no town gives a body: no guest, no hired role.
+  std::set<int> hired;
+  for (const INPCEmploySlotVO& slot : tables.NPCEmploySlotList.list) hired.insert(slot.Occupation);
+  for (const INpcItem& row : story.NpcMap.list)
+    if (walkers.count(row.CharacterID)) {
+      EXPECT_NE(row.occupationType, 2) << "NPC " << row.id << " of walker " << row.CharacterID << " spawns as a guest";
+      EXPECT_FALSE(hired.count(row.occupationType)) << "NPC " << row.id << " of walker " << row.CharacterID << " can be hired";
+    }
   for (int town : {1, 2}) {
     SCOPED_TRACE(town);
     std::set<int> onMap;
