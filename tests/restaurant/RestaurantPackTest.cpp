@@ -146,15 +146,17 @@ TEST_F(RestaurantPackTest, NpcRowsSlotsShopAndDialoguesFitTogether) {
 // guests, the staff of its slots and the event waiter) need a character each, and every one of them a
 // character row to build it from. None of them is one of the town's walkers (the heroine and the cast
 // with town behaviour lines): a walker already walks the town in its own figure, and an NPC body of it
-// would be a second one of the same person.
+// would be a second one of the same person. Tilly alone is both: her NPC story feeds her as a guest.
 TEST_F(RestaurantPackTest, EveryNpcATownCanShowAtOnceHasACharacterOfItsOwn) {
   ResMgr::Instance().Init();
   StaticDataManager& tables = StaticDataManager::GetInstance();
   tables.LoadAllStaticData();
   StoryDataManager& story = StoryDataManager::GetInstance();
   story.LoadStoryStaticData();
+  constexpr int kTilly = 3;
   std::set<int> walkers{89};
-  for (const ICharacterAiActionItem& line : story.ChaAIActionMap.list) walkers.insert(line.ChaID);
+  for (const ICharacterAiActionItem& line : story.ChaAIActionMap.list)
+    if (line.ChaID != kTilly) walkers.insert(line.ChaID);
   ASSERT_TRUE(walkers.count(1)) << "Grandpa Oren walks the town";
   // A walker's own row (his dress-up unlock) is one no town gives a body: no guest, no hired role.
   std::set<int> hired;

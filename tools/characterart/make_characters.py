@@ -138,7 +138,6 @@ RESTAURANT_PEOPLE = [
     (120, "Walter", "cm_walter", 1.04, (236, 200, 170), (150, 150, 156), (90, 110, 150), (110, 90, 70), (60, 44, 36), "beard", False),
     (121, "Lou", "cm_lou", 0.9, (196, 140, 100), (50, 36, 30), (250, 130, 80), (60, 120, 100), (200, 200, 200), "short", False),
     (122, "Mabel", "cm_mabel", 0.95, (244, 208, 180), (120, 70, 50), (230, 120, 150), (70, 90, 130), (150, 80, 70), "ponytail", True),
-    (123, "Otto", "cm_otto", 1.02, (210, 160, 120), (40, 36, 34), (230, 190, 70), (70, 70, 110), (50, 40, 36), "short", False),
 ]
 for _id, _name, _res, _scale, _skin, _hair, _top, _bottom, _shoe, _style, _skirt in RESTAURANT_PEOPLE:
     PEOPLE.append(dict(id=_id, chaName=_name, gameName="Name_" + _name, resName=_res, potraitName="",
