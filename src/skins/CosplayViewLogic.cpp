@@ -248,7 +248,9 @@ void CosplayViewLogic::OnDataChange(int, const engine::EventData&) { _updateData
 void CosplayViewLogic::updateVisibleView(int, const engine::EventData& data) { SetShown(data.AsBool(true)); }
 
 void CosplayViewLogic::SetShown(bool show) {
-  gameObject().SetActive(show);
+  // Hidden as a view, not only as an object: any window that opens or closes meanwhile (a toast over the
+  // chest) reshuffles the view stack, which switches every uncovered view back on unless it is hidden so.
+  SetViewVisible(show);
   if (show) HideTownCharacters();
 }
 

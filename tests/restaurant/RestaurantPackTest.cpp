@@ -9,6 +9,7 @@
 #include "player/UserDataModel.h"
 #include "core/ObjectManager.h"
 #include "boot/res/ResMgr.h"
+#include "characters/ICharacterAiActionItem.h"
 #include "core/CoreTest.h"
 #include "core/StaticDataManager.h"
 #include "core/StoryDataManager.h"
@@ -143,13 +144,28 @@ TEST_F(RestaurantPackTest, NpcRowsSlotsShopAndDialoguesFitTogether) {
 
 // The character layer keeps one NPC body per character id, so the NPCs a town can show at once (its
 // guests, the staff of its slots and the event waiter) need a character each, and every one of them a
-// character row to build it from.
+// character row to build it from. None of them is one of the town's walkers (the heroine and the cast
+// with town behaviour lines): a walker already walks the town in its own figure, and an NPC body of it
+// would be a second one of the same person. Tilly alone is both: her NPC story feeds her as a guest.
 TEST_F(RestaurantPackTest, EveryNpcATownCanShowAtOnceHasACharacterOfItsOwn) {
   ResMgr::Instance().Init();
   StaticDataManager& tables = StaticDataManager::GetInstance();
   tables.LoadAllStaticData();
   StoryDataManager& story = StoryDataManager::GetInstance();
   story.LoadStoryStaticData();
+  constexpr int kTilly = 3;
+  std::set<int> walkers{89};
+  for (const ICharacterAiActionItem& line : story.ChaAIActionMap.list)
+    if (line.ChaID != kTilly) walkers.insert(line.ChaID);
+  ASSERT_TRUE(walkers.count(1)) << "Grandpa Oren walks the town";
+  // A walker's own row (his dress-up unlock) is one no town gives a body: no guest, no hired role.
+  std::set<int> hired;
+  for (const INPCEmploySlotVO& slot : tables.NPCEmploySlotList.list) hired.insert(slot.Occupation);
+  for (const INpcItem& row : story.NpcMap.list)
+    if (walkers.count(row.CharacterID)) {
+      EXPECT_NE(row.occupationType, 2) << "NPC " << row.id << " of walker " << row.CharacterID << " spawns as a guest";
+      EXPECT_FALSE(hired.count(row.occupationType)) << "NPC " << row.id << " of walker " << row.CharacterID << " can be hired";
+    }
   for (int town : {1, 2}) {
     SCOPED_TRACE(town);
     std::set<int> onMap;
@@ -163,6 +179,7 @@ TEST_F(RestaurantPackTest, EveryNpcATownCanShowAtOnceHasACharacterOfItsOwn) {
       const INpcItem* row = story.NpcMap.GetItem(id);
       ASSERT_NE(row, nullptr) << id;
       EXPECT_NE(story.GetCharacterById(row->CharacterID), nullptr) << "NPC " << id;
+      EXPECT_FALSE(walkers.count(row->CharacterID)) << "NPC " << id << " is walker " << row->CharacterID;
       const auto [it, fresh] = npcOfCharacter.emplace(row->CharacterID, id);
       EXPECT_TRUE(fresh) << "NPCs " << it->second << " and " << id << " share character " << row->CharacterID;
     }

@@ -23,6 +23,7 @@
 #include "story/tutorial/GuideManager.h"
 #include "town/TownMapCtrl.h"
 #include "town/TownSlotManager.h"
+#include "ui/TipViewLogic.h"
 
 namespace yelvo::test {
 namespace {
@@ -131,7 +132,13 @@ TEST_F(CosplayViewTest, OneBoxIsClaimedPerOpeningThroughTheChest) {
   EXPECT_EQ(v->rewardIcon1->sprite.name(), "common_normalBXDK") << "the view follows the claim";
   EXPECT_TRUE(Skins().CheckCosplayRewardComplete(1, 2)) << "box 2 waits for the next opening";
   EXPECT_FALSE(v->gameObject().activeSelf()) << "the chest's buttons lie where the bar's back button and progress are";
-  StepSeconds(2.0f);
+  // A window opened and closed over the chest (the toast of an advert that has no video) leaves the bar
+  // aside: the view stack's reshuffle must not bring it back under the chest.
+  Orv::TipViewLogic::ShowNoAdFill();
+  EXPECT_FALSE(v->gameObject().activeSelf()) << "a toast opens over the chest";
+  StepSeconds(3.0f);
+  ASSERT_EQ(Find<Orv::TipViewLogic>(), nullptr) << "the toast has gone";
+  EXPECT_FALSE(v->gameObject().activeSelf()) << "the toast has gone, the chest is still up";
   chest->ClickClose();
   EXPECT_TRUE(v->gameObject().activeSelf()) << "the bar comes back with the chest's end";
   for (int i = 0; i < 10 && Mask(); ++i) StepSeconds(1.0f);  // the coins' flight

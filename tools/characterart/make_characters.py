@@ -137,6 +137,7 @@ RESTAURANT_PEOPLE = [
     (119, "Greta", "cm_greta", 0.93, (255, 220, 196), (210, 210, 216), (180, 110, 170), (110, 80, 120), (90, 70, 90), "ponytail", True),
     (120, "Walter", "cm_walter", 1.04, (236, 200, 170), (150, 150, 156), (90, 110, 150), (110, 90, 70), (60, 44, 36), "beard", False),
     (121, "Lou", "cm_lou", 0.9, (196, 140, 100), (50, 36, 30), (250, 130, 80), (60, 120, 100), (200, 200, 200), "short", False),
+    (122, "Mabel", "cm_mabel", 0.95, (244, 208, 180), (120, 70, 50), (230, 120, 150), (70, 90, 130), (150, 80, 70), "ponytail", True),
 ]
 for _id, _name, _res, _scale, _skin, _hair, _top, _bottom, _shoe, _style, _skirt in RESTAURANT_PEOPLE:
     PEOPLE.append(dict(id=_id, chaName=_name, gameName="Name_" + _name, resName=_res, potraitName="",

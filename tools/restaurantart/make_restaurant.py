@@ -57,16 +57,23 @@ LINES = {
 # Guests and the event waiter: (id, character, occupation, unlock type, unlock id, town (0 both), foods,
 # hunger bounds, eating seconds, threshold, portrait, bonus seconds).
 # Every NPC has a body of its own (a character id no other NPC uses): the character layer keeps one NPC
-# body per character id, and a map may show all of its guests and staff at once. Characters 111 to 121
-# are the restaurant's people of tools/characterart/make_characters.py.
+# body per character id, and a map may show all of its guests and staff at once. Nor is a body one of the
+# town's walkers (the characters of the town's behaviours: the heroine, Grandpa Oren, Tilly): they walk
+# the town in a figure of their own, and a guest's body would be a second one of them. Tilly is the one
+# walker who is a guest as well: her NPC story feeds her, and the dish goes to her guest body. Characters
+# 111 to 122 are the restaurant's people of tools/characterart/make_characters.py.
 NPCS = [
     (1, 111, 1, 3, 0, 2, "", "", 0, 0, "portrait_marco", 0),        # Marco, the event waiter (hired by events only)
-    (20, 1, 2, 1, 101, 0, "", "40,80", 8, 30, "portrait_oren", 0),  # Grandpa Oren, after the first story
+    (20, 122, 2, 1, 101, 0, "", "40,80", 8, 30, "portrait_mabel", 0),  # Mabel, after the first story
     (21, 3, 2, 4, 1, 2, "", "30,70", 6, 25, "portrait_tilly", 0),   # Tilly, from the first level
     (22, 4, 2, 2, 2, 1, "", "35,60", 7, 20, "portrait_pip", 0),     # Pip, a guest of recipe 2
     (23, 119, 2, 4, 8, 2, "1,2", "50,90", 10, 40, "portrait_greta", 0),  # Greta, a special guest with favourite dishes
     (24, 120, 2, 4, 12, 0, "3", "45,75", 9, 35, "portrait_walter", 0),  # Walter, a special guest of both towns
     (25, 121, 2, 5, 0, 1, "", "30,60", 6, 25, "portrait_lou", 0),   # Lou, unlocked by no rule
+    # Grandpa Oren's own row, unlocked after the first story: it lets him dress up (a dressable character
+    # other than the heroine needs an unlocked NPC row). He walks the town in his own figure, so the row is
+    # never given a body: not a guest (no spawn) and of a role no staff slot hires (no shop, no placement).
+    (26, 1, 6, 1, 101, 0, "", "", 0, 0, "portrait_oren", 0),
 ]
 # The staff NPC of each slot (the slot's id): character, portrait, bonus seconds.
 STAFF_LOOK = {3: (112, "portrait_rosa", 30), 4: (113, "portrait_nell", 40), 5: (114, "portrait_bruno", 45),
