@@ -106,10 +106,8 @@ def _engineer(rng):
     """The engineer who offers the quick build: the heroine's own portrait under a yellow hard hat."""
     for _ in range(3):  # the draws the earlier figure made, so the pictures made after it keep their colours
         rng.randrange(60, 200)
-    path = os.path.join(os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__)))), "data", "Atlas",
-                        "ui_story", "heroine_smile.png")
     w, h = 200, 250
-    face = Image.open(path).convert("RGBA").resize((180, 240), Image.LANCZOS)
+    face = _story_portrait("heroine_smile", (180, 240))
     out = Image.new("RGBA", (w, h), (0, 0, 0, 0))
     out.alpha_composite(face, (10, 10))
 
@@ -175,10 +173,14 @@ def _area_scene(roof, index):
 AREA_CHARACTERS = ["heroine_smile", "oren_smile", "heroine_surprised"]
 
 
-def _area_character(index):
+def _story_portrait(name, size):
     path = os.path.join(os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__)))), "data", "Atlas",
-                        "ui_story", AREA_CHARACTERS[index % len(AREA_CHARACTERS)] + ".png")
-    return Image.open(path).convert("RGBA").resize((210, 280), Image.LANCZOS)
+                        "ui_story", name + ".png")
+    return Image.open(path).convert("RGBA").resize(size, Image.LANCZOS)
+
+
+def _area_character(index):
+    return _story_portrait(AREA_CHARACTERS[index % len(AREA_CHARACTERS)], (210, 280))
 
 
 def _ribbon(w, h, colour):
