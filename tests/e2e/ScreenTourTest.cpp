@@ -115,6 +115,7 @@
 #include "sceneevents/BigEventIconUIViewLogic.h"
 #include "town/ITownMapPathPoint.h"
 #include "town/AreaCompleteLogic.h"
+#include "town/QuickBuildViewLogic.h"
 #include "town/TownCamera.h"
 #include "sceneevents/SceneEventBubbleLogic.h"
 #include "sceneevents/SceneEventItemLogic.h"
@@ -1284,6 +1285,42 @@ TEST_F(ScreenTourTest, TheAreaCompletionPopUp) {
   Orv::ViewManager::Instance().ShowView<AreaCompleteLogic>(data, Orv::ViewManager::ViewLayer::NORMAL, false);
   Frames(60);
   Visit("area-complete");
+}
+
+// The quick-build pop-up over the garden's running build, as a tap on its count-down opens it: the engineer,
+// the words, the time left, the coin price with its coin and the video's time cut with its film mark, the
+// round cross inside the panel and the town dimmed behind.
+TEST_F(ScreenTourTest, TheQuickBuildPopUp) {
+  nlohmann::json home = ReadHome("task_line_home.json");
+  auto slot = nlohmann::json::parse(ReadHome("town_build_home.json")["town_slot_key_1_2003"].get<std::string>());
+  slot["CompleteTimestamp"] = Orv::TimeManager::GetTimeStamp(true) + 1200;
+  home["town_slot_key_1_2003"] = slot.dump();
+  WriteHome(home);
+  ASSERT_NE(ToHome(), nullptr);
+  TakeHomeQueue();
+  auto data = std::make_shared<QuickBuildViewData>();
+  data->slotID = 2003;
+  Orv::ViewManager::Instance().ShowView<QuickBuildViewLogic>(data, Orv::ViewManager::ViewLayer::NORMAL, true);
+  Frames(60);
+  QuickBuildViewLogic* quick = Showing<QuickBuildViewLogic>();
+  ASSERT_NE(quick, nullptr);
+  ASSERT_TRUE(quick->describeText.Get() && quick->quickCoinText.Get() && quick->GrayBg.Get());
+  EXPECT_EQ(quick->describeText->text.find("{#"), std::string::npos) << quick->describeText->text;
+  EXPECT_EQ(quick->quickCoinText->text, "100");
+  EXPECT_GE(quick->GrayBg->color.a, 0.5f) << "the town is dimmed behind the pop-up";
+  // What each way costs is drawn beside it, and the panel is the pop-ups' own (a stretched round button
+  // bulged at its sides and cut the cross).
+  const engine::Transform& panel = quick->ContentBg->transform();
+  for (auto [name, sprite] : {std::pair{"CoinIcon", "icon_coin"}, std::pair{"VideoIcon", "ui_common_video"}}) {
+    const engine::Transform* icon = panel.Find(name);
+    ASSERT_NE(icon, nullptr) << name;
+    const auto* image = icon->gameObject().GetComponent<engine::Image>();
+    ASSERT_NE(image, nullptr) << name;
+    EXPECT_EQ(image->sprite.name(), sprite);
+    EXPECT_TRUE(icon->gameObject().activeInHierarchy()) << name;
+  }
+  EXPECT_EQ(quick->ContentBg->sprite.name(), "ui_pop_panel");
+  Visit("quick-build");
 }
 
 // A scene event in town 2's beach cafe, on a prepared home whose first area's tasks are done: the town with

@@ -98,6 +98,29 @@ std::set<std::string> KeysNamedIn(const std::string& code, const std::vector<std
   return keys;
 }
 
+// The keys whose text the code shows as it stands: a GetUIValueByKey with the key alone (a literal or a
+// LangTypeKey name) whose result is not handed on to ReplacePlaceholders. A "{#0}" in such a text reaches
+// the screen as it is.
+std::set<std::string> KeysShownAsTheyStandIn(const std::string& code) {
+  static const std::regex key(R"re(^\s*(?:LangTypeKey::(\w+)|"([^"\\+]+)")\s*$)re");
+  static const std::string call = "GetUIValueByKey", format = "ReplacePlaceholders(", scope = "LocalizedLang::";
+  std::set<std::string> keys;
+  for (size_t at = code.find(call); at != std::string::npos; at = code.find(call, at + call.size())) {
+    size_t open = at + call.size();
+    while (open < code.size() && std::isspace(static_cast<unsigned char>(code[open]))) ++open;
+    if (open >= code.size() || code[open] != '(') continue;
+    const std::vector<std::string> args = CallArguments(code, open);
+    std::smatch m;
+    if (args.size() != 1 || !std::regex_match(args[0], m, key)) continue;
+    size_t before = at;
+    if (before >= scope.size() && code.compare(before - scope.size(), scope.size(), scope) == 0) before -= scope.size();
+    while (before > 0 && std::isspace(static_cast<unsigned char>(code[before - 1]))) --before;
+    if (before >= format.size() && code.compare(before - format.size(), format.size(), format) == 0) continue;
+    keys.insert(m[1].matched ? m[1].str() : m[2].str());
+  }
+  return keys;
+}
+
 // The keys of the text components of a layout.
 void KeysOfLayout(const nlohmann::json& node, std::set<std::string>& keys) {
   if (node.is_object()) {
@@ -251,6 +274,51 @@ TEST_F(DataPackTextsTest, EveryKeyTheCodeAndTheLayoutsNameHasAText) {
     if (!text || text->empty()) missing += "  \"" + key + "\" (" + file + ")\n";
   }
   EXPECT_TRUE(missing.empty()) << "keys without an English text:\n" << missing;
+}
+
+// The scan takes the look-ups whose text is shown unformatted and leaves those given values or formatted.
+TEST(KeysNamedInCode, ALookUpWithTheKeyAloneIsShownAsItStands) {
+  const std::string code = R"code(
+    SetText(describeText, LocalizedLang::GetUIValueByKey(LangTypeKey::QuickBuildDes));
+    t->text = GetUIValueByKey( "Plain_Word" );
+    s = LocalizedLang::ReplacePlaceholders(LocalizedLang::GetUIValueByKey("AreaStory_Locked_Task"), {name});
+    s = LocalizedLang::GetUIValueByKey(LangTypeKey::Day_sign, std::string("7"));
+    s = LocalizedLang::GetUIValueByKey("Gift_goldRoad", {"22"});
+    s = LocalizedLang::GetUIValueByKey(key);
+  )code";
+  EXPECT_EQ(KeysShownAsTheyStandIn(code), (std::set<std::string>{"QuickBuildDes", "Plain_Word"}));
+}
+
+// No text a view shows as it stands holds a placeholder, in any language of the pack: nobody fills it, and
+// the player reads "{#0}".
+TEST_F(DataPackTextsTest, NoTextShownAsItStandsHoldsAPlaceholder) {
+  const fs::path root(YELVO_SOURCE_DIR);
+  std::map<std::string, std::string> shown;  // key -> the file that shows it
+  for (const auto& e : fs::recursive_directory_iterator(root / "src")) {
+    const auto ext = e.path().extension();
+    if (!e.is_regular_file() || (ext != ".cpp" && ext != ".h")) continue;
+    for (const std::string& key : KeysShownAsTheyStandIn(FileText(e.path())))
+      shown.emplace(key, fs::relative(e.path(), root).string());
+  }
+  EXPECT_GT(shown.size(), 100u) << "the scan found the look-ups";
+  EXPECT_EQ(shown.count("QuickBuildDes"), 1u);
+  int languages = 0;
+  for (const auto& e : fs::directory_iterator(root / "data/Config/Lang")) {
+    const std::string name = e.path().filename().string();
+    if (name.rfind("Lang_UI_", 0) != 0) continue;
+    ++languages;
+    const nlohmann::json table = nlohmann::json::parse(FileText(e.path()), nullptr, false);
+    ASSERT_TRUE(table.contains("list")) << name;
+    std::string filled;
+    for (const auto& row : table["list"]) {
+      const std::string key = row.value("key", ""), text = row.value("value", "");
+      const auto at = shown.find(key);
+      if (at != shown.end() && text.find("{#") != std::string::npos)
+        filled += "  \"" + key + "\" = \"" + text + "\" (" + at->second + ")\n";
+    }
+    EXPECT_TRUE(filled.empty()) << name << ": texts shown without their values:\n" << filled;
+  }
+  EXPECT_GE(languages, 1);
 }
 
 // Every constant the code reads by name is in the shipped table: a home visit logs no missing field.

@@ -8,7 +8,7 @@
   data/Anim/Town/build_btn_*.json           the build button's clips
   data/Atlas/town/*.png                     plate, sign, bubbles, to-task buttons with their marks, icons
                                             "ui_cosplay_qipao_<slot type>",
-                                            engineer "ui_quickBuild_Alice", area and character pictures
+                                            engineer "ui_quickBuild_Alice" (the heroine in a hard hat), area and character pictures
 """
 import math
 import os
@@ -102,16 +102,22 @@ def _finish_sign():
     return _pic(120, 96, draw)
 
 
-def _figure(rng):
-    skin = (240, 200, 170)
-    cloth = (rng.randrange(60, 200), rng.randrange(60, 200), rng.randrange(60, 200))
+def _engineer(rng):
+    """The engineer who offers the quick build: the heroine's own portrait under a yellow hard hat."""
+    for _ in range(3):  # the draws the earlier figure made, so the pictures made after it keep their colours
+        rng.randrange(60, 200)
+    w, h = 200, 250
+    face = _story_portrait("heroine_smile", (180, 240))
+    out = Image.new("RGBA", (w, h), (0, 0, 0, 0))
+    out.alpha_composite(face, (10, 10))
 
-    def draw(d, s):
-        d.ellipse([60 * s, 20 * s, 140 * s, 100 * s], fill=skin + (255,))
-        d.rounded_rectangle([40 * s, 100 * s, 160 * s, 240 * s], radius=30 * s, fill=cloth + (255,))
-        d.rectangle([60 * s, 16 * s, 140 * s, 44 * s], fill=(250, 210, 60, 255))
-    return _pic(200, 250, draw)
-
+    def hat(d, s):
+        rim, shell, shine = (200, 140, 20, 255), (250, 200, 50, 255), (255, 236, 150, 255)
+        d.pieslice([48 * s, 8 * s, 152 * s, 96 * s], 180, 360, fill=shell, outline=rim, width=3 * s)  # the shell
+        d.rounded_rectangle([96 * s, 10 * s, 104 * s, 52 * s], radius=3 * s, fill=rim)  # its ridge
+        d.arc([62 * s, 20 * s, 92 * s, 60 * s], 200, 260, fill=shine, width=4 * s)
+        d.rounded_rectangle([36 * s, 48 * s, 164 * s, 62 * s], radius=7 * s, fill=shell, outline=rim, width=3 * s)  # brim
+    return Image.alpha_composite(out, _pic(w, h, hat))
 
 
 def _area_scene(roof, index):
@@ -167,10 +173,14 @@ def _area_scene(roof, index):
 AREA_CHARACTERS = ["heroine_smile", "oren_smile", "heroine_surprised"]
 
 
-def _area_character(index):
+def _story_portrait(name, size):
     path = os.path.join(os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__)))), "data", "Atlas",
-                        "ui_story", AREA_CHARACTERS[index % len(AREA_CHARACTERS)] + ".png")
-    return Image.open(path).convert("RGBA").resize((210, 280), Image.LANCZOS)
+                        "ui_story", name + ".png")
+    return Image.open(path).convert("RGBA").resize(size, Image.LANCZOS)
+
+
+def _area_character(index):
+    return _story_portrait(AREA_CHARACTERS[index % len(AREA_CHARACTERS)], (210, 280))
 
 
 def _ribbon(w, h, colour):
@@ -255,7 +265,7 @@ def make_build_art(save_json, save_png, rng, slot_types, area_rows=AREA_COMPLETE
     save_png(_marked_bubble((230, 210, 255), (130, 90, 200), _mark_box), "ui_totask_box")
     for t in sorted(set(slot_types)):
         save_png(_icon(rng), "ui_cosplay_qipao_%d" % t)
-    save_png(_figure(rng), "ui_quickBuild_Alice")
+    save_png(_engineer(rng), "ui_quickBuild_Alice")
     for i, row in enumerate(area_rows):
         # The same draws as before for each row, so the pictures made after these keep their colours.
         roof = (rng.randrange(120, 220), rng.randrange(120, 220), rng.randrange(120, 220))
@@ -308,16 +318,20 @@ def make_build_art(save_json, save_png, rng, slot_types, area_rows=AREA_COMPLETE
                "children": [cosplay, _sprite("ToTask", "ui_totask_star", order=SIGN_ORDER + 2, active=False)]},
               "Prefab", "Town", "CosplayPosImage.json")
 
-    panel = _rect("ContentBg", (0, 0), (620, 720), [_image("ui_btn_round", "#FFF4DCFF", True)], [
-        _rect("Title", (0, 300), (560, 64), [_text("Building", 40, "#6A3A1AFF")]),
-        _rect("Engineer", (-170, 90), (200, 250), [_image("ui_quickBuild_Alice")]),
+    # The panel as the other pop-ups draw it, the round cross inside its corner; each way to hurry says what it
+    # costs: a coin before the price, the film mark before the video's time cut.
+    panel = _rect("ContentBg", (0, 0), (600, 720), [_image("ui_pop_panel", "#FFFFFFFF", True)], [
+        _rect("Title", (0, 300), (440, 64), [_text("Building", 40, "#6A3A1AFF")]),
+        _rect("Engineer", (-160, 90), (200, 250), [_image("ui_quickBuild_Alice")]),
         _rect("Describe", (110, 130), (330, 160), [_text("A few coins will complete this task instantly!", 26, "#6A3A1AFF")]),
         _rect("Timer", (110, 20), (330, 60), [_text("00:00", 40, "#2A6A2AFF")]),
         _button("CoinBtn", (-140, -200), (240, 96), "Quick", "#F2A33AFF"),
-        _rect("CoinText", (-140, -270), (240, 44), [_text("50", 30, "#6A3A1AFF")]),
+        _rect("CoinIcon", (-186, -272), (44, 44), [_image("icon_coin")]),
+        _rect("CoinText", (-116, -270), (120, 44), [_text("50", 30, "#6A3A1AFF")]),
         _button("AdBtn", (140, -200), (240, 96), "Quick", "#4AA8F0FF"),
-        _rect("ReduceText", (140, -270), (240, 44), [_text("-15min", 30, "#6A3A1AFF")]),
-        _button("CloseBtn", (270, 320), (72, 72), "x", "#D05050FF"),
+        _rect("VideoIcon", (76, -272), (44, 44), [_image("ui_common_video")]),
+        _rect("ReduceText", (160, -270), (140, 44), [_text("-15min", 30, "#6A3A1AFF")]),
+        _rect("CloseBtn", (252, 312), (76, 76), [_image("ui_common_close", None, True), {"type": "Button"}]),
     ])
     save_json({"name": "QuickBuildView", "layer": "UI",
                "components": [{"type": "QuickBuildViewLogic", "fields": {
