@@ -36,6 +36,7 @@ class ChallengeHelpViewLogic : public Orv::BaseViewLogic, public Orv::IBaseViewA
   void OnExit() override;
   void SetLocalization(int tag, const engine::EventData& data) override;
   void OnClickBackdrop();
+  void BackKeyClose() override { OnClickBackdrop(); }
   void EnterAnimation(engine::Action onComplete) override;
   void ExitAnimation(engine::Action onComplete) override;
 

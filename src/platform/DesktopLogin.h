@@ -63,6 +63,8 @@ class DesktopLoginViewLogic : public Orv::BaseViewLogic, public Orv::IBaseViewAn
   void ExitAnimation(engine::Action onComplete) override;
   void OnClickLogin();
   void OnClickCancel();
+  // The back key cancels, as on a phone it leaves the provider's window.
+  void BackKeyClose() override { OnClickCancel(); }
 
   YELVO_FIELDS(DesktopLoginViewLogic, Orv::BaseViewLogic, ContentBg, GrayBg, NameInput, PasswordInput, textMessage)
 

@@ -35,6 +35,7 @@ class ExchangeHelpViewLogic : public Orv::BaseViewLogic, public Orv::IBaseViewAn
   void ExitAnimation(engine::Action onComplete) override;
   void CloseCountCallBack() override;
   void OnClickClose();
+  void BackKeyClose() override { OnClickClose(); }
   // "g_exchange_instructions_open" (0, with the main-line stage) or "_close" (1).
   static void EventDotMethod(int dotType);
 

@@ -399,6 +399,28 @@ TEST_F(CharacterHireTest, TheHireViewOpensOneBookAtATimeAndClosesInItsOrder) {
   EXPECT_TRUE(Hiring().bubbleList.empty());
 }
 
+// The back key is the view's close control: an open book first, then the view with its bubbles' motion.
+TEST_F(CharacterHireTest, TheBackKeyClosesTheHireViewAsItsCloseControlDoes) {
+  Open(1, true, kWaiter);
+  Open(2, true);
+  Hiring().OpenCharacterHireView();
+  CharacterHireViewLogic* view = Showing<CharacterHireViewLogic>();
+  ASSERT_NE(view, nullptr);
+  Frames(2);
+  BubbleOf(2)->OnClick();
+  ASSERT_NE(view->NpcEmployBook.Get(), nullptr);
+  Frames(30);  // the book's entry
+  Orv::ViewManager::Instance().OnBackPressed();
+  Frames(30);
+  EXPECT_EQ(view->NpcEmployBook.Get(), nullptr) << "the book closes";
+  ASSERT_EQ(Showing<CharacterHireViewLogic>(), view) << "the view stays";
+  Orv::ViewManager::Instance().OnBackPressed();
+  EXPECT_TRUE(Orv::ViewManager::Instance().GetTouchMaskVisible()) << "the bubbles leave behind the mask";
+  Frames(5);
+  EXPECT_EQ(Showing<CharacterHireViewLogic>(), nullptr);
+  EXPECT_TRUE(Hiring().bubbleList.empty());
+}
+
 TEST_F(CharacterHireTest, HireCardsPutInBuyOrSendToTheShop) {
   // Offers of the waiter's occupation: NPC 3 (owned once hired), NPC 1 for 50 coins.
   Open(2, true);

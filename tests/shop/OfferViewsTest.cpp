@@ -309,6 +309,31 @@ TEST_F(OfferViewsTest, TheBackKeyClosesTheBankOfferAsItsCloseButtonDoes) {
   EXPECT_EQ(autoPops, 1) << "as its close button: the queue is asked to go on";
 }
 
+// Its help ("How it works") takes the key first; the offer stays for the next press.
+TEST_F(OfferViewsTest, TheBackKeyClosesTheBanksHelpBeforeTheOffer) {
+  auto data = std::make_shared<PiggyBankShowViewData>();
+  data->state = 1;
+  PiggyBankShowViewLogic* view = Open<PiggyBankShowViewLogic>(data, Orv::ViewManager::ViewLayer::NORMAL);
+  ASSERT_NE(view, nullptr);
+  const engine::Handle<engine::GameObject> offer(&view->gameObject());
+  Step(25);
+  view->OnClickHelpBtn();
+  Step(25);
+  PiggyBankHelpViewLogic* help = nullptr;
+  for (const auto& h : Orv::ViewManager::Instance().GetViewLogicList())
+    if (auto* v = dynamic_cast<PiggyBankHelpViewLogic*>(h.Get())) help = v;
+  ASSERT_NE(help, nullptr);
+  const engine::Handle<engine::GameObject> helpAlive(&help->gameObject());
+  Orv::ViewManager::Instance().OnBackPressed();
+  Step(25);
+  EXPECT_EQ(helpAlive.Get(), nullptr) << "the help closed";
+  ASSERT_NE(offer.Get(), nullptr) << "the offer under it stays";
+  EXPECT_TRUE(offer->activeInHierarchy());
+  Orv::ViewManager::Instance().OnBackPressed();
+  Step(25);
+  EXPECT_EQ(offer.Get(), nullptr) << "the next press closes the offer";
+}
+
 TEST_F(OfferViewsTest, TheBankOfferCountDownAndItsEnd) {
   struct Case {
     int64_t left;

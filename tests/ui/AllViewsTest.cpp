@@ -124,9 +124,69 @@ TEST_F(AllViewsTest, TheBackKeyClosesTheHomesPanelsAsTheirCloseButtonDoes) {
     const engine::Handle<engine::GameObject> alive(go);
     Step(25);  // past the entry animation and touch mask, during which the key is swallowed
     ASSERT_TRUE(alive.Get()) << "the view stays open by itself";
+    // A help the view opens over itself on a first visit (the pass's) takes the first press; this
+    // table is about the view's own answer, so such a help goes first.
+    bool above = false;
+    for (const auto& v : std::vector<engine::Handle<Orv::BaseViewLogic>>(vm().GetViewLogicList())) {
+      if (above && v.Get()) v->CloseView(false);
+      above = above || (v.Get() && &v->gameObject() == go);
+    }
+    Step(2);
     vm().OnBackPressed();
     Step(12);
     EXPECT_EQ(!alive.Get() || !go->activeInHierarchy(), c.closes);
+    for (const auto& left : vm().GetViewLogicList())
+      if (left.Get()) left->CloseView(false);
+    Step(2);
+  }
+}
+
+// A help or other window opened from a window takes the back key first, as its own close or cancel
+// does: the window under it stays open until the next press. (The piggy bank's and the garden's helps,
+// whose windows need their event running, are checked with those windows.)
+TEST_F(AllViewsTest, TheBackKeyClosesAWindowOpenedFromAWindowBeforeTheWindowUnderIt) {
+  struct SubCase {
+    const char* opener;
+    Layer openerLayer;
+    const char* sub;
+    Layer subLayer;
+  };
+  const SubCase cases[] = {
+      {"GameSettingNewView", Layer::POP, "DesktopLoginView", Layer::POP},
+      {"MainMenuCatalogView", Layer::POP, "DesktopLoginView", Layer::POP},
+      {"GameSettingNewView", Layer::POP, "GameSettingNewHelpView", Layer::POP},
+      {"GameSettingNewView", Layer::POP, "FacebookLogoutView", Layer::POP},
+      {"GameSettingNewView", Layer::POP, "FacebookLoginFailView", Layer::POP},
+      {"GameSettingNewView", Layer::POP, "ThirdLoginView", Layer::POP},
+      {"MainMenuCatalogView", Layer::POP, "FacebookLoginView", Layer::POP},
+      {"MainMenuCatalogView", Layer::POP, "FacebookFansView", Layer::POP},
+      {"DiningCarView", Layer::NORMAL, "DiningHelpView", Layer::POP},
+      {"PuzzlePassView", Layer::POP, "PuzzlePassHelpView", Layer::POP},
+      {"MoneyForSkinView", Layer::NORMAL, "MoneyForSkinHelpView", Layer::POP},
+      {"NoviceExchangeView", Layer::NORMAL, "ExchangeHelpView", Layer::POP},
+      {"ChallengeLevelView", Layer::NORMAL, "ChallengeHelpView", Layer::POP},
+      {"RichmanView", Layer::NORMAL, "RichmanHelpView", Layer::NORMAL},
+      {"SlotMachineView", Layer::POP, "SlotMachineHelpView", Layer::POP},
+      {"TakeawayView", Layer::NORMAL, "TakeawayHelpView", Layer::POP},
+  };
+  for (const SubCase& c : cases) {
+    SCOPED_TRACE(std::string(c.opener) + " > " + c.sub);
+    ExpectErrors quiet;
+    engine::GameObject* opener = vm().ShowView(c.opener, nullptr, c.openerLayer, true);
+    ASSERT_NE(opener, nullptr);
+    const engine::Handle<engine::GameObject> openerAlive(opener);
+    Step(25);
+    engine::GameObject* sub = vm().ShowView(c.sub, nullptr, c.subLayer, true);
+    ASSERT_NE(sub, nullptr);
+    const engine::Handle<engine::GameObject> subAlive(sub);
+    Step(25);  // past both entry animations and their touch masks
+    EXPECT_TRUE(subAlive.Get() && openerAlive.Get()) << "both windows stay open by themselves";
+    if (subAlive.Get() && openerAlive.Get()) {
+      vm().OnBackPressed();
+      Step(25);
+      EXPECT_TRUE(!subAlive.Get() || !sub->activeInHierarchy()) << "the window on top closes first";
+      EXPECT_TRUE(openerAlive.Get() && opener->activeInHierarchy()) << "the window under it stays";
+    }
     for (const auto& left : vm().GetViewLogicList())
       if (left.Get()) left->CloseView(false);
     Step(2);

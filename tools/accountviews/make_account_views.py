@@ -47,7 +47,8 @@ def button(name, pos, size, view, method, label=None, color="#4CAF50FF", sprite=
 
 
 def pop_up(name, view, fields, panel_size, children, extra_root=None, animation=None):
-    root_components = [{"type": view, "fields": dict({"isFullScene": False, "ContentBg": {"ref": "ContentBg", "comp": "Image"},
+    # Every account pop-up takes the back key as its close or cancel button (the view says which).
+    root_components = [{"type": view, "fields": dict({"isFullScene": False, "isBackPressed": True, "ContentBg": {"ref": "ContentBg", "comp": "Image"},
                                                       "GrayBg": {"ref": "GrayBg", "comp": "Image"}}, **fields)}]
     if animation:
         root_components.append(animation)

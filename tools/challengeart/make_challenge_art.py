@@ -440,7 +440,7 @@ def help_view():
     backdrop = {"name": "GrayBg", "components": [img(None, "#000000B8", True),
                 {"type": "Button", "fields": {"onClick": [{"target": "", "comp": logic, "method": "OnClickBackdrop"}]}},
                 fit_screen()]}
-    fields = {"isFullScene": False, "isPop": True, "ContentNode": ref("ContentNode", "RectTransform"),
+    fields = {"isFullScene": False, "isPop": True, "isBackPressed": True, "ContentNode": ref("ContentNode", "RectTransform"),
               "GrayBg": ref("GrayBg", "RectTransform"), "Content": ref("ContentNode/Content", "RectTransform"),
               "BeatLevelsText": ref("ContentNode/Content/Beat/BeatLevelsText", "Text"),
               "EarnStarsText": ref("ContentNode/Content/Earn/EarnStarsText", "Text"),

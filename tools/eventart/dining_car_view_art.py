@@ -243,7 +243,7 @@ def dining_help_view():
         label("ClickText", (0, -300), (400, 40), 24, "#8C6E64FF")])
     backdrop = {"name": "GrayBg", "components": [img(None, "#000000A6", True), {"type": "Button", "fields": {"onClick": [
         {"target": "", "comp": logic, "method": "OnClickClose"}]}}, fit_screen()]}
-    fields = {"isFullScene": False, "isPop": True, "CompleteImg": ref("ContentBg/CompleteImg", "Image"),
+    fields = {"isFullScene": False, "isPop": True, "isBackPressed": True, "CompleteImg": ref("ContentBg/CompleteImg", "Image"),
               "InfoLab1": ref("ContentBg/Row1/InfoLab1", "Text"), "InfoLab2": ref("ContentBg/Row2/InfoLab2", "Text"),
               "InfoLab3": ref("ContentBg/Row3/InfoLab3", "Text"), "LetsGoText": ref("ContentBg/LetsGoText", "Text"),
               "ClickText": ref("ContentBg/ClickText", "Text"), "anim": ref("", "Animation")}

@@ -267,7 +267,7 @@ def help_view():
         node("CompleteImg", (150, -210), (220, 80), [img("complete_en")], active=False),
         label("ClickText", (0, -290), (400, 40), 24, "#8C6E50FF"),
     ])
-    fields = {"isFullScene": False, "CompleteImg": ref(c + "CompleteImg", "Image"), "GrayBg": ref("GrayBg", "Image"),
+    fields = {"isFullScene": False, "isBackPressed": True, "CompleteImg": ref(c + "CompleteImg", "Image"), "GrayBg": ref("GrayBg", "Image"),
               "ContentNode": ref("Content", "RectTransform"), "Content": ref("Content", "RectTransform"),
               "TextTitle": ref(c + "TextTitle", "Text"), "BeatLevelsText": ref(c + "Step1/BeatLevelsText", "Text"),
               "EarnStarsText": ref(c + "Step2/EarnStarsText", "Text"), "CompleteTasksText": ref(c + "Step3/CompleteTasksText", "Text"),

@@ -368,7 +368,7 @@ def piggy_help_view():
         node("CompleteImg", (150, -220), (220, 80), [img("complete_en")], active=False),
         label("ClickText", (0, -300), (400, 40), 24, "#8C6E50FF"),
     ])
-    fields = {"isFullScene": False, "CompleteImg": ref("ContentBg/CompleteImg", "Image"),
+    fields = {"isFullScene": False, "isBackPressed": True, "CompleteImg": ref("ContentBg/CompleteImg", "Image"),
               "goldNumText": ref("ContentBg/goldNumText", "Text"), "contentText": ref("ContentBg/contentText", "Text"),
               "TitleText": ref("ContentBg/TitleText", "Text"), "BeatLevelsText": ref("ContentBg/Step1/BeatLevelsText", "Text"),
               "collectCoinText": ref("ContentBg/Step2/collectCoinText", "Text"),

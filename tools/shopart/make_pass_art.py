@@ -649,7 +649,7 @@ def help_view():
             node("TitleText", (0, 4), (400, 60), [shop.txt(34, WHITE, 4, "How it works")])]),
         ani_btn("CloseBtn", (268, 360), (60, 60), "ui_puzzlepass_btn_close", logic, "OnClickClose"),
     ] + steps + [label("ClickText", (0, -370), (480, 40), 24, "#8C6A4AFF")])
-    fields = {"isFullScene": False, "isPop": True, "CompleteImg": ref("ContentBg/title/CompleteImg", "Image"),
+    fields = {"isFullScene": False, "isPop": True, "isBackPressed": True, "CompleteImg": ref("ContentBg/title/CompleteImg", "Image"),
               "anim": ref("", "Animation"),
               "buyGolderPassText": ref("ContentBg/step4/buyGolderPassText", "Text"),
               "CollectCoinsText": ref("ContentBg/step1/CollectCoinsText", "Text"),

@@ -285,7 +285,7 @@ def help_view():
         node("okBtn", rect((0, -240), (260, 76)), [img("ui_sevent_btn", raycast=True, type=1), button("", logic, "OnClickClose")],
              [label("lbStar4", (0, 0), (240, 60), "", 30, WHITE, 4, [outline("#3A6A2AFF")])]),
         label("lbContinue", (0, -330), (400, 40), "", 22, "#8A6A4AFF")])
-    fields = {"isFullScene": False, "lbTitle": ref("ContentBg/lbTitle", "Text"), "lbGuide1": ref("ContentBg/lbGuide1", "Text"),
+    fields = {"isFullScene": False, "isBackPressed": True, "lbTitle": ref("ContentBg/lbTitle", "Text"), "lbGuide1": ref("ContentBg/lbGuide1", "Text"),
               "lbGuide": ref("ContentBg/lbGuide", "Text"), "lbStar4": ref("ContentBg/okBtn/lbStar4", "Text"),
               "lbContinue": ref("ContentBg/lbContinue", "Text"), "picture": ref("ContentBg/picture", "Image"),
               "anim": ref("", "Animation")}

@@ -373,7 +373,7 @@ def help_view():
         line("lbReward", "ui_weekend_gift", -80),
         line("lbLetsGo", "ui_weekend_icon_2", -205),
     ])
-    fields = {"isFullScene": False, "GrayBg": ref("GrayBg", "Image"), "CompleteImg": ref("Page/CompleteImg", "Image"),
+    fields = {"isFullScene": False, "isBackPressed": True, "GrayBg": ref("GrayBg", "Image"), "CompleteImg": ref("Page/CompleteImg", "Image"),
               "lbCompleteLevel": ref("Page/lbCompleteLevelRow/lbCompleteLevel", "Text"),
               "lbFlower": ref("Page/lbFlowerRow/lbFlower", "Text"),
               "lbReward": ref("Page/lbRewardRow/lbReward", "Text"),

@@ -29,6 +29,7 @@ class WeekendGoLeveHelpViewLogic : public Orv::BaseViewLogic, public Orv::IBaseV
   void ExitAnimation(engine::Action onComplete) override;
   void CloseCountCallBack() override {}
   void OnClickClose();
+  void BackKeyClose() override { OnClickClose(); }
 
   YELVO_FIELDS(WeekendGoLeveHelpViewLogic, Orv::BaseViewLogic, CompleteImg, GrayBg, lbCompleteLevel, lbFlower, lbReward,
                lbLetsGo, lbClick, animation)

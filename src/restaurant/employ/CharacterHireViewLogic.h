@@ -42,6 +42,8 @@ class CharacterHireViewLogic : public Orv::BaseViewLogic {
   void PauseEmployees(bool) {}
   void ShowEmployeeBook(int tag, const engine::EventData& data);
   void onClose();
+  // The back key is the close control: an open book first, then the view.
+  void BackKeyClose() override { onClose(); }
   void OnCloseAll();
 
   void OnEnter() override;

@@ -28,6 +28,7 @@ class DiningHelpViewLogic : public Orv::BaseViewLogic, public Orv::IBaseViewAnim
   void OnEnter() override;
   void SetLocalization(int tag, const engine::EventData& data) override;
   void OnClickClose();
+  void BackKeyClose() override { OnClickClose(); }
   void EnterAnimation(engine::Action onComplete) override;
   void ExitAnimation(engine::Action onComplete) override;
   void CloseCountCallBack() override;

@@ -59,6 +59,7 @@ class FacebookLoginViewLogic : public Orv::BaseViewLogic, public Orv::IBaseViewA
   void CloseCountCallBack() override;
   void OnClickLogin();
   void OnClickClose();
+  void BackKeyClose() override { OnClickClose(); }
   // The closing clip, then the view closes; without the clip it closes at once (a counted view that
   // cannot close would hold the home pop-up queue for good).
   void PlayCloseAnimation();
@@ -104,6 +105,7 @@ class FacebookLoginFailViewLogic : public Orv::BaseViewLogic, public Orv::IBaseV
   void ExitAnimation(engine::Action onComplete) override;
   void CloseCountCallBack() override;
   void OnClickCancel();
+  void BackKeyClose() override { OnClickCancel(); }
   void OnClickConfirm();
   void OnClickRetry();
 
@@ -128,6 +130,7 @@ class FacebookLogoutViewLogic : public Orv::BaseViewLogic, public Orv::IBaseView
   void ExitAnimation(engine::Action onComplete) override;
   void CloseCountCallBack() override;
   void OnClickCancel();
+  void BackKeyClose() override { OnClickCancel(); }
   void OnClickLogout();
 
   YELVO_FIELDS(FacebookLogoutViewLogic, Orv::BaseViewLogic, ContentBg, GrayBg, textContent, textCancel, textConfirm)

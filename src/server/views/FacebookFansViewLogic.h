@@ -37,6 +37,7 @@ class FacebookFansViewLogic : public Orv::BaseViewLogic, public Orv::IBaseViewAn
   void CloseCountCallBack() override {}
   void OnClickPage();
   void OnClickClose();
+  void BackKeyClose() override { OnClickClose(); }
   // The app's pause notice (false: back in the foreground).
   void OnApplicationPause(bool paused);
 

@@ -547,6 +547,26 @@ TEST_F(WeekendViewsTest, TheBackKeyClosesTheGardensScreenAsItsCloseButtonDoes) {
   EXPECT_EQ(popCloseShows, before + 1) << "the queue goes on";
 }
 
+// Its help takes the key first, as its own tap does; the garden's screen stays for the next press.
+TEST_F(WeekendViewsTest, TheBackKeyClosesTheGardensHelpBeforeTheScreen) {
+  Record().FristSectionClaimList = {0};
+  const engine::Handle<WeekendGoLevelViewLogic> v(Open<WeekendGoLevelViewLogic>());
+  ASSERT_NE(v.Get(), nullptr);
+  Seconds(0.6f);
+  v->OnClickHelp();
+  Seconds(1);
+  const engine::Handle<WeekendGoLeveHelpViewLogic> help(Shown<WeekendGoLeveHelpViewLogic>());
+  ASSERT_NE(help.Get(), nullptr);
+  Orv::ViewManager::Instance().OnBackPressed();
+  Seconds(1);
+  EXPECT_TRUE(help.Get() == nullptr || help->IsClosed()) << "the help closed";
+  ASSERT_NE(v.Get(), nullptr);
+  EXPECT_FALSE(v->IsClosed()) << "the screen under it stays";
+  Orv::ViewManager::Instance().OnBackPressed();
+  Seconds(1);
+  EXPECT_TRUE(v.Get() == nullptr || v->IsClosed()) << "the next press closes the screen";
+}
+
 TEST_F(WeekendViewsTest, TheSectionsEndClosesTheViewAndAViewOutsideTheSectionsClosesAtOnce) {
   Record().FristSectionClaimList = {0, 1, 2};
   WeekendGoLevelViewLogic* v = Open<WeekendGoLevelViewLogic>();
