@@ -130,6 +130,32 @@ TEST_F(AlertViewsTest, TheLackAlertClosesByTheCornerCrossOnAnEvenPanelWithoutADo
   }
 }
 
+// Play now stands on the panel, a margin above its bottom edge, and close under the alert's words (no
+// wide empty band between them), for every kind's words.
+TEST_F(AlertViewsTest, TheLackAlertsPlayNowStandsInsideThePanelCloseUnderItsWords) {
+  for (int kind : {0, 1, 2, 3, 4, 5}) {
+    SCOPED_TRACE(kind);
+    StarLackAlertViewLogic* alert = OpenAlert(kind);
+    ASSERT_NE(alert, nullptr);
+    Step(50);
+    const engine::RectTransform* panel = alert->ContentBg->gameObject().rectTransform();
+    const engine::RectTransform* button = alert->ConfirmButton->gameObject().rectTransform();
+    const engine::Text* words = alert->ContentLb.Get();
+    ASSERT_TRUE(panel && button && words);
+    ASSERT_EQ(&button->parent()->gameObject(), &panel->gameObject());
+    ASSERT_EQ(&words->rectTransform()->parent()->gameObject(), &panel->gameObject());
+    const float panelBottom = -panel->sizeDelta().y / 2;
+    const float buttonBottom = button->localPosition().y - button->sizeDelta().y / 2;
+    const float buttonTop = buttonBottom + button->sizeDelta().y;
+    const float wordsBottom = words->rectTransform()->localPosition().y - words->preferredHeight() / 2;
+    EXPECT_GE(buttonBottom - panelBottom, 20.0f) << "Play now on the panel's bottom edge";
+    EXPECT_GE(wordsBottom - buttonTop, 10.0f) << "Play now against the words";
+    EXPECT_LE(wordsBottom - buttonTop, 70.0f) << "an empty band between the words and Play now";
+    alert->CloseBtn->onClick.Invoke();
+    Step(50);
+  }
+}
+
 TEST_F(AlertViewsTest, TheAdvertAlertShowsItsRewardAndCallsBackOnConfirm) {
   auto data = std::make_shared<StageADAlertViewData>();
   data->rewardNum = 25;
