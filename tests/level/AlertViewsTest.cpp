@@ -4,6 +4,8 @@
 
 #include "core/CallTrace.h"
 #include "core/CustomEvent.h"
+#include "engine/render/SpriteCatalog.h"
+#include "engine/render/Texture2D.h"
 #include "home/MainPopManager.h"
 #include "level/LevelScreenTest.h"
 #include "level/StageADAlertViewLogic.h"
@@ -154,6 +156,30 @@ TEST_F(AlertViewsTest, TheLackAlertsPlayNowStandsInsideThePanelCloseUnderItsWord
     alert->CloseBtn->onClick.Invoke();
     Step(50);
   }
+}
+
+// The ice cream's lack picture: beside the van an empty cone, drawn as a bare cone. Nothing pale stands
+// over its rim (an outlined scoop there reads as a white scoop, an unfinished drawing).
+TEST_F(AlertViewsTest, TheIceCreamsLackPictureShowsABareConeBesideTheVan) {
+  StarLackAlertViewLogic* alert = OpenAlert(2);
+  ASSERT_NE(alert, nullptr);
+  Step(50);
+  const std::string name = alert->ImgIcon->sprite.name();
+  EXPECT_EQ(name, "NotEnough_dining_car");
+  const engine::SpriteInfo* info = engine::SpriteCatalog::Find(name);
+  const auto tex = info ? engine::Texture2D::FromFile(info->texture) : nullptr;
+  ASSERT_NE(tex, nullptr);
+  // The van fills the left 150 columns; the cone stands in the rest.
+  const int coneLeft = tex->width * 150 / 220;
+  int cone = 0, pale = 0;
+  for (int y = 0; y < tex->height; ++y)
+    for (int x = coneLeft; x < tex->width; ++x)
+      if (const engine::Color32 c = tex->GetPixel32(x, y); c.a >= 128) {
+        const int hi = std::max({c.r, c.g, c.b}), lo = std::min({c.r, c.g, c.b});
+        (hi >= 180 && hi - lo < 40 ? pale : cone) += 1;
+      }
+  EXPECT_GT(cone, 500) << "the cone";
+  EXPECT_EQ(pale, 0) << "a pale outline over the cone";
 }
 
 TEST_F(AlertViewsTest, TheAdvertAlertShowsItsRewardAndCallsBackOnConfirm) {
