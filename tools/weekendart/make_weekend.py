@@ -156,11 +156,17 @@ def flower(stage):
 
 
 def sparkle(colour):
+    """A burst of light behind the flower as it grows: eight soft rays over a round glow, both fading out
+    from the middle (a flat, sharp-edged shape reads as a cut-out, not as light)."""
     def shade(x, y):
         u, v = x - 64, y - 64
-        a = math.atan2(v, u)
-        r = 56 * (0.35 + 0.65 * abs(math.cos(2 * a)) ** 3)
-        return colour + (200,) if u * u + v * v <= r * r else CLEAR
+        d = math.hypot(u, v) / 60
+        if d >= 1:
+            return CLEAR
+        ray = abs(math.cos(4 * math.atan2(v, u))) ** 6
+        glow = (1 - d) ** 2
+        alpha = 220 * max(glow, ray * (1 - d) ** 1.2 * 0.8)
+        return colour + (int(alpha),) if alpha >= 1 else CLEAR
     return shade
 
 

@@ -743,6 +743,30 @@ TEST_F(WeekendViewsTest, TheHelpPageIgnoresTapsWhileItsClipsPlay) {
   EXPECT_EQ(Shown<WeekendGoLeveHelpViewLogic>(), nullptr);
 }
 
+// The light behind the growing flower fades out from its middle: a picture that keeps one alpha up to a
+// sharp edge reads as a flat cut-out shape (a cross) instead of as light.
+TEST_F(WeekendViewsTest, TheFlowersGrowthLightFadesOutFromItsMiddle) {
+  for (const char* name : {"ui_weekend_effect_0", "ui_weekend_effect_1", "ui_weekend_effect_2"}) {
+    SCOPED_TRACE(name);
+    const engine::SpriteInfo* info = engine::SpriteCatalog::Find(name);
+    const auto tex = info ? engine::Texture2D::FromFile(info->texture) : nullptr;
+    ASSERT_NE(tex, nullptr);
+    const int peak = tex->GetPixel32(tex->width / 2, tex->height / 2).a;
+    EXPECT_GE(peak, 150) << "the middle is lit";
+    int drawn = 0, flat = 0;
+    for (int y = 0; y < tex->height; ++y)
+      for (int x = 0; x < tex->width; ++x)
+        if (const int a = tex->GetPixel32(x, y).a; a > 8) ++drawn, flat += a * 10 >= peak * 9;
+    ASSERT_GT(drawn, 0);
+    EXPECT_LT(flat * 20, drawn) << "most of the light at its middle's strength: a flat shape";
+    for (int step = 1; step < tex->width / 2; step += 4)  // out along a ray and between two rays
+      for (const auto& [dx, dy] : {std::pair{1, 0}, std::pair{2, 1}}) {
+        const auto at = [&](int k) { return tex->GetPixel32(tex->width / 2 + dx * k / 2, tex->height / 2 + dy * k / 2).a; };
+        EXPECT_LE(at(step + 4), at(step) + 2) << "brighter further out at " << step;
+      }
+  }
+}
+
 // The help page is a page of rules with no title: its rows start at the page's top (no empty band above
 // them), and each row's picture stands with its drawn part on the row's middle (the flowers stand on the
 // bottom of tall pictures, so a picture's middle is not its drawing's).
