@@ -226,6 +226,46 @@ class PizzaTutorialRunTest : public PizzaRunTest {
     }
     return tip;
   }
+  // The tutorial's speech box stands whole on the screen and hides none of the order card's lines (the
+  // order, its delivery time, its rewards, Deliver) nor a customer's head on the map.
+  static void ExpectTheSpeechBoxClearOfTheCardAndTheCustomers(TakeawayViewLogic& screen) {
+    GuideViewLogic* guide = Guide().GuideView();
+    ASSERT_TRUE(guide && guide->Dialogue.Get() && guide->Dialogue->activeInHierarchy()) << "the speech box shows";
+    engine::Canvas* canvas = screen.gameObject().GetComponentInParent<engine::Canvas>();
+    engine::Camera* cam = canvas ? canvas->rootCanvas()->worldCamera.Get() : nullptr;
+    struct Box {
+      float left, bottom, right, top;
+      bool Meets(const Box& o) const { return left < o.right && o.left < right && bottom < o.top && o.bottom < top; }
+    };
+    const auto box = [cam](const engine::RectTransform& t) {
+      engine::Vector3 k[4];
+      t.GetWorldCorners(k);
+      const engine::Vector2 a = engine::RectTransformUtility::WorldToScreenPoint(cam, k[0]);
+      const engine::Vector2 b = engine::RectTransformUtility::WorldToScreenPoint(cam, k[2]);
+      return Box{std::min(a.x, b.x), std::min(a.y, b.y), std::max(a.x, b.x), std::max(a.y, b.y)};
+    };
+    std::vector<std::pair<std::string, Box>> kept;
+    for (engine::Text* line : {screen.LabShow1Title.Get(), screen.LabShow1Num.Get(), screen.LabTime1Title.Get(),
+                               screen.LabTime1Time.Get(), screen.LabReward1Title.Get(), screen.BtnDeliverLab.Get()})
+      if (line && line->gameObject().activeInHierarchy()) kept.emplace_back(line->gameObject().name(), box(*line->rectTransform()));
+    EXPECT_GE(kept.size(), 4u) << "the order card's lines";
+    for (TakeawayHeadUILogic* head : screen.gameObject().GetComponentsInChildren<TakeawayHeadUILogic>())
+      if (head->ContentNode.Get() && head->ContentNode->activeInHierarchy())
+        kept.emplace_back("a customer's head", box(*head->ContentNode->rectTransform()));
+    const Box whole = box(*screen.ContentBg->rectTransform());
+    int boxes = 0;
+    for (engine::RectTransform* part : guide->Dialogue->GetComponentsInChildren<engine::RectTransform>()) {
+      if (&part->gameObject() == guide->Dialogue.Get() || !part->gameObject().GetComponent<engine::Image>()) continue;
+      const Box b = box(*part);
+      ++boxes;
+      EXPECT_TRUE(b.left >= whole.left && b.right <= whole.right) << part->gameObject().name() << " off the screen";
+      for (const auto& [what, k] : kept)
+        EXPECT_FALSE(b.Meets(k)) << part->gameObject().name() << " (" << b.left << "," << b.bottom << ")-(" << b.right << ","
+                                 << b.top << ") over " << what << " (" << k.left << "," << k.bottom << ")-(" << k.right
+                                 << "," << k.top << ")";
+    }
+    EXPECT_GT(boxes, 0) << "the speech box's pictures";
+  }
   // A tap where the finger points reaches the customer through the mask: the tutorial ends, is kept as
   // done and puts its overlays down.
   static void TapWhereTheFingerPointsEndsTheTutorial(engine::Vector2 tip) {
@@ -249,6 +289,7 @@ TEST_F(PizzaTutorialRunTest, TheFirstVisitsTutorialPointsAtItsCustomerAndATapWhe
   TakeawayHeadUILogic* head = WaitForTheTutorialsTap(*screen);
   ASSERT_NE(head, nullptr) << "the screen's tutorial reaches its tap on its customer";
   EXPECT_EQ(head->gameObject().name(), TakeawayHeadUILogic::kGuideName);
+  ExpectTheSpeechBoxClearOfTheCardAndTheCustomers(*screen);
   TapWhereTheFingerPointsEndsTheTutorial(FingerTipOn(*head));
   // The screen answers the player again: another customer is selected by a tap.
   int32_t other = -1;

@@ -4,6 +4,7 @@
 #include "core/CallTrace.h"
 #include "core/TimeManager.h"
 #include "engine/render/SdlRenderer.h"
+#include "engine/render/SpriteCatalog.h"
 #include "engine/render/Texture2D.h"
 #include "engine/store/Files.h"
 #include "engine/scene/Layout.h"
@@ -472,6 +473,29 @@ TEST_F(PopUpsTest, TheHelpShowsItsFourPagesFromTheFirst) {
   v->closeBtn->onClick.Invoke();
   Step(8);
   EXPECT_EQ(h.Get(), nullptr);
+}
+
+// The first page's wheel: a letter the swipe has not taken (the O of the word down) sits on a disc of its
+// own like the lit ones, not as a bare glyph on the wheel that reads as a stray mark.
+TEST_F(PopUpsTest, TheMakeWordsPicturesSpareWheelLetterSitsOnItsOwnDisc) {
+  const engine::SpriteInfo* info = engine::SpriteCatalog::Find("ui_settings_help_1");
+  const auto tex = info ? engine::Texture2D::FromFile(info->texture) : nullptr;
+  ASSERT_NE(tex, nullptr);
+  // The wheel fills the picture's lower half; its unlit letters are the dark ink there (lit ones are white).
+  int left = tex->width, right = -1, bottom = tex->height, top = -1;
+  for (int y = 0; y < tex->height * 45 / 100; ++y)
+    for (int x = 0; x < tex->width; ++x)
+      if (const engine::Color32 c = tex->GetPixel32(x, y); c.a > 200 && c.r < 130 && c.g < 100 && c.b < 70)
+        left = std::min(left, x), right = std::max(right, x), bottom = std::min(bottom, y), top = std::max(top, y);
+  ASSERT_GE(right, 0) << "a spare letter on the wheel";
+  ASSERT_LE(right - left, 20) << "one letter";
+  const float cx = (left + right) / 2.0f, cy = (bottom + top) / 2.0f;
+  const float reach = std::max(right - left, top - bottom) / 2.0f + 4;
+  for (int k = 0; k < 8; ++k) {
+    const float a = static_cast<float>(k) * 3.14159265f / 4;
+    const engine::Color32 c = tex->GetPixel32(static_cast<int>(cx + reach * std::cos(a)), static_cast<int>(cy + reach * std::sin(a)));
+    EXPECT_LT(c.r + c.g + c.b, 700) << "the wheel's bare ground beside the letter at " << k * 45 << " degrees";
+  }
 }
 
 // What the help draws: each page its own picture as drawn (untinted), small page dots side by side under

@@ -4,6 +4,8 @@
 
 #include "core/CallTrace.h"
 #include "core/CustomEvent.h"
+#include "engine/render/SpriteCatalog.h"
+#include "engine/render/Texture2D.h"
 #include "home/MainPopManager.h"
 #include "level/LevelScreenTest.h"
 #include "level/StageADAlertViewLogic.h"
@@ -128,6 +130,56 @@ TEST_F(AlertViewsTest, TheLackAlertClosesByTheCornerCrossOnAnEvenPanelWithoutADo
     EXPECT_TRUE(std::none_of(open.begin(), open.end(), [alert](const auto& h) { return h.Get() == alert; }))
         << "the cross closes the alert";
   }
+}
+
+// Play now stands on the panel, a margin above its bottom edge, and close under the alert's words (no
+// wide empty band between them), for every kind's words.
+TEST_F(AlertViewsTest, TheLackAlertsPlayNowStandsInsideThePanelCloseUnderItsWords) {
+  for (int kind : {0, 1, 2, 3, 4, 5}) {
+    SCOPED_TRACE(kind);
+    StarLackAlertViewLogic* alert = OpenAlert(kind);
+    ASSERT_NE(alert, nullptr);
+    Step(50);
+    const engine::RectTransform* panel = alert->ContentBg->gameObject().rectTransform();
+    const engine::RectTransform* button = alert->ConfirmButton->gameObject().rectTransform();
+    const engine::Text* words = alert->ContentLb.Get();
+    ASSERT_TRUE(panel && button && words);
+    ASSERT_EQ(&button->parent()->gameObject(), &panel->gameObject());
+    ASSERT_EQ(&words->rectTransform()->parent()->gameObject(), &panel->gameObject());
+    const float panelBottom = -panel->sizeDelta().y / 2;
+    const float buttonBottom = button->localPosition().y - button->sizeDelta().y / 2;
+    const float buttonTop = buttonBottom + button->sizeDelta().y;
+    const float wordsBottom = words->rectTransform()->localPosition().y - words->preferredHeight() / 2;
+    EXPECT_GE(buttonBottom - panelBottom, 20.0f) << "Play now on the panel's bottom edge";
+    EXPECT_GE(wordsBottom - buttonTop, 10.0f) << "Play now against the words";
+    EXPECT_LE(wordsBottom - buttonTop, 70.0f) << "an empty band between the words and Play now";
+    alert->CloseBtn->onClick.Invoke();
+    Step(50);
+  }
+}
+
+// The ice cream's lack picture: beside the van an empty cone, drawn as a bare cone. Nothing pale stands
+// over its rim (an outlined scoop there reads as a white scoop, an unfinished drawing).
+TEST_F(AlertViewsTest, TheIceCreamsLackPictureShowsABareConeBesideTheVan) {
+  StarLackAlertViewLogic* alert = OpenAlert(2);
+  ASSERT_NE(alert, nullptr);
+  Step(50);
+  const std::string name = alert->ImgIcon->sprite.name();
+  EXPECT_EQ(name, "NotEnough_dining_car");
+  const engine::SpriteInfo* info = engine::SpriteCatalog::Find(name);
+  const auto tex = info ? engine::Texture2D::FromFile(info->texture) : nullptr;
+  ASSERT_NE(tex, nullptr);
+  // The van fills the left 150 columns; the cone stands in the rest.
+  const int coneLeft = tex->width * 150 / 220;
+  int cone = 0, pale = 0;
+  for (int y = 0; y < tex->height; ++y)
+    for (int x = coneLeft; x < tex->width; ++x)
+      if (const engine::Color32 c = tex->GetPixel32(x, y); c.a >= 128) {
+        const int hi = std::max({c.r, c.g, c.b}), lo = std::min({c.r, c.g, c.b});
+        (hi >= 180 && hi - lo < 40 ? pale : cone) += 1;
+      }
+  EXPECT_GT(cone, 500) << "the cone";
+  EXPECT_EQ(pale, 0) << "a pale outline over the cone";
 }
 
 TEST_F(AlertViewsTest, TheAdvertAlertShowsItsRewardAndCallsBackOnConfirm) {

@@ -29,12 +29,12 @@ CELL_X = [-208, 0, 208]
 # ---- pictures
 
 def lack_picture(truck):
-    """The "not enough" pop-up's picture: the truck with an empty cone beside it."""
+    """The "not enough" pop-up's picture: the truck with an empty cone beside it (a bare cone, no scoop:
+    an outlined scoop would read as a white one)."""
     im = Image.new("RGBA", (220, 170), (0, 0, 0, 0))
     im.alpha_composite(truck(150), (0, 20))
     d = ImageDraw.Draw(im)
     d.polygon([(160, 80), (210, 80), (185, 150)], fill=(220, 160, 90, 255))
-    d.arc((158, 50, 212, 104), 180, 360, fill=(200, 200, 210, 255), width=4)
     return im
 
 

@@ -48,7 +48,7 @@ INK, WHITE = shop.INK, shop.WHITE
 node, label, txt = shop.node, shop.label, shop.txt
 img = offer.img  # without a sprite: its colour, or a picture set at run time
 LOGIC = "SlotMachineViewLogic"
-AMOUNT_RIM = {"type": "Outline", "fields": {"effectColor": "#5A3A1EFF", "effectDistance": [3, -3]}}
+AMOUNT_RIM = {"type": "Outline", "fields": {"effectColor": "#5A3A1EFF", "effectDistance": [2, -2]}}
 
 # (top speed, acceleration per second, slowing steps, keep steps) of reels 1 to 3.
 REEL_SPEEDS = [(30, 300, 93, 40), (30, 300, 93, 70), (30, 300, 93, 100)]

@@ -81,8 +81,10 @@ def wheel(img, d, cx, cy, r, letters, path):
     for i, (ch, (x, y)) in enumerate(zip(letters, spots)):
         on = i in path
         rr = r * 0.24
+        # a letter the swipe has not taken still sits on its own disc: a bare glyph on the wheel reads
+        # as a stray mark, not as one of the wheel's letters
         d.ellipse(((x - rr) * S, (y - rr) * S, (x + rr) * S, (y + rr) * S),
-                  fill=(PATH if on else WHEEL) + (255,))
+                  fill=(PATH if on else EMPTY) + (255,), outline=None if on else WHEEL_RIM + (255,), width=2 * S)
         letter(d, x, y + 1, ch, int(r * 0.3), (255, 255, 255) if on else INK)
     if len(path) >= 2:
         # the swipe's way: a head on its last stretch, pointing into the last letter

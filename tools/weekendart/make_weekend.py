@@ -156,11 +156,17 @@ def flower(stage):
 
 
 def sparkle(colour):
+    """A burst of light behind the flower as it grows: eight soft rays over a round glow, both fading out
+    from the middle (a flat, sharp-edged shape reads as a cut-out, not as light)."""
     def shade(x, y):
         u, v = x - 64, y - 64
-        a = math.atan2(v, u)
-        r = 56 * (0.35 + 0.65 * abs(math.cos(2 * a)) ** 3)
-        return colour + (200,) if u * u + v * v <= r * r else CLEAR
+        d = math.hypot(u, v) / 60
+        if d >= 1:
+            return CLEAR
+        ray = abs(math.cos(4 * math.atan2(v, u))) ** 6
+        glow = (1 - d) ** 2
+        alpha = 220 * max(glow, ray * (1 - d) ** 1.2 * 0.8)
+        return colour + (int(alpha),) if alpha >= 1 else CLEAR
     return shade
 
 
@@ -358,21 +364,51 @@ def pre_view():
             "children": [node("GrayBg", None, [image(None, "#00000099", True), fit_screen()]), panel]}
 
 
+def content_box(w, h, shade):
+    """The (left, top, right, bottom) of the pixels a picture draws, in picture pixels from its top left."""
+    xs, ys = [], []
+    for y in range(h):
+        for x in range(w):
+            if shade(x + 0.5, y + 0.5)[3] > 0:
+                xs.append(x)
+                ys.append(y)
+    return min(xs), min(ys), max(xs) + 1, max(ys) + 1
+
+
+def fitted_icon(sprite, w, h, shade, centre, box):
+    """An icon node whose drawn part fills a box x box square about `centre` at the picture's own
+    proportions: a flower stands on the bottom of its tall picture, so the picture's middle is no centre."""
+    left, top, right, bottom = content_box(w, h, shade)
+    s = box / max(right - left, bottom - top)
+    dx = ((left + right) / 2 - w / 2) * s
+    dy = -((top + bottom) / 2 - h / 2) * s
+    at = (round(centre[0] - dx), round(centre[1] - dy))
+    return node("Icon", rect(at, (round(w * s), round(h * s))), [image(sprite, WHITE)])
+
+
+HELP_ROW_H, HELP_ROW_GAP, HELP_MARGIN = 110, 14, 39
+
+
 def help_view():
     comp = "WeekendGoLeveHelpViewLogic"
+    gold = ((255, 240, 160), (255, 210, 60), (214, 160, 30))
+    rows = [("lbCompleteLevel", "ui_weekend_flower_0", 160, 216, flower(0)),
+            ("lbFlower", "ui_weekend_flower_3", 160, 216, flower(3)),
+            ("lbReward", "ui_weekend_gift", 64, 64, gift(((250, 130, 130), (226, 76, 86), (170, 46, 60)), gold, 64)),
+            ("lbLetsGo", "ui_weekend_icon_2", 96, 96, section_icon((236, 96, 140), 2))]
+    # The rows fill the page from its top: a page of rules has no title and no stamp above them.
+    step = HELP_ROW_H + HELP_ROW_GAP
+    page_h = len(rows) * step - HELP_ROW_GAP + 2 * HELP_MARGIN
+    first = (len(rows) - 1) * step / 2
 
-    def line(name, icon, y):
-        return node(name + "Row", rect((0, y), (520, 110)), [image("ui_btn_round", "#FFFFFFE6")], [
-            node("Icon", rect((-200, 0), (84, 84)), [image(icon, WHITE)]),
+    def line(name, sprite, w, h, shade, y):
+        return node(name + "Row", rect((0, y), (520, HELP_ROW_H)), [image("ui_btn_round", "#FFFFFFE6")], [
+            fitted_icon(sprite, w, h, shade, (-200, 0), 76),
             label(name, "", (50, 0), (380, 100), 28, INK, 3)])
 
-    page = node("Page", rect((0, 40), (560, 760)), [image("ui_pop_panel", PANEL)], [
-        node("CompleteImg", rect((0, 300), (320, 100)), [image("complete_en", WHITE)], active=False),
-        line("lbCompleteLevel", "ui_weekend_flower_0", 170),
-        line("lbFlower", "ui_weekend_flower_3", 45),
-        line("lbReward", "ui_weekend_gift", -80),
-        line("lbLetsGo", "ui_weekend_icon_2", -205),
-    ])
+    page = node("Page", rect((0, 40), (560, page_h)), [image("ui_pop_panel", PANEL)], [
+        node("CompleteImg", rect((0, page_h // 2 - 60), (320, 100)), [image("complete_en", WHITE)], active=False)] +
+        [line(*r, round(first - i * step)) for i, r in enumerate(rows)])
     fields = {"isFullScene": False, "isBackPressed": True, "GrayBg": ref("GrayBg", "Image"), "CompleteImg": ref("Page/CompleteImg", "Image"),
               "lbCompleteLevel": ref("Page/lbCompleteLevelRow/lbCompleteLevel", "Text"),
               "lbFlower": ref("Page/lbFlowerRow/lbFlower", "Text"),
@@ -385,7 +421,7 @@ def help_view():
                                          "playAutomatically": False}},
         {"type": comp, "fields": fields}],
         "children": [node("GrayBg", None, [image(None, "#000000FF", True), button("", comp, "OnClickClose"), fit_screen()]), page,
-                     label("lbClick", "", (0, -420), (480, 50), 30, WHITE)]}
+                     label("lbClick", "", (0, 40 - page_h // 2 - 60), (480, 50), 30, WHITE)]}
 
 
 def icon():

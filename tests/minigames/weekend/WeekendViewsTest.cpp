@@ -763,6 +763,76 @@ TEST_F(WeekendViewsTest, TheHelpPageIgnoresTapsWhileItsClipsPlay) {
   EXPECT_EQ(Shown<WeekendGoLeveHelpViewLogic>(), nullptr);
 }
 
+// The light behind the growing flower fades out from its middle: a picture that keeps one alpha up to a
+// sharp edge reads as a flat cut-out shape (a cross) instead of as light.
+TEST_F(WeekendViewsTest, TheFlowersGrowthLightFadesOutFromItsMiddle) {
+  for (const char* name : {"ui_weekend_effect_0", "ui_weekend_effect_1", "ui_weekend_effect_2"}) {
+    SCOPED_TRACE(name);
+    const engine::SpriteInfo* info = engine::SpriteCatalog::Find(name);
+    const auto tex = info ? engine::Texture2D::FromFile(info->texture) : nullptr;
+    ASSERT_NE(tex, nullptr);
+    const int peak = tex->GetPixel32(tex->width / 2, tex->height / 2).a;
+    EXPECT_GE(peak, 150) << "the middle is lit";
+    int drawn = 0, flat = 0;
+    for (int y = 0; y < tex->height; ++y)
+      for (int x = 0; x < tex->width; ++x)
+        if (const int a = tex->GetPixel32(x, y).a; a > 8) ++drawn, flat += a * 10 >= peak * 9;
+    ASSERT_GT(drawn, 0);
+    EXPECT_LT(flat * 20, drawn) << "most of the light at its middle's strength: a flat shape";
+    for (int step = 1; step < tex->width / 2; step += 4)  // out along a ray and between two rays
+      for (const auto& [dx, dy] : {std::pair{1, 0}, std::pair{2, 1}}) {
+        const auto at = [&](int k) { return tex->GetPixel32(tex->width / 2 + dx * k / 2, tex->height / 2 + dy * k / 2).a; };
+        EXPECT_LE(at(step + 4), at(step) + 2) << "brighter further out at " << step;
+      }
+  }
+}
+
+// The help page is a page of rules with no title: its rows start at the page's top (no empty band above
+// them), and each row's picture stands with its drawn part on the row's middle (the flowers stand on the
+// bottom of tall pictures, so a picture's middle is not its drawing's).
+TEST_F(WeekendViewsTest, TheHelpPagesRowsFillItFromTheTopWithEachPictureOnItsRowsMiddle) {
+  engine::GameObject* go = Orv::ViewManager::Instance().ShowView<WeekendGoLeveHelpViewLogic>(
+      nullptr, Orv::ViewManager::ViewLayer::NORMAL, true);
+  ASSERT_NE(go, nullptr);
+  Seconds(0.6f);
+  const auto box = [](const engine::RectTransform& r) {
+    engine::Vector3 c[4];
+    r.GetWorldCorners(c);
+    return std::array<float, 4>{std::min(c[0].x, c[2].x), std::min(c[0].y, c[2].y), std::max(c[0].x, c[2].x),
+                                std::max(c[0].y, c[2].y)};
+  };
+  engine::Transform* page = go->transform().Find("Page");
+  ASSERT_NE(page, nullptr);
+  const auto p = box(*page->gameObject().GetComponent<engine::RectTransform>());
+  float highestRowTop = p[1], rowHeight = 0;
+  for (const char* row : {"lbCompleteLevelRow", "lbFlowerRow", "lbRewardRow", "lbLetsGoRow"}) {
+    SCOPED_TRACE(row);
+    engine::Transform* r = page->Find(row);
+    engine::Transform* icon = r ? r->Find("Icon") : nullptr;
+    ASSERT_NE(icon, nullptr);
+    const auto rb = box(*r->gameObject().GetComponent<engine::RectTransform>());
+    highestRowTop = std::max(highestRowTop, rb[3]);
+    const auto* img = icon->gameObject().GetComponent<engine::Image>();
+    ASSERT_NE(img, nullptr);
+    const engine::SpriteInfo* info = engine::SpriteCatalog::Find(img->sprite.name());
+    const auto tex = info ? engine::Texture2D::FromFile(info->texture) : nullptr;
+    ASSERT_NE(tex, nullptr) << img->sprite.name();
+    int low = tex->height, high = -1;
+    for (int y = 0; y < tex->height; ++y)
+      for (int x = 0; x < tex->width; ++x)
+        if (tex->GetPixel32(x, y).a >= 128) low = std::min(low, y), high = std::max(high, y + 1);
+    ASSERT_GE(high, 0) << "the picture draws something";
+    const auto ib = box(*icon->gameObject().GetComponent<engine::RectTransform>());
+    const float scale = (ib[3] - ib[1]) / static_cast<float>(tex->height);
+    const float drawnMiddle = ib[1] + scale * static_cast<float>(low + high) / 2;
+    const float rowH = rb[3] - rb[1];
+    rowHeight = rowH;
+    EXPECT_NEAR(drawnMiddle, (rb[1] + rb[3]) / 2, 0.06f * rowH) << img->sprite.name();
+    EXPECT_GE(scale * static_cast<float>(high - low), 0.5f * rowH) << "the drawing fills the row's height";
+  }
+  EXPECT_LE(p[3] - highestRowTop, 0.5f * rowHeight) << "an empty band above the rows";
+}
+
 TEST_F(WeekendViewsTest, TheIconFollowsTheSectionsAndOpensTheNewSectionsViewOnlyWhenNoneIsOpen) {
   Record().AutoPopSection_1 = Record().AutoPopSection_1_Claim = false;
   MainPopManager::Instance().InitAutoBoardOrderConfig();
