@@ -63,6 +63,8 @@ class CommonGiftViewLogic : public Orv::BaseViewLogic, public Orv::IBaseViewAnim
   void CloseCountCallBack() override;
   void OnClickBuyBtn();
   void OnClickCloseBtn();
+  // The back key closes it as the close button does.
+  void BackKeyClose() override { OnClickCloseBtn(); }
   void OnPurchaseComplete(int tag, const engine::EventData& data);
   void UpdateCountTimeShow();
   static CommonGiftLooks LooksOf(int type);

@@ -55,6 +55,8 @@ class CommonStrategyGiftViewLogic : public Orv::BaseViewLogic, public Orv::IBase
   void CloseCountCallBack() override;
   void OnClickBuyBtn();
   void OnClickCloseBtn();
+  // The back key closes it as the close button does.
+  void BackKeyClose() override { OnClickCloseBtn(); }
   void OnPurchaseComplete(int tag, const engine::EventData& data);
   void UpdateCountTimeShow();
   void OnUpdateTimer(int tag, const engine::EventData& data);

@@ -42,6 +42,8 @@ class FurnitureGiftViewLogic : public Orv::BaseViewLogic, public Orv::IBaseViewA
   void CloseCountCallBack() override;
   void OnClickBuyBtn();
   void OnClickCloseBtn();
+  // The back key closes it as the close button does.
+  void BackKeyClose() override { OnClickCloseBtn(); }
   void OnClickLookBtn();
   void OnPurchaseComplete(int tag, const engine::EventData& data);
   void OnUpdateTimer(int tag, const engine::EventData& data);

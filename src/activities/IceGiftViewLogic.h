@@ -50,6 +50,8 @@ class IceGiftViewLogic : public Orv::BaseViewLogic, public Orv::IBaseViewAnimati
   void CloseCountCallBack() override;
   void OnClickBuyBtn();
   void OnCloseClick();
+  // The back key closes it as the close button does.
+  void BackKeyClose() override { OnCloseClick(); }
   void OnPurchaseComplete(int tag, const engine::EventData& data);
   void UpdateView();
   void UpdateCountTimeShow();

@@ -48,6 +48,8 @@ class GameNoticeViewLogic : public Orv::BaseViewLogic, public Orv::IBaseViewAnim
   void ExitAnimation(engine::Action onComplete) override;
   void CloseCountCallBack() override;
   void OnClickClose();
+  // The back key closes it as the close button does.
+  void BackKeyClose() override { OnClickClose(); }
 
  private:
   void ShowNoticeTexts();

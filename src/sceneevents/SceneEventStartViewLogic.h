@@ -30,6 +30,8 @@ class SceneEventStartViewLogic : public Orv::BaseViewLogic, public Orv::IBaseVie
   void OnExit() override;
   void CloseCountCallBack() override {}
   void OnClickClose();
+  // The back key closes it as the close button does.
+  void BackKeyClose() override { OnClickClose(); }
   void TimeUpdate(int tag, const engine::EventData& data);
   void playAni_in();
   void playAni_out();

@@ -47,6 +47,8 @@ class SceneSubEventViewLogic : public SubEventScreenView {
   void OnClickSelectSubEvent(int clickIndex);
   void OnClickSubEvent();
   void OnClickClose();
+  // The back key closes it as the close button does.
+  void BackKeyClose() override { OnClickClose(); }
   void TimeCantTouch(float delay);
   void CloseAni(engine::Action call);
 

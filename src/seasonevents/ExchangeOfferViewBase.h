@@ -42,6 +42,8 @@ class ExchangeOfferViewBase : public Orv::BaseViewLogic, public Orv::IBaseViewAn
   void UpdateCountTimeShow();
   void OnClickBuyBtn();
   virtual void OnClickCloseBtn();
+  // The back key closes it as the close button does.
+  void BackKeyClose() override { OnClickCloseBtn(); }
   int ViewState() const { return viewState_; }
 
   YELVO_FIELDS(ExchangeOfferViewBase, Orv::BaseViewLogic, ContentBg, GrayBg, TitleText, countDownTimeText, BuyBtnText)

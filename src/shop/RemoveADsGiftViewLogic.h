@@ -38,6 +38,8 @@ class RemoveADsGiftViewLogic : public Orv::BaseViewLogic, public Orv::IBaseViewA
   bool InitView();
   void OnClickBuy();
   void OnClickClose();
+  // The back key closes it as the close button does.
+  void BackKeyClose() override { OnClickClose(); }
   void OnPurchaseComplete(int tag, const engine::EventData& data);
   void OnUpdateTime(int tag, const engine::EventData& data);
 

@@ -43,6 +43,8 @@ class RemoveADsViewLogic : public Orv::BaseViewLogic, public Orv::IBaseViewAnima
   void CloseCountCallBack() override;
   void OnClickBuyBtn();
   void OnClickCloseBtn();
+  // The back key closes it as the close button does.
+  void BackKeyClose() override { OnClickCloseBtn(); }
   void OnPurchaseComplete(int tag, const engine::EventData& data);
 
   // Empty for a product that is ad-free for ever (ad -1).

@@ -66,6 +66,17 @@ TEST_F(FurnitureViewTest, ThePopUpListsTheSkinsWithPriceAndCountDown) {
   EXPECT_EQ(v->Data->state, 2);
 }
 
+// The back key closes the pop-up as its close button does, instead of passing on to the home, whose back
+// key asks the quit question.
+TEST_F(FurnitureViewTest, TheBackKeyClosesThePopUpAsItsCloseButtonDoes) {
+  ASSERT_NE(Open(2), nullptr);
+  Step(25);  // its entry
+  ASSERT_NE(Find<FurnitureGiftViewLogic>(), nullptr);
+  Orv::ViewManager::Instance().OnBackPressed();
+  Step(25);
+  EXPECT_EQ(Find<FurnitureGiftViewLogic>(), nullptr);
+}
+
 TEST_F(FurnitureViewTest, ThePreviewTakesTheFirstSkinPerSlotHoldsTheQueueAndReopens) {
   const ShopVO* pack = Shop().GetShopVOById(kPack);
   ASSERT_NE(pack, nullptr);

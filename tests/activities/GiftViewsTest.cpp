@@ -451,6 +451,28 @@ TEST_F(GiftViewsTest, TheQueuesOpenersHandTheViewsTheirModelAndTheEntrysState) {
   EXPECT_EQ(iceView->Data->state, 3);
 }
 
+// The back key on the offers the queue opens closes them as their close buttons do, instead of passing on
+// to the home, whose back key asks the quit question.
+TEST_F(GiftViewsTest, TheBackKeyClosesTheQueuesOffersAsTheirCloseButtonsDo) {
+  OnSale(*Models().commonMixtureGiftModel, 24);
+  OnSale(*Models().commonStrategyGiftDiamondModel, 200);
+  testsupport::SetIceGift(true, *Shop().GetShopVOById(61), kNowSeconds);
+  for (MainPopId id : {MainPopId::COMMON_MIXTURE_GIFT, MainPopId::PREFERENTIAL_GIFT_GEM, MainPopId::ICE_GIFT}) {
+    SCOPED_TRACE(static_cast<int>(id));
+    MainPopCheckData pop(id);
+    pop.state = 1;
+    const size_t before = Orv::ViewManager::Instance().GetViewLogicList().size();
+    ASSERT_TRUE(Queue().OpenPopView(pop));
+    Step(25);  // its entry
+    ASSERT_EQ(Orv::ViewManager::Instance().GetViewLogicList().size(), before + 1) << "the offer opened";
+    Orv::ViewManager::Instance().OnBackPressed();
+    Step(25);
+    EXPECT_EQ(Find<CommonGiftViewLogic>(), nullptr);
+    EXPECT_EQ(Find<CommonStrategyGiftViewLogic>(), nullptr);
+    EXPECT_EQ(Find<IceGiftViewLogic>(), nullptr);
+  }
+}
+
 TEST_F(GiftViewsTest, AMissingClipCompletesItsStepAtOnce) {
   OnSale(*Models().commonStrategyGiftGoldModel, 100);
   auto* view = Open<CommonStrategyGiftViewLogic, CommonStrategyGiftViewData>(Models().commonStrategyGiftGoldModel.get());

@@ -566,6 +566,28 @@ TEST_F(SceneEventViewsTest, TheTableFormOfTheSubEventScreen) {
   EXPECT_EQ(OpenView<SceneSubEventViewLogic>(), nullptr);
 }
 
+// The back key on either form of the sub-event screen, once open, is its close button's (the data pack's
+// layouts allow it), instead of passing on to the home, whose back key asks the quit question.
+TEST_F(SceneEventViewsTest, TheBackKeyClosesTheListFormAsItsCloseButton) {
+  SceneSubEventView2Logic* list = OpenSubEventScreen<SceneSubEventView2Logic, SceneSubEventView2Data>(50);
+  ASSERT_NE(list, nullptr);
+  Frame(40);
+  ASSERT_FALSE(list->isOpening);
+  Orv::ViewManager::Instance().OnBackPressed();
+  EXPECT_TRUE(list->isCloseing);
+}
+
+TEST_F(SceneEventViewsTest, TheBackKeyClosesTheTableFormAsItsCloseButton) {
+  SceneSubEventViewLogic* table = OpenSubEventScreen<SceneSubEventViewLogic, SceneSubEventViewData>(0);
+  ASSERT_NE(table, nullptr);
+  Frame(40);
+  ASSERT_EQ(Manager().curOpenSubEvent, Model().CurSubEventVOList[0]);
+  Orv::ViewManager::Instance().OnBackPressed();
+  EXPECT_EQ(Manager().curOpenSubEvent, nullptr) << "as its close button: the sub-event is back in the town";
+  Frame(30);
+  EXPECT_EQ(OpenView<SceneSubEventViewLogic>(), nullptr);
+}
+
 // Closing puts the selected sub-event back in the town.
 TEST_F(SceneEventViewsTest, TheTableFormClosesTheSelectedSubEvent) {
   SceneSubEventViewLogic* screen = OpenSubEventScreen<SceneSubEventViewLogic, SceneSubEventViewData>(0);

@@ -246,6 +246,24 @@ TEST_F(ExchangeIconAndOffersTest, APurchaseResultCountsOnlyForTheOffersOwnProduc
   }
 }
 
+// The back key closes an offer as its close button does (the close is reported as one), instead of passing
+// on to the home, whose back key asks the quit question.
+TEST_F(ExchangeIconAndOffersTest, TheBackKeyClosesAnOfferAsItsCloseButtonDoes) {
+  ExchangeModel& model = Run(2);
+  model.exchangeShopVo = NoviceExchangeShopVO();
+  model.exchangeShopVo.exchangeLeafStarTime = kNowSeconds;
+  Orv::ViewManager::Instance().ShowView<ExchangeLeafGiftViewLogic>(nullptr, Orv::ViewManager::ViewLayer::NORMAL, false);
+  Step(25);  // its entry
+  ASSERT_NE(Find<ExchangeLeafGiftViewLogic>(), nullptr);
+  Orv::CallTrace::Clear();
+  Orv::ViewManager::Instance().OnBackPressed();
+  Step(25);
+  EXPECT_EQ(Find<ExchangeLeafGiftViewLogic>(), nullptr);
+  const auto closes = Sent("g_gift_close");
+  ASSERT_EQ(closes.size(), 1u);
+  EXPECT_EQ(closes[0], R"({"g_gift_close":0,"g_gift_mode":0,"g_gift_type":20})") << "as its close button";
+}
+
 TEST_F(ExchangeIconAndOffersTest, TheFurnitureViewListsItsSkinsStartsTheDoubleOfferAndComesBackFromThePreview) {
   ExchangeModel& model = Run(1);
   model.exchangeShopVo.exchangeFurnitureStarTime = kNowSeconds;

@@ -150,16 +150,18 @@ TEST_F(OfferViewsTest, EachOfferClosesOnItsOwnProductKindWithItsCloseType) {
   struct Case {
     const char* name;
     bool gift;
-    int purchasedKind;  // 0: the close button
+    int purchasedKind;  // 0: the close button, -1: the back key
     bool closes;
     std::string closeEvent;
   } cases[] = {
       {"plain: another kind leaves it open", false, 18, false, ""},
       {"plain: its kind", false, 4, true, "{\"g_close_type\":2}"},
       {"plain: the close button", false, 0, true, "{\"g_close_type\":1}"},
+      {"plain: the back key, as the close button", false, -1, true, "{\"g_close_type\":1}"},
       {"gift: another kind", true, 4, false, ""},
       {"gift: its kind", true, 18, true, "{\"g_close_type\":2,\"g_removeAds_type\":2}"},
       {"gift: the close button", true, 0, true, "{\"g_close_type\":1,\"g_removeAds_type\":2}"},
+      {"gift: the back key, as the close button", true, -1, true, "{\"g_close_type\":1,\"g_removeAds_type\":2}"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -168,8 +170,12 @@ TEST_F(OfferViewsTest, EachOfferClosesOnItsOwnProductKindWithItsCloseType) {
     Orv::BaseViewLogic* view = c.gift ? static_cast<Orv::BaseViewLogic*>(Open<RemoveADsGiftViewLogic>())
                                       : static_cast<Orv::BaseViewLogic*>(Open<RemoveADsViewLogic>());
     ASSERT_NE(view, nullptr);
-    if (c.purchasedKind)
+    if (c.purchasedKind < 0) {
+      Step(20);  // past its entry, during which the key is swallowed
+      Orv::ViewManager::Instance().OnBackPressed();
+    } else if (c.purchasedKind) {
       Purchased(c.purchasedKind);
+    }
     else if (c.gift)
       static_cast<RemoveADsGiftViewLogic*>(view)->OnClickClose();
     else

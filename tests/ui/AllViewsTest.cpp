@@ -106,6 +106,8 @@ TEST_F(AllViewsTest, TheBackKeyClosesTheHomesPanelsAsTheirCloseButtonDoes) {
   struct BackCase {
     const char* layout;
     bool closes;
+    // The pass opens its help over itself the first time: the first press closes the help, the next the pass.
+    int presses = 1;
   };
   const BackCase cases[] = {
       {"TaskView", true},           {"ExtraWordsView", true},      {"WordDictionaryView", true},
@@ -113,9 +115,14 @@ TEST_F(AllViewsTest, TheBackKeyClosesTheHomesPanelsAsTheirCloseButtonDoes) {
       {"GameSettingNewView", true}, {"MainMenuCatalogView", true}, {"SlotMachineView", true},
       {"RichmanView", true},        {"PushNoticeView", true},      {"WheelView", true},
       {"UIGameWheelView", true},    {"ShopView", true},            {"CommonReceiveRewardsView", false},
-      {"MailView", true},           {"PuzzlePassView", true},      {"PuzzlePassView2", true},
+      {"MailView", true},           {"PuzzlePassView", true, 2},   {"PuzzlePassView2", true},
       {"PuzzlePassView3", true},    {"ThirdLoginView", true},      {"FiveStarView", true},
       {"ChangeCharacterInfoView", true}, {"SceneEventView", true},
+      // The offers, event windows, notices, pass windows and account windows the home's queue and icons open.
+      {"FacebookLoginView", true},      {"FacebookLogoutView", true},      {"FacebookFansView", true},
+      {"GameNoticeView", true},         {"SceneEventStartView", true},
+      {"PuzzlePassHelpView", true},     {"PuzzlePassBuyLevelView", true},  {"PuzzlePassBuyPermitView", true},
+      {"PuzzlePassBuyPermitView2", true}, {"PuzzlePassBuyPermitView3", true},
   };
   for (const BackCase& c : cases) {
     SCOPED_TRACE(c.layout);
@@ -124,14 +131,11 @@ TEST_F(AllViewsTest, TheBackKeyClosesTheHomesPanelsAsTheirCloseButtonDoes) {
     const engine::Handle<engine::GameObject> alive(go);
     Step(25);  // past the entry animation and touch mask, during which the key is swallowed
     ASSERT_TRUE(alive.Get()) << "the view stays open by itself";
-    // A help the view opens over itself on a first visit (the pass's) takes the first press; this
-    // table is about the view's own answer, so such a help goes first.
-    bool above = false;
-    for (const auto& v : std::vector<engine::Handle<Orv::BaseViewLogic>>(vm().GetViewLogicList())) {
-      if (above && v.Get()) v->CloseView(false);
-      above = above || (v.Get() && &v->gameObject() == go);
+    for (int press = 1; press < c.presses; ++press) {
+      vm().OnBackPressed();
+      Step(12);
+      ASSERT_TRUE(alive.Get() && go->activeInHierarchy()) << "the window over it takes the key first";
     }
-    Step(2);
     vm().OnBackPressed();
     Step(12);
     EXPECT_EQ(!alive.Get() || !go->activeInHierarchy(), c.closes);
@@ -502,6 +506,7 @@ INSTANTIATE_TEST_SUITE_P(Screens, FullScreenBackdropsTest,
                                            ScreenCase{"NotchedPhone1080x2400", 1080, 2400, 90, 60},
                                            ScreenCase{"Wide1920x1080", 1920, 1080, 0, 0}),
                          [](const ::testing::TestParamInfo<ScreenCase>& p) { return std::string(p.param.name); });
+
 
 }  // namespace
 }  // namespace yelvo::test

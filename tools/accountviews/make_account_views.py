@@ -113,7 +113,7 @@ def login_view():
     anim = {"type": "Animation", "fields": {"clips": ["Anim/Account/FacebookLoginView_begin_ani",
                                                       "Anim/Account/FacebookLoginView_idle_ani",
                                                       "Anim/Account/FacebookLoginView_over_ani"], "playAutomatically": False}}
-    fields = {"textTitle": ref("ContentBg/textTitle", "Text"), "textReward": ref("ContentBg/textReward", "Text"),
+    fields = {"isBackPressed": True, "textTitle": ref("ContentBg/textTitle", "Text"), "textReward": ref("ContentBg/textReward", "Text"),
               "textContent": ref("ContentBg/textContent", "Text"), "textLogin": ref("ContentBg/btnLogin/textLogin", "Text"),
               "Animation": ref("", "Animation")}
     return pop_up("FacebookLoginView", v, fields, (520, 480), [
@@ -158,8 +158,8 @@ def fail_view():
 
 def logout_view():
     v = "FacebookLogoutViewLogic"
-    fields = {"textContent": ref("ContentBg/textContent", "Text"), "textCancel": ref("ContentBg/btnCancel/textCancel", "Text"),
-              "textConfirm": ref("ContentBg/btnLogout/textConfirm", "Text")}
+    fields = {"isBackPressed": True, "textContent": ref("ContentBg/textContent", "Text"),
+              "textCancel": ref("ContentBg/btnCancel/textCancel", "Text"), "textConfirm": ref("ContentBg/btnLogout/textConfirm", "Text")}
     return pop_up("FacebookLogoutView", v, fields, (520, 400), [
         text("textContent", (0, 60), (460, 160), 28),
         button("btnCancel", (-120, -120), (200, 80), v, "OnClickCancel", "textCancel", "#9E9E9EFF"),
@@ -168,7 +168,7 @@ def logout_view():
 
 def fans_view():
     v = "FacebookFansViewLogic"
-    fields = {"textTitle": ref("ContentBg/textTitle", "Text"), "textContent1": ref("ContentBg/textContent1", "Text"),
+    fields = {"isBackPressed": True, "textTitle": ref("ContentBg/textTitle", "Text"), "textContent1": ref("ContentBg/textContent1", "Text"),
               "textContent2": ref("ContentBg/textContent2", "Text"), "textContent3": ref("ContentBg/textContent3", "Text"),
               "textButton": ref("ContentBg/btnPage/textButton", "Text"), "textCoin": ref("ContentBg/Coin/textCoin", "Text")}
     coin = {"name": "Coin", "rect": rect((0, -40), (200, 60)), "components": [], "children": [

@@ -452,7 +452,7 @@ def start_view():
         label("lbStartDurtion", (0, 60), (540, 60), "", 44, "#D2642DFF"),
         label("lbStartTips2", (0, -30), (520, 90), "", 26),
         label("lbStartTapToStart", (0, -150), (400, 40), "", 24, "#8A6A4AFF")])
-    root = node("SceneEventStartView", None, [{"type": logic, "fields": {"isFullScene": False,
+    root = node("SceneEventStartView", None, [{"type": logic, "fields": {"isFullScene": False, "isBackPressed": True,
         "GrayBg": ref("GrayBg", "Image"), "ContentNode": ref("ContentNode", "RectTransform"),
         "flyIcon": ref("ContentNode/flyIcon", "Image"), "lbStartTips1": ref("ContentNode/lbStartTips1", "Text"),
         "lbStartDurtion": ref("ContentNode/lbStartDurtion", "Text"), "lbStartTips2": ref("ContentNode/lbStartTips2", "Text"),
@@ -578,7 +578,8 @@ def sub_event_view(table):
         details,
         label("lbTips", (0, -320), (520, 60), "", 22, "#8A6A4AFF")]
     panel = node("Panel", rect((0, 0), PANELS["ui_sevent_panel_sub"]), [img("ui_sevent_panel_sub", raycast=True)], children)
-    fields = {"isFullScene": False, "lbTitle": ref("Panel/lbTitle", "Text"), "lbTips": ref("Panel/lbTips", "Text"),
+    fields = {"isFullScene": False, "isBackPressed": True, "lbTitle": ref("Panel/lbTitle", "Text"),
+              "lbTips": ref("Panel/lbTips", "Text"),
               "lbTime_All": ref("Panel/lbTime_All", "Text"), "Progress": ref("Panel/Progress", "SliderAnimation"),
               "subItem_icon": ref("Panel/subItem/subItem_icon", "Image"),
               "subItem_lbTitle": ref("Panel/subItem/subItem_lbTitle", "Text"),

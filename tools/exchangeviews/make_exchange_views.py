@@ -288,8 +288,8 @@ def offer_frame(name, logic, title_colour, body, extra_fields, height=640):
         offer.ani_btn("BuyBtn", (0 if name != "ExchangeFurnitureView" else 130, -top + 80), (230, 80), "ui_furniture_btn_buy", logic,
                       "OnClickBuyBtn", "BuyBtnText", 32),
     ])
-    fields = {"isFullScene": False, "isPop": True, "GrayBg": ref("GrayBg", "RectTransform"), "ContentBg": ref("ContentBg", "RectTransform"),
-              "TitleText": ref(b + "titleBg/TitleText", "Text"), "countDownTimeText": ref(b + "countDownTimeBg/countDownTimeText", "Text"),
+    fields = {"isFullScene": False, "isPop": True, "isBackPressed": True, "GrayBg": ref("GrayBg", "RectTransform"),
+              "ContentBg": ref("ContentBg", "RectTransform"), "TitleText": ref(b + "titleBg/TitleText", "Text"), "countDownTimeText": ref(b + "countDownTimeBg/countDownTimeText", "Text"),
               "BuyBtnText": ref(b + "BuyBtn/BuyBtnText", "Text")}
     fields.update(extra_fields)
     return {"name": name, "layer": "UI", "components": [{"type": logic, "fields": fields}], "children": [offer.grey(), content]}

@@ -76,7 +76,7 @@ def furniture_view():
     ])
     look = content["children"][4]["children"][0]["components"][0]["fields"]
     look["text"] = "Preview"
-    fields = {"isFullScene": False, "isPop": True, "GrayBg": ref("GrayBg", "RectTransform"), "ContentBg": ref("ContentBg", "RectTransform"),
+    fields = {"isFullScene": False, "isPop": True, "isBackPressed": True, "GrayBg": ref("GrayBg", "RectTransform"), "ContentBg": ref("ContentBg", "RectTransform"),
               "scrollContent": ref(base + "scrollView/scrollContent", "RectTransform"), "CloseBtn": ref(base + "CloseBtn"),
               "LookBtn": ref(base + "LookBtn"), "countDownTimeBg": ref(base + "countDownTimeBg"),
               "CellItem": ref(base + "scrollView/scrollContent/CellItem"), "TitleText": ref(base + "titleBg/TitleText", "Text"),

@@ -292,7 +292,7 @@ def common_gift_view():
     # the discount number is the label itself; its "%" sits beside it
     content["children"][4]["children"][0]["name"] = "discountText"
     base = "ContentBg/"
-    fields = {"isFullScene": False, "isPop": True, "GrayBg": ref("GrayBg", "RectTransform"), "ContentBg": ref("ContentBg", "RectTransform"),
+    fields = {"isFullScene": False, "isPop": True, "isBackPressed": True, "GrayBg": ref("GrayBg", "RectTransform"), "ContentBg": ref("ContentBg", "RectTransform"),
               "TitleLb": ref(base + "TitleLb", "Text"), "CloseBtn": ref(base + "CloseBtn"),
               "countDownTimeBg": ref(base + "countDownTimeBg"), "clock": ref(base + "countDownTimeBg/clock"),
               "countDownTimeText": ref(base + "countDownTimeBg/countDownTimeText", "Text"),
@@ -345,7 +345,7 @@ def strategy_gift_view():
     ])
     content = node("ContentBg", (0, 0), (620, 700), None, [
         board, ani_btn("BuyBtn", (0, BOARD_Y + BUY_Y), (280, 90), "ui_gift_btn_buy", logic, "OnClickBuyBtn", "BuyBtnLab", 36)])
-    fields = {"isFullScene": False, "isPop": True, "GrayBg": ref("GrayBg", "RectTransform"), "ContentBg": ref("ContentBg", "RectTransform"),
+    fields = {"isFullScene": False, "isPop": True, "isBackPressed": True, "GrayBg": ref("GrayBg", "RectTransform"), "ContentBg": ref("ContentBg", "RectTransform"),
               "BoardNode": ref("ContentBg/BoardNode", "RectTransform"),
               "ImgBoardContent": ref(base + "ImgBoardContent", "Image"), "ImgBoxIcon": ref(base + "ImgBoxIcon", "Image"),
               "ImgBoardSideLeft": ref(base + "ImgBoardSideLeft", "Image"), "ImgBoardSideRight": ref(base + "ImgBoardSideRight", "Image"),
@@ -409,7 +409,7 @@ def ice_gift_view():
     del line["layer"]
     line["active"] = False
     content["children"].append(line)
-    fields = {"isFullScene": False, "isPop": True, "GrayBg": ref("GrayBg", "RectTransform"), "ContentBg": ref("ContentBg", "RectTransform"),
+    fields = {"isFullScene": False, "isPop": True, "isBackPressed": True, "GrayBg": ref("GrayBg", "RectTransform"), "ContentBg": ref("ContentBg", "RectTransform"),
               "TitleImage": ref(base + "TitleImage", "Image"), "TitleText": ref(base + "TitleImage/TitleText", "Text"),
               "HightTitleText": ref(base + "TitleImage/HightTitleText", "Text"), "CloseBtn": ref(base + "CloseBtn"),
               "CloseImage": ref(base + "CloseBtn", "Image"), "IconImage": ref(base + "IconImage", "Image"),

@@ -199,7 +199,7 @@ def remove_ads_view():
         label("ContentLb", (0, -120), (480, 80), 28),
         ani_btn("ConfirmButton", (0, -230), (260, 86), "ui_piggy_btn_buy", logic, "OnClickBuyBtn", "BtnText"),
     ])
-    fields = {"isFullScene": False, "isPop": True, "GrayBg": ref("GrayBg", "RectTransform"), "ContentBg": ref("ContentBg", "RectTransform"),
+    fields = {"isFullScene": False, "isPop": True, "isBackPressed": True, "GrayBg": ref("GrayBg", "RectTransform"), "ContentBg": ref("ContentBg", "RectTransform"),
               "TitleLb": ref("ContentBg/TitleLb", "Text"), "CloseBtn": ref("ContentBg/CloseBtn", "Button"),
               "tipsText": ref("ContentBg/tipsText", "Text"), "ContentLb": ref("ContentBg/ContentLb", "Text"),
               "ConfirmButton": ref("ContentBg/ConfirmButton", "Button"),
@@ -222,7 +222,7 @@ def remove_ads_gift_view():
         ani_btn("BuyBtn", (0, -230), (260, 86), "ui_piggy_btn_buy", logic, "OnClickBuy", "lbBuy"),
     ])
     content["children"][7]["components"][0]["fields"]["text"] = "+"
-    fields = {"isFullScene": False, "isPop": True, "GrayBg": ref("GrayBg", "RectTransform"), "ContentBg": ref("ContentBg", "RectTransform"),
+    fields = {"isFullScene": False, "isPop": True, "isBackPressed": True, "GrayBg": ref("GrayBg", "RectTransform"), "ContentBg": ref("ContentBg", "RectTransform"),
               "lbTitle": ref("ContentBg/lbTitle", "Text"), "lbCoinNum": ref("ContentBg/lbCoinNum", "Text"),
               "lbAdsTime": ref("ContentBg/lbAdsTime", "Text"), "lbBuy": ref("ContentBg/BuyBtn/lbBuy", "Text"),
               "lbCountDownTime": ref("ContentBg/timeBg/lbCountDownTime", "Text")}

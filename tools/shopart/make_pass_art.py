@@ -578,7 +578,7 @@ def buy_level_view():
         ani_btn("buyBtn", (0, -185), (240, 84), "ui_puzzlepass_btn_buy", logic, "OnClickBuyBtn",
                 [label("buyBtnText", (0, 3), (220, 64), 34, WHITE)]),
     ])
-    fields = {"isFullScene": False, "isPop": True, "GrayBg": ref("GrayBg", "RectTransform"),
+    fields = {"isFullScene": False, "isPop": True, "isBackPressed": True, "GrayBg": ref("GrayBg", "RectTransform"),
               "ContentBg": ref("ContentBg", "RectTransform"), "titleTxt": ref("ContentBg/title/titleTxt", "Text"),
               "lbContent": ref("ContentBg/lbContent", "Text"), "curLevelText": ref("ContentBg/curLevel/curLevelText", "Text"),
               "nextLevelText": ref("ContentBg/nextLevel/nextLevelText", "Text"), "buyBtn": ref("ContentBg/buyBtn", "AniButton"),
@@ -614,7 +614,7 @@ def buy_permit_view(p):
         success,
         ani_btn("CloseBtn", (252, 350), (60, 60), "ui_puzzlepass_btn_close", logic, "OnClickClose"),
     ])
-    fields = {"isFullScene": False, "isPop": True, "GrayBg": ref("GrayBg", "RectTransform"),
+    fields = {"isFullScene": False, "isPop": True, "isBackPressed": True, "GrayBg": ref("GrayBg", "RectTransform"),
               "ContentBg": ref("ContentBg", "RectTransform"), "titleText": ref("ContentBg/title/titleText", "Text"),
               "contentText": ref("ContentBg/contentText", "Text"), "buyBtn": ref("ContentBg/buyBtn", "AniButton"),
               "buyBtnText": ref("ContentBg/buyBtn/buyBtnText", "Text"),

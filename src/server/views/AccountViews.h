@@ -59,6 +59,7 @@ class FacebookLoginViewLogic : public Orv::BaseViewLogic, public Orv::IBaseViewA
   void CloseCountCallBack() override;
   void OnClickLogin();
   void OnClickClose();
+  // The back key closes it as the close button does.
   void BackKeyClose() override { OnClickClose(); }
   // The closing clip, then the view closes; without the clip it closes at once (a counted view that
   // cannot close would hold the home pop-up queue for good).
@@ -132,6 +133,8 @@ class FacebookLogoutViewLogic : public Orv::BaseViewLogic, public Orv::IBaseView
   void OnClickCancel();
   void BackKeyClose() override { OnClickCancel(); }
   void OnClickLogout();
+  // The back key answers as the cancel button does.
+  void BackKeyClose() override { OnClickCancel(); }
 
   YELVO_FIELDS(FacebookLogoutViewLogic, Orv::BaseViewLogic, ContentBg, GrayBg, textContent, textCancel, textConfirm)
 };

@@ -37,6 +37,7 @@ class FacebookFansViewLogic : public Orv::BaseViewLogic, public Orv::IBaseViewAn
   void CloseCountCallBack() override {}
   void OnClickPage();
   void OnClickClose();
+  // The back key closes it as the close button does.
   void BackKeyClose() override { OnClickClose(); }
   // The app's pause notice (false: back in the foreground).
   void OnApplicationPause(bool paused);
