@@ -131,7 +131,6 @@ class FacebookLogoutViewLogic : public Orv::BaseViewLogic, public Orv::IBaseView
   void ExitAnimation(engine::Action onComplete) override;
   void CloseCountCallBack() override;
   void OnClickCancel();
-  void BackKeyClose() override { OnClickCancel(); }
   void OnClickLogout();
   // The back key answers as the cancel button does.
   void BackKeyClose() override { OnClickCancel(); }
