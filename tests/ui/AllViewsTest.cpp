@@ -165,6 +165,7 @@ TEST_F(AllViewsTest, TheBackKeyClosesAWindowOpenedFromAWindowBeforeTheWindowUnde
       {"MainMenuCatalogView", Layer::POP, "FacebookLoginView", Layer::POP},
       {"MainMenuCatalogView", Layer::POP, "FacebookFansView", Layer::POP},
       {"DiningCarView", Layer::NORMAL, "DiningHelpView", Layer::POP},
+      {"DiningCarView", Layer::NORMAL, "StarLackAlertView", Layer::POP},
       {"PuzzlePassView", Layer::POP, "PuzzlePassHelpView", Layer::POP},
       {"MoneyForSkinView", Layer::NORMAL, "MoneyForSkinHelpView", Layer::POP},
       {"NoviceExchangeView", Layer::NORMAL, "ExchangeHelpView", Layer::POP},
