@@ -116,6 +116,7 @@ TEST_F(AllViewsTest, TheBackKeyClosesTheHomesPanelsAsTheirCloseButtonDoes) {
       {"MailView", true},           {"PuzzlePassView", true},      {"PuzzlePassView2", true},
       {"PuzzlePassView3", true},    {"ThirdLoginView", true},      {"FiveStarView", true},
       {"ChangeCharacterInfoView", true}, {"SceneEventView", true},
+      {"MoneyForSkinView", true},
   };
   for (const BackCase& c : cases) {
     SCOPED_TRACE(c.layout);
