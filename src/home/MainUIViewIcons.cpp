@@ -139,7 +139,9 @@ void MainUIViewLogic::UpdateMainUIButton(MainUIButtonType type) {
       engine::GameObject* icon = systemButtonMap[type].Get();
       if (auto* logic = icon ? icon->GetComponent<MainUIButtonLogic>() : nullptr) {
         logic->init();
-        icon->SetActive(true);
+        // While a window has the buttons put away, a refresh places the icon but leaves it hidden: it
+        // comes back with the others.
+        icon->SetActive(m_SubVisible);
       } else {
         engine::Debug::LogError("MainUIViewLogic: the icon " + MainUIButtonAssetName(type) + " has no MainUIButtonLogic");
       }
@@ -174,7 +176,7 @@ bool MainUIViewLogic::ShowMainUIButton(MainUIButtonType type, bool show) {
   if (type == B::UIMainMapBtn_Fixed) icon->transform().set_localEulerAngles({0, 0, 90});
   const int place = static_cast<int>(type);
   if (icon->transform().GetSiblingIndex() != place) icon->transform().SetSiblingIndex(place);
-  icon->SetActive(true);
+  icon->SetActive(m_SubVisible);
   return true;
 }
 

@@ -391,6 +391,11 @@ void TopUIViewLogic::ApplyVisibility() {
       if (engine::GameObject* g = extras.ChallengeIconGo.Get()) g->SetActive(!second);
     }
   }
+  // The bar's undrawn plate keeps the town from being tapped through the gaps between its items; with no
+  // item showing there is nothing to shield, and a window's own button under the bar (a preview's back
+  // arrow) takes the press.
+  if (engine::Transform* bar = transform().Find("Bar"))
+    if (auto* plate = bar->gameObject().GetComponent<engine::Image>()) plate->raycastTarget = !list.empty();
 }
 
 void TopUIViewLogic::ApplyPositions() {

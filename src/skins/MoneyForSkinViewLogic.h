@@ -48,6 +48,8 @@ class MoneyForSkinViewLogic : public Orv::BaseViewLogic, public Orv::IBaseViewAn
   void OnExit() override;
   void SetLocalization(int tag, const engine::EventData& data) override;
   void OnClickUIClose(int kind);
+  // The back key (the layout sets isBackPressed) closes the shop as its close button does.
+  void BackKeyClose() override { OnClickUIClose(1); }
   void OnClickUIHelp();
   void OnClickUIHide();
   engine::GameObject* GetObject(engine::Transform* parent);

@@ -18,8 +18,10 @@
 #include "e2e/StoreRunTestFixture.h"
 #include "e2e/TownRunTestFixture.h"
 #include "engine/base/Time.h"
+#include "home/BackBtnViewLogic.h"
 #include "home/CommonReceiveRewardsViewLogic.h"
 #include "home/MainUIButtonType.h"
+#include "home/QuitGameAlertViewLogic.h"
 #include "platform/TestStoreBridge.h"
 #include "player/GameDataModel.h"
 #include "player/GameDataVO.h"
@@ -189,6 +191,55 @@ TEST_F(DecorationShopRunTest, ASkinIsBoughtForStarsFromTheHomeIconAndKept) {
   EXPECT_EQ(Stars(), stars - price);
   EXPECT_EQ(Town().GetCurCosplayIdBySlotId(kFlowerBed), skin) << "the slot keeps the skin after a restart";
   engine::PlayerPrefs::UseMemory(true);
+}
+
+// The whole theme previewed on the town from the shop: every home button is put away while the preview
+// shows (the shop's own icon too), the preview's back arrow takes a quick click (the pointer arriving and
+// the button going down and up in one frame) and brings the shop back; the back key then closes the shop
+// as its close button does, without asking to quit.
+TEST_F(DecorationShopRunTest, ThePreviewHidesEveryHomeButtonItsArrowTakesAQuickClickAndTheBackKeyClosesTheShop) {
+  MainUIViewLogic* main = Home(true);
+  ASSERT_NE(main, nullptr);
+  ObjectManager::GetInstance().gameDataModel->gameDataVO->stage = 10;
+  main->UpdateMainUIButton(MainUIButtonType::MoneyForSkinIconUIView_Left);
+  Frames(30);
+  engine::GameObject* icon = ShopIcon(*main);
+  ASSERT_NE(icon, nullptr);
+  Touch(*icon, 60);
+  MoneyForSkinViewLogic* shop = OpenView<MoneyForSkinViewLogic>();
+  ASSERT_NE(shop, nullptr);
+  MoneyForSkinItemLogic* garden = shop->Item(0);
+  ASSERT_NE(garden, nullptr);
+  ASSERT_TRUE(garden->previewBtn->activeInHierarchy());
+  Touch(*garden->previewBtn, 240);
+  BackBtnViewLogic* back = OpenView<BackBtnViewLogic>();
+  ASSERT_NE(back, nullptr) << "the theme shows on the town with its back arrow";
+  EXPECT_EQ(OpenView<MoneyForSkinViewLogic>(), nullptr);
+  main = OpenView<MainUIViewLogic>();
+  ASSERT_NE(main, nullptr);
+  for (const auto& [type, button] : main->systemButtonMap)
+    EXPECT_FALSE(button.Get() && button->activeInHierarchy()) << MainUIButtonAssetName(type) << " shows over the preview";
+
+  engine::GameObject& arrow = back->BackBtn->gameObject();
+  engine::Canvas* canvas = arrow.GetComponentInParent<engine::Canvas>();
+  engine::Vector3 corners[4];  // the arrow's pivot is its top left corner: the click goes to its middle
+  arrow.rectTransform()->GetWorldCorners(corners);
+  const engine::Vector2 at = engine::RectTransformUtility::WorldToScreenPoint(
+      canvas ? canvas->rootCanvas()->worldCamera.Get() : nullptr, (corners[0] + corners[2]) * 0.5f);
+  engine::Input::QueueMouseMove(at);
+  engine::Input::QueueMouseButton(0, true, at);
+  engine::Input::QueueMouseButton(0, false, at);
+  FramesUntil([] { return OpenView<MoneyForSkinViewLogic>() != nullptr; }, 60 * 5);
+  shop = OpenView<MoneyForSkinViewLogic>();
+  ASSERT_NE(shop, nullptr) << "the quick click on the arrow ended the preview and brought the shop back";
+  EXPECT_EQ(OpenView<BackBtnViewLogic>(), nullptr);
+  Frames(60);
+
+  const engine::Handle<engine::GameObject> open(&shop->gameObject());
+  engine::Input::QueueBackKey();
+  Frames(60);
+  EXPECT_FALSE(open.Get() && open->activeInHierarchy()) << "the back key closes the shop";
+  EXPECT_EQ(OpenView<QuitGameAlertViewLogic>(), nullptr) << "the back key on the shop does not ask to quit";
 }
 
 // The chooser's diamond gift on a diamond-short home (the shop's prepared home: no diamonds; the main line

@@ -641,7 +641,8 @@ class FirstRunTourTest : public StoreRunTestFixture {
       Frames(60 * 4);
       const auto icon = home->systemButtonMap.find(MainUIButtonType::PiggyBankIconUIView_Right);
       engine::GameObject* pig = icon != home->systemButtonMap.end() ? icon->second.Get() : nullptr;
-      ASSERT_TRUE(pig && pig->activeInHierarchy()) << "the piggy bank's icon is on the home";
+      // A due pop-up over the home (the account offer) has the icons put away; the icon still counts.
+      ASSERT_TRUE(pig && (pig->activeInHierarchy() || !OpenOverHome().empty())) << "the piggy bank's icon is on the home";
       const auto* logic = pig->GetComponent<PiggyBankIconUIViewLogic>();
       ASSERT_TRUE(logic && logic->CurPBCoinNumText.Get());
       EXPECT_EQ(logic->CurPBCoinNumText->text, std::to_string(bank.userPiggyBankVO.CurPiggyBankCoin))
@@ -1179,13 +1180,13 @@ TEST_P(FirstSecondsHomeTapTest, AHomeButtonTappedInTheFirstSecondsAfterLevelTwoO
   MainUIViewLogic* home = Showing<MainUIViewLogic>();
   TopUIViewLogic* bar = Showing<TopUIViewLogic>();
   ASSERT_TRUE(home && bar);
-  engine::GameObject* target = button.find(*home, *bar);
-  ASSERT_TRUE(target && target->activeInHierarchy()) << button.what;
   // The first moments of the home are the player's: what is due waits for them behind its blocker.
   if (!OpenOverHome().empty()) {
     EXPECT_GT(tenths, 6) << "a pop-up opened before the player had a moment of the home: " << OpenViews();
-    return;  // a due pop-up stands over the button: the player taps that
+    return;  // a due pop-up stands over the button (and has the icons put away): the player taps that
   }
+  engine::GameObject* target = button.find(*home, *bar);
+  ASSERT_TRUE(target && target->activeInHierarchy()) << button.what;
   Press(*target, 1);
   Frames(90);
   const std::vector<Orv::BaseViewLogic*> open = OpenOverHome();

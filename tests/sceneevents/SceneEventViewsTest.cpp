@@ -4,6 +4,7 @@
 // finishing with and without enough energy, and the reward preview; the table form of that screen.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 
 #include "engine/base/Time.h"
@@ -320,6 +321,26 @@ TEST_F(SceneEventViewsTest, TheListsPanelAndCardsAreDrawnAtTheirSizeWithTheButto
   ASSERT_NE(list->LbTitle.Get(), nullptr);
   EXPECT_FALSE(list->LbTitle->text.empty());
   EXPECT_EQ(list->LbTitle->text.find("Cafe"), std::string::npos) << list->LbTitle->text;
+  // The title's letters stand clear above the first card, in the panel's units.
+  const engine::Transform& panel = list->ContentBg->gameObject().transform();
+  engine::Vector3 corners[4];
+  entries[0]->bg_event->gameObject().rectTransform()->GetWorldCorners(corners);
+  const float cardTop = panel.InverseTransformPoint(corners[1]).y;
+  const engine::Text& title = *list->LbTitle;
+  const float titleBottom = title.transform().localPosition().y - static_cast<float>(title.fontSize) / 2;
+  EXPECT_GE(titleBottom - cardTop, 10.0f) << "\"" << title.text << "\" sits on the first card's top edge";
+  // The prosperity paid is a picture of what it is (a house on the disc), not a bare green ball: the
+  // middle of the icon is the emblem's white, not the disc's colour.
+  ASSERT_TRUE(entries[0]->prosperNode->gameObject().activeSelf());
+  engine::Transform* icon = entries[0]->prosperNode->transform().Find("icon");
+  ASSERT_NE(icon, nullptr);
+  const engine::Image* prosperity = icon->gameObject().GetComponent<engine::Image>();
+  ASSERT_NE(prosperity, nullptr);
+  const auto picture = engine::Texture2D::FromFile(std::string(YELVO_SOURCE_DIR) + "/data/Atlas/ui_common/" +
+                                                   prosperity->sprite.name() + ".png");
+  ASSERT_NE(picture, nullptr) << prosperity->sprite.name();
+  const engine::Color32 middle = picture->GetPixel32(picture->width / 2, static_cast<int>(picture->height * 0.45f));
+  EXPECT_GE(std::min({middle.r, middle.g, middle.b}), 220) << "the prosperity icon is a plain disc";
 }
 
 // Each whole-view panel of the scene event (the start notice, the sub-event screens, the buff tips) is a

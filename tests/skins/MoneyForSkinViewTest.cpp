@@ -3,6 +3,7 @@
 // into the pool, buying through the chooser's shop context with the reopening rule, and the help pop-up.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <set>
 
 #include "home/RewardViewsTest.h"
@@ -21,6 +22,7 @@
 #include "engine/anim/Animator.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/Texture2D.h"
+#include "engine/ui/Outline.h"
 #include "skins/MoneyForSkinItemLogic.h"
 #include "skins/MoneyForSkinSecondItemLogic.h"
 #include "skins/MoneyForSkinViewLogic.h"
@@ -136,7 +138,8 @@ TEST_F(MoneyForSkinViewTest, TheListShowsOpenThemesFirstAndClosedOnesGreyWithThe
 }
 
 // The shop as a player sees it: its panel and cards are pictures drawn near the size they are shown at
-// (a small picture stretched several times over blurs and steps its rounded rim), and a theme's title
+// (a small picture stretched several times over blurs and steps its rounded rim; the progress bar's round
+// ends too), a theme's white title carries a rim broad enough to read on the light card, and its title
 // and padlock stand inside its card, clear of the rim.
 TEST_F(MoneyForSkinViewTest, ThePanelAndCardsAreDrawnAtTheirSizeWithTitlesAndLocksInside) {
   MoneyForSkinViewLogic* v = OpenShop();
@@ -146,8 +149,12 @@ TEST_F(MoneyForSkinViewTest, ThePanelAndCardsAreDrawnAtTheirSizeWithTitlesAndLoc
   ASSERT_TRUE(garden && harbour);
   const engine::Image* panel = v->ContentBg.Get();
   ASSERT_NE(panel, nullptr);
-  const engine::Image* pictures[] = {panel, garden->bgImg.Get(), harbour->bgImg.Get()};
+  engine::Transform* bar = garden->progressNode->transform().Find("fill");
+  ASSERT_NE(bar, nullptr);
+  const engine::Image* pictures[] = {panel, garden->bgImg.Get(), harbour->bgImg.Get(),
+                                     garden->progressNode->GetComponent<engine::Image>(), bar->gameObject().GetComponent<engine::Image>()};
   for (const engine::Image* img : pictures) {
+    ASSERT_NE(img, nullptr);
     SCOPED_TRACE(img->gameObject().name());
     ASSERT_TRUE(img->sprite.IsKnown());
     const engine::Rect shown = img->gameObject().rectTransform()->rect();
@@ -161,6 +168,9 @@ TEST_F(MoneyForSkinViewTest, ThePanelAndCardsAreDrawnAtTheirSizeWithTitlesAndLoc
     of.gameObject().rectTransform()->GetWorldCorners(corners);
     return in.InverseTransformPoint(corners[0]).x;
   };
+  const auto* rim = garden->titleText->gameObject().GetComponent<engine::Outline>();
+  ASSERT_NE(rim, nullptr);
+  EXPECT_GE(std::abs(rim->effectDistance.x), 3.0f) << "a thin rim leaves the white title pale on the green card";
   for (MoneyForSkinItemLogic* cell : {garden, harbour}) {
     const engine::Transform& card = cell->bgImg->gameObject().transform();
     const float edge = card.gameObject().rectTransform()->rect().xMin();

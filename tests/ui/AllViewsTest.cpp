@@ -123,6 +123,7 @@ TEST_F(AllViewsTest, TheBackKeyClosesTheHomesPanelsAsTheirCloseButtonDoes) {
       {"GameNoticeView", true},         {"SceneEventStartView", true},
       {"PuzzlePassHelpView", true},     {"PuzzlePassBuyLevelView", true},  {"PuzzlePassBuyPermitView", true},
       {"PuzzlePassBuyPermitView2", true}, {"PuzzlePassBuyPermitView3", true},
+      {"MoneyForSkinView", true},
   };
   for (const BackCase& c : cases) {
     SCOPED_TRACE(c.layout);

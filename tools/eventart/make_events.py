@@ -427,7 +427,7 @@ def event_view():
             node("icon", rect((-90, 0), (40, 40)), [img("ui_sevent_sub_notes", preserveAspect=True)]),
             label("lbBuffTime", (20, 0), (160, 44), "", 26, "#3A7ACAFF")])])
     content = node("ContentBg", rect((0, 0), (600, 880)), [img("ui_sevent_panel_list", raycast=True, type=1)], [
-        label("LbTitle", (0, 380), (480, 60), "", 38, INK, 4, [outline("#FFFFFFFF")]),
+        label("LbTitle", (0, 400), (480, 60), "", 38, INK, 4, [outline("#FFFFFFFF")]),
         node("btnClose", rect((262, 400), (64, 64)), [img("ui_common_close", raycast=True), bind(logic, "OnClickClose")]),
         label("lbState", (0, -120), (400, 40), "", 26),
         buffs,

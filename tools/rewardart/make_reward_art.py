@@ -34,10 +34,9 @@ GOLD, GEM, STAR, GREEN, BLUE, RED, CREAM = (
 # name: (size, colour)
 ICONS = {
     "common_gold_big_new": (100, GOLD), "common_gold_small_new": (48, GOLD),
-    "uimain_prosperityicon1": (48, GREEN),
     "common_giftPaoCircle2": (90, CREAM),
     "icon_coin": (90, GOLD),
-    "icon_prosperity": (90, GREEN), "icon_energy": (90, BLUE),
+    "icon_energy": (90, BLUE),
 }
 # The gem's pictures: name -> size.
 GEMS = {"icon_gem": 90, "ui_commo_small_diamond": 48, "ui_commo_big_diamond": 100}
@@ -129,6 +128,12 @@ EMBLEMS = {
                                    (box(0.2, 0.6, 0.8, 0.7), WHITE), (circle(0.5, 0.34, 0.04), CREAM)]),
 }
 
+# The town's prosperity (item 1011): a little white house with a green door and window on the green
+# disc, so that the reward reads as the town growing and not as a bare green ball. name -> size
+PROSPERITY = (GREEN, [(polygon([(0.5, 0.18), (0.82, 0.46), (0.18, 0.46)]), WHITE), (box(0.27, 0.44, 0.73, 0.78), WHITE),
+                      (box(0.44, 0.58, 0.56, 0.78), GREEN), (box(0.31, 0.5, 0.4, 0.59), GREEN)])
+PROSPERITY_ICONS = {"uimain_prosperityicon1": 48, "icon_prosperity": 90}
+
 
 # The rating pop-up's stars: a filled gold star and the empty slot it fills, each with a darker rim.
 RATE_STARS = {"ui_rate_star": (GOLD, (200, 130, 20)), "ui_rate_star_empty": ((232, 214, 180), (180, 150, 110))}
@@ -219,6 +224,8 @@ def main():
         uiart.write_png(os.path.join(atlas, name + ".png"), size, size, star_picture(size, STAR_GOLD, (200, 130, 20)))
     for name, (colour, shapes) in EMBLEMS.items():
         uiart.write_png(os.path.join(atlas, name + ".png"), 90, 90, emblem_disc(90, colour, shapes))
+    for name, size in PROSPERITY_ICONS.items():
+        uiart.write_png(os.path.join(atlas, name + ".png"), size, size, emblem_disc(size, *PROSPERITY))
     for name, (size, colour, shapes) in BOOSTERS.items():
         uiart.write_png(os.path.join(atlas, name + ".png"), size, size, emblem_disc(size, colour, shapes))
     for name, size in FINGERS.items():

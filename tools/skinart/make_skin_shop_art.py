@@ -137,6 +137,10 @@ def pictures():
         (x - 24) ** 2 + (y - 20) ** 2 <= 121 and (x - 24) ** 2 + (y - 20) ** 2 >= 49 and y < 22)) else CLEAR)
     png("ui_money_for_skin_done", 48, 48, lambda x, y: (90, 180, 90, 255) if (x - 24) ** 2 + (y - 24) ** 2 <= 484 else CLEAR)
     png("ui_money_for_skin_icon", 84, 84, shop_front)
+    # the theme's progress bar, drawn at the size the cell shows it so that its round ends stay smooth
+    for name, colour in (("ui_money_for_skin_bar_bg", (120, 90, 70, 255)), ("ui_money_for_skin_bar_fill", (120, 210, 90, 255))):
+        pngfile.save_rgba(os.path.join(ATLAS, name + ".png"), 340, 34, pngfile.supersampled(
+            340, 34, lambda x, y, c=colour: c if pngfile.in_rounded(x, y, 0, 0, 340, 34, 17) else CLEAR, 3))
 
 
 def shop_front(x, y):
@@ -174,8 +178,8 @@ def label(name, pos, size, value, font, color=INK, align=4, extra=None):
     return node(name, rect(pos, size), [text(value, font, color, align)] + (extra or []))
 
 
-def outline(color="#B35C2CFF"):
-    return {"type": "Outline", "fields": {"effectColor": color, "effectDistance": [2, -2]}}
+def outline(color="#B35C2CFF", width=2):
+    return {"type": "Outline", "fields": {"effectColor": color, "effectDistance": [width, -width]}}
 
 
 def top(pos, size):
@@ -214,13 +218,14 @@ def theme_cell(at):
     content = node("contentNode", top((0, 0), (540, 140)), [], [
         node("bg", rect((0, 0), (540, 140)), [img("ui_money_for_skin_itembg1")]),
         node("tapArea", rect((-60, 0), (400, 140)), [img(None, "#FFFFFF01", True), button(at, comp, "OnClickCellUI")]),
-        label("titleText", (-40, 30), (380, 56), "", 34, WHITE, 3, [outline()]),
+        # a white title in a broad rim, so that it reads on the theme's light card
+        label("titleText", (-40, 30), (380, 56), "", 34, WHITE, 3, [outline(width=3)]),
         node("sweep", rect((0, 0), (540, 140)), [img(None, "#FFFFFF30")]),
         node("previewBtn", rect((210, 30), (64, 64)), [img("ui_sevent_sub_notes", raycast=True), button(at, comp, "OnClickPreview")]),
         node("hideBtn", rect((210, -36), (80, 40)), [img("btn1", raycast=True, type=1), button(at, comp, "OnClickUI_Hide")],
              [label("lbHide", (0, 0), (76, 36), "Hide", 20, WHITE, 4, [outline()])], active=False),
-        node("progressNode", rect((-60, -30), (340, 34)), [img("ui_sevent_bar_bg", type=1)], [
-            node("fill", rect((0, 0), (340, 34)), [img("ui_sevent_bar_fill", type=3, fillMethod=0, fillAmount=0)]),
+        node("progressNode", rect((-60, -30), (340, 34)), [img("ui_money_for_skin_bar_bg")], [
+            node("fill", rect((0, 0), (340, 34)), [img("ui_money_for_skin_bar_fill", type=3, fillMethod=0, fillAmount=0)]),
             label("progressText", (0, 0), (300, 32), "", 24, "#A25B41FF", 4, [outline("#FFFFFFFF")])]),
         node("completeNode", rect((-60, -30), (340, 40)), [], [label("completeText", (0, 0), (300, 40), "", 28, "#3A8A3AFF")]),
         node("lockNode", rect((-40, -30), (420, 44)), [], [
@@ -249,7 +254,7 @@ def shop_view():
              [label("lbHideAll", (0, 2), (200, 54), "Hide all", 28, WHITE, 4, [outline("#3A6A2AFF")])]),
         scroll])
     content["children"][1]["components"][1]["fields"]["onClick"][0]["arg"] = 1  # the close button's close kind
-    fields = {"isFullScene": False, "GrayBg": ref("GrayBg", "Image"), "ContentBg": ref("ContentBg", "Image"),
+    fields = {"isFullScene": False, "isBackPressed": True, "GrayBg": ref("GrayBg", "Image"), "ContentBg": ref("ContentBg", "Image"),
               "TitleLb": ref("ContentBg/TitleLb", "Text"), "scrollView": ref("ContentBg/scrollView", "ScrollRect"),
               "content": ref("ContentBg/scrollView/content", "RectTransform"),
               "itemTemplate": ref("Templates/MoneyForSkinItem"), "secondItemTemplate": ref("Templates/MoneyForSkinSecondItem")}
