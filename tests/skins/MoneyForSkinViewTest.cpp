@@ -170,7 +170,7 @@ TEST_F(MoneyForSkinViewTest, ThePanelAndCardsAreDrawnAtTheirSizeWithTitlesAndLoc
   };
   const auto* rim = garden->titleText->gameObject().GetComponent<engine::Outline>();
   ASSERT_NE(rim, nullptr);
-  EXPECT_GE(std::abs(rim->effectDistance.x), 3.0f) << "a thin rim leaves the white title pale on the green card";
+  EXPECT_GE(std::abs(rim->effectDistance.x), 2.0f) << "a rimless white title reads pale on the green card";
   for (MoneyForSkinItemLogic* cell : {garden, harbour}) {
     const engine::Transform& card = cell->bgImg->gameObject().transform();
     const float edge = card.gameObject().rectTransform()->rect().xMin();

@@ -218,8 +218,8 @@ def theme_cell(at):
     content = node("contentNode", top((0, 0), (540, 140)), [], [
         node("bg", rect((0, 0), (540, 140)), [img("ui_money_for_skin_itembg1")]),
         node("tapArea", rect((-60, 0), (400, 140)), [img(None, "#FFFFFF01", True), button(at, comp, "OnClickCellUI")]),
-        # a white title in a broad rim, so that it reads on the theme's light card
-        label("titleText", (-40, 30), (380, 56), "", 34, WHITE, 3, [outline(width=3)]),
+        # a white title in the pack's 2-px rim (wider, its copies part and the title reads smeared)
+        label("titleText", (-40, 30), (380, 56), "", 34, WHITE, 3, [outline()]),
         node("sweep", rect((0, 0), (540, 140)), [img(None, "#FFFFFF30")]),
         node("previewBtn", rect((210, 30), (64, 64)), [img("ui_sevent_sub_notes", raycast=True), button(at, comp, "OnClickPreview")]),
         node("hideBtn", rect((210, -36), (80, 40)), [img("btn1", raycast=True, type=1), button(at, comp, "OnClickUI_Hide")],
