@@ -342,6 +342,43 @@ TEST_F(TaskLineDataTest, ABuildTasksWordsNameWhatItsSlotShows) {
   }
 }
 
+// A task's row icon and the album photo it pays name what its words say: the kiosk's task showed a fountain's
+// icon and paid the photo "The fountain mended", though no task of the line mends a fountain.
+TEST_F(TaskLineDataTest, ATasksIconAndPhotoNameWhatItsWordsSay) {
+  const struct {
+    int task;
+    const char* word;  // in the task's panel line, its icon's name, its photo's picture and title
+  } cases[] = {{1002, "kiosk"}, {1103, "lamps"}};
+  const auto lower = [](std::string s) {
+    std::transform(s.begin(), s.end(), s.begin(), [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    return s;
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.task);
+    const ITownTaskVO* row = StaticDataManager::GetInstance().TaskMap.GetItem(c.task);
+    ASSERT_NE(row, nullptr);
+    const std::string line = lower(LocalizedLang::GetUIValueByKey("Task_" + std::to_string(c.task) + "_Desc"));
+    EXPECT_NE(line.find(c.word), std::string::npos) << "\"" << line << "\"";
+    EXPECT_NE(row->Icon.find(c.word), std::string::npos) << row->Icon;
+    EXPECT_NE(AssetDatas::GetInstance().GetAssetData(row->Icon), nullptr) << row->Icon;
+    const IAlbumPhotoVO* photo = StaticDataManager::GetInstance().AlbumPhotoMap.GetItem(row->PhotoID);
+    ASSERT_NE(photo, nullptr) << "the task pays a photo";
+    EXPECT_NE(photo->PicName.find(c.word), std::string::npos) << photo->PicName;
+    const std::string title = lower(LocalizedLang::GetUIValueByKey(photo->EnName));
+    EXPECT_NE(title.find(c.word), std::string::npos) << "\"" << title << "\"";
+  }
+  // No task of the line speaks of a fountain in town 2, so no icon or photo of it shows one.
+  for (const ITownTaskVO& row : Rows()) {
+    SCOPED_TRACE(row.TaskID);
+    const std::string line = lower(LocalizedLang::GetUIValueByKey("Task_" + std::to_string(row.TaskID) + "_Desc"));
+    if (line.find("fountain") != std::string::npos) continue;
+    EXPECT_EQ(row.Icon.find("fountain"), std::string::npos) << row.Icon;
+    if (const IAlbumPhotoVO* photo = StaticDataManager::GetInstance().AlbumPhotoMap.GetItem(row.PhotoID)) {
+      EXPECT_EQ(photo->PicName.find("fountain"), std::string::npos) << photo->PicName;
+    }
+  }
+}
+
 // A mail's new look for a slot makes the slot built and shows it on the map, so a mail of the pack that
 // carries one comes only once the task line has built that slot: its trigger is the completion of the
 // slot's build task (when that builds at once) or of a later task of the line (the kiosk's look came at

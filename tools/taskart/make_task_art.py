@@ -4,8 +4,8 @@
   data/Atlas/ui_task/*.png            tabs, rows, gift bar, price buttons, badges, album cells,
                                       the prosperity digits ui_num_booming_0..9, one icon per
                                       task-line Icon (task_icon_*) and the album's photos (photo_*,
-                                      400 x 500, the cells' shape: the town's fountain, the pier's
-                                      lamps at dusk, the market)
+                                      400 x 500, the cells' shape: the new kiosk on the square, the
+                                      pier's lamps at dusk, the market)
   data/Prefab/Task/TaskView.json      the panel: gift bar, row list, album and story tabs, tab bar
   data/Prefab/Task/EventTaskItem.json one list row with its five sub-objects
   data/Prefab/Task/TaskSmallAwardItem.json  one reward icon of the gift bar
@@ -30,7 +30,8 @@ ROOT = os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__)
 ATLAS = os.path.join(ROOT, "data", "Atlas", "ui_task")
 PREFAB = os.path.join(ROOT, "data", "Prefab", "Task")
 FONT = "/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf"
-ICONS = ["task_icon_bakery", "task_icon_bench", "task_icon_bread", "task_icon_flowers", "task_icon_fountain",
+# Drawn in this order from one seed, so each icon keeps its colours.
+ICONS = ["task_icon_bakery", "task_icon_bench", "task_icon_bread", "task_icon_flowers", "task_icon_kiosk",
          "task_icon_guests", "task_icon_lamps", "task_icon_party", "task_icon_sign", "task_icon_stall",
          "task_icon_terrace"]
 
@@ -69,12 +70,34 @@ def icon(name, rng):
     d.ellipse([4, 4, 115, 115], fill=base + (255,), outline=(90, 60, 30, 255), width=5)
     # A small house-like emblem with a per-icon roof colour, so the icons tell apart at a glance.
     roof = tuple(rng.randint(40, 200) for _ in range(3)) + (255,)
+    windows = rng.randint(1, 3)
+    if name == "task_icon_kiosk":
+        kiosk_emblem(d)
+        return img
     d.polygon([(30, 62), (60, 30), (90, 62)], fill=roof)
     d.rectangle([38, 62, 82, 92], fill=(250, 240, 215, 255), outline=(90, 60, 30, 255), width=3)
-    for i in range(rng.randint(1, 3)):
+    for i in range(windows):
         x = 44 + i * 12
         d.rectangle([x, 70, x + 7, 78], fill=(120, 170, 220, 255))
     return img
+
+
+# The kiosk as the town draws it: green walls under a blue roof.
+KIOSK_WALL, KIOSK_ROOF, KIOSK_EDGE = (170, 225, 160, 255), (50, 70, 215, 255), (60, 100, 60, 255)
+AWNING = ((230, 80, 80, 255), (255, 250, 240, 255))
+
+
+def kiosk_emblem(d):
+    """The kiosk's icon: a booth with a serving hatch and its counter under a striped awning."""
+    d.polygon([(26, 44), (60, 20), (94, 44)], fill=KIOSK_ROOF, outline=(30, 40, 120, 255))
+    d.ellipse([56, 14, 64, 22], fill=(250, 210, 60, 255), outline=(90, 60, 30, 255))
+    d.rectangle([34, 44, 86, 96], fill=KIOSK_WALL, outline=KIOSK_EDGE, width=3)
+    d.rectangle([40, 56, 80, 76], fill=(80, 60, 50, 255))  # the open hatch
+    for j in range(5):  # the striped awning over it
+        d.rectangle([36 + j * 10, 48, 45 + j * 10, 56], fill=AWNING[j % 2])
+    d.rectangle([36, 76, 84, 81], fill=(190, 140, 90, 255), outline=(110, 80, 50, 255))  # the counter
+    for j, col in enumerate(((250, 190, 60), (120, 180, 230), (240, 120, 120))):  # goods on it
+        d.rectangle([44 + j * 12, 68, 52 + j * 12, 76], fill=col + (255,))
 
 
 def photo(name):
@@ -84,7 +107,7 @@ def photo(name):
     d = ImageDraw.Draw(img)
     x0, y0, x1, y1 = b, b, w - b, h - b - 40  # the picture; the print's wider foot below
     horizon = y0 + (y1 - y0) * 0.45
-    sky = {"photo_fountain": (150, 205, 240), "photo_pier_lamps": (250, 170, 120), "photo_market": (170, 215, 245)}[name]
+    sky = {"photo_kiosk": (150, 205, 240), "photo_pier_lamps": (250, 170, 120), "photo_market": (170, 215, 245)}[name]
     for y in range(int(y0), int(horizon)):  # the sky, lighter toward the horizon
         t = (y - y0) / max(horizon - y0, 1)
         d.line((x0, y, x1, y), fill=tuple(int(c + (255 - c) * t * 0.5) for c in sky) + (255,))
@@ -111,15 +134,8 @@ def photo(name):
             d.rectangle((hx, horizon - hh, hx + hw, horizon), fill=col + (255,), outline=(110, 80, 60, 255), width=2)
             d.polygon([(hx - 6, horizon - hh), (hx + hw / 2, horizon - hh - 34), (hx + hw + 6, horizon - hh)], fill=(170, 80, 60, 255))
             d.rectangle((hx + hw / 2 - 10, horizon - 34, hx + hw / 2 + 10, horizon), fill=(110, 80, 60, 255))
-        if name == "photo_fountain":
-            cx, cy = w / 2, horizon + 120
-            d.ellipse((cx - 130, cy - 30, cx + 130, cy + 40), fill=(170, 170, 180, 255), outline=(110, 110, 120, 255), width=3)
-            d.ellipse((cx - 115, cy - 22, cx + 115, cy + 26), fill=(110, 180, 230, 255))
-            d.rectangle((cx - 14, cy - 110, cx + 14, cy), fill=(170, 170, 180, 255), outline=(110, 110, 120, 255), width=2)
-            d.ellipse((cx - 50, cy - 124, cx + 50, cy - 100), fill=(170, 170, 180, 255), outline=(110, 110, 120, 255), width=2)
-            for k in (-1, 1):  # the jets
-                d.arc((cx - 10 + k * 30 - 40, cy - 160, cx - 10 + k * 30 + 60, cy - 40), 200 if k < 0 else 270, 340 if k < 0 else 20,
-                      fill=(200, 235, 255, 255), width=6)
+        if name == "photo_kiosk":
+            kiosk_photo(d, w / 2, horizon + 150)
         else:
             for k, col in enumerate(((230, 80, 80), (80, 160, 220), (250, 190, 60))):
                 sx = x0 + 20 + k * 120
@@ -136,7 +152,40 @@ def photo(name):
     save(img, name)
 
 
-PHOTOS = ["photo_fountain", "photo_pier_lamps", "photo_market"]
+def kiosk_photo(d, cx, base):
+    """The new kiosk on the square, open: its hatch up, goods on the counter, its sign and bunting."""
+    font = ImageFont.truetype(FONT, 22)
+    x0, x1, top = cx - 80, cx + 80, base - 150
+    d.ellipse((x0 - 20, base - 12, x1 + 20, base + 14), fill=(205, 183, 145, 255))  # its shadow on the paving
+    d.rectangle((x0, top, x1, base), fill=KIOSK_WALL, outline=KIOSK_EDGE, width=3)
+    d.polygon([(x0 - 20, top + 2), (cx, top - 60), (x1 + 20, top + 2)], fill=KIOSK_ROOF, outline=(30, 40, 120, 255))
+    d.ellipse((cx - 9, top - 72, cx + 9, top - 54), fill=(250, 210, 60, 255), outline=(110, 80, 50, 255), width=2)
+    d.rounded_rectangle((cx - 56, top + 8, cx + 56, top + 36), 6, fill=(200, 60, 50, 255), outline=(110, 40, 30, 255), width=2)
+    d.text((cx, top + 22), "KIOSK", font=font, fill=(255, 250, 240, 255), anchor="mm")
+    d.rectangle((x0 + 16, top + 52, x1 - 16, top + 104), fill=(90, 66, 52, 255))  # the open hatch
+    for j in range(8):  # the striped awning over the hatch
+        d.rectangle((x0 + 10 + j * 17.5, top + 42, x0 + 27 + j * 17.5, top + 56), fill=AWNING[j % 2])
+    for j, col in enumerate(((250, 190, 60), (120, 180, 230), (240, 120, 120), (140, 200, 110))):  # goods
+        d.rectangle((x0 + 26 + j * 28, top + 84, x0 + 46 + j * 28, top + 104), fill=col + (255,),
+                    outline=(110, 80, 50, 255))
+    d.rectangle((x0 + 8, top + 104, x1 - 8, top + 114), fill=(190, 140, 90, 255), outline=(110, 80, 50, 255), width=2)
+    d.rectangle((cx - 18, top + 118, cx + 18, base - 4), fill=darker_edge(KIOSK_WALL))  # the door under the counter
+    for side in (-1, 1):  # bunting from the roof's eaves to the houses behind
+        ex, ey = cx + side * 100, top + 2
+        fx, fy = cx + side * 175, top - 40
+        d.line((ex, ey, fx, fy), fill=(110, 80, 60, 255), width=2)
+        for k in range(1, 5):
+            t = k / 5
+            px, py = ex + (fx - ex) * t, ey + (fy - ey) * t
+            col = (AWNING[0], (250, 190, 60, 255), (120, 180, 230, 255))[k % 3]
+            d.polygon([(px - 7, py), (px + 7, py), (px, py + 16)], fill=col)
+
+
+def darker_edge(c):
+    return tuple(int(v * 0.6) for v in c[:3]) + (255,)
+
+
+PHOTOS = ["photo_kiosk", "photo_pier_lamps", "photo_market"]
 
 
 def make_art():

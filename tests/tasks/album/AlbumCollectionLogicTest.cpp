@@ -46,23 +46,23 @@ class AlbumCollectionLogicTest : public CoreTest {
 TEST_F(AlbumCollectionLogicTest, TheRevealOpensOverThePictureAndItsCloserRemovesIt) {
   ResLoader loader;
   engine::GameObject& parent = engine::GameObject::Create("albumBigPicNode", nullptr, true);
-  EXPECT_FALSE(AlbumCollectionLogic::CreaePhotoShowSpine(nullptr, "photo_fountain", &loader));
+  EXPECT_FALSE(AlbumCollectionLogic::CreaePhotoShowSpine(nullptr, "photo_kiosk", &loader));
   EXPECT_FALSE(AlbumCollectionLogic::CreaePhotoShowSpine(&parent, "", &loader));
-  EXPECT_FALSE(AlbumCollectionLogic::CreaePhotoShowSpine(&parent, "photo_fountain", nullptr));
+  EXPECT_FALSE(AlbumCollectionLogic::CreaePhotoShowSpine(&parent, "photo_kiosk", nullptr));
 
-  auto closer = AlbumCollectionLogic::CreaePhotoShowSpine(&parent, "photo_fountain", &loader);
+  auto closer = AlbumCollectionLogic::CreaePhotoShowSpine(&parent, "photo_kiosk", &loader);
   ASSERT_TRUE(closer);
   ASSERT_EQ(parent.transform().childCount(), 1u);
   engine::GameObject& reveal = parent.transform().GetChild(0)->gameObject();
   const auto graphics = Graphics(reveal);
   ASSERT_EQ(graphics.size(), 2u);
-  EXPECT_EQ(graphics[0]->overrideTexture, "photo_fountain") << "the first graphic shows the photo";
+  EXPECT_EQ(graphics[0]->overrideTexture, "photo_kiosk") << "the first graphic shows the photo";
   EXPECT_EQ(graphics[1]->overrideTexture, "");
   // A skeletal graphic draws nothing itself: the photo is drawn by the first graphic's image.
   auto* picture = graphics[0]->gameObject().GetComponentInChildren<engine::Image>(true);
   ASSERT_NE(picture, nullptr) << "nothing draws the photo";
   EXPECT_TRUE(picture->gameObject().activeInHierarchy());
-  EXPECT_EQ(picture->sprite.name(), "photo_fountain");
+  EXPECT_EQ(picture->sprite.name(), "photo_kiosk");
   for (auto* g : graphics) EXPECT_EQ(Playing(g), "begin");
 
   int closed = 0;
@@ -103,7 +103,7 @@ TEST_F(AlbumCollectionLogicTest, OneDetailAtATimeAndTheBackKeyClosesItFirst) {
   photo.ID = 3;
   photo.type = PhotoType::Album;
   photo.state = PhotoState::New;
-  photo.photoVO.PicName = "photo_fountain";
+  photo.photoVO.PicName = "photo_kiosk";
   AlbumCollectionVO other = photo;
   other.ID = 4;
 

@@ -45,6 +45,15 @@ TEST_F(AlbumCollectionModelTest, AFreshSaveHasARecordPerRowAndTheFirstCharacter)
   again.InitData();
   EXPECT_EQ(States(again.photoDic), (P{{5, 0}, {7, 1}, {9, 0}}));
   EXPECT_EQ(again.photoDic.get(7)->photoVO.PicName, "photo_pier");
+
+  // A save from before a photo's picture was renamed keeps the photo collected and shows the new picture.
+  Table("AlbumPhoto", R"({"PhotoID":5,"PicName":"ui_photo22"},{"PhotoID":7,"PicName":"photo_pier_lamps"},{"PhotoID":9,"PicName":"photo_market"})");
+  LoadTables();
+  AlbumCollectionModel renamed;
+  renamed.InitData();
+  EXPECT_EQ(States(renamed.photoDic), (P{{5, 0}, {7, 1}, {9, 0}}));
+  EXPECT_EQ(renamed.photoDic.get(7)->photoVO.PicName, "photo_pier_lamps");
+  EXPECT_NE(engine::PlayerPrefs::GetString("ALBUM_PHOTO_KEY").find("photo_pier_lamps"), std::string::npos) << "saved so";
 }
 
 TEST_F(AlbumCollectionModelTest, ChangingStates) {
