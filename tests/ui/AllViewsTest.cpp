@@ -124,6 +124,7 @@ TEST_F(AllViewsTest, TheBackKeyClosesTheHomesPanelsAsTheirCloseButtonDoes) {
       {"PuzzlePassHelpView", true},     {"PuzzlePassBuyLevelView", true},  {"PuzzlePassBuyPermitView", true},
       {"PuzzlePassBuyPermitView2", true}, {"PuzzlePassBuyPermitView3", true},
       {"MoneyForSkinView", true},
+      {"CosplayView", true},
   };
   for (const BackCase& c : cases) {
     SCOPED_TRACE(c.layout);

@@ -287,7 +287,7 @@ def cosplay_view():
                                                       button("", "CosplayViewLogic", "DoColse")]),
         bar])
     root = {"name": "CosplayView", "layer": "UI", "components": [{"type": "CosplayViewLogic", "fields": {
-        "isFullScene": False,
+        "isFullScene": False, "isBackPressed": True,
         "BackBtn": ref("BottomBg/BackBtn", "Button"),
         "ProgressBg": ref("BottomBg/ProgressBg", "Image"),
         "ProgressBar": ref("BottomBg/ProgressBg/ProgressBar", "Image"),
