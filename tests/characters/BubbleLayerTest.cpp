@@ -47,6 +47,13 @@ constexpr float kDt = 0.05f;
 
 class BubbleLayerTest : public CoreTest {
  protected:
+  // Grandpa Oren walking the town: the story manager's character layer made, and him on it.
+  static Character* TownGrandpa() {
+    engine::GameObject& characters = engine::GameObject::Create("CharacterView");
+    VxStoryManager::Instance().mCharacter = &characters;
+    return dynamic_cast<Character*>(
+        characters.AddComponent<CharacterViewLogic>().CreateCharacter(1, {0, 0, 0}, 0, "Grandpa Oren"));
+  }
   void SetUp() override {
     CoreTest::SetUp();
     engine::Screen::SetSize(640, 1136);
@@ -808,11 +815,7 @@ TEST_F(BubbleLayerTest, TheStorysBubbleIsARealSpeechBubbleOverItsSpeaker) {
 // A story hides the town's cast: a line its speaker said stays with it, out of sight while the figure is
 // hidden (also one said while hidden), and in sight over it again once it is shown.
 TEST_F(BubbleLayerTest, AHiddenFiguresLineWaitsOutOfSightUntilItIsShown) {
-  VxStoryManager& story = VxStoryManager::Instance();
-  engine::GameObject& characters = engine::GameObject::Create("CharacterView");
-  story.mCharacter = &characters;
-  auto* grandpa = dynamic_cast<Character*>(
-      characters.AddComponent<CharacterViewLogic>().CreateCharacter(1, {0, 0, 0}, 0, "Grandpa Oren"));
+  Character* grandpa = TownGrandpa();
   ASSERT_NE(grandpa, nullptr);
   const struct {
     const char* name;
@@ -842,11 +845,7 @@ TEST_F(BubbleLayerTest, AHiddenFiguresLineWaitsOutOfSightUntilItIsShown) {
 // fading in shows them once it is half there.
 TEST_F(BubbleLayerTest, AFigureNotDrawnShowsNoLineOrHangerUntilItIsDrawnAgain) {
   Dressable(1);
-  VxStoryManager& story = VxStoryManager::Instance();
-  engine::GameObject& characters = engine::GameObject::Create("CharacterView");
-  story.mCharacter = &characters;
-  auto* grandpa = dynamic_cast<Character*>(
-      characters.AddComponent<CharacterViewLogic>().CreateCharacter(1, {0, 0, 0}, 0, "Grandpa Oren"));
+  Character* grandpa = TownGrandpa();
   ASSERT_NE(grandpa, nullptr);
   grandpa->ShowDressIcon_ClothesIcon();
   grandpa->ShowDressIcon();

@@ -89,6 +89,14 @@ class ShopHomeRun : public Base {
     if (icon == main.systemButtonMap.end() || !icon->second.Get() || !icon->second->activeInHierarchy()) return nullptr;
     return icon->second.Get();
   }
+  // The shop's icon brought up to date and tapped; null (nothing tapped) when the left column does not show it.
+  static engine::GameObject* TapTheShopIcon(MainUIViewLogic& main) {
+    main.UpdateMainUIButton(MainUIButtonType::MoneyForSkinIconUIView_Left);
+    Base::Frames(30);
+    engine::GameObject* icon = ShopIcon(main);
+    if (icon) Touch(*icon, 60);
+    return icon;
+  }
   // The shop's first theme (the garden) tapped open; null when the shop or the theme is missing.
   static MoneyForSkinItemLogic* OpenGarden(MoneyForSkinViewLogic& shop) {
     MoneyForSkinItemLogic* garden = shop.Item(0);
@@ -125,11 +133,8 @@ TEST_F(DecorationShopRunTest, ASkinIsBoughtForStarsFromTheHomeIconAndKept) {
   ASSERT_NE(main, nullptr);
   // Past condition 37 (stage 8): the levels won since the prepared home was saved.
   ObjectManager::GetInstance().gameDataModel->gameDataVO->stage = 10;
-  main->UpdateMainUIButton(MainUIButtonType::MoneyForSkinIconUIView_Left);
-  Frames(30);
-  engine::GameObject* icon = ShopIcon(*main);
+  engine::GameObject* icon = TapTheShopIcon(*main);
   ASSERT_NE(icon, nullptr) << "the left column shows the shop icon";
-  Touch(*icon, 60);
   MoneyForSkinViewLogic* shop = OpenView<MoneyForSkinViewLogic>();
   ASSERT_NE(shop, nullptr) << "the tap opened the shop";
   MoneyForSkinItemLogic* garden = OpenGarden(*shop);
@@ -201,11 +206,8 @@ TEST_F(DecorationShopRunTest, ThePreviewHidesEveryHomeButtonItsArrowTakesAQuickC
   MainUIViewLogic* main = Home(true);
   ASSERT_NE(main, nullptr);
   ObjectManager::GetInstance().gameDataModel->gameDataVO->stage = 10;
-  main->UpdateMainUIButton(MainUIButtonType::MoneyForSkinIconUIView_Left);
-  Frames(30);
-  engine::GameObject* icon = ShopIcon(*main);
+  engine::GameObject* icon = TapTheShopIcon(*main);
   ASSERT_NE(icon, nullptr);
-  Touch(*icon, 60);
   MoneyForSkinViewLogic* shop = OpenView<MoneyForSkinViewLogic>();
   ASSERT_NE(shop, nullptr);
   MoneyForSkinItemLogic* garden = shop->Item(0);
@@ -275,11 +277,8 @@ TEST_F(ChooserDiamondGiftRunTest, TheGiftShowsInTheChooserAndIsBoughtThroughTheD
   ASSERT_EQ(ObjectManager::GetInstance().gameDataModel->gameDataVO->stage, Gift().openLimitLevel);
   ASSERT_LT(Count(1004), Gift().diamondLimitValue) << "few diamonds";
   ASSERT_TRUE(Gift().CosplayDiamondGiftIsOpen());
-  main->UpdateMainUIButton(MainUIButtonType::MoneyForSkinIconUIView_Left);
-  Frames(30);
-  engine::GameObject* icon = ShopIcon(*main);
+  engine::GameObject* icon = TapTheShopIcon(*main);
   ASSERT_NE(icon, nullptr);
-  Touch(*icon, 60);
   MoneyForSkinViewLogic* shop = Showing<MoneyForSkinViewLogic>();
   ASSERT_NE(shop, nullptr);
   MoneyForSkinItemLogic* garden = OpenGarden(*shop);

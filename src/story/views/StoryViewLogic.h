@@ -40,7 +40,6 @@ class StoryViewLogic : public Orv::BaseViewLogic {
   // Keeps the home's pop-ups back while a slot's build is shown outside a story (a task without one): they
   // wait until the bars have left after the build, then the queue is asked again.
   void HoldHomePopUpsOverTheBuild();
-  bool HoldsHomePopUps() const { return holdsHomePopUps_; }
 
   YELVO_FIELDS(StoryViewLogic, Orv::BaseViewLogic, top_block, bottom_block, RunTimer, BackBlockIsResident, BlockOffY)
 
