@@ -160,6 +160,14 @@ def box(k):
         [label("BoxLab%d" % k, (0, -46), (70, 28), 22)])
 
 
+def button_label(name, color):
+    # The make button's normal and greyed labels are one label in two colours: the same size for "Make",
+    # shrinking alike only for a text too long for the button (the period's end).
+    tree = label(name, (0, 3), (220, 60), 34, color)
+    tree["components"][0]["fields"].update({"resizeTextForBestFit": True, "resizeTextMinSize": 16, "resizeTextMaxSize": 34})
+    return tree
+
+
 def dining_car_view():
     logic = "DiningCarViewLogic"
     v = "ViewNode/"
@@ -187,8 +195,7 @@ def dining_car_view():
     make = node("UiBtn", (0, -290), (240, 80), [
         img("ui_dining_car_btn", raycast=True),
         {"type": "AniButton", "fields": {"onClick": [{"target": "", "comp": logic, "method": "OnClickCompose"}]}}], [
-        label("UiBtnLab", (0, 3), (220, 60), 34, WHITE),
-        dict(label("UiBtnLabGrey", (0, 3), (220, 60), 24, "#E6E6E6FF"), active=False)])
+        button_label("UiBtnLab", WHITE), dict(button_label("UiBtnLabGrey", "#E6E6E6FF"), active=False)])
     progress = node("ProgressNode", (0, -410), (600, 110), None, [
         node("SliderBg", (30, 0), (440, 26), [img("ui_dining_car_bar_bg")]),
         node("Slider", (30, 0), (440, 26), [{"type": "Slider", "fields": {

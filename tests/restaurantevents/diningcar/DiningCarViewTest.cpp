@@ -375,6 +375,47 @@ TEST_F(DiningCarViewTest, MakeFliesEachElementInTurnServesTheCustomerAndOpensThe
   EXPECT_EQ(cell1->mNpcData.haveNumList[0], 1) << "customer 1's row refreshed as its piece landed";
 }
 
+// The make button's label through its states: while the pieces fly it is greyed at the size it had, and
+// the period's end reads whole on the button (no line dropped, no line wider than the label).
+TEST_F(DiningCarViewTest, TheButtonsLabelKeepsItsSizeWhileMakeRunsAndReadsWholeAtTheEnd) {
+  Seat(1, {{1, 2, 0}}, 1);
+  Seat(2, {{2, 1, 0}}, 2);
+  Seat(3, {{1, 1, 0}, {3, 1, 0}}, 3);
+  Own({0, 2, 0, 3, 0});
+  DiningCarViewLogic* v = OpenScreen();
+  ASSERT_NE(v, nullptr);
+  auto shown = [&]() -> const engine::Text* {
+    const bool normal = v->UiBtnLab->gameObject().activeSelf();
+    EXPECT_NE(normal, v->UiBtnLabGrey->gameObject().activeSelf()) << "one label at a time";
+    return normal ? v->UiBtnLab.Get() : v->UiBtnLabGrey.Get();
+  };
+  auto expectWhole = [](const engine::Text& label) {
+    const engine::TextLayout& layout = label.GetLayout();
+    EXPECT_FALSE(layout.truncated) << label.text;
+    EXPECT_LE(layout.width, label.rectTransform()->rect().width + 0.5f) << label.text;
+  };
+  const engine::Text* idle = shown();
+  ASSERT_EQ(idle, v->UiBtnLab.Get());
+  const int idleSize = idle->GetLayout().fontSize;
+  expectWhole(*idle);
+  Draws({0, 0, 0, 1});
+  v->OnClickCompose();
+  Step(10, 0.05f);
+  const engine::Text* making = shown();
+  EXPECT_EQ(making, v->UiBtnLabGrey.Get()) << "greyed while the pieces fly";
+  EXPECT_EQ(making->text, idle->text);
+  EXPECT_EQ(making->GetLayout().fontSize, idleSize) << "the greyed label shrank";
+  expectWhole(*making);
+  Step(140, 0.05f);
+  ASSERT_TRUE(v->UiBtn->interactable());
+  EXPECT_EQ(shown(), v->UiBtnLab.Get());
+  SetNow(Model().activityDataVo.endTime - kNowSeconds + 1);
+  const engine::Text* ended = shown();
+  EXPECT_EQ(ended->text, LocalizedLang::GetUIValueByKey(std::string("EventEnded")));
+  expectWhole(*ended);
+  SetNow(0);
+}
+
 // A served customer's change: the bubble shrinks and fades, the customer fades to 0.95 of her size, and
 // the next customer grows from there (0.95 to 1.05 to 1) while the bubble pops from half its size.
 TEST_F(DiningCarViewTest, TheNextCustomerGrowsFromTheSizeTheServedOneShrankTo) {
