@@ -137,6 +137,47 @@ TEST_F(MailViewTest, EachCountReadsOverTheCornerOfItsPicture) {
   }
 }
 
+// Every count the mails pay (the welcome's coins and gems, the largest coin mail, a booster, a limited
+// item) and a longer one, shrunk, is drawn inside its cell's rim: a count over the picture's corner must
+// not run over the frame.
+TEST_F(MailViewTest, EachCountStaysInsideItsCellsRim) {
+  IItemVO limited;
+  limited.id = 2104;
+  limited.icon = "ui_common_BigLightning";
+  limited.lifetime = 24;
+  StaticDataManager::GetInstance().ItemMap.list.push_back(limited);
+  StaticDataManager::GetInstance().ItemMap.InitMap();
+  const float rim = 4;  // the cell frame's border
+  for (const char* rewards : {"1;1001;200|1;1004;10", "1;1001;500|1;2001;1|1;1002;5", "1;1001;1500", "1;2104;3"}) {
+    SCOPED_TRACE(rewards);
+    MailViewLogic* v = Open(Mail(5, rewards));
+    ASSERT_NE(v, nullptr);
+    ASSERT_FALSE(v->rewardNodeList.empty());
+    for (const auto& h : v->rewardNodeList) {
+      MailRewardBaseLogic* c = h.Get();
+      ASSERT_TRUE(c && c->lbNum.Get());
+      const engine::Text& count = *c->lbNum.Get();
+      SCOPED_TRACE(count.text);
+      const engine::Rect cell = c->rectTransform()->rect();
+      const engine::TextLayout& layout = count.GetLayout();
+      ASSERT_FALSE(layout.runs.empty());
+      EXPECT_FALSE(layout.truncated);
+      for (const engine::TextRun& run : layout.runs) {
+        for (const engine::Vector3 corner : {engine::Vector3{run.rect.x, run.rect.y, 0},
+                                             engine::Vector3{run.rect.x + run.rect.width, run.rect.y + run.rect.height, 0}}) {
+          const engine::Vector3 p = c->transform().InverseTransformPoint(count.transform().TransformPoint(corner));
+          EXPECT_GE(p.x, cell.x + rim);
+          EXPECT_LE(p.x, cell.x + cell.width - rim) << "the count runs over the cell's right rim";
+          EXPECT_GE(p.y, cell.y + rim);
+          EXPECT_LE(p.y, cell.y + cell.height - rim);
+        }
+      }
+    }
+    v->CloseView();
+    Step(5);
+  }
+}
+
 // The bar shows coins, gems and stars; the add buttons follow the shop's shared data, coins and gems only.
 TEST_F(MailViewTest, TheTopBarShowsCoinsGemsAndStarsWithTheShopsAddStates) {
   std::vector<engine::EventData> pushed, adds;

@@ -139,7 +139,7 @@ def write_pictures():
         "ui_mail_btn_close": round_icon(64, (220, 100, 80), lambda d, s: (d.line((s * .32, s * .32, s * .68, s * .68), fill=WHITE, width=10),
                                                                           d.line((s * .68, s * .32, s * .32, s * .68), fill=WHITE, width=10))),
         "ui_mail_line": shop.pill(520, 8, (214, 180, 140)),
-        "ui_mail_cellBg": frame(110, (255, 252, 244), (220, 190, 150)),
+        "ui_mail_cellBg": frame(130, (255, 252, 244), (220, 190, 150)),
         "ui_mail_clockBg": shop.pill(220, 44, (120, 150, 210)),
         "ui_mail_limitedBg": shop.pill(90, 28, (120, 120, 200)),
         "ui_mail_limitedClock": round_icon(26, (120, 120, 200), lambda d, s: d.line((s * .5, s * .5, s * .5, s * .25), fill=WHITE, width=5)),
@@ -205,18 +205,21 @@ def reward_cell(at):
     logic = "MailRewardBaseLogic"
     fields = {"icon": ref(at + "icon", "Image"), "limitedBg": ref(at + "limitedBg"), "limitedClock": ref(at + "limitedClock"),
               "limitedNum": ref(at + "limitedNum", "Text"), "lbNum": ref(at + "lbNum", "Text")}
-    return node("baseRewardNode", (0, 0), (110, 110), [img("ui_mail_cellBg"), {"type": logic, "fields": fields}], [
+    return node("baseRewardNode", (0, 0), (130, 130), [img("ui_mail_cellBg"), {"type": logic, "fields": fields}], [
         node("icon", (0, 1), (100, 100), [img("ui_common_BigGoldMore")]),
         node("limitedBg", (8, -23), (90, 28), [img("ui_mail_limitedBg")], active=False),
         node("limitedClock", (-30, -23), (26, 26), [img("ui_mail_limitedClock")], active=False),
         dict(label("limitedNum", (14, 18), (70, 26), 18, WHITE), active=False),
-        # The count stands over the picture's corner: large, in ink on a white rim, it reads on gold or green.
+        # The count stands over the picture's corner: large, in ink on a white rim, it reads on gold or green;
+        # the cell is wide enough that a count of four characters stays inside the frame beside the picture.
         count_label(),
     ], active=False)
 
 
 def count_label():
-    count = label("lbNum", (28, -23), (84, 36), 26, INK)
+    # Its box ends at the frame's inner edge (65 - 4), so a longer count shrinks rather than crossing it.
+    count = label("lbNum", (28, -23), (66, 36), 24, INK)
+    count["components"][0]["fields"].update({"resizeTextForBestFit": True, "resizeTextMinSize": 14, "resizeTextMaxSize": 24})
     count["components"].append({"type": "Outline", "fields": {"effectColor": "#FFFFFFFF", "effectDistance": [2, -2]}})
     return count
 
@@ -232,8 +235,8 @@ def mail_view():
             "text": "", "fontSize": 26, "alignment": 0, "color": INK, "raycastTarget": True}}]),
         label("lbFrom", (110, -40), (300, 40), 24, INK, 5),
         node("lineNode", (0, -80), (520, 8), [img("ui_mail_line")]),
-        node("rewardNodeParent", (0, -170), (520, 120), [{"type": "HorizontalLayoutGroup", "fields": {
-            "spacing": 16, "childAlignment": 4, "childControlWidth": False, "childControlHeight": False,
+        node("rewardNodeParent", (0, -170), (560, 130), [{"type": "HorizontalLayoutGroup", "fields": {
+            "spacing": 8, "childAlignment": 4, "childControlWidth": False, "childControlHeight": False,
             "childForceExpandWidth": False, "childForceExpandHeight": False}}], [reward_cell("ContentBg/rewardNodeParent/baseRewardNode/")]),
         offer.ani_btn("btnCliam", (0, -310), (230, 80), "ui_mail_btn_claim", logic, "onClickClaim", "lbClaim", 32),
     ])
