@@ -80,6 +80,7 @@ void ExtraWordAwardViewLogic::OnEnter() {
   if (engine::Button* b = doubleButton.Get()) b->onClick.AddListener(engine::Bind(this, &ExtraWordAwardViewLogic::OnLookAd));
   SetButton(claimBlueButton, false, false);
   SetButton(doubleButton, false, false);
+  banned_ = true;
   Orv::EventManager::Instance().DispatchEvent(kBan, true);
   TopUIViewLogic::PushSub(TopViewSubCell(&gameObject(), {TopUIInfoType::COIN}), false);
   After(0.2f, "ExtraWordAward.Init", [this] {
@@ -212,19 +213,31 @@ void ExtraWordAwardViewLogic::Claim(bool doubled) {
           if (ExtraWordAwardViewLogic* v = self.Get()) v->CloseViewAin();
         },
         from, nullptr, RewardType::SingleCoin);
-    // The panel leaves with its reward as one; hiding the reward alone would leave an empty sheet
-    // with the box in it for as long as the coins fly.
+    // The panel leaves with its reward and its dim as one; hiding the reward alone would leave an
+    // empty sheet with the box in it for as long as the coins fly.
     engine::Image* panel = ContentBg.Get();
-    if (!panel) {
-      if (engine::GameObject* c = awardContent.Get()) c->SetActive(false);
-      return;
-    }
+    if (!panel) return PanelGone();
+    if (engine::Image* bg = GrayBg.Get())
+      engine::tween::DOFade(GroupOf(bg->gameObject()), 0, kPanelFadeSeconds).SetLink(&bg->gameObject());
     engine::tween::DOFade(GroupOf(panel->gameObject()), 0, kPanelFadeSeconds)
         .SetLink(&panel->gameObject())
-        .OnComplete(engine::Action::Owned(this, "ExtraWordAward.PanelGone", [this] {
-          if (engine::GameObject* c = awardContent.Get()) c->SetActive(false);
-        }));
+        .OnComplete(engine::Action::Owned(this, "ExtraWordAward.PanelGone", [this] { PanelGone(); }));
   });
+}
+
+void ExtraWordAwardViewLogic::PanelGone() {
+  if (engine::GameObject* c = awardContent.Get()) c->SetActive(false);
+  // Nothing of the pop-up is left on screen but the coins on their way to the counter: the board
+  // takes the player's next swipe and taps from here, not only once the coins have landed.
+  for (engine::Image* shown : {GrayBg.Get(), ContentBg.Get()})
+    if (shown) GroupOf(shown->gameObject()).blocksRaycasts = false;
+  LiftBan();
+}
+
+void ExtraWordAwardViewLogic::LiftBan() {
+  if (!banned_) return;
+  banned_ = false;
+  Orv::EventManager::Instance().DispatchEvent(kBan, false);
 }
 
 void ExtraWordAwardViewLogic::OnLookAd() {
@@ -275,7 +288,7 @@ void ExtraWordAwardViewLogic::OnExit() {
   if (engine::Button* b = claimBlueButton.Get()) b->onClick.RemoveListener(engine::Bind(this, &ExtraWordAwardViewLogic::OnClickClaim));
   if (engine::Button* b = claimGreenButton.Get()) b->onClick.RemoveListener(engine::Bind(this, &ExtraWordAwardViewLogic::OnClickDouble));
   if (engine::Button* b = doubleButton.Get()) b->onClick.RemoveListener(engine::Bind(this, &ExtraWordAwardViewLogic::OnLookAd));
-  Orv::EventManager::Instance().DispatchEvent(kBan, false);
+  LiftBan();
   TopUIViewLogic::PopSub(&gameObject());
   ClearUp();
   Orv::TimeManager::Instance().ClearSchedule(this);

@@ -3,7 +3,8 @@
 // or doubles it with a rewarded video. A claim grants the reward, moves to the next tier and empties
 // the count, saved at once, before any animation. It opens only for a valid tier of "ExtraWordReward"
 // (a target above 0 and a reward with an amount above 0), so a broken constant never pays nothing
-// while moving the box on, nor opens on every word.
+// while moving the box on, nor opens on every word. The level's input is banned while it shows, until
+// its panel has faded out after a claim (the coins may still be flying) or it closes.
 #include <memory>
 #include <optional>
 #include <string>
@@ -67,4 +68,9 @@ class ExtraWordAwardViewLogic : public Orv::BaseViewLogic, public Orv::IBaseView
   void ShowButtons();
   void After(float seconds, const char* key, std::function<void()> fn);
   void Fade(float to, float seconds, engine::Action done);
+  // The panel, its reward and its dim have faded out after a claim: the level's input comes back.
+  void PanelGone();
+  // Lifts the level's input ban this pop-up raised, once.
+  void LiftBan();
+  bool banned_ = false;
 };

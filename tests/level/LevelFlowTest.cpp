@@ -22,10 +22,12 @@
 #include "engine/json/Json.h"
 #include "engine/store/PlayerPrefs.h"
 #include "home/GameSingleSettingViewLogic.h"
+#include "home/TopUIViewLogic.h"
 #include "level/DrawingWordsState.h"
 #include "level/GameStageSettingViewLogic.h"
 #include "level/GameSettlementBase.h"
 #include "engine/ui/RawImage.h"
+#include "engine/ui/CanvasGroup.h"
 #include "level/LevelTest.h"
 #include "level/UICollectItemsPanel.h"
 #include "minigames/wheel/WheelModel.h"
@@ -124,6 +126,38 @@ TEST_F(LevelFlowTest, DrawingWordsOpensTheExtraWordBoxWhenItIsFull) {
     EXPECT_EQ(OpenView<ExtraWordAwardViewLogic>(), nullptr);
   }
   RobotPassLevelController::IsAutoPassLevel = false;
+}
+
+// After the bonus box's claim the panel fades out and the coins fly to the top bar's counter. A swipe
+// started once the panel has gone is the player's next word, not lost under coins still flying.
+TEST_F(LevelFlowTest, ASwipeOnceTheClaimedBoxHasGoneIsTaken) {
+  Orv::GameDataVO& record = *Progress().gameDataVO;
+  record.extraWordRewardNum = 0;
+  record.extraWordTargetNum = 5;
+  record.extraWordCount = 5;
+  Orv::ViewManager::Instance().ShowView<TopUIViewLogic>(nullptr, Orv::ViewManager::ViewLayer::POP, false);
+  Open(2);
+  ExtraWordAwardViewLogic* award = OpenView<ExtraWordAwardViewLogic>();
+  ASSERT_NE(award, nullptr);
+  Until([&] { return award->claimBlueButton->interactable(); }, 5);
+  ASSERT_TRUE(award->ContentBg.Get() && award->GrayBg.Get());
+  const engine::Handle<ExtraWordAwardViewLogic> open(award);
+  const int coins = ObjectManager::GetInstance().itemDataModel->GetItemNum(static_cast<int>(EItemID::Coin));
+  award->OnClickClaim();
+  Until([&] { return !open.Get() || engine::CanvasGroup::GroupAlpha(award->ContentBg->gameObject()) < 0.01f; }, 3);
+  Step(2);
+  ASSERT_NE(open.Get(), nullptr) << "the coins are still on their way";
+  EXPECT_LT(engine::CanvasGroup::GroupAlpha(award->GrayBg->gameObject()), 0.01f) << "the board is dimmed with nothing over it";
+  Listen({Id(Ev::ADDWORDTOGAME)});
+  Swipe("dog");
+  EXPECT_EQ(events.size(), 1u) << "the swipe after the panel went is taken";
+  Until([&] { return !open.Get(); }, 6);
+  EXPECT_EQ(open.Get(), nullptr) << "the pop-up closes when the coins have landed";
+  EXPECT_EQ(ObjectManager::GetInstance().itemDataModel->GetItemNum(static_cast<int>(EItemID::Coin)), coins + 10);
+  Step(50);
+  Swipe("god");
+  Until([] { return OpenView<SuccessViewLogic>() != nullptr; }, 8);
+  EXPECT_NE(OpenView<SuccessViewLogic>(), nullptr) << "the close after the coins cuts no later word";
 }
 
 // A quick swipe, or a slow frame, brings several of the finger's points into one frame: the press has

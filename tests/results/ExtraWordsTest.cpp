@@ -17,6 +17,7 @@
 #include "results/ExtraWordAwardViewLogic.h"
 #include "results/ExtraWordsViewLogic.h"
 #include "results/ResultsTest.h"
+#include "ui/TipViewLogic.h"
 #include "ui/ViewManager.h"
 
 namespace yelvo::test {
@@ -305,6 +306,65 @@ TEST_F(ExtraWordsTest, TheBoxIsTheChestsPictureAndHoldingItShowsWhatItGives) {
   engine::Input::QueueTouch(0, at, engine::TouchPhase::Ended);
   Step(2);
   EXPECT_FALSE(view->BoxBubble->activeSelf()) << "lifted: the bubble goes";
+}
+
+
+// The double button plays a video, as every video button of the pack shows: its film mark on its face
+// beside "Double it!", inside the button and clear of the words.
+TEST_F(ExtraWordsTest, TheDoubleButtonShowsTheFilmMarkBesideItsWords) {
+  ExtraWordAwardViewLogic* view = OpenFirstBox();
+  ASSERT_NE(view, nullptr);
+  StepSeconds(0.2f + 0.7f + 0.8f + 0.4f);
+  ASSERT_TRUE(view->doubleButton.Get() && view->doubleText.Get());
+  engine::GameObject& button = view->doubleButton->gameObject();
+  ASSERT_TRUE(button.activeInHierarchy());
+  const engine::Image* mark = nullptr;
+  for (const engine::Image* image : button.GetComponentsInChildren<engine::Image>())
+    if (&image->gameObject() != &button && image->sprite.name() == "ui_common_video" && image->gameObject().activeInHierarchy())
+      mark = image;
+  ASSERT_NE(mark, nullptr) << "no film mark on the double button";
+  engine::Vector3 face[4], film[4], words[4];
+  button.transform().rectTransform()->GetWorldCorners(face);
+  mark->rectTransform()->GetWorldCorners(film);
+  const engine::Text& label = *view->doubleText.Get();
+  label.rectTransform()->GetWorldCorners(words);
+  EXPECT_EQ(label.text, "Double it!");
+  EXPECT_GE(film[0].x, face[0].x);
+  EXPECT_LE(film[2].y, face[2].y);
+  EXPECT_GE(film[0].y, face[0].y);
+  // The words are centred in their box: their ink starts half their width left of its middle.
+  const float scale = (words[2].x - words[0].x) / label.rectTransform()->rect().width;
+  const float inkLeft = (words[0].x + words[2].x) / 2 - label.preferredWidth() * scale / 2;
+  EXPECT_LE(film[2].x, inkLeft) << "the film mark runs into the words";
+  EXPECT_LE((words[0].x + words[2].x) / 2 + label.preferredWidth() * scale / 2, face[2].x) << "the words run off the button";
+}
+
+// Without a video the double button's toast shows over the pop-up, the landed box included, for as long
+// as it lasts: it is drawn after every graphic of the pop-up.
+TEST_F(ExtraWordsTest, TheNoVideoToastIsDrawnOverTheWholePopUp) {
+  ExtraWordAwardViewLogic* view = OpenFirstBox();
+  ASSERT_NE(view, nullptr);
+  StepSeconds(0.2f + 0.7f + 0.8f + 0.4f);
+  SDKManager::Instance().rewardVideoReady = false;
+  view->OnLookAd();
+  // Just shown, half way, and fading out near its 2 s end.
+  for (float wait : {0.1f, 0.9f, 0.7f}) {
+    StepSeconds(wait);
+    int lastOfPopUp = -1, firstOfToast = -1, n = 0;
+    for (engine::Canvas* root : engine::Canvas::SortingRoots()) {
+      std::vector<engine::Graphic*> graphics;
+      root->GetGraphicsInDrawOrder(graphics);
+      for (engine::Graphic* g : graphics) {
+        if (!g->isActiveAndEnabled()) continue;
+        if (g->gameObject().GetComponentInParent<ExtraWordAwardViewLogic>()) lastOfPopUp = n;
+        if (g->gameObject().GetComponentInParent<Orv::TipViewLogic>() && firstOfToast < 0) firstOfToast = n;
+        ++n;
+      }
+    }
+    ASSERT_GE(firstOfToast, 0) << "the toast is up";
+    EXPECT_TRUE(view->boxNode->activeInHierarchy());
+    EXPECT_GT(firstOfToast, lastOfPopUp);
+  }
 }
 
 }  // namespace
