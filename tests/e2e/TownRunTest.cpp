@@ -26,6 +26,7 @@
 #include "engine/ui/Selectable.h"
 #include "home/CommonReceiveRewardsViewLogic.h"
 #include "home/FiveStarViewLogic.h"
+#include "home/TaskView_openbox_nodeLogic.h"
 #include "minigames/weekend/WeekendGoLevelPreViewLogic.h"
 #include "platform/DesktopLogin.h"
 #include "platform/PermissionViews.h"
@@ -553,9 +554,9 @@ TEST_F(TownRunTest, ATapPunchesABuiltSlotAndALongPressOnItsOnlyLookOpensNoChoose
   Frames(1);
 }
 
-// A town bubble lies under the dark mask of every window the home screen opens over the town: what it adds to
-// the picture is dimmed with the town (or hidden by the window's panel), never drawn at full strength over the
-// mask. Each window opens as the game opens it, on its own layer.
+// A town bubble, and a town figure, lie under the dark mask of every window the home screen opens over the
+// town: what they add to the picture is dimmed with the town (or hidden by the window's panel), never drawn at
+// full strength over the mask. Each window opens as the game opens it, on its own layer.
 TEST_F(TownRunTest, ATownBubbleIsDimmedUnderTheMaskOfEveryWindowOverTheHome) {
   WriteHome(ReadHome("task_line_home.json"));  // a player past the first film and stories
   MainUIViewLogic* home = ToHomeFromTitle();
@@ -593,8 +594,25 @@ TEST_F(TownRunTest, ATownBubbleIsDimmedUnderTheMaskOfEveryWindowOverTheHome) {
   engine::GameObject* uiCamera = engine::GameObject::FindGlobal("UICamera");
   ASSERT_NE(uiCamera, nullptr);
   const engine::Camera& ui = *uiCamera->GetComponent<engine::Camera>();
-  // How much a bubble changes the picture at a point of its face (the sum over the three colours).
-  const auto added = [&](engine::Component& bubble, const engine::Transform& face) -> int {
+  // A walker of the town (drawn by the town's camera) held still in the band under the top bar's pills, where
+  // a player saw one over the quit question.
+  Character* walker = nullptr;
+  for (CharacterBase* who : VxStoryManager::Instance().Character()->AllCharacters())
+    if (auto* figure = dynamic_cast<Character*>(who); figure && figure->gameObject().activeInHierarchy() && figure->opacity >= 1)
+      walker = walker ? walker : figure;
+  ASSERT_NE(walker, nullptr) << "a figure walks the town";
+  const auto holdTheWalker = [walker] {
+    walker->StopAI();
+    walker->StopMove();
+    const engine::Camera& town = *VxStoryManager::Instance().mCamera;
+    const engine::Vector3 feet = town.ScreenToWorldPoint({town.pixelWidth() * 0.8f, town.pixelHeight() * 0.8f, 0});
+    walker->SetPosition({feet.x, feet.y, walker->GetPosition().z});
+    Frames(1);
+  };
+  holdTheWalker();
+  // How much a bubble or a figure changes the picture at the points of its face (the most over those points,
+  // the sum over the three colours).
+  const auto added = [&](engine::GameObject& shownObject, const std::vector<engine::Vector2>& face) -> int {
     const auto picture = [] {
       auto renderer = engine::SdlRenderer::Offscreen(640, 1136);
       if (!renderer) return std::shared_ptr<engine::Texture2D>();
@@ -602,29 +620,47 @@ TEST_F(TownRunTest, ATownBubbleIsDimmedUnderTheMaskOfEveryWindowOverTheHome) {
       renderer->RenderFrame();
       return renderer->CaptureFrame();
     };
-    const engine::Vector3 at = ui.WorldToScreenPoint(face.position());
-    bubble.gameObject().SetActive(true);
+    shownObject.SetActive(true);
     const auto with = picture();
-    bubble.gameObject().SetActive(false);
+    shownObject.SetActive(false);
     const auto without = picture();
-    bubble.gameObject().SetActive(true);
+    shownObject.SetActive(true);
     if (!with || !without) return -1;
-    const engine::Color32 a = with->GetPixel32(static_cast<int>(at.x), static_cast<int>(at.y));
-    const engine::Color32 b = without->GetPixel32(static_cast<int>(at.x), static_cast<int>(at.y));
-    return std::abs(a.r - b.r) + std::abs(a.g - b.g) + std::abs(a.b - b.b);
+    int most = 0;
+    for (const engine::Vector2& at : face) {
+      const engine::Color32 a = with->GetPixel32(static_cast<int>(at.x), static_cast<int>(at.y));
+      const engine::Color32 b = without->GetPixel32(static_cast<int>(at.x), static_cast<int>(at.y));
+      most = std::max(most, std::abs(a.r - b.r) + std::abs(a.g - b.g) + std::abs(a.b - b.b));
+    }
+    return most;
   };
-  struct Bubble {
+  const auto uiPoint = [&](const engine::Transform& face) {
+    return [&ui, &face] {
+      const engine::Vector3 at = ui.WorldToScreenPoint(face.position());
+      return std::vector<engine::Vector2>{{at.x, at.y}};
+    };
+  };
+  // The figure's body: points from its feet up to its head.
+  const auto body = [&] {
+    const engine::Vector2 feet = ScreenOf(walker->GetPosition()), head = ScreenOf(walker->GetCharacterPos());
+    std::vector<engine::Vector2> points;
+    for (float t = 0; t <= 1.001f; t += 0.05f)
+      for (float dx : {-6.f, 0.f, 6.f}) points.push_back({feet.x + (head.x - feet.x) * t + dx, feet.y + (head.y - feet.y) * t});
+    return points;
+  };
+  struct Shown {
     const char* name;
-    engine::Component* bubble;
-    const engine::Transform* face;
+    engine::GameObject* object;
+    std::function<std::vector<engine::Vector2>()> face;
     int bare = 0;
   };
   ASSERT_TRUE(hanger->yiJiaIcon.Get());
-  Bubble shown[] = {{"a guest's line", line, &line->bubble_bg->transform()},
-                    {"a line under the bar", top, &top->bubble_bg->transform()},
-                    {"a hanger under the bar", hanger, &hanger->yiJiaIcon->transform()}};
-  for (Bubble& b : shown) {
-    b.bare = added(*b.bubble, *b.face);
+  Shown shown[] = {{"a guest's line", &line->gameObject(), uiPoint(line->bubble_bg->transform())},
+                   {"a line under the bar", &top->gameObject(), uiPoint(top->bubble_bg->transform())},
+                   {"a hanger under the bar", &hanger->gameObject(), uiPoint(hanger->yiJiaIcon->transform())},
+                   {"a walker under the bar", &walker->gameObject(), body}};
+  for (Shown& b : shown) {
+    b.bare = added(*b.object, b.face());
     if (b.bare < 0) GTEST_SKIP() << "this machine cannot render offscreen";
     ASSERT_GT(b.bare, 150) << b.name << "'s face shows over the town";
   }
@@ -680,9 +716,36 @@ TEST_F(TownRunTest, ATownBubbleIsDimmedUnderTheMaskOfEveryWindowOverTheHome) {
          Orv::ViewManager::Instance().ShowView<FacebookFansViewLogic>(std::make_shared<FacebookFansViewData>(),
                                                                      Orv::ViewManager::ViewLayer::NORMAL, true);
        }},
+      // The garden's reward chest as its goal or warm-up gift opens it ("Good job!" over the town).
+      {"the garden's reward chest",
+       [] {
+         auto box = std::make_shared<TaskView_openbox_nodeData>();
+         box->boxType = 1;
+         box->RewardList = TaskView_openbox_nodeData::Plain({ItemVO(1004, 5), ItemVO(1001, 100)});
+         box->reportTag = InfoReportSource::WeekendActivity;
+         box->JudgeCloseShowViewCount = false;
+         box->isAddElement = false;
+         Orv::ViewManager::Instance().ShowView<TaskView_openbox_nodeLogic>(box, Orv::ViewManager::ViewLayer::NORMAL, false);
+       }},
+      // The back key on the home: "Leave the game?".
+      {"the quit question", [home] { home->OnBackPressed(); }},
+  };
+  // Every view a window's step opened goes (the account panel under the log-in form, the failed log-in's
+  // notice that follows it), so each window is looked at over the bare home.
+  const size_t homeViews = Orv::ViewManager::Instance().GetViewLogicList().size();
+  const auto closeAllButTheHome = [&] {
+    const auto& views = Orv::ViewManager::Instance().GetViewLogicList();
+    for (int round = 0; round < 5 && views.size() > homeViews; ++round) {
+      while (views.size() > homeViews && views.back().Get())
+        Orv::ViewManager::Instance().CloseView(&views.back()->gameObject(), false);
+      Frames(30);  // a notice a closed view leaves behind comes up by then
+    }
+    ASSERT_EQ(views.size(), homeViews);
   };
   for (const Window& w : windows) {
     SCOPED_TRACE(w.name);
+    closeAllButTheHome();
+    holdTheWalker();
     const size_t before = Orv::ViewManager::Instance().GetViewLogicList().size();
     {
       ExpectErrors quiet;
@@ -694,8 +757,8 @@ TEST_F(TownRunTest, ATownBubbleIsDimmedUnderTheMaskOfEveryWindowOverTheHome) {
     ASSERT_TRUE(window->gameObject().activeInHierarchy());
     Frames(60);  // in, its mask faded up
     ASSERT_TRUE(window->gameObject().activeInHierarchy()) << "still open";
-    for (const Bubble& b : shown)
-      EXPECT_LE(added(*b.bubble, *b.face), b.bare / 2) << b.name << " is drawn at full strength over the window's mask";
+    for (const Shown& b : shown)
+      EXPECT_LE(added(*b.object, b.face()), b.bare / 2) << b.name << " is drawn at full strength over the window's mask";
     // Under the mask a bubble stays by its speaker: a figure behind one of the window's buttons keeps its
     // hanger there, not pushed out to the band by the top bar's pills.
     const engine::Transform& holder = *hanger->transform().parent();
@@ -710,8 +773,8 @@ TEST_F(TownRunTest, ATownBubbleIsDimmedUnderTheMaskOfEveryWindowOverTheHome) {
       EXPECT_EQ(bubbles->Place(hanger->transform(), speaker), speaker) << "behind " << s->gameObject().name();
       break;
     }
-    Orv::ViewManager::Instance().CloseView(&window->gameObject(), false);
     Frames(30);
+    closeAllButTheHome();
   }
 }
 
