@@ -278,6 +278,13 @@ CharacterBase* NpcManager::ShowNpc(int npcId, int areaId, CharacterAiType type, 
     Orv::LogHelper::LogFormat("ID为{0}的NPC已经在场景中了", {npcId});
     return nullptr;
   }
+  // A character walking the town as one of its cast (a task's walk, which ends with her going in as this
+  // very guest) is that person already: a body of the NPC beside her would show her twice.
+  if (CharacterViewLogic* layer = NpcManagerLayer(); layer && layer->GetCharacterById(row->CharacterID, "", CharacterUseType::NONE)) {
+    Orv::LogHelper::Log("NpcManager: NPC " + std::to_string(npcId) + " stays out while character " +
+                       std::to_string(row->CharacterID) + " walks the town");
+    return nullptr;
+  }
   m_CurShowList.push_back(npcId);
   if (NpcManagerHas(m_IdleNpcList, npcId)) {
     NpcManagerErase(m_IdleNpcList, npcId);

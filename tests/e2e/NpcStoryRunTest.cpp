@@ -39,6 +39,14 @@ TEST(NpcStoryRun, TheSwitchNeedsADebugPackModeAndACharacter) {
 #include "sceneevents/NPCStoryAnswerViewLogic.h"
 #include "sceneevents/NPCStoryCommandLine.h"
 #include "sceneevents/NPCStoryViewLogic.h"
+#include "characters/CharacterAi.h"
+#include "characters/ICharacterItem.h"
+#include "characters/CharacterViewLogic.h"
+#include "core/EventManager.h"
+#include "core/UserEventType.h"
+#include "tasks/taskline/TownTaskManager.h"
+#include "tasks/taskline/TownTaskModel.h"
+#include "town/UnLockSlotCompleteData.h"
 
 namespace yelvo::test {
 namespace {
@@ -151,6 +159,93 @@ TEST_F(NpcStoryQuizRunTest, TheNpcIsFedInTheDebugRunAndHerOrderReachesTheRestaur
   FramesUntil([&] { return holds(queues.KitchenOrders()); }, 60 * 5);
   EXPECT_TRUE(holds(queues.KitchenOrders())) << "passed on to the kitchen";
   EXPECT_EQ(order->StateType, OrderStateType::HaveOrder);
+}
+
+// Task 1102 places Tilly on the pier for a walk that ends with her going in as guest 21, the guest her
+// story pop-up feeds; the spawn tick sends the same guest in now and then. In the prepared restaurant home
+// (town 2, Tilly unlocked as a guest) the town holds one Tilly at every moment, whichever comes first: the
+// guest before the task places her, or the spawn tick while she waits on the pier; along the rest of the
+// walk, once she is in, and after the next start. The Tilly in the town is the one fed in her story.
+TEST_F(NpcStoryQuizRunTest, TillyIsInTheTownOnceWhileHerTaskWalkAndHerGuestComeAndGo) {
+  constexpr int kTillyFigure = 3;
+  // Every figure of Tilly in the town: the character layer's active characters of her id.
+  const auto tillies = [] {
+    std::vector<CharacterBase*> out;
+    if (CharacterViewLogic* view = VxStoryManager::Instance().Character())
+      for (CharacterBase* c : view->gameObject().GetComponentsInChildren<CharacterBase>())
+        if (c->ChaData() && c->ChaData()->id == kTillyFigure) out.push_back(c);
+    return out;
+  };
+  int most = 0;
+  const auto watch = [&](int frames) {
+    for (int i = 0; i < frames; ++i) {
+      Frames(1);
+      most = std::max(most, static_cast<int>(tillies().size()));
+    }
+  };
+  const auto placeHerOnThePier = [&] {
+    TownTaskModel& tasks = *ObjectManager::GetInstance().townTaskModel;
+    if (!tasks.GetTownTaskVO(1102)) {
+      ASSERT_TRUE(tasks.AddTask(1102));
+    }
+    TownTaskManager::Instance().CompleteToTask(*tasks.GetTownTaskVO(1102));
+  };
+  const auto spawnTheGuest = [&] {
+    engine::Random::Inject([]() -> uint32_t { return 0; });  // the spawn tick's draws send Tilly to area 203
+    for (int i = 0; i < 60 * 25 && !AiOf(kTilly); ++i) watch(1);
+    engine::Random::Reset();
+  };
+  for (const bool guestFirst : {true, false}) {
+    SCOPED_TRACE(guestFirst ? "the guest first" : "the pier first");
+    RestartEngine();
+    engine::PlayerPrefs::DeleteAll();
+    WriteHome(ReadHome("restaurant_home.json"));
+    StartToTitle();
+    ShowTown();
+    ReachStageSix();
+    NpcManager& npcs = NpcManager::Instance();
+    ASSERT_TRUE(npcs.IsOpenNpcAI());
+    npcs.InitNpc();
+    most = 0;
+    if (guestFirst) {
+      spawnTheGuest();
+      ASSERT_NE(AiOf(kTilly), nullptr) << "the guest comes in";
+      placeHerOnThePier();
+    } else {
+      placeHerOnThePier();
+      watch(60);
+      ASSERT_EQ(tillies().size(), 1u) << "on the pier";
+      spawnTheGuest();
+    }
+    watch(120);
+    EXPECT_EQ(most, 1) << "while both are asked for";
+
+    most = 0;
+    UnLockSlotCompleteData unlock;  // the next build's slot opens: a waiting walk starts
+    unlock.SetValue(1103, 2041, BuildSlotOpenSource::TASK);
+    Orv::EventManager::Instance().DispatchEvent(UserEventType::SLOT_UNLOCK_COMPLETE, unlock.ToEventData());
+    watch(60 * 60);
+    EXPECT_EQ(most, 1) << "along the walk and once she is in";
+    ASSERT_EQ(tillies().size(), 1u);
+    CharacterBase* fed = VxStoryManager::Instance().Character()->GetNpcCharacterById(kTillyFigure);
+    ASSERT_NE(fed, nullptr) << "she is in as the guest";
+    EXPECT_EQ(fed, tillies().front());
+    ASSERT_NE(fed->GetNpcAi(), nullptr);
+    npcs.SpecialGuestOrder(kTillyFigure, 2);
+    EXPECT_NE(fed->GetNpcAi()->CurOrderData(), nullptr) << "the Tilly in the town holds the fed dish's order";
+    engine::PlayerPrefs::Save();
+
+    RestartEngine();
+    StartToTitle();
+    ShowTown();
+    ReachStageSix();
+    most = 0;
+    spawnTheGuest();
+    watch(60 * 25);
+    EXPECT_EQ(most, 1) << "after the next start";
+  }
+  engine::PlayerPrefs::DeleteAll();
+  engine::PlayerPrefs::UseMemory(true);
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 //   7 waiter walk 203 [1.4,0.4] 8 waiter walk 203 [1.4,-0.4]  9 food 203 [2.2,0]
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <optional>
 
 #include "restaurant/NpcWorldTest.h"
@@ -421,6 +422,22 @@ TEST_F(NpcManagerTest, ChangeCharacterToNpcTurnsTheHeroineIntoAGuestOfArea202) {
   EXPECT_EQ(Models().npcModel->sceneNpcDic.find(kStoryGuest)->second.mariskId, 202);
 }
 
+
+// A guest whose character walks the town (a task's walk, which ends with her going in as this guest) is not
+// given a body beside her: she stays in her pool. Once her walk has taken her in, the guest is her figure.
+TEST_F(NpcManagerTest, AGuestWhoseCharacterWalksTheTownStaysOutUntilHerWalkTakesHerIn) {
+  Unlock({kStoryGuest});
+  Npcs().InitNpc();
+  CharacterBase* walker = layer->CreateCharacter(2, {0.5f, 0, 0}, 0);
+  ASSERT_NE(walker, nullptr);
+  EXPECT_EQ(Npcs().ShowNpc(kStoryGuest, 203, CharacterAiType::Guest, nullptr, false), nullptr);
+  EXPECT_EQ(layer->GetNpcCharacterById(89), nullptr) << "no second body of her";
+  EXPECT_FALSE(std::count(Npcs().m_CurShowList.begin(), Npcs().m_CurShowList.end(), kStoryGuest));
+  EXPECT_TRUE(std::count(Npcs().m_IdleNpcList.begin(), Npcs().m_IdleNpcList.end(), kStoryGuest)) << "still in her pool";
+  Npcs().ChangeCharacterToNpc(2, 0);  // her walk's end
+  EXPECT_EQ(Npcs().ShowNpc(kStoryGuest, 203, CharacterAiType::Guest, nullptr, false), walker);
+  EXPECT_EQ(layer->GetNpcCharacterById(89), walker);
+}
 
 // Each role on a recording body: its states, its first state, and the lobby manager's greetings.
 class NpcRolesTest : public NpcManagerTest {

@@ -146,7 +146,9 @@ TEST_F(RestaurantPackTest, NpcRowsSlotsShopAndDialoguesFitTogether) {
 // guests, the staff of its slots and the event waiter) need a character each, and every one of them a
 // character row to build it from. None of them is one of the town's walkers (the heroine and the cast
 // with town behaviour lines): a walker already walks the town in its own figure, and an NPC body of it
-// would be a second one of the same person. Tilly alone is both: her NPC story feeds her as a guest.
+// would be a second one of the same person. Tilly alone is both: her task walk ends with her going in as the
+// guest her NPC story feeds, and the town shows one of the two at a time (NpcStoryQuizRunTest,
+// TillyIsInTheTownOnceWhileHerTaskWalkAndHerGuestComeAndGo).
 TEST_F(RestaurantPackTest, EveryNpcATownCanShowAtOnceHasACharacterOfItsOwn) {
   ResMgr::Instance().Init();
   StaticDataManager& tables = StaticDataManager::GetInstance();

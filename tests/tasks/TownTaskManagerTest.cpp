@@ -290,6 +290,40 @@ TEST_F(TownTaskManagerTest, SlotUnlockWithARecordAttachesTheWaitingCharacters) {
             (std::vector<std::string>{"CharacterHireManager.PlayDressUpEntryGuide(False)"}));
 }
 
+// A walk ends with its character going in to the restaurant. One who is in there already, as a guest the
+// spawn tick sent, is not placed a second time for it: the town keeps her guest, and no walk waits for her;
+// the task's other walks are placed.
+TEST_F(TownTaskManagerTest, ACharacterInTheRestaurantIsNotPlacedForHerWalkAgain) {
+  UseTillyFigures();
+  auto& story = VxStoryManager::Instance();
+  engine::GameObject& view = engine::GameObject::Create("CharacterView");
+  CharacterViewLogic& layer = view.AddComponent<CharacterViewLogic>();
+  story.mCharacter = &view;
+  TillyWalksRandomStoryOne(4, 90);
+  CharacterActionVo other;
+  other.ChaID = 1;
+  other.Points = {CharacterPoint{}};
+  story.characterAiData["walk_other"] = other;
+  auto& randoms = StoryDataManager::GetInstance().randomStoryItemMap;
+  IRandomStoryItemVo second;
+  second.ID = 2;
+  second.RandomStory = "walk_other";
+  randoms.list.push_back(second);
+  randoms.InitMap();
+
+  CharacterBase* guest = layer.CreateNpcCharacter(3, {1, 0, 0}, 0);
+  ASSERT_NE(guest, nullptr);
+  auto row = *StaticDataManager::GetInstance().TaskMap.GetItem(103);
+  row.RandomStory = {1, 2};
+  Manager().CreateCharacterAI(row);
+  EXPECT_EQ(story.GetCharacter(3, "", CharacterUseType::NONE), nullptr) << "no second Tilly in the town";
+  EXPECT_EQ(layer.GetNpcCharacterById(3), guest);
+  EXPECT_TRUE(guest->gameObject().activeSelf());
+  ASSERT_EQ(Manager().aiVoList.size(), 1u);
+  EXPECT_EQ(Manager().aiVoList.front().ChaID, 1) << "the other walk waits for its slot";
+  EXPECT_NE(story.GetCharacter(1, "", CharacterUseType::NONE), nullptr);
+}
+
 // Picking a skin for a town slot: each waiting character plays one of its row's encouraging actions
 // once, then its wait pose; a row whose encouraging action has no action row stops the round.
 TEST_F(TownTaskManagerTest, ASkinPickPlaysAnEncouragingActionOfTheRowAndThenTheWaitPose) {

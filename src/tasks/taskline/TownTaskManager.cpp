@@ -336,6 +336,13 @@ bool TownTaskManager::PlaceRandomCharacter(int32_t randomStoryId, bool keepInLis
     engine::Debug::LogWarning("TownTaskManager: no behaviour \"" + random->RandomStory + "\"");
     return true;
   }
+  // A walk ends with its character going in to the restaurant; one who is in there already (the spawn tick
+  // sent her in as a guest) keeps to it, and the town shows her once.
+  if (CharacterViewLogic* view = story.Character(); view && view->GetNpcCharacterById(ai->ChaID)) {
+    engine::Debug::Log("TownTaskManager: character " + Num(ai->ChaID) + " is in the restaurant; \"" + random->RandomStory +
+                       "\" is not walked");
+    return true;
+  }
   const engine::Vector3 start =
       ai->Points.empty() ? engine::Vector3{} : engine::Vector3{ai->Points[0].x, ai->Points[0].y, ai->Points[0].z};
   CharacterBase* character = story.GetCharacter(ai->ChaID, "", CharacterUseType::NONE);
