@@ -20,6 +20,8 @@
 #include "engine/base/Log.h"
 #include "engine/input/Input.h"
 #include "engine/json/Json.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/RectTransformUtility.h"
 #include "home/CommonCompleteViewLogic.h"
 #include "home/FlyTargetAnswer.h"
 #include "home/MainPopManager.h"
@@ -226,6 +228,41 @@ void MainUIViewLogic::_UpdatePlayGameExchangeIcon(int, const engine::EventData&)
     }
   }
   if (engine::GameObject* d = ExchangeDouble.Get()) d->SetActive(m.exchangeModel->DoubleLeafIsBuy());
+}
+
+std::vector<engine::Rect> MainUIViewLogic::ButtonScreenAreas() {
+  const MainUIViewLogic* home = nullptr;
+  for (const auto& h : Orv::ViewManager::Instance().GetViewLogicList())
+    if (auto* v = dynamic_cast<const MainUIViewLogic*>(h.Get()); v && !v->IsClosed()) home = v;
+  std::vector<engine::Rect> out;
+  if (!home || !home->m_SubVisible) return out;
+  std::vector<const engine::GameObject*> buttons;
+  const auto add = [&buttons](const engine::GameObject* go) {
+    if (go && go->activeInHierarchy()) buttons.push_back(go);
+  };
+  add(home->PlayGameBtn.Get() ? &home->PlayGameBtn->gameObject() : nullptr);
+  add(home->TaskBtn.Get() ? &home->TaskBtn->gameObject() : nullptr);
+  add(home->ChangeClothBtn.Get() ? &home->ChangeClothBtn->gameObject() : nullptr);
+  add(home->CosplayBtnPosition.Get());
+  add(home->NpcEmployBtnPosition.Get());
+  for (const auto& [type, icon] : home->systemButtonMap) add(icon.Get());
+  for (const engine::GameObject* go : buttons) {
+    const auto* rt = go->GetComponent<engine::RectTransform>();
+    if (!rt) continue;
+    engine::Canvas* canvas = engine::Canvas::Of(*go);
+    const engine::Camera* cam = canvas ? canvas->rootCanvas()->eventCamera() : nullptr;
+    engine::Vector3 corners[4];
+    rt->GetWorldCorners(corners);
+    engine::Vector2 lo{1e9f, 1e9f}, hi{-1e9f, -1e9f};
+    for (const engine::Vector3& c : corners) {
+      const engine::Vector2 p = engine::RectTransformUtility::WorldToScreenPoint(cam, c);
+      lo = {std::min(lo.x, p.x), std::min(lo.y, p.y)};
+      hi = {std::max(hi.x, p.x), std::max(hi.y, p.y)};
+    }
+    if (hi.x - lo.x < 4 || hi.y - lo.y < 4) continue;  // shrunk away with its clip
+    out.push_back({lo.x, lo.y, hi.x - lo.x, hi.y - lo.y});
+  }
+  return out;
 }
 
 // ---- fly-ins

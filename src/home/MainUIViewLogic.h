@@ -155,6 +155,10 @@ class MainUIViewLogic : public Orv::BaseViewLogic {
   // SIGNIN_PROP_FLY carries a plain action: while it runs FlyTarget() is the play button.
   void OnSignInPropFly(int tag, const engine::EventData& data);
   static engine::Transform* FlyTarget();
+  // Where the shown home screen's buttons stand over the town (screen pixels, y up): the foot buttons
+  // (play, tasks, dress-up, skins, staff) and the side icons, those drawn now (not shrunk away); empty
+  // while no home screen is shown. The town keeps its slots' buttons out of them.
+  static std::vector<engine::Rect> ButtonScreenAreas();
   // MAIN_COLLECT_ANI: the list of flying objects lands on the play button's grandparent, 0.1 s later.
   void OnCollectAni(int tag, const engine::EventData& data);
   void PlayCollectFly(std::vector<engine::Handle<engine::Transform>> list);

@@ -12,6 +12,7 @@
 #include "engine/render/Camera.h"
 #include "engine/tween/Tweens.h"
 #include "home/MainUIButtonLogic.h"
+#include "home/MainUIViewLogic.h"
 #include "skins/CosplayChoose_PreviewOwn.h"
 #include "skins/CosplayChoseViewLogic.h"
 #include "skins/CosplayDataModel.h"
@@ -111,11 +112,34 @@ void SlotCosplayBtnTouch::LateUpdate() {
     if (any) {
       shift.x = inside(box.min().x, box.max().x, eye.x - halfW + margin, eye.x + halfW - margin);
       shift.y = inside(box.min().y, box.max().y, eye.y - halfH + margin, eye.y + halfH - margin);
+      ClearOfHomeButtons(*cam, box, margin, eye.x - halfW + margin, eye.x + halfW - margin, shift);
     }
   }
   if (shift.x != 0 || shift.y != 0) t.set_position(at + shift);
   placed_ = t.localPosition();
   moved_ = true;
+}
+
+void SlotCosplayBtnTouch::ClearOfHomeButtons(const engine::Camera& cam, const engine::Bounds& box, float margin,
+                                             float roomLeft, float roomRight, engine::Vector3& shift) {
+  const engine::Vector3 size = box.size();
+  float x0 = box.min().x + shift.x, y0 = box.min().y + shift.y;
+  for (const engine::Rect& area : MainUIViewLogic::ButtonScreenAreas()) {
+    const engine::Vector3 lo = cam.ScreenToWorldPoint({area.xMin(), area.yMin(), 0});
+    const engine::Vector3 hi = cam.ScreenToWorldPoint({area.xMax(), area.yMax(), 0});
+    if (x0 >= hi.x || x0 + size.x <= lo.x || y0 >= hi.y || y0 + size.y <= lo.y) continue;
+    const float up = hi.y + margin - y0;
+    const float left = lo.x - margin - (x0 + size.x), right = hi.x + margin - x0;
+    float side = std::fabs(left) <= right ? left : right;
+    if (x0 + side < roomLeft || x0 + size.x + side > roomRight) side = side == left ? right : left;
+    if (x0 + side < roomLeft || x0 + size.x + side > roomRight || up <= std::fabs(side)) {
+      y0 += up;
+      shift.y += up;
+    } else {
+      x0 += side;
+      shift.x += side;
+    }
+  }
 }
 
 void SlotCosplayBtnTouch::OnTouchDown() {

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "boot/res/ResLoader.h"
+#include "engine/render/Camera.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/scene/Fields.h"
 #include "town/PolygonTouchMono.h"
@@ -42,6 +43,8 @@ class SlotCosplayBtnTouch : public PolygonTouchMono {
   // While its slot's point is in the town camera's view, the button is kept whole on the screen: moved
   // off its place over the slot just far enough that its pictures end kEdgeMargin (design pixels) inside
   // the view's edges; back at its place once it fits there again. A slot out of view keeps its button.
+  // Inside the view it keeps out of the home screen's buttons too (a button is drawn over the town and
+  // would hide it): moved up, or sideways where that is the shorter way, just clear of each it meets.
   static constexpr float kEdgeMargin = 8;
   void LateUpdate() override;
 
@@ -53,6 +56,10 @@ class SlotCosplayBtnTouch : public PolygonTouchMono {
 
  private:
   void UpdateIcon();
+  // Adds to `shift` (world units) what takes the pictures' `box`, already shifted by it, out of each home
+  // button it meets, staying between roomLeft and roomRight.
+  static void ClearOfHomeButtons(const engine::Camera& cam, const engine::Bounds& box, float margin, float roomLeft,
+                                 float roomRight, engine::Vector3& shift);
   engine::Vector3 rest_{};    // its place over the slot, as the slot manager set it
   engine::Vector3 placed_{};  // where this component put it last
   bool moved_ = false;

@@ -31,6 +31,15 @@
 #include "town/TownMapCtrl.h"
 #include "town/TownModel.h"
 #include "town/TownVO.h"
+#include "town/SlotCosplayBtnTouch.h"
+#include "town/TownCamera.h"
+#include "core/Display.h"
+#include "engine/app/Screen.h"
+#include "engine/render/Camera.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/RectTransformUtility.h"
+#include <cmath>
 #include "home/TopUIViewLogic.h"
 #include "minigames/wheel/WheelItemLogic.h"
 #include "minigames/wheel/WheelModel.h"
@@ -439,6 +448,89 @@ TEST_F(HomeButtonsTest, TheStaffButtonShrinksAwayAndComesBackWithTheOtherFootBut
         << "the staff button at the dress button's scale";
   }
   EXPECT_NEAR(staff->transform().localScale().x, 1.0f, 0.01f);
+}
+
+// A slot's mark near the foot of the view (the first cleaning spot's broom by the bags) is kept out of the
+// foot buttons drawn over the town: where the staff button stands, the mark is moved just clear of it, and
+// stays whole on the screen; one clear of every button stays over its slot.
+TEST_F(HomeButtonsTest, ASlotsMarkKeepsOutOfTheFootButtons) {
+  Orv::GameDataVO* line = Models().gameDataModel->GetGameDataVO(GameCSVType::MainLine);
+  ASSERT_NE(line, nullptr);
+  line->stage = 11;  // staff can be hired
+  if (!ConditionCtrl::IsLoaded()) ConditionCtrl::Init();
+  engine::GameObject& shop = engine::GameObject::Create("Shop");
+  MainUIViewLogic::PushSub(MainUIViewSubCell(&shop, MainUIInfoType::EMPTY));
+  Step(20);
+  MainUIViewLogic::PopSub(&shop);
+  Step(20);
+  engine::GameObject* staff = home->NpcEmployBtnPosition.Get();
+  ASSERT_TRUE(staff && staff->activeInHierarchy());
+
+  const int designHeight = Orv::Display::DesignHeight;
+  Orv::Display::DesignHeight = 1136;  // the town camera's size follows the design height
+  engine::GameObject& eye = engine::GameObject::Create("town_camera");
+  eye.transform().set_position({17.6f, 5.3f, -20});
+  auto& cam = eye.AddComponent<engine::Camera>();
+  cam.orthographic = true;
+  eye.AddComponent<TownCamera>();
+  VxStoryManager::Instance().m_townCamera = &eye;
+  engine::GameObject& slot = engine::GameObject::Create("slot");
+  engine::GameObject& mark = engine::GameObject::Create("CosplayPosImage", &slot.transform());
+  mark.AddComponent<SlotCosplayBtnTouch>();
+  auto& disc = engine::GameObject::Create("disc", &mark.transform()).AddComponent<engine::SpriteRenderer>();
+  disc.drawMode = engine::SpriteDrawMode::Sliced;
+  disc.set_size({0.8f, 0.8f});
+
+  // Screen boxes (pixels): the mark's drawn disc, and each button's.
+  const auto markBox = [&] {
+    const engine::Bounds b = disc.bounds();
+    const engine::Vector3 lo = cam.WorldToScreenPoint(b.min()), hi = cam.WorldToScreenPoint(b.max());
+    return engine::Rect{lo.x, lo.y, hi.x - lo.x, hi.y - lo.y};
+  };
+  const auto buttonBox = [](const engine::GameObject& go) {
+    engine::Vector3 c[4];
+    go.GetComponent<engine::RectTransform>()->GetWorldCorners(c);
+    const engine::Canvas* canvas = engine::Canvas::Of(go);
+    const engine::Camera* ui = canvas ? canvas->rootCanvas()->eventCamera() : nullptr;
+    const engine::Vector2 lo = engine::RectTransformUtility::WorldToScreenPoint(ui, c[0]);
+    const engine::Vector2 hi = engine::RectTransformUtility::WorldToScreenPoint(ui, c[2]);
+    return engine::Rect{std::min(lo.x, hi.x), std::min(lo.y, hi.y), std::fabs(hi.x - lo.x), std::fabs(hi.y - lo.y)};
+  };
+  const auto meet = [](const engine::Rect& a, const engine::Rect& b) {
+    return a.xMin() < b.xMax() && b.xMin() < a.xMax() && a.yMin() < b.yMax() && b.yMin() < a.yMax();
+  };
+  const engine::Rect staffBox = buttonBox(*staff);
+  const float w = static_cast<float>(engine::Screen::width()), h = static_cast<float>(engine::Screen::height());
+  struct Case {
+    const char* where;
+    engine::Vector2 at;  // the slot's point on the screen
+    bool moves;
+  } cases[] = {
+      {"on the staff button", staffBox.center(), true},
+      {"on the staff button's outer edge", {staffBox.xMax() - 4, staffBox.center().y}, true},
+      {"in the middle of the view", {w / 2, h / 2}, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.where);
+    const engine::Vector3 world = cam.ScreenToWorldPoint({c.at.x, c.at.y, 0});
+    slot.transform().set_position({world.x, world.y, 0});
+    Step(1);
+    const engine::Rect box = markBox();
+    for (const engine::GameObject* b : {staff, &home->TaskBtn->gameObject(), &home->ChangeClothBtn->gameObject(),
+                                        &home->PlayGameBtn->gameObject()})
+      EXPECT_FALSE(meet(box, buttonBox(*b))) << b->name() << " over the mark";
+    EXPECT_GE(box.xMin(), 0);
+    EXPECT_LE(box.xMax(), w) << "whole on the screen";
+    const float moved = engine::Vector3::Distance(mark.transform().position(), slot.transform().position());
+    if (c.moves) {
+      EXPECT_GT(moved, 0.01f);
+      EXPECT_LT(moved, 2.0f) << "just clear, not far off its slot";
+    } else {
+      EXPECT_LT(moved, 1e-4f) << "stays over its slot";
+    }
+  }
+  VxStoryManager::Instance().m_townCamera = {};
+  Orv::Display::DesignHeight = designHeight;
 }
 
 // Every event icon the home screen can show goes away when the home hides its buttons (a story, a view

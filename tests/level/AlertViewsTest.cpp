@@ -158,6 +158,37 @@ TEST_F(AlertViewsTest, TheLackAlertsPlayNowStandsInsideThePanelCloseUnderItsWord
   }
 }
 
+// Every kind an opener uses shows a picture of what is missing: a known sprite with a drawn shape on
+// see-through ground, never the bare white box an image without a picture draws (the stars' kind keeps
+// the layout's own picture, which must be one).
+TEST_F(AlertViewsTest, EachOpenedKindShowsAPictureNotABareBox) {
+  for (int kind : {0, 1, 2, 4, 5}) {
+    SCOPED_TRACE(kind);
+    StarLackAlertViewLogic* alert = OpenAlert(kind);
+    ASSERT_NE(alert, nullptr);
+    Step(50);
+    const engine::Image* icon = alert->ImgIcon.Get();
+    ASSERT_NE(icon, nullptr);
+    EXPECT_TRUE(icon->gameObject().activeInHierarchy());
+    const std::string name = icon->sprite.name();
+    EXPECT_FALSE(name.empty()) << "no picture: a bare white box";
+    if (kind == 0) {
+      EXPECT_EQ(name, "NotEnough_Star");
+    }
+    const engine::SpriteInfo* info = engine::SpriteCatalog::Find(name);
+    const auto tex = info ? engine::Texture2D::FromFile(info->texture) : nullptr;
+    ASSERT_NE(tex, nullptr) << name;
+    int drawn = 0, clear = 0;
+    for (int y = 0; y < tex->height; ++y)
+      for (int x = 0; x < tex->width; ++x) (tex->GetPixel32(x, y).a < 32 ? clear : drawn) += 1;
+    const int all = tex->width * tex->height;
+    EXPECT_GT(drawn, all / 5) << name << ": little drawn";
+    EXPECT_GT(clear, all / 20) << name << ": a filled block, no shape";
+    alert->OnClickClose();
+    Step(60);
+  }
+}
+
 // The ice cream's lack picture: beside the van an empty cone, drawn as a bare cone. Nothing pale stands
 // over its rim (an outlined scoop there reads as a white scoop, an unfinished drawing).
 TEST_F(AlertViewsTest, TheIceCreamsLackPictureShowsABareConeBesideTheVan) {

@@ -137,9 +137,9 @@ PROSPERITY_ICONS = {"uimain_prosperityicon1": 48, "icon_prosperity": 90}
 
 # The rating pop-up's stars: a filled gold star and the empty slot it fills, each with a darker rim.
 RATE_STARS = {"ui_rate_star": (GOLD, (200, 130, 20)), "ui_rate_star_empty": ((232, 214, 180), (180, 150, 110))}
-# The star item's pictures (the counters, the results, the task panel): star shapes, so that a star never
-# reads as the coin's disc beside it. name: size
-STAR_ICONS = {"icon_star": 90, "ui_common_star": 48}
+# The star item's pictures (the counters, the results, the task panel, the "Not enough stars" alert): star
+# shapes, so that a star never reads as the coin's disc beside it. name: size
+STAR_ICONS = {"icon_star": 90, "ui_common_star": 48, "NotEnough_Star": 140}
 
 
 def star_picture(size, fill, rim):

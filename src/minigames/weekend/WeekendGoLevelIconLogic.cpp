@@ -19,7 +19,12 @@ namespace {
 WeekendGoLevelModel& WeekendIconModel() { return *ObjectManager::GetInstance().weekendGoLevelModel; }
 }  // namespace
 
-void WeekendGoLevelIconLogic::OnEnable() { Listen(true); }
+// Put away (the home hides its icons under a story) the icon follows no clock; back, it shows the time
+// left now at once rather than the time it was put away with until the next tick.
+void WeekendGoLevelIconLogic::OnEnable() {
+  Listen(true);
+  if (isInit) UpdateTime(0, {});
+}
 void WeekendGoLevelIconLogic::OnDisable() { Listen(false); }
 
 void WeekendGoLevelIconLogic::Listen(bool on) {

@@ -927,6 +927,25 @@ TEST_F(WeekendViewsTest, TheIconCountsToTheNewEndOfAPeriodStartedAnew) {
   EXPECT_FALSE(icon.activeSelf());
 }
 
+// The home puts its icons away for a story (the icon inactive, not following the clock); when they come
+// back, the icon shows the time left now from its first frame, not the time the story began with.
+TEST_F(WeekendViewsTest, TheIconShowsTheTrueTimeAsItComesBackAfterAStory) {
+  MainPopManager::Instance().SetCurrentSceneType(CurrentSceneType::MAIN);
+  SetNow(kS1 + 110);
+  WeekendGoLevelIconLogic* logic = ShownIcon();
+  ASSERT_NE(logic, nullptr);
+  ASSERT_EQ(logic->CurSection, 2);
+  EXPECT_EQ(logic->lbTime->text, Orv::TimeManager::GetTimeFormatString(90));
+  logic->gameObject().SetActive(false);
+  SetNow(kS1 + 155);
+  Tick();
+  EXPECT_EQ(logic->lbTime->text, Orv::TimeManager::GetTimeFormatString(90)) << "put away: no count";
+  logic->gameObject().SetActive(true);
+  EXPECT_EQ(logic->lbTime->text, Orv::TimeManager::GetTimeFormatString(45)) << "back: the time left now";
+  Tick();
+  EXPECT_EQ(logic->lbTime->text, Orv::TimeManager::GetTimeFormatString(45));
+}
+
 // The warm-up ends while one of the home's full-screen windows is open (the ice cream, the pizza, the dice
 // road, the slots, the wheel, the shop, the tasks, the mail): each counts as an open view, so the section
 // change opens no screen over it; the warm-up's reward still waits, and the queue's next pass on the home
