@@ -404,7 +404,12 @@ void Character::FollowBubbles() {
 }
 
 bool Character::IsDrawn() const {
-  return gameObject().activeInHierarchy() && opa_ >= kSeenOpacity && m_CurRendererEnable;
+  if (!gameObject().activeInHierarchy() || opa_ < kSeenOpacity || !m_CurRendererEnable) return false;
+  // What its renderers draw: a story's fade item sets their alpha without the figure's own opacity, and a
+  // story that ends before the fade is through leaves the figure see-through at opacity 1.
+  for (const engine::Renderer* r : GetModelRenderer())
+    if (r->isActiveAndEnabled() && r->DrawColor().a >= kSeenOpacity) return true;
+  return false;
 }
 
 void Character::TestVisibility() {

@@ -141,7 +141,8 @@ class Character : public CharacterBase {
   // Each frame after all other work: the bubbles over the figure where it is drawn. A figure faded out
   // (the town's cast under a full-screen panel, or left transparent by a task that hides the town) or
   // switched off outside the camera's view shows no line: its bubbles wait out of sight, their timers
-  // running, until it is drawn again, at least kSeenOpacity opaque.
+  // running, until it is drawn again, at least kSeenOpacity opaque (its own opacity and what its
+  // renderers draw).
   void FollowBubbles();
   static constexpr float kSeenOpacity = 0.5f;
   bool IsDrawn() const;

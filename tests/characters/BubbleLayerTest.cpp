@@ -12,6 +12,7 @@
 #include "characters/BubbleItemLogic.h"
 #include "characters/BubbleViewLogic.h"
 #include "characters/Character.h"
+#include "characters/ModelTools.h"
 #include "characters/CharacterBubble.h"
 #include "characters/CharacterViewLogic.h"
 #include "core/CoreTest.h"
@@ -859,6 +860,11 @@ TEST_F(BubbleLayerTest, AFigureNotDrawnShowsNoLineOrHangerUntilItIsDrawnAgain) {
       {"left transparent, then made opaque", [](Character& c) { c.SetOpa(0); }, [](Character& c) { c.SetOpa(1); }, 0},
       {"switched off outside the camera's view", [](Character& c) { c.SetRendererEnable(false); },
        [](Character& c) { c.SetRendererEnable(true); }, 0},
+      // A story's fade item reaches the renderers alone; a story ended before its fade was through leaves
+      // the figure at opacity 1, drawn see-through.
+      {"faded by a story's fade item, its own opacity left at 1",
+       [](Character& c) { ModelTools::SetRendererAlpha(c.gameObject(), 0); },
+       [](Character& c) { ModelTools::SetRendererAlpha(c.gameObject(), 1); }, 0},
   };
   for (const auto& c : cases)
     for (const bool saidBefore : {true, false}) {

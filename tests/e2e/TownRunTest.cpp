@@ -46,6 +46,7 @@
 #include "engine/input/Input.h"
 #include "characters/CharacterBase.h"
 #include "characters/CharacterViewLogic.h"
+#include "characters/ModelTools.h"
 #include "engine/json/Json.h"
 #include "engine/render/Pictures.h"
 #include "engine/render/Renderer.h"
@@ -858,12 +859,17 @@ TEST_F(TownRunTest, ATownLineFollowsItsWalkingSpeakerAndGoesWithItUnderAStory) {
         if (b->transform().localScale().x < 0.1f) continue;  // hardly grown yet, or all but gone
         ++lines;
         // Drawn: shown, at least half opaque (the town's cast fades under the task panel), its renderers on.
+        // A story's fade item sets the renderers' alpha alone: what is drawn is their alpha.
         bool rendered = false;
-        for (engine::Renderer* r : figure->GetModelRenderer()) rendered = rendered || r->enabled();
-        if (!figure->gameObject().activeInHierarchy() || figure->opacity < 0.5f || !rendered) {
+        float drawnAlpha = 0;
+        for (engine::Renderer* r : figure->GetModelRenderer()) {
+          rendered = rendered || r->enabled();
+          if (r->enabled()) drawnAlpha = std::max(drawnAlpha, r->DrawColor().a);
+        }
+        if (!figure->gameObject().activeInHierarchy() || figure->opacity < 0.5f || !rendered || drawnAlpha < 0.5f) {
           if (hidden++ == 0)
             firstHidden = figure->gameObject().name() + "'s line in sight, its speaker not drawn (" + phase + ", opacity " +
-                          std::to_string(figure->opacity) + ")";
+                          std::to_string(figure->opacity) + ", drawn alpha " + std::to_string(drawnAlpha) + ")";
           continue;
         }
         engine::Transform* tail = nullptr;
@@ -920,6 +926,38 @@ TEST_F(TownRunTest, ATownLineFollowsItsWalkingSpeakerAndGoesWithItUnderAStory) {
   EXPECT_GT(lines, 0) << "the town's people said something";
   EXPECT_EQ(away, 0) << firstAway;
   EXPECT_EQ(hidden, 0) << firstHidden;
+}
+
+// The area stories fade the heroine in with their fade item, which sets her renderers' alpha and not her own
+// opacity; a story ended before the fade is through leaves her see-through at opacity 1 while her patrol
+// talks on. Her lines wait out of sight then, and come over her again once she is drawn.
+TEST_F(TownRunTest, TheHeroineLeftSeeThroughByAStorysFadeShowsNoLineUntilSheIsDrawnAgain) {
+  WriteHome(ReadHome("task_line_home.json"));
+  ASSERT_NE(ToHomeFromTitle(), nullptr);
+  CharacterViewLogic* people = VxStoryManager::Instance().Character();
+  ASSERT_NE(people, nullptr);
+  CharacterBase* heroine = people->GetCharacterById(89);
+  ASSERT_NE(heroine, nullptr);
+  // Frames with a line of hers in sight, and frames in which she had one at all.
+  const auto watch = [&](int seconds) {
+    std::pair<int, int> frames{0, 0};
+    for (int i = 0; i < 60 * seconds; ++i) {
+      Frames(1);
+      for (engine::GameObject* b : {heroine->GetSayBubble(), heroine->GetSayAIBubble()}) {
+        if (!b) continue;
+        ++frames.second;
+        if (b->activeInHierarchy() && !BubbleViewLogic::Waits(b->transform()) && b->transform().localScale().x >= 0.1f)
+          ++frames.first;
+      }
+    }
+    return frames;
+  };
+  ModelTools::SetRendererAlpha(heroine->gameObject(), 0);
+  const auto [seeThroughInSight, seeThroughSaid] = watch(40);
+  EXPECT_GT(seeThroughSaid, 0) << "her patrol talked on";
+  EXPECT_EQ(seeThroughInSight, 0) << "frames with her line in sight over nobody drawn";
+  ModelTools::SetRendererAlpha(heroine->gameObject(), 1);
+  EXPECT_GT(watch(40).first, 0) << "her lines over her again once she is drawn";
 }
 
 }  // namespace
