@@ -6,6 +6,8 @@
 // 13 locked by task 31, which has no row); 14 in area 102 locked by prosperity 6; 15 and 16 in area 103
 // (16 unlocked, 15 still locked above it). Town 2: 21 in area 201 by task 11 (day 3).
 #include <gtest/gtest.h>
+#include <algorithm>
+#include <cmath>
 
 #include <algorithm>
 #include <array>
@@ -367,6 +369,44 @@ TEST_F(StaffHiringScreenViewTest, TheComingSoonRowsLabelStandsOnABareLot) {
     }
   EXPECT_GT(hi.x - lo.x, 100) << "the label's box";
   EXPECT_LE(colours.size(), 3u) << "sky, ground and the line between them";
+}
+
+// A cell's occupation name reads on what lies behind it, open or locked (a locked slot greys its name to a
+// pale blue): it stands on its own plate, which covers its box, with a contrast of at least 4.5 : 1.
+TEST_F(StaffHiringScreenViewTest, EachOccupationNameReadsOnItsPlateOpenOrLocked) {
+  NpcEmployNpcSlotViewLogic* screen = OpenScreen();
+  ASSERT_NE(screen, nullptr);
+  NpcEmployRestaurantItemLogic* town1 = Row(*screen, 1);
+  ASSERT_NE(town1, nullptr);
+  NpcEmployNpcSlotTableLogic* track = town1->RestaurantNpcSlotTableLogic.Get();
+  ASSERT_NE(track, nullptr);
+  const auto luminance = [](const engine::Color& c) {
+    const auto lin = [](float v) { return v <= 0.04045f ? v / 12.92f : std::pow((v + 0.055f) / 1.055f, 2.4f); };
+    return 0.2126f * lin(c.r) + 0.7152f * lin(c.g) + 0.0722f * lin(c.b);
+  };
+  for (const int slot : {11, 13}) {  // staffed, locked
+    SCOPED_TRACE(slot);
+    NpcEmployNpcSlotInfoLogic* cell = track->FindCell(slot);
+    ASSERT_NE(cell, nullptr);
+    ASSERT_NE(cell->occ_lbName.Get(), nullptr);
+    engine::Transform* plateNode = cell->occ_lbName->transform().parent()->Find("occ_bg");
+    ASSERT_NE(plateNode, nullptr) << "the name has no plate of its own: it stands on the cream card";
+    auto* plate = plateNode->gameObject().GetComponent<engine::Image>();
+    ASSERT_NE(plate, nullptr);
+    EXPECT_LT(plateNode->GetSiblingIndex(), cell->occ_lbName->transform().GetSiblingIndex()) << "drawn behind the name";
+    // Both under the same node: their boxes compare in its units.
+    const engine::RectTransform& pb = *plateNode->gameObject().rectTransform();
+    const engine::RectTransform& nb = *cell->occ_lbName->rectTransform();
+    const float plateLeft = pb.localPosition().x - pb.rect().width * pb.pivot().x;
+    const float nameLeft = nb.localPosition().x - nb.rect().width * nb.pivot().x;
+    EXPECT_LE(plateLeft, nameLeft);
+    EXPECT_GE(plateLeft + pb.rect().width, nameLeft + nb.rect().width) << "the plate ends before the name's box";
+    EXPECT_LE(pb.localPosition().y - pb.rect().height * pb.pivot().y, nb.localPosition().y - nb.rect().height * nb.pivot().y);
+    EXPECT_GE(pb.localPosition().y + pb.rect().height * (1 - pb.pivot().y),
+              nb.localPosition().y + nb.rect().height * (1 - nb.pivot().y));
+    const float a = luminance(cell->occ_lbName->color), b = luminance(plate->color);
+    EXPECT_GE((std::max(a, b) + 0.05f) / (std::min(a, b) + 0.05f), 4.5f) << cell->occ_lbName->text;
+  }
 }
 
 TEST_F(StaffHiringScreenViewTest, EachRoomsBonusEndsOnItsPlate) {

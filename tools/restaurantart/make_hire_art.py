@@ -50,6 +50,7 @@ SS = 4
 LINE = (92, 70, 56, 255)
 WHITE = "#FFFFFFFF"
 INK = "#5A3A1EFF"
+OCC_PLATE = "#6B4A2EFF"  # behind the slot's occupation name
 
 FRAMES = {"normal": ((255, 214, 90), (214, 150, 40)), "unlock": ((150, 220, 120), (70, 150, 60)),
           "lock": ((200, 200, 205), (130, 130, 140))}
@@ -513,9 +514,12 @@ def slot_info():
                                                                                          "playAutomatically": True}}],
              active=False),
     ])
+    # The occupation stands on a dark plate in light letters: a locked slot greys its name to a pale blue
+    # that would vanish on the cream card.
     occ = node("node2", rect((-203, -20), (0, 0)), [], [
+        node("occ_bg", rect((98, 0), (212, 46)), [image(None, OCC_PLATE)]),
         node("occ_icon", rect((20, 0), (40, 40)), [image("ui_npcEmploy_occ_icon_1")]),
-        node("occ_lbName", rect((124, 0), (150, 40)), [text("", 21, INK, 3)]),  # clear of the icon's edge
+        node("occ_lbName", rect((124, 0), (150, 40)), [text("", 21, WHITE, 3)]),  # clear of the icon's edge
     ])
     info = node("node3", rect((-80, -166), (0, 0)), [], [
         node("occ_npcNode", rect((0, 0), (150, 90)), [], [
