@@ -6,8 +6,6 @@
 // 13 locked by task 31, which has no row); 14 in area 102 locked by prosperity 6; 15 and 16 in area 103
 // (16 unlocked, 15 still locked above it). Town 2: 21 in area 201 by task 11 (day 3).
 #include <gtest/gtest.h>
-#include <algorithm>
-#include <cmath>
 
 #include <algorithm>
 #include <array>
@@ -43,6 +41,7 @@
 #include "restaurant/employ/NpcEmployNpcSlotTableLogic.h"
 #include "restaurant/employ/NpcEmployNpcSlotViewLogic.h"
 #include "restaurant/employ/NpcEmployRestaurantItemLogic.h"
+#include "support/SpritePixels.h"
 #include "ui/ViewManager.h"
 
 namespace yelvo::test {
@@ -380,10 +379,6 @@ TEST_F(StaffHiringScreenViewTest, EachOccupationNameReadsOnItsPlateOpenOrLocked)
   ASSERT_NE(town1, nullptr);
   NpcEmployNpcSlotTableLogic* track = town1->RestaurantNpcSlotTableLogic.Get();
   ASSERT_NE(track, nullptr);
-  const auto luminance = [](const engine::Color& c) {
-    const auto lin = [](float v) { return v <= 0.04045f ? v / 12.92f : std::pow((v + 0.055f) / 1.055f, 2.4f); };
-    return 0.2126f * lin(c.r) + 0.7152f * lin(c.g) + 0.0722f * lin(c.b);
-  };
   for (const int slot : {11, 13}) {  // staffed, locked
     SCOPED_TRACE(slot);
     NpcEmployNpcSlotInfoLogic* cell = track->FindCell(slot);
@@ -404,8 +399,9 @@ TEST_F(StaffHiringScreenViewTest, EachOccupationNameReadsOnItsPlateOpenOrLocked)
     EXPECT_LE(pb.localPosition().y - pb.rect().height * pb.pivot().y, nb.localPosition().y - nb.rect().height * nb.pivot().y);
     EXPECT_GE(pb.localPosition().y + pb.rect().height * (1 - pb.pivot().y),
               nb.localPosition().y + nb.rect().height * (1 - nb.pivot().y));
-    const float a = luminance(cell->occ_lbName->color), b = luminance(plate->color);
-    EXPECT_GE((std::max(a, b) + 0.05f) / (std::min(a, b) + 0.05f), 4.5f) << cell->occ_lbName->text;
+    ASSERT_NE(plate->sprite.name(), "") << "a plate with a picture, not a bare box";
+    EXPECT_GE(ContrastRatio(cell->occ_lbName->color, TintedGround(plate->sprite.name(), plate->color)), 4.5f)
+        << cell->occ_lbName->text;
   }
 }
 
