@@ -4,7 +4,9 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cctype>
 #include <set>
+#include <string>
 #include <vector>
 
 #include "core/ObjectManager.h"
@@ -666,6 +668,40 @@ TEST_F(HomeButtonsTest, TheMapIconOpensUnlocksAndSwitchesTowns) {
   EXPECT_TRUE(map->MapIcon_open_r2->gameObject().activeSelf());
   EXPECT_FALSE(map->MapIcon_open_r1->gameObject().activeSelf()) << "back in town 1: one icon, not both";
   ObjectManager::GetInstance().userDataModel->userDataVo.curTownMapID = -1;
+}
+
+// Each of the map button's two faces names the town it leads to by the name the pack's own texts give that
+// town (town 1 is the old town of its tasks, town 2 the harbour town of its restaurant), not by a number a
+// player reads as the town they stand in; the name fits its face.
+TEST_F(HomeButtonsTest, TheMapButtonNamesTheTownItLeadsToAsThePacksTextsDo) {
+  {
+    ExpectErrors quiet;
+    StaticDataManager::GetInstance().LoadAllStaticData();
+    LocalizedLang::InitLocalizationLang();
+  }
+  Orv::EventManager::Instance().DispatchEvent(static_cast<int>(CustomEvent::EventTypeVal::Open_TownMapBtn), 2);
+  ASSERT_TRUE(home->systemButtonMap.contains(MainUIButtonType::UIMainMapBtn_Fixed));
+  auto* map = home->systemButtonMap[MainUIButtonType::UIMainMapBtn_Fixed]->GetComponent<MapMainUIButtonLogic>();
+  ASSERT_NE(map, nullptr);
+  const auto lower = [](std::string s) {
+    std::transform(s.begin(), s.end(), s.begin(), [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    return s;
+  };
+  struct Face { engine::Button* button; std::string townText; };
+  for (const Face& face : {Face{map->MapIcon_open_r1.Get(), LocalizedLang::GetStoryValueByKey("Task_1204_Desc")},
+                           Face{map->MapIcon_open_r2.Get(), LocalizedLang::GetUIValueByKey("NPC_EMPLOY_Restaurant2_title3")}}) {
+    ASSERT_NE(face.button, nullptr);
+    engine::Transform* label = face.button->transform().Find("Label");
+    ASSERT_NE(label, nullptr);
+    auto* word = label->gameObject().GetComponent<engine::Text>();
+    ASSERT_NE(word, nullptr);
+    SCOPED_TRACE(word->text);
+    ASSERT_FALSE(face.townText.empty());
+    EXPECT_NE(lower(face.townText).find(lower(word->text)), std::string::npos) << "named as in: " << face.townText;
+    auto* box = dynamic_cast<engine::RectTransform*>(label);
+    ASSERT_NE(box, nullptr);
+    EXPECT_LE(word->preferredWidth(), box->rect().width) << "fits its face";
+  }
 }
 
 // A restart builds the home screen anew with both towns already open: no town event comes, and the icon

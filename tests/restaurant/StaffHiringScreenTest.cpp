@@ -41,6 +41,7 @@
 #include "restaurant/employ/NpcEmployNpcSlotTableLogic.h"
 #include "restaurant/employ/NpcEmployNpcSlotViewLogic.h"
 #include "restaurant/employ/NpcEmployRestaurantItemLogic.h"
+#include "support/SpritePixels.h"
 #include "ui/ViewManager.h"
 
 namespace yelvo::test {
@@ -367,6 +368,41 @@ TEST_F(StaffHiringScreenViewTest, TheComingSoonRowsLabelStandsOnABareLot) {
     }
   EXPECT_GT(hi.x - lo.x, 100) << "the label's box";
   EXPECT_LE(colours.size(), 3u) << "sky, ground and the line between them";
+}
+
+// A cell's occupation name reads on what lies behind it, open or locked (a locked slot greys its name to a
+// pale blue): it stands on its own plate, which covers its box, with a contrast of at least 4.5 : 1.
+TEST_F(StaffHiringScreenViewTest, EachOccupationNameReadsOnItsPlateOpenOrLocked) {
+  NpcEmployNpcSlotViewLogic* screen = OpenScreen();
+  ASSERT_NE(screen, nullptr);
+  NpcEmployRestaurantItemLogic* town1 = Row(*screen, 1);
+  ASSERT_NE(town1, nullptr);
+  NpcEmployNpcSlotTableLogic* track = town1->RestaurantNpcSlotTableLogic.Get();
+  ASSERT_NE(track, nullptr);
+  for (const int slot : {11, 13}) {  // staffed, locked
+    SCOPED_TRACE(slot);
+    NpcEmployNpcSlotInfoLogic* cell = track->FindCell(slot);
+    ASSERT_NE(cell, nullptr);
+    ASSERT_NE(cell->occ_lbName.Get(), nullptr);
+    engine::Transform* plateNode = cell->occ_lbName->transform().parent()->Find("occ_bg");
+    ASSERT_NE(plateNode, nullptr) << "the name has no plate of its own: it stands on the cream card";
+    auto* plate = plateNode->gameObject().GetComponent<engine::Image>();
+    ASSERT_NE(plate, nullptr);
+    EXPECT_LT(plateNode->GetSiblingIndex(), cell->occ_lbName->transform().GetSiblingIndex()) << "drawn behind the name";
+    // Both under the same node: their boxes compare in its units.
+    const engine::RectTransform& pb = *plateNode->gameObject().rectTransform();
+    const engine::RectTransform& nb = *cell->occ_lbName->rectTransform();
+    const float plateLeft = pb.localPosition().x - pb.rect().width * pb.pivot().x;
+    const float nameLeft = nb.localPosition().x - nb.rect().width * nb.pivot().x;
+    EXPECT_LE(plateLeft, nameLeft);
+    EXPECT_GE(plateLeft + pb.rect().width, nameLeft + nb.rect().width) << "the plate ends before the name's box";
+    EXPECT_LE(pb.localPosition().y - pb.rect().height * pb.pivot().y, nb.localPosition().y - nb.rect().height * nb.pivot().y);
+    EXPECT_GE(pb.localPosition().y + pb.rect().height * (1 - pb.pivot().y),
+              nb.localPosition().y + nb.rect().height * (1 - nb.pivot().y));
+    ASSERT_NE(plate->sprite.name(), "") << "a plate with a picture, not a bare box";
+    EXPECT_GE(ContrastRatio(cell->occ_lbName->color, TintedGround(plate->sprite.name(), plate->color)), 4.5f)
+        << cell->occ_lbName->text;
+  }
 }
 
 TEST_F(StaffHiringScreenViewTest, EachRoomsBonusEndsOnItsPlate) {

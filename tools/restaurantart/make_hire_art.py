@@ -8,6 +8,7 @@
   data/Atlas/ui_hire/portrait_<name>.png, portrait_<name>_bg.png the staff portraits the NPC rows name
                       (portrait_pip_bg already lives in ui_puzzlepass) and their round backdrops
   data/Atlas/ui_hire/shadow_<role>.png                           the staff slots' silhouettes
+  data/Atlas/ui_hire/ui_hire_occ_plate.png                       the slot cell's occupation plate
   data/Atlas/ui_hire/ui_hire_coin.png, ui_hire_diamond.png, ui_hire_free.png, ui_hire_card_bg.png,
                       ui_hire_book_bg.png, ui_hire_shop_bg.png, ui_hire_btn_*.png, ui_hire_close.png
   data/Atlas/ui_hire/ui_npcEmploy_occ_icon_<occupation>.png     the occupation marks of the older slot shop
@@ -50,6 +51,7 @@ SS = 4
 LINE = (92, 70, 56, 255)
 WHITE = "#FFFFFFFF"
 INK = "#5A3A1EFF"
+OCC_PLATE_RGB = (107, 74, 46)  # behind the slot's occupation name
 
 FRAMES = {"normal": ((255, 214, 90), (214, 150, 40)), "unlock": ((150, 220, 120), (70, 150, 60)),
           "lock": ((200, 200, 205), (130, 130, 140))}
@@ -148,6 +150,10 @@ def icons():
         d.rounded_rectangle([0, 0, 180 * SS - 1, 72 * SS - 1], radius=20 * SS, fill=LINE)
         d.rounded_rectangle([4 * SS, 4 * SS, 176 * SS, 68 * SS], radius=17 * SS, fill=fill + (255,))
         save(img, name, 180, 72)
+    # The slot cell's occupation plate, drawn at the size the cell shows it.
+    img, d = canvas(212, 46)
+    d.rounded_rectangle([0, 0, 212 * SS - 1, 46 * SS - 1], radius=23 * SS, fill=OCC_PLATE_RGB + (255,))
+    save(img, "ui_hire_occ_plate", 212, 46)
     img, d = canvas(600, 184)
     d.rounded_rectangle([0, 0, 600 * SS - 1, 184 * SS - 1], radius=24 * SS, fill=(206, 170, 128, 255))
     d.rounded_rectangle([5 * SS, 5 * SS, 595 * SS, 179 * SS], radius=20 * SS, fill=(255, 246, 228, 255))
@@ -513,9 +519,12 @@ def slot_info():
                                                                                          "playAutomatically": True}}],
              active=False),
     ])
+    # The occupation stands on a dark plate in light letters: a locked slot greys its name to a pale blue
+    # that would vanish on the cream card.
     occ = node("node2", rect((-203, -20), (0, 0)), [], [
+        node("occ_bg", rect((98, 0), (212, 46)), [image("ui_hire_occ_plate")]),
         node("occ_icon", rect((20, 0), (40, 40)), [image("ui_npcEmploy_occ_icon_1")]),
-        node("occ_lbName", rect((124, 0), (150, 40)), [text("", 21, INK, 3)]),  # clear of the icon's edge
+        node("occ_lbName", rect((124, 0), (150, 40)), [text("", 21, WHITE, 3)]),  # clear of the icon's edge
     ])
     info = node("node3", rect((-80, -166), (0, 0)), [], [
         node("occ_npcNode", rect((0, 0), (150, 90)), [], [
