@@ -835,6 +835,16 @@ TEST_F(ScreenTourTest, TheHomeScreenAndItsPopUps) {
   auto* profile = Showing<ChangeCharacterInfoViewLogic>();
   ASSERT_NE(profile, nullptr) << "the menu's portrait";
   Visit("profile");
+  {
+    // A quick click on the dice (pressed and let go within one frame) draws a name.
+    engine::GameObject* dice = profile->gameObject().FindDeep("RandomBtn");
+    ASSERT_NE(dice, nullptr);
+    const engine::Vector2 at = ScreenOf(*dice);
+    engine::Input::QueueMouseButton(0, true, at);
+    engine::Input::QueueMouseButton(0, false, at);
+    Frames(2);
+    EXPECT_EQ(profile->m_UseRandomNum, 1) << "the dice's quick click counted";
+  }
   ASSERT_TRUE(TapNamed(profile->gameObject(), "CloseBtn"));
   FramesUntil([] { return Showing<ChangeCharacterInfoViewLogic>() == nullptr; }, 60 * 2);
   TapAt({60, 568});  // the backdrop beside the menu's panel

@@ -100,6 +100,36 @@ TEST_F(ChangeCharacterInfoViewTest, ACellsFramesRingItsPortraitAndTheChosenOneIs
   EXPECT_EQ(cells[0]->SelectMark->GetComponent<engine::Image>()->sprite.name(), "ui_common_tick");
 }
 
+// The portraits fill the list's grid of four columns from its left edge, one column a cell, and the full
+// row of four is centred on the panel; a lone portrait stands in the first column, not across the middle.
+TEST_F(ChangeCharacterInfoViewTest, ThePortraitsStandInTheGridsColumnsAndTheGridIsCentredOnThePanel) {
+  User().set_CharacterID(1);
+  View* v = OpenEditor();
+  ASSERT_NE(v, nullptr);
+  Step(2);
+  engine::Canvas::ForceUpdateCanvases();
+  const std::vector<CharacterHeadItemLogic*> cells = Cells(*v);
+  ASSERT_EQ(cells.size(), 2u);
+  auto box = [](engine::RectTransform* r) {
+    engine::Vector3 c[4];
+    r->GetWorldCorners(c);
+    return std::pair<float, float>{c[0].x, c[2].x};
+  };
+  const auto list = box(v->HeadList->gameObject().rectTransform());
+  const auto panel = box(v->ContentBg->rectTransform());
+  const float unit = (list.second - list.first) / 492;  // the list's width in layout units
+  const float column = 124 * unit;                      // a cell and the gap after it
+  for (size_t i = 0; i < cells.size(); ++i) {
+    SCOPED_TRACE(i);
+    const auto head = box(cells[i]->HeadBg->rectTransform());
+    EXPECT_NEAR((head.first + head.second) / 2, list.first + i * column + 60 * unit, unit);
+    const auto cell = box(cells[i]->rectTransform());
+    EXPECT_NEAR(cell.second - cell.first, 120 * unit, unit) << "a cell is one column wide";
+  }
+  const float gridRight = list.first + 3 * column + 120 * unit;
+  EXPECT_NEAR((list.first + gridRight) / 2, (panel.first + panel.second) / 2, unit);
+}
+
 TEST_F(ChangeCharacterInfoViewTest, ConfirmStoresAndQueuesOnlyWhatChanged) {
   struct Case {
     const char* name;

@@ -350,5 +350,23 @@ TEST_F(DataPackTextsTest, AStaffSpotsToastNamesTheDayItsCardShows) {
   EXPECT_NE(toast.find(card), std::string::npos) << toast;
 }
 
+// A recipe card joins its source label and the place with a bare ":" ("Where to get it:" + place), so each
+// place's text brings the blank after the colon itself.
+TEST_F(DataPackTextsTest, ARecipeCardsSourceLineReadsWithABlankAfterTheColon) {
+  FirstStart();
+  const std::string label = LocalizedLang::GetUIValueByKey("RecipesSource");
+  for (int source = 1; source <= 4; ++source) {
+    const std::string line = label + ":" + LocalizedLang::GetUIValueByKey("Reci_Source" + std::to_string(source));
+    SCOPED_TRACE(line);
+    const size_t colon = line.find(':');
+    ASSERT_NE(colon, std::string::npos);
+    ASSERT_LT(colon + 2, line.size());
+    EXPECT_NE(line[colon - 1], ' ');
+    EXPECT_EQ(line[colon + 1], ' ');
+    EXPECT_NE(line[colon + 2], ' ');
+  }
+  EXPECT_EQ(label + ":" + LocalizedLang::GetUIValueByKey("Reci_Source1"), "Where to get it: Finish town tasks");
+}
+
 }  // namespace
 }  // namespace yelvo::test

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <map>
 #include <set>
 
@@ -375,6 +376,38 @@ TEST_F(ShopViewTest, PurchasesThatRemoveAProductRebuildTheList) {
   Purchased(9);
   Step(3);
   EXPECT_EQ(CellOf(*shop, 9), nullptr) << "the daily pack leaves once bought";
+}
+
+// On the full page the daily pack rides in the banner: its card is as wide as the cells under it and fills
+// the banner's row, so the gap to the next cell is the list's own and no wider strip of backdrop opens.
+TEST_F(ShopViewTest, TheBannersDailyPackIsAsWideAsTheCellsAndFillsItsRow) {
+  ServeCatalogue({Row(9, 7), Row(1, 2), Row(2, 2)});
+  Ranks("9;1;2", "1;2");
+  ShopViewLogic* shop = OpenShop();
+  ASSERT_NE(shop, nullptr);
+  shop->SetCurShowStatus(true);
+  shop->UpdateScrollViewList(ShopViewItemAniStatus::NORMAL);
+  Step(20);
+  ShopItemLogic* banner = Marker(*shop, "topBannerList");
+  ASSERT_NE(banner, nullptr);
+  ASSERT_EQ(Ids(banner->topBannerList), (std::vector<int>{9}));
+  engine::GameObject* daily = nullptr;
+  for (MonthCardShopItemLogic* page : banner->curBgNode->GetComponentsInChildren<MonthCardShopItemLogic>())
+    if (page->gameObject().activeInHierarchy() && page->curBgNode.Get()) daily = page->curBgNode.Get();
+  ASSERT_TRUE(daily && daily->name() == "bgDaily") << "the banner shows the daily pack";
+  ShopItemLogic* gold = CellOf(*shop, 1);
+  ASSERT_TRUE(gold && gold->curBgNode.Get());
+  auto corners = [](engine::GameObject& go) {
+    std::array<engine::Vector3, 4> c;
+    go.rectTransform()->GetWorldCorners(c.data());
+    return c;
+  };
+  const auto card = corners(*daily), cell = corners(*gold->curBgNode), row = corners(*banner->curBgNode);
+  const float unit = (cell[2].x - cell[0].x) / 600;  // the cells are 600 layout units wide
+  EXPECT_NEAR(card[0].x, cell[0].x, unit) << "left edges";
+  EXPECT_NEAR(card[2].x, cell[2].x, unit) << "right edges";
+  EXPECT_NEAR(card[1].y, row[1].y, unit) << "the card's top is the row's";
+  EXPECT_NEAR(card[0].y, row[0].y, unit) << "the card's foot is the row's";
 }
 
 TEST_F(ShopViewTest, TheBannerTurnsEveryConfiguredSecondsUnlessDragged) {

@@ -199,7 +199,10 @@ def face_fields():
 
 def month_card_item():
     item = shop.month_card_item()
-    item["children"].append(month_card_face())
+    face = month_card_face()
+    # In the shop's banner the card is as wide as the shop's cells (600).
+    face["rect"]["scale"] = [round(600 / 580, 4), round(600 / 580, 4), 1]
+    item["children"].append(face)
     fields = item["components"][0]["fields"]
     fields.update(face_fields())
     fields["bgNodeList"] = [ref("bgLimited"), ref("bgDaily"), ref("monthCardFace")]

@@ -231,7 +231,7 @@ def write_pictures():
         "ui_shop_limitTimeBgHeight": card(600, 300, (220, 230, 255), (80, 110, 200)),
         "ui_shop_limitTimeTitleBg": pill(340, 60, (230, 90, 60)),
         "ui_shop_banner_limited": card(580, 280, (255, 230, 190), (220, 120, 50)),
-        "ui_shop_banner_daily": card(580, 280, (230, 248, 220), (110, 170, 80)),
+        "ui_shop_banner_daily": card(600, 300, (226, 246, 214), (110, 170, 80)),
         "ui_shop_btn_buy": pill(190, 72, GREEN),
         "ui_shop_btn_more": pill(320, 76, (240, 160, 50)),
         "ui_shop_hot": pill(90, 38, RED),
@@ -409,8 +409,9 @@ def shop_item():
         btn("moreBtn", (0, 0), (320, 76), "ui_shop_btn_more", "ShopItemLogic", "OnClickMoreBtn", "moreBtnText", 30)]))
     restore = animated(node("bgReStore", (0, 0), (600, 100), None, [
         btn("reStoreBtn", (0, 0), (320, 76), "ui_shop_btn_more", "ShopItemLogic", "OnClickreStoreBtn", "reStoreBtnText", 26)]))
+    # The banner's pages fill its row, as wide as the cells under it; the page dots sit over the page's foot.
     banner = animated(node("bgBanner", (0, 0), (600, 300), None, [
-        node("pageList", (0, 10), (580, 280), [
+        node("pageList", (0, 0), (600, 300), [
             {"type": "ScrollRect", "fields": {"content": {"ref": "bgBanner/pageList/Content", "comp": "RectTransform"},
                                               "vertical": False, "inertia": False}},
             {"type": "RectMask2D"}, press_catcher(),
@@ -419,9 +420,9 @@ def shop_item():
                                                     "m_NormalIcon": "ui_shop_dot_off", "m_IconSpacing": 8,
                                                     "m_PointParent": {"ref": "bgBanner/dots"}}}], [
             node("Content", (0, 0), (0, 0), anchor=(0, 1), pivot=(0, 1)),
-            dict({"layout": "Prefab/Shop/MonthCardShopItem", "name": "Page", "active": False}, rect=rect((0, 0), (580, 280))),
+            dict({"layout": "Prefab/Shop/MonthCardShopItem", "name": "Page", "active": False}, rect=rect((0, 0), (600, 300))),
         ]),
-        node("dots", (0, -140), (200, 20)),
+        node("dots", (0, -128), (200, 20)),
     ]))
     bgs = [limited, daily, gift, gold, removead, more, restore, banner]
     for b in bgs:
@@ -452,12 +453,11 @@ def shop_item():
 
 def month_card_item():
     """The banner page's limited-time and daily-pack backgrounds (the month card's is added by
-    make_monthcard_art.py), drawn as the shop list's and scaled to the page."""
+    make_monthcard_art.py), each filling the page as the shop list's cells fill theirs: the limited-time gift
+    drawn as the list's, the daily pack on a card of the page's size."""
     buy = ("MonthCardShopItemLogic", "OnClickBuyBtn")
     limited = node("bgLimited", (0, 0), (600, 300), None, limited_children(buy))
-    limited["rect"]["scale"] = [0.93, 0.93, 1]
-    daily = node("bgDaily", (0, 0), (600, 220), [img("ui_shop_cell_daily")], daily_children(buy, False), active=False)
-    daily["rect"]["scale"] = [0.96, 0.96, 1]
+    daily = node("bgDaily", (0, 0), (600, 300), [img("ui_shop_banner_daily")], daily_children(buy, False), active=False)
     ref = lambda path, comp: {"ref": path, "comp": comp}  # noqa: E731
     fields = {
         "LimitedTimePackTitleText": ref("bgLimited/LimitedTimePackTitleText", "Text"),
@@ -470,7 +470,7 @@ def month_card_item():
         "EveryDayPackTitleText": ref("bgDaily/EveryDayPackTitleText", "Text"),
         "OnlyBuyOneText": ref("bgDaily/OnlyBuyOneText", "Text"),
     }
-    return {"name": "MonthCardShopItem", "rect": rect((0, 0), (580, 280)),
+    return {"name": "MonthCardShopItem", "rect": rect((0, 0), (600, 300)),
             "components": [{"type": "MonthCardShopItemLogic", "fields": fields}], "children": [limited, daily]}
 
 
