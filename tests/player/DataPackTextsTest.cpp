@@ -368,5 +368,15 @@ TEST_F(DataPackTextsTest, ARecipeCardsSourceLineReadsWithABlankAfterTheColon) {
   EXPECT_EQ(label + ":" + LocalizedLang::GetUIValueByKey("Reci_Source1"), "Where to get it: Finish town tasks");
 }
 
+// The task panel never shows a task's number, so a recipe's unlock hint that printed one would name nothing the
+// player has seen; the level hint's number is the one on the Play button.
+TEST_F(DataPackTextsTest, ARecipesUnlockHintNamesNoTaskNumberThePlayerNeverSees) {
+  FirstStart();
+  const std::string task = LocalizedLang::GetUIValueByKey("Recipes_Unlock_Task", {"1003"});
+  EXPECT_EQ(task.find("1003"), std::string::npos) << task;
+  EXPECT_NE(task.find("task"), std::string::npos) << task;
+  EXPECT_EQ(LocalizedLang::GetUIValueByKey("Recipes_Unlock_Level", {"12"}), "Unlocks at level 12");
+}
+
 }  // namespace
 }  // namespace yelvo::test
