@@ -11,8 +11,9 @@ class ModelTools {
   static void SetModelSortingOrder(engine::Transform* transform, int sortingOrder);
   // Every renderer of any kind below (and on) the transform.
   static void SetRenderOrder(engine::Transform* transform, int order);
-  // The "_Color" alpha of every active renderer under (and on) root whose shared material has that
-  // colour (or has none: the default white material fades too), each through its own property block,
-  // so characters sharing a material fade on their own.
+  // The "_Color" alpha of every renderer on root and under its active children whose shared material has
+  // that colour (or has none: the default white material fades too), each through its own property block,
+  // so characters sharing a material fade on their own. Root hidden or shown alike: a hidden figure shows
+  // the alpha it was given once it is shown again.
   static void SetRendererAlpha(engine::GameObject& root, float opa);
 };

@@ -291,6 +291,35 @@ TEST_F(CharacterFigureTest, AFadeChangesOnlyItsOwnFigureEvenWithASharedMaterial)
   EXPECT_FLOAT_EQ(shared->GetColor("_Color").a, 1);
 }
 
+// A figure is given its opacity also while it is hidden, and shows it when it is shown again; a part
+// switched off under it keeps what it had until the figure is given an opacity with that part on.
+TEST_F(CharacterFigureTest, AHiddenFigureShowsTheOpacityItWasGivenWhenShownAgain) {
+  Character& a = Make(kTilly);
+  engine::GameObject& part = engine::GameObject::Create("SpareHat", &a.transform());
+  auto& spare = part.AddComponent<engine::MeshRenderer>();
+  part.SetActive(false);
+  const auto drawn = [&a] {
+    float least = 1;
+    for (engine::Renderer* r : a.GetModelRenderer()) least = std::min(least, r->DrawColor().a);
+    return least;
+  };
+  a.SetOpa_Tween(0, 1);
+  Step(4, 0.1f);
+  a.SetShow(false);
+  a.SetOpa(1);
+  a.SetShow(true);
+  EXPECT_FLOAT_EQ(drawn(), 1) << "made opaque while hidden, shown part-way through a fade";
+  EXPECT_FLOAT_EQ(a.opacity, 1);
+  a.SetShow(false);
+  a.SetOpa(0.25f);
+  EXPECT_FLOAT_EQ(spare.DrawColor().a, 1) << "the switched-off part is left alone";
+  a.SetShow(true);
+  EXPECT_FLOAT_EQ(drawn(), 0.25f);
+  part.SetActive(true);
+  a.SetOpa(0.5f);
+  EXPECT_FLOAT_EQ(spare.DrawColor().a, 0.5f);
+}
+
 TEST_F(CharacterFigureTest, FadesEndWithTheirCallOnceAndAFigureGoingEndsItsFade) {
   Character& a = Make(kTilly);
   int ends = 0;

@@ -960,5 +960,49 @@ TEST_F(TownRunTest, TheHeroineLeftSeeThroughByAStorysFadeShowsNoLineUntilSheIsDr
   EXPECT_GT(watch(40).first, 0) << "her lines over her again once she is drawn";
 }
 
+// A task's story is started from the task panel, under which the town's people fade out; the story hides
+// everyone it does not cast (the heroine in story 104, Grandpa Oren's) part-way through that fade, and casts
+// others (stories 201, 202) while they are still fading. When a story is over, everyone it handed back to the
+// town is drawn whole again, not only counted so: her pictures at full alpha, and not at whatever the panel's
+// fade had reached when she was hidden.
+TEST_F(TownRunTest, EveryoneAStoryHandsBackIsDrawnWholeAlsoWhenHiddenMidFadeUnderTheTaskPanel) {
+  StartToTitle();
+  ShowTown();
+  VxStoryManager& stories = VxStoryManager::Instance();
+  CharacterViewLogic* people = stories.Character();
+  ASSERT_NE(people, nullptr);
+  const auto drawnAlpha = [](CharacterBase& who) {
+    float least = 1;
+    for (engine::Renderer* r : who.GetModelRenderer()) least = std::min(least, r->DrawColor().a);
+    return least;
+  };
+  for (const int story : {104, 201, 202})
+    for (const int panelFrames : {20, 40, 120}) {
+      SCOPED_TRACE("story " + std::to_string(story) + " after " + std::to_string(panelFrames) + " frames of the panel");
+      TaskViewLogic::Show();
+      FramesUntil([] { return OpenView<TaskViewLogic>() != nullptr; }, 60 * 5);
+      Frames(panelFrames);
+      bool ended = false;
+      stories.StartStoryById(story, engine::Action::Forever([&] { ended = true; }), 0, StorySource::TASK);
+      FramesUntil([&] { return stories.isStorying; }, 60 * 5);
+      ASSERT_TRUE(stories.isStorying);
+      VxStoryAutoRun::Instance().StartAuto();
+      FramesUntil([&] { return ended; }, 60 * 60);
+      VxStoryAutoRun::Instance().StopAuto();
+      ASSERT_TRUE(ended);
+      Frames(2);
+      for (CharacterBase* who : people->AllCharacters()) {
+        if (!who || !who->gameObject().activeInHierarchy()) continue;
+        EXPECT_FLOAT_EQ(who->opacity, 1) << who->gameObject().name();
+        EXPECT_GE(drawnAlpha(*who), 0.999f) << who->gameObject().name() << " handed back to the town see-through";
+      }
+      CharacterBase* heroine = people->GetCharacterById(89);
+      ASSERT_NE(heroine, nullptr);
+      EXPECT_TRUE(heroine->gameObject().activeInHierarchy());
+      if (TaskViewLogic* panel = OpenView<TaskViewLogic>()) panel->CloseView();
+      Frames(60 * 2);
+    }
+}
+
 }  // namespace
 }  // namespace yelvo::test
