@@ -928,9 +928,9 @@ TEST_F(TownRunTest, ATownLineFollowsItsWalkingSpeakerAndGoesWithItUnderAStory) {
   EXPECT_EQ(hidden, 0) << firstHidden;
 }
 
-// The area stories fade the heroine in with their fade item, which sets her renderers' alpha and not her own
-// opacity; a story ended before the fade is through leaves her see-through at opacity 1 while her patrol
-// talks on. Her lines wait out of sight then, and come over her again once she is drawn.
+// A fade (a story's fade item, the task panel's) sets the heroine's renderers' alpha and not her own opacity, so
+// she can be see-through at opacity 1 while her patrol talks on. Her lines wait out of sight then, and come over
+// her again once she is drawn.
 TEST_F(TownRunTest, TheHeroineLeftSeeThroughByAStorysFadeShowsNoLineUntilSheIsDrawnAgain) {
   WriteHome(ReadHome("task_line_home.json"));
   ASSERT_NE(ToHomeFromTitle(), nullptr);
