@@ -31,13 +31,14 @@ constexpr float kFrameRim = 14;  // the window picture's rim (tools/boardart/mak
 
 class BoardFrameTest : public LevelTest {
  protected:
-  Box ScreenBox(const engine::Transform& t) const {
+  // The screen rectangle of t, or of t moved by `shift` (world units).
+  Box ScreenBox(const engine::Transform& t, engine::Vector3 shift = {}) const {
     const auto* r = dynamic_cast<const engine::RectTransform*>(&t);
     engine::Vector3 corners[4];
     r->GetWorldCorners(corners);
     Box b{1e9f, 1e9f, -1e9f, -1e9f};
     for (const engine::Vector3& c : corners) {
-      const engine::Vector2 p = engine::RectTransformUtility::WorldToScreenPoint(uiCamera, c);
+      const engine::Vector2 p = engine::RectTransformUtility::WorldToScreenPoint(uiCamera, c + shift);
       b = {std::min(b.left, p.x), std::min(b.bottom, p.y), std::max(b.right, p.x), std::max(b.top, p.y)};
     }
     return b;
@@ -131,8 +132,12 @@ TEST_F(BoardFrameTest, NoBadgeCoversACell) {
 }
 
 // The combo bar's end picture (what the full bar pays) stands clear of the box and the markers placed
-// along the bar, also of a box whose combo is the bar's target and so stands at its very end.
+// along the bar, also of a box whose combo is the bar's target and so stands at its very end: a gap in
+// sight between box and picture, and the goals panel's box icon, which lands a little right of and above
+// the box before the box takes its place, does not land on the picture either.
 TEST_F(BoardFrameTest, TheComboBarsEndPictureStandsClearOfItsBoxAndMarkers) {
+  constexpr float kGap = 8;  // screen pixels between the box and the end picture
+  const engine::Vector3 landing{0.27f, 0.13f, 0};  // where the goal's flight ends, from the box's centre
   int boxes = 0;
   for (int stage = 3; stage <= 40; ++stage) {
     SCOPED_TRACE("stage " + std::to_string(stage));
@@ -155,6 +160,12 @@ TEST_F(BoardFrameTest, TheComboBarsEndPictureStandsClearOfItsBoxAndMarkers) {
         if (!image || image->color.a <= 0) continue;
         const Box box = ScreenBox(b->transform());
         EXPECT_FALSE(box.Overlaps(end)) << b->Path() << " " << box.Text() << " on the end picture " << end.Text();
+        if (b != bar->ComboBox.Get()) continue;
+        const Box apart{box.left - kGap, box.bottom - kGap, box.right + kGap, box.top + kGap};
+        EXPECT_FALSE(apart.Overlaps(end)) << "the box " << box.Text() << " touches the end picture " << end.Text();
+        const Box landed = ScreenBox(b->transform(), landing);
+        EXPECT_FALSE(landed.Overlaps(end)) << "the goal icon lands at " << landed.Text() << " on the end picture "
+                                           << end.Text();
       }
     }
     Orv::ViewManager::Instance().CloseAllView();

@@ -88,6 +88,21 @@ TEST_F(ComboRewardsTest, TheWordBoxStandsOnTheBarAtItsMarksSize) {
       << "box " << boxLeft << ".." << boxRight << ", reward " << iconLeft << ".." << iconRight;
 }
 
+// The word box wears its own picture from the pack, shut on the bar and open once the full bar opens it.
+TEST_F(ComboRewardsTest, TheWordBoxShowsItsShutThenItsOpenPicture) {
+  StartFilledGoldWordLevel();
+  ASSERT_NE(view->ComboView()->ComboBox.Get(), nullptr);
+  const auto* box = view->ComboView()->ComboBox->GetComponent<engine::Image>();
+  ASSERT_NE(box, nullptr);
+  EXPECT_EQ(box->sprite.name(), "icon_combo_extra_word");
+  EXPECT_TRUE(box->sprite.IsKnown()) << "the shut picture is in the pack";
+  Orv::FxEffectManager::Instance().PreLoadFx(view->resLoader.get(), "effect_ui_jinbici_baoxiang", 1, FxEffectType::InGame);
+  Orv::EventManager::Instance().DispatchEvent(Ev::ComboBox_Open);
+  Step(30);
+  EXPECT_EQ(box->sprite.name(), "icon_combo_extra_word_open");
+  EXPECT_TRUE(box->sprite.IsKnown()) << "the open picture is in the pack";
+}
+
 // The box's reward is the player's once the bar has saved the opening, whatever of its art is missing.
 TEST_F(ComboRewardsTest, AFilledGoldWordPaysOnceEvenWithoutTheBoxArt) {
   StartFilledGoldWordLevel();

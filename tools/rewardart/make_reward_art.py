@@ -97,14 +97,27 @@ COMBO_COLOUR = (140, 80, 190)
 COMBOS = {"icon_combo": 90}
 COMBO_PICTURE = os.path.join(HERE, "..", "..", "data", "Atlas", "ui_game", "ui_game_booster_combo.png")
 
+# The bonus word's box, shut and open: a wooden chest with a gold band and clasp; open, its lid stands
+# up behind a gold glow.
+WOOD, WOOD_DARK = (178, 110, 52), (118, 68, 30)
+CHEST_SHUT = [(box(0.22, 0.36, 0.78, 0.76), WOOD), (ellipse(0.5, 0.37, 0.28, 0.1), WOOD),
+              (box(0.22, 0.45, 0.78, 0.5), GOLD), (box(0.22, 0.72, 0.78, 0.76), WOOD_DARK),
+              (box(0.44, 0.42, 0.56, 0.58), GOLD), (box(0.48, 0.5, 0.52, 0.55), WOOD_DARK)]
+CHEST_OPEN = [(polygon([(0.24, 0.5), (0.3, 0.2), (0.76, 0.18), (0.76, 0.5)]), WOOD),
+              (polygon([(0.29, 0.27), (0.3, 0.22), (0.74, 0.2), (0.74, 0.25)]), GOLD),
+              (ellipse(0.5, 0.48, 0.24, 0.1), (255, 236, 120)),
+              (box(0.22, 0.5, 0.78, 0.76), WOOD), (box(0.22, 0.5, 0.78, 0.55), GOLD),
+              (box(0.22, 0.72, 0.78, 0.76), WOOD_DARK), (box(0.44, 0.5, 0.56, 0.62), GOLD)]
+
 # item-table icon: (disc colour, [(shape, colour), ...] drawn in order over the disc)
 EMBLEMS = {
     "icon_sun": (ORANGE, [(polygon(star_points(0.5, 0.5, 0.36, 0.24, 12)), SUN), (circle(0.5, 0.5, 0.2), (255, 200, 60))]),
     "icon_combo_star": (PURPLE, [(STAR, WHITE)]),
     "icon_theme_chip": (TEAL, [(polygon([(0.5, 0.2), (0.78, 0.5), (0.5, 0.8), (0.22, 0.5)]), WHITE),
                                (polygon([(0.5, 0.34), (0.64, 0.5), (0.5, 0.66), (0.36, 0.5)]), TEAL)]),
-    "icon_combo_extra_word": (BLUE, [(box(0.24, 0.26, 0.76, 0.74), WHITE)] +
-                              [(box(0.32, y, 0.68, y + 0.05), BLUE) for y in (0.36, 0.47, 0.58)]),
+    # the bonus word's box (the combo box at the bar's end): a wooden chest, shut until the bar fills
+    "icon_combo_extra_word": (BLUE, CHEST_SHUT),
+    "icon_combo_extra_word_open": (BLUE, CHEST_OPEN),
     "icon_easter_egg": (PINK, [(ellipse(0.5, 0.52, 0.22, 0.3), WHITE), (box(0.28, 0.5, 0.72, 0.58), PINK)]),
     "icon_puzzle_2": (GREEN, [(box(0.28, 0.34, 0.66, 0.72), WHITE), (circle(0.47, 0.3, 0.09), WHITE),
                               (circle(0.7, 0.53, 0.09), WHITE)]),
