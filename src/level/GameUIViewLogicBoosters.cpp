@@ -2,6 +2,7 @@
 // payment (stock, then coins; an advert in advert mode), the in-level events towards the board view,
 // and the upkeep of the three badges.
 #include <algorithm>
+#include <optional>
 
 #include "core/CallTrace.h"
 #include "core/CustomEvent.h"
@@ -14,6 +15,7 @@
 #include "debug/robot/RobotPassLevelController.h"
 #include "engine/anim/Animation.h"
 #include "engine/base/Time.h"
+#include "engine/scene/RectTransform.h"
 #include "engine/text/NumberFormat.h"
 #include "engine/text/Strings.h"
 #include "engine/ui/Button.h"
@@ -349,7 +351,19 @@ void GameUIViewLogic::onMoneyNotEnoughLogic() {
 }
 
 void GameUIViewLogic::showNoADFill() {
-  Orv::TipViewLogic::ShowNoAdFill();
+  // At its usual place the toast would lie on the mascot and the buttons beside the wheel, which show
+  // through it as it fades and read as lying over it. It floats up over the board instead, into the top of
+  // the board window, where no button stands at the window's sides: it passes the
+  // goal and event buttons there only while it is still solid. It starts a toast's height (0.9 world
+  // units, 90 design pixels) under the window's top edge.
+  std::optional<float> startY;
+  if (engine::Image* window = WindowImage.Get())
+    if (engine::RectTransform* rt = window->rectTransform()) {
+      engine::Vector3 c[4];
+      rt->GetWorldCorners(c);
+      startY = c[1].y - 0.9f;
+    }
+  Orv::TipViewLogic::ShowNoAdFill(startY);
 }
 
 void GameUIViewLogic::ShowBuyPropView(engine::Action confirm, engine::Action close, int price) {

@@ -11,10 +11,10 @@
 namespace Orv {
 namespace tw = engine::tween;
 
-void TipViewLogic::ShowNoAdFill() {
-  ViewManager::Instance().ShowView<TipViewLogic>(
-      std::make_shared<TipViewData>(LocalizedLang::GetUIValueByKey(LangTypeKey::Tip_NoADFill), 2.0f),
-      ViewManager::ViewLayer::POP);
+void TipViewLogic::ShowNoAdFill(std::optional<float> startY) {
+  auto data = std::make_shared<TipViewData>(LocalizedLang::GetUIValueByKey(LangTypeKey::Tip_NoADFill), 2.0f);
+  data->startY = startY;
+  ViewManager::Instance().ShowView<TipViewLogic>(data, ViewManager::ViewLayer::POP);
 }
 
 void TipViewLogic::OnEnter() {

@@ -5,6 +5,7 @@
 // height and makes the background the label's size plus 60 by 40. Toasts opened in a row are
 // independent and overlap; there is no queue. Opened without animation, mostly in POP.
 #include <memory>
+#include <optional>
 
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
@@ -25,8 +26,9 @@ class TipViewLogic : public BaseViewLogic {
 
   void OnEnter() override;
 
-  // The two-second toast "Tip_NoADFill" on POP, shown wherever a rewarded advert is not ready.
-  static void ShowNoAdFill();
+  // The two-second toast "Tip_NoADFill" on POP, shown wherever a rewarded advert is not ready; from
+  // `startY` (a world height) when given, else from the layout's place.
+  static void ShowNoAdFill(std::optional<float> startY = std::nullopt);
 
   YELVO_FIELDS(TipViewLogic, BaseViewLogic, TipBg, TipLb)
 

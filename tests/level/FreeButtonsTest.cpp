@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -22,6 +23,7 @@
 #include "platform/SDKManager.h"
 #include "results/ExtraWordsViewLogic.h"
 #include "shop/UserADDataModel.h"
+#include "ui/TipViewLogic.h"
 #include "ui/ViewManager.h"
 #include "wordpuzzle/GameViewLogicData.h"
 
@@ -225,6 +227,91 @@ TEST_F(FreeButtonsTest, NoAdvertNoAllowanceOrASwipeSpendsNothing) {
   SDKManager::Instance().rewardVideoReady = false;
   view->onClickADBtn();
   EXPECT_EQ(Ads().GetVideoCount(), 1);
+}
+
+// The no-video toast of the level's own buttons (the video coins, a booster in its video mode) is drawn
+// over the level screen for its whole flight, and it floats over the board window: clear of the mascot
+// and the buttons beside the wheel all along, and of the goal and event buttons at the window's sides
+// once it fades (as it fades the screen shows through it, and a bright button under a see-through toast
+// reads as lying over it).
+TEST_F(FreeButtonsTest, TheNoVideoToastFloatsOverTheBoardClearOfTheMascotAndTheButtons) {
+  StartLevel("dog");
+  Ads().userADDataVO.dateVideoCount = 2;
+  view->UpdateADBtnView();
+  SDKManager::Instance().rewardVideoReady = false;
+  // Every button the level may show beside the board, shown at once.
+  std::vector<const engine::GameObject*> sides;
+  for (const char* path : {"Goals/Basket", "Goals/CookBook", "Goals/ExchangePanel", "Goals/CreamBtn", "FreeButtons/WheelBtn", "ComboBtn"}) {
+    engine::Transform* t = view->transform().Find(path);
+    ASSERT_NE(t, nullptr) << path;
+    t->gameObject().SetActive(true);
+    sides.push_back(&t->gameObject());
+  }
+  const auto corners = [](const engine::GameObject& go, engine::Vector3 (&c)[4]) { go.transform().rectTransform()->GetWorldCorners(c); };
+  const auto openToast = [] {
+    for (const auto& h : Orv::ViewManager::Instance().GetViewLogicList())
+      if (auto* tip = dynamic_cast<Orv::TipViewLogic*>(h.Get())) return tip;
+    return static_cast<Orv::TipViewLogic*>(nullptr);
+  };
+  const std::vector<std::pair<const char*, std::function<void()>>> presses{
+      {"the video coins", [this] { view->onClickADBtn(); }},
+      {"the lightning in its video mode", [this] {
+         ObjectManager::GetInstance().userADDataModel->ChangeADItemStatus(ADItemStatus::Lightning);
+         view->UpdateADItemView();
+         view->onClickLightning();
+       }}};
+  for (const auto& [what, press] : presses) {
+    SCOPED_TRACE(what);
+    Step(100, 0.05f);  // past the boosters' debounce
+    press();
+    Step();
+    const engine::Handle<Orv::TipViewLogic> toast(openToast());
+    ASSERT_TRUE(toast.Get()) << "the toast is up";
+    engine::Vector3 window[4];
+    corners(view->WindowImage->gameObject(), window);
+    // Just shown (solid), half way and near its end (fading).
+    const float waits[] = {0.0f, 0.9f, 0.8f};
+    for (int k = 0; k < 3; ++k) {
+      const float wait = waits[k];
+      Step(static_cast<int>(wait / 0.02f + 0.5f));
+      ASSERT_TRUE(toast.Get());
+      engine::Vector3 tip[4];
+      corners(toast->TipBg->gameObject(), tip);
+      EXPECT_GE(tip[0].y, window[0].y) << "the toast lies over the board window";
+      if (k < 2) {
+        EXPECT_LE(tip[2].y, window[2].y) << "and inside it up to half way";
+      }
+      int toastAt = -1, n = 0;
+      std::vector<std::pair<const engine::GameObject*, int>> under;
+      std::vector<const engine::GameObject*> clearOf{view->Set.Get(), view->Dog.Get(), view->boosterUi.ADBtn.Get(), view->boosterUi.Shuaxin.Get(),
+                                                     view->boosterUi.Xingxing.Get(), view->Tishi.Get(), view->Shandian.Get(),
+                                                     view->Shouzhi.Get()};
+      if (k > 0) clearOf.insert(clearOf.end(), sides.begin(), sides.end());
+      for (const engine::GameObject* go : clearOf) {
+        if (!go || !go->activeInHierarchy()) continue;
+        engine::Vector3 c[4];
+        corners(*go, c);
+        const bool overlap = c[0].x < tip[2].x && tip[0].x < c[2].x && c[0].y < tip[2].y && tip[0].y < c[2].y;
+        EXPECT_FALSE(overlap) << go->name() << " lies under the see-through toast";
+        under.emplace_back(go, -1);
+      }
+      for (engine::Canvas* root : engine::Canvas::SortingRoots()) {
+        std::vector<engine::Graphic*> graphics;
+        root->GetGraphicsInDrawOrder(graphics);
+        for (engine::Graphic* g : graphics) {
+          if (!g->isActiveAndEnabled()) continue;
+          if (toastAt < 0 && g->gameObject().GetComponentInParent<Orv::TipViewLogic>()) toastAt = n;
+          for (auto& [go, at] : under)
+            for (const engine::GameObject* o = &g->gameObject(); o; o = o->parent())
+              if (o == go) at = n;
+          ++n;
+        }
+      }
+      for (const auto& [go, at] : under) EXPECT_GT(toastAt, at) << go->name() << " is drawn over the toast";
+    }
+    Step(30);
+    EXPECT_FALSE(toast.Get()) << "the toast has gone after its two seconds";
+  }
 }
 
 }  // namespace
