@@ -209,6 +209,12 @@ void TaskViewLogic::UpdateView(bool, int index) {
   } else if (isOpenedTaskView && taskArea < area) {
     playProgressAnimation = true;
     SetProgress(shownTotal, shownTotal);
+  } else if (manager.IsCanOpenTaskGiftView()) {
+    // A finished area's chest still waits (the game was left before it showed): the bar fills to that
+    // area's end and its chest opens, as it would have on the entry that saw the area finish.
+    const int giftTotal = static_cast<int>(manager.GetTasksOfArea(manager.TaskGift_Area).size());
+    playProgressAnimation = true;
+    SetProgress(giftTotal, giftTotal);
   } else {
     SetProgress(done, total);
   }
