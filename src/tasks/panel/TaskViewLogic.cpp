@@ -215,6 +215,7 @@ void TaskViewLogic::UpdateView(bool, int index) {
     const int giftTotal = static_cast<int>(manager.GetTasksOfArea(manager.TaskGift_Area).size());
     playProgressAnimation = true;
     SetProgress(giftTotal, giftTotal);
+    if (progressLabel.Get()) progressLabel->text = progressText;  // this panel object showed nothing yet
   } else {
     SetProgress(done, total);
   }
