@@ -286,8 +286,10 @@ void TaskViewLogic::AlbumUpdateRedPoint(int, const engine::EventData& data) {
 void TaskViewLogic::UpdateProps() {
   ItemDataModel* items = ObjectManager::GetInstance().itemDataModel.get();
   if (!items) return;
-  if (PropText.Get()) PropText->text = std::to_string(items->GetItemNum(1002));
-  if (coinNum.Get()) coinNum->text = std::to_string(items->GetItemNum(1001));
+  // A gift waiting for its chest is left out, as on the top bar: the chest shows it coming in.
+  const TownTaskManager& tasks = TownTaskManager::Instance();
+  if (PropText.Get()) PropText->text = std::to_string(items->GetItemNum(1002) - tasks.WaitingGiftAmount(1002));
+  if (coinNum.Get()) coinNum->text = std::to_string(items->GetItemNum(1001) - tasks.WaitingGiftAmount(1001));
 }
 
 void TaskViewLogic::StartStoryEvent() {

@@ -116,8 +116,14 @@ TEST_F(TaskViewLogicTest, TheGiftBarAnimatesOnlyAfterTheFirstEntry) {
 TEST_F(TaskViewLogicTest, AChestLeftWaitingByAQuitOpensOnTheFirstEntry) {
   Hold({{101, S::COMPLETE}, {102, S::COMPLETE}, {103, S::COMPLETE}, {201, S::STOP}});
   TownTaskManager::Instance().TaskGift_Area = 1;  // as a start reads it back
+  Items().ChangeItemNum(1001, 500 - Items().GetItemNum(1001));
+  Items().ChangeItemNum(1002, 10 - Items().GetItemNum(1002));  // the gift (50 coins, 3 stars) among them
   TaskViewLogic& panel = Panel();
+  panel.PropText = &engine::GameObject::Create("stars").AddComponent<engine::Text>();
+  panel.coinNum = &engine::GameObject::Create("coins").AddComponent<engine::Text>();
   panel.OnEnter();
+  EXPECT_EQ(panel.coinNum->text, "450") << "the gift shows with its chest";
+  EXPECT_EQ(panel.PropText->text, "7");
   EXPECT_TRUE(panel.playProgressAnimation);
   EXPECT_EQ(panel.progressText, "3/3");
   Step(30, 0.1f);
