@@ -433,6 +433,9 @@ TEST_F(TownBuildRunTest, TheLampsBuildFinishedAfterARestartShowsTheLamps) {
     TownSlotManager::Instance().BuildSlotView(slot, false, BuildSlotOpenSource::TASK);
     Frames(90);
   }
+  // The tasks were completed without their panel: the first area's chest counts as shown (a chest still
+  // waiting would open on the panel's first entry and close the panel).
+  TownTaskManager::Instance().SetWaitingGift(-1);
   ObjectManager::GetInstance().itemDataModel->ChangeItemNum(TaskItemLogic::kStar, 10);
   // The lamps' task started from the panel, as the player does: its story, then the build under a count-down.
   TaskViewLogic::Show();

@@ -97,9 +97,24 @@ TEST_F(SceneEventViewsTest, BubbleLooksAndTheArrowOncePerRun) {
     EXPECT_EQ(e.made->transform().parent(), &event->transform());
     EXPECT_EQ(e.made->transform().localPosition(), e.at);
     EXPECT_EQ(e.made->transform().localScale(), e.scale);
-    const auto* image = e.made->GetComponent<engine::Image>();
+    const auto* image = e.made->GetComponentInChildren<engine::Image>(true);
     ASSERT_NE(image, nullptr);
     EXPECT_EQ(image->sprite.name(), e.picture);
+  }
+  // The open effect's ring goes around the bubble's round body, not around its tail's point (the
+  // bubble's origin): its middle is within the background's upper part, near the body's middle.
+  {
+    const engine::RectTransform* bg = event->Bubble_bg.Get();
+    const auto* ring = event->OpenEffect->GetComponentInChildren<engine::Image>(true);
+    ASSERT_NE(ring, nullptr);
+    const float bgFoot = bg->localPosition().y - bg->pivot().y * bg->sizeDelta().y;
+    const float bodyMiddle = bgFoot + 0.52f * bg->sizeDelta().y;
+    // In the bubble's units (the bubble itself is still scaled to nothing before its show animation).
+    engine::Vector3 at = ring->transform().localPosition();
+    for (const engine::Transform* t = ring->transform().parent(); t && t != &event->transform(); t = t->parent())
+      at = {at.x + t->localPosition().x, at.y + t->localPosition().y, 0};
+    EXPECT_NEAR(at.y, bodyMiddle, 4.0f);
+    EXPECT_NEAR(at.x, 0, 0.5f);
   }
   Manager().InitEvent();
   EXPECT_FALSE(Manager().sceneEventList[0]->ArrowGo.Get()) << "once per run";

@@ -45,6 +45,13 @@ class TaskLineRunTest : public CoreTest {
     for (const ITownTaskVO* row : StaticDataManager::GetInstance().GetAreaTask(area)) ids.push_back(row->TaskID);
     return ids;
   }
+  // A quit and a new start of the task line over the same save.
+  static void Restart() {
+    engine::Singleton<TownTaskManager>::Destroy();
+    Tasks().ReceiveTaskDic.reset();
+    Models().userDataModel->userDataVo.isFinishEnterGame = true;
+    Tasks().InitModel();
+  }
   // What the task row does: pay the stars, complete, play the story.
   static void Start(int id) {
     TownTaskVO* vo = Tasks().GetTownTaskVO(id);
@@ -100,12 +107,40 @@ TEST_F(TaskLineRunTest, ANewPlayerCompletesTheFirstAreaAndKeepsItsTasks) {
   }
 
   // A restart reads the same tasks back.
-  engine::Singleton<TownTaskManager>::Destroy();
-  Tasks().ReceiveTaskDic.reset();
-  Models().userDataModel->userDataVo.isFinishEnterGame = true;
-  Tasks().InitModel();
+  Restart();
   EXPECT_EQ(Open(), open);
   EXPECT_EQ(TownTaskManager::Instance().GetAllCompleteTaskIdList(), area1);
+  EXPECT_FALSE(TownTaskManager::Instance().IsCanOpenTaskGiftView()) << "the chest was shown";
+}
+
+// The game is left after the area's last task and before its chest showed: the next start still has the
+// chest to show, the top bar leaves its gift out until then, and the gift is paid once.
+TEST_F(TaskLineRunTest, AQuitBeforeTheAreaChestKeepsTheChestForTheNextStart) {
+  ItemDataModel& items = *Models().itemDataModel;
+  items.ChangeItemNum(1002, 100);
+  auto& first = TownTaskManager::Instance();
+  for (int guard = 0; guard < 20 && !Open().empty() && first.TaskGift_Area < 0; ++guard) Start(Open().front());
+  ASSERT_EQ(first.TaskGift_Area, 1);
+  const int coins = items.GetItemNum(1001), stars = items.GetItemNum(1002);
+  const int giftCoins = first.WaitingGiftAmount(1001);
+  ASSERT_GT(giftCoins, 0);
+
+  Restart();
+  auto& manager = TownTaskManager::Instance();
+  EXPECT_EQ(manager.TaskGift_Area, 1) << "the chest still waits";
+  EXPECT_EQ(manager.WaitingGiftAmount(1001), giftCoins) << "the top bar shows the gift only with its chest";
+  EXPECT_EQ(manager.GetTaskInArea(), 2);
+  Orv::CallTrace::Clear();
+  EXPECT_TRUE(manager.OpenTaskGiftView(nullptr));
+  EXPECT_EQ(Orv::CallTrace::CallsStartingWith("TaskView_openbox_nodeLogic.OnEnter(0,5,").size(), 1u);
+  EXPECT_EQ(items.GetItemNum(1001), coins) << "paid once, when the area finished";
+  EXPECT_EQ(items.GetItemNum(1002), stars);
+  EXPECT_EQ(manager.WaitingGiftAmount(1001), 0);
+
+  Restart();
+  EXPECT_FALSE(TownTaskManager::Instance().OpenTaskGiftView(nullptr)) << "shown once";
+  for (int id : AreaRows(1)) EXPECT_EQ(Tasks().GetTownTaskVO(id), nullptr) << "the finished area left the map: " << id;
+  EXPECT_EQ(TownTaskManager::Instance().GetTaskInArea(), 2);
 }
 
 }  // namespace

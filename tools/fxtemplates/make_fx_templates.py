@@ -81,10 +81,13 @@ EFFECTS = {
     "effect_cancheshouji_tuowei": ("trail", 60, "#FFB070D0", 0.6, 0.4),
 }
 
-# Templates that draw one picture at its size: name: (picture, size).
+# Templates that draw one picture at its size: name: (picture, size, where the picture sits in the
+# template). The event bubble puts its open effect at its own origin, the point of the bubble's tail;
+# the ring goes around the bubble's round body: the background stands on the tail 59 up and its body's
+# middle is 52 above the picture's foot (tools/eventart's "ui_sevent_bubble").
 PICTURES = {
-    "effect_xinshouyindao_jiantou_wu": ("effect_xinshouyindao_jiantou_wu_pic", 72),
-    "Effect_bubble_show": ("Effect_bubble_show_pic", 120),
+    "effect_xinshouyindao_jiantou_wu": ("effect_xinshouyindao_jiantou_wu_pic", 72, (0, 0)),
+    "Effect_bubble_show": ("Effect_bubble_show_pic", 120, (0, 59 + 52)),
 }
 
 # Sprays that draw a picture of their own at its size: name: (picture, (width, height)).
@@ -203,8 +206,12 @@ def write_letter_pop():
     write_scale_clip(LETTER_POP_CLIP, LETTER_POP_KEYS)
 
 
-def picture_template(name, picture, size):
-    return {"name": name, "layer": "UI", "rect": rect(size), "components": [image("#FFFFFFFF", picture)]}
+def picture_template(name, picture, size, at):
+    if at == (0, 0):
+        return {"name": name, "layer": "UI", "rect": rect(size), "components": [image("#FFFFFFFF", picture)]}
+    # Off the template's origin the picture is a child, so whoever places the template places its origin.
+    return {"name": name, "layer": "UI", "rect": rect(size), "components": [],
+            "children": [{"name": "pic", "layer": "UI", "rect": rect(size, at), "components": [image("#FFFFFFFF", picture)]}]}
 
 
 def write_template(name, root):
@@ -219,8 +226,8 @@ def main():
     os.makedirs(OUT, exist_ok=True)
     for name, spec in EFFECTS.items():
         write_template(name, template(name, spec))
-    for name, (picture, size) in PICTURES.items():
-        write_template(name, picture_template(name, picture, size))
+    for name, (picture, size, at) in PICTURES.items():
+        write_template(name, picture_template(name, picture, size, at))
     write_letter_pop()
     write_scale_clip(LOCK_OPEN_CLIP, LOCK_OPEN_KEYS)
     print("wrote %d effect templates to %s" % (len(EFFECTS) + len(PICTURES), OUT))

@@ -209,6 +209,13 @@ void TaskViewLogic::UpdateView(bool, int index) {
   } else if (isOpenedTaskView && taskArea < area) {
     playProgressAnimation = true;
     SetProgress(shownTotal, shownTotal);
+  } else if (manager.IsCanOpenTaskGiftView()) {
+    // A finished area's chest still waits (the game was left before it showed): the bar fills to that
+    // area's end and its chest opens, as it would have on the entry that saw the area finish.
+    const int giftTotal = static_cast<int>(manager.GetTasksOfArea(manager.TaskGift_Area).size());
+    playProgressAnimation = true;
+    SetProgress(giftTotal, giftTotal);
+    if (progressLabel.Get()) progressLabel->text = progressText;  // this panel object showed nothing yet
   } else {
     SetProgress(done, total);
   }
@@ -279,8 +286,10 @@ void TaskViewLogic::AlbumUpdateRedPoint(int, const engine::EventData& data) {
 void TaskViewLogic::UpdateProps() {
   ItemDataModel* items = ObjectManager::GetInstance().itemDataModel.get();
   if (!items) return;
-  if (PropText.Get()) PropText->text = std::to_string(items->GetItemNum(1002));
-  if (coinNum.Get()) coinNum->text = std::to_string(items->GetItemNum(1001));
+  // A gift waiting for its chest is left out, as on the top bar: the chest shows it coming in.
+  const TownTaskManager& tasks = TownTaskManager::Instance();
+  if (PropText.Get()) PropText->text = std::to_string(items->GetItemNum(1002) - tasks.WaitingGiftAmount(1002));
+  if (coinNum.Get()) coinNum->text = std::to_string(items->GetItemNum(1001) - tasks.WaitingGiftAmount(1001));
 }
 
 void TaskViewLogic::StartStoryEvent() {

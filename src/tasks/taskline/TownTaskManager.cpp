@@ -91,7 +91,7 @@ void TownTaskManager::CompleteToTask(TownTaskVO& vo) {
   if (taskModel->AllTaskComplete_area(area)) {
     engine::Debug::Log("TownTaskManager: every task of area " + Num(area) + " is complete");
     AddAreaGiftReward(area);
-    TaskGift_Area = area;
+    SetWaitingGift(area);
   }
   if (NPCEmployModel* staff = ObjectManager::GetInstance().npcEmployModel.get()) staff->JudgeUnlockNpcSlot_Task(false);
   CharacterHireManager::Instance().UnlockNpcAndSlot_ByCharacter();
@@ -156,6 +156,13 @@ int32_t TownTaskManager::WaitingGiftAmount(int32_t itemId) const {
   return sum;
 }
 
+void TownTaskManager::SetWaitingGift(int32_t area) {
+  TaskGift_Area = area;
+  if (!taskModel) return;
+  taskModel->WaitingGiftArea = area;
+  taskModel->SaveData();
+}
+
 void TownTaskManager::RemoveAllAreaTask(int32_t area) {
   if (!taskModel || !taskModel->ReceiveTaskDic) return;
   for (int32_t id : taskModel->GetLocalTaskIdList()) {
@@ -215,7 +222,7 @@ bool TownTaskManager::OpenTaskGiftView(const std::function<void()>& callback) {
   views.SetOpenViewIdx(-1);
   const auto& rows = Tables().TaskMap.list;
   if (rows.empty() || TaskGift_Area != rows.back().Area) RemoveAllAreaTask(TaskGift_Area);
-  TaskGift_Area = -1;
+  SetWaitingGift(-1);
   return true;
 }
 
@@ -506,7 +513,7 @@ void TownTaskManager::SetTaskDay(int32_t area, int32_t taskIndex) {
     stories->ClearAllData();
     stories->AddAreaBeforeStory(area);
   }
-  TaskGift_Area = -1;
+  SetWaitingGift(-1);
   if (!taskModel->ReceiveTaskDic) taskModel->ReceiveTaskDic.emplace();
   const auto rows = GetTasksOfArea(area);
   const size_t count = taskIndex == 0 ? std::min<size_t>(1, rows.size()) : std::min<size_t>(std::max(taskIndex, 0), rows.size());

@@ -30,7 +30,7 @@ class TownTaskManager {
 
   std::vector<OpenViewType> ActionList;
   int32_t LastTask = 0;
-  int32_t TaskGift_Area = -1;  // the area whose gift was paid and whose chest is still to be shown
+  int32_t TaskGift_Area = -1;  // the area whose gift was paid and whose chest is still to be shown (saved)
   std::optional<CharacterActionVo> aiVo;
   bool IsTranslation = false;
   TaskState taskState = TaskState::STOP;
@@ -46,6 +46,9 @@ class TownTaskManager {
   std::vector<EventTaskVO> GetReceivedTaskList();
   bool OpenTaskGiftView(const std::function<void()>& callback);
   bool IsCanOpenTaskGiftView() const { return TaskGift_Area > 0; }
+  // Sets the waiting gift's area (-1 for none) and saves it with the tasks, so a quit before the chest
+  // shows neither loses the chest nor shows the gift on the top bar before it.
+  void SetWaitingGift(int32_t area);
   // How much of an item the waiting area gift holds: paid into the inventory when the area completed, it
   // is counted on the top bar only once its chest shows it (0 when no gift waits).
   int32_t WaitingGiftAmount(int32_t itemId) const;

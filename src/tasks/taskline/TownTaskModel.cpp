@@ -46,6 +46,7 @@ void TownTaskModel::InitModel() {
       Orv::EventListener::Forever([this](int tag, const engine::EventData& d) { onHotDownloadSucceed(tag, d); },
                                   "TownTaskModel.onHotDownloadSucceed"));
   InitData();
+  TownTaskManager::Instance().TaskGift_Area = WaitingGiftArea;
   if (AreaStoryModel* stories = ObjectManager::GetInstance().areaStoryModel.get()) stories->CheckData();
   TownTaskManager::Instance().CheckNewTask();
 }
@@ -68,11 +69,24 @@ void TownTaskModel::ReadLocalData() {
   if (auto text = GetItem(ReceivedTaskGiftKey); text && !text->empty()) {
     if (auto list = ListFromJson<int32_t>(*text)) ReceivedTaskGiftList = std::move(*list);
   }
+  WaitingGiftArea = -1;
+  if (auto text = GetItem(WaitingTaskGiftKey); text && !text->empty()) {
+    try {
+      size_t used = 0;
+      const int area = std::stoi(*text, &used);
+      if (used == text->size() && area > 0) WaitingGiftArea = area;
+    } catch (...) {
+    }
+    if (WaitingGiftArea < 0)
+      engine::Debug::LogError("TownTaskModel.ReadLocalData: \"" + WaitingTaskGiftKey + "\" holds \"" + *text +
+                              "\", no area; no gift chest waits");
+  }
 }
 
 void TownTaskModel::SaveData() {
   SaveItem(TownTaskKey, DicToJson(ReceiveTaskDic ? *ReceiveTaskDic : TaskDic{}));
   SaveItem(ReceivedTaskGiftKey, ListToJson(ReceivedTaskGiftList));
+  SaveItem(WaitingTaskGiftKey, WaitingGiftArea > 0 ? Num(WaitingGiftArea) : std::string());
   SaveTaskToServer();
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 // The player's received tasks of the main task line, one record per task id: saved under
-// "TOWN_TASK_KEY" (with the taken gifts under "RECEIVED_TASKGIFT_KEY"), reported to the server as "tasks"
+// "TOWN_TASK_KEY" (with the taken gifts under "RECEIVED_TASKGIFT_KEY" and the area whose gift chest is
+// still to be shown under "WAITING_TASKGIFT_KEY"), reported to the server as "tasks"
 // (id -> state) and "chapter" (the last completed id), adopted from the server when a server save is
 // rebuilt, and the task queries. The task line's rules live in TownTaskManager, which gives the current
 // area. Main thread only.
@@ -24,6 +25,7 @@ class TownTaskModel : public Orv::BaseModel {
 
   const std::string TownTaskKey = "TOWN_TASK_KEY";
   const std::string ReceivedTaskGiftKey = "RECEIVED_TASKGIFT_KEY";
+  const std::string WaitingTaskGiftKey = "WAITING_TASKGIFT_KEY";
 
   std::optional<TaskDic> ReceiveTaskDic;  // absent until InitData
   int32_t curTaskID = -1;  // reported in analytics; the task line never changes it
@@ -31,6 +33,9 @@ class TownTaskModel : public Orv::BaseModel {
   std::string ItemIdList;
   bool isDebug = false;  // hides every open task from the panel's lists
   std::vector<int32_t> ReceivedTaskGiftList;
+  // The area whose gift was paid when its last task completed and whose chest has not been shown yet (-1
+  // for none). Kept across a restart so the chest still shows what was paid, once.
+  int32_t WaitingGiftArea = -1;
   int32_t LastCompleteTaskID = 0;  // reported as "chapter"; not saved locally
 
   // Hot-update listener, InitData, the area-story repair, then the next tasks (TownTaskManager.CheckNewTask).

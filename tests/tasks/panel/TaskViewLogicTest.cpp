@@ -111,6 +111,26 @@ TEST_F(TaskViewLogicTest, TheGiftBarAnimatesOnlyAfterTheFirstEntry) {
   EXPECT_FALSE(panel.playProgressAnimation) << "nothing changed";
 }
 
+// The game was left after an area's last task and before its chest showed: the first entry of the next
+// start fills the finished area's bar and opens the chest, once.
+TEST_F(TaskViewLogicTest, AChestLeftWaitingByAQuitOpensOnTheFirstEntry) {
+  Hold({{101, S::COMPLETE}, {102, S::COMPLETE}, {103, S::COMPLETE}, {201, S::STOP}});
+  TownTaskManager::Instance().TaskGift_Area = 1;  // as a start reads it back
+  Items().ChangeItemNum(1001, 500 - Items().GetItemNum(1001));
+  Items().ChangeItemNum(1002, 10 - Items().GetItemNum(1002));  // the gift (50 coins, 3 stars) among them
+  TaskViewLogic& panel = Panel();
+  panel.PropText = &engine::GameObject::Create("stars").AddComponent<engine::Text>();
+  panel.coinNum = &engine::GameObject::Create("coins").AddComponent<engine::Text>();
+  panel.OnEnter();
+  EXPECT_EQ(panel.coinNum->text, "450") << "the gift shows with its chest";
+  EXPECT_EQ(panel.PropText->text, "7");
+  EXPECT_TRUE(panel.playProgressAnimation);
+  EXPECT_EQ(panel.progressText, "3/3");
+  Step(30, 0.1f);
+  EXPECT_FALSE(TownTaskManager::Instance().IsCanOpenTaskGiftView()) << "the chest opened";
+  EXPECT_EQ(Tasks().GetTownTaskVO(101), nullptr) << "the finished area left the map with its chest";
+}
+
 // A later refresh after the area moved on fills the bar of the area it showed (its chest opens after
 // that) instead of draining it to the new area's count; only a refresh that shows an area with a gift
 // hands the first task to the debug play-through.
