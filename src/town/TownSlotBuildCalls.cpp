@@ -61,6 +61,10 @@ void TownSlotManager::InitBuildFlow() {
       UserEventType::END_STORY,
       Orv::EventListener::Forever([](int tag, const engine::EventData& d) { TownSlotManager::Instance().EndStory(tag, d); },
                                   "TownSlotManager.EndStory"));
+  Orv::EventManager::Instance().AddEventListener(
+      UserEventType::START_STORY,
+      Orv::EventListener::Forever([](int tag, const engine::EventData& d) { TownSlotManager::Instance().StartStory(tag, d); },
+                                  "TownSlotManager.StartStory"));
 }
 
 void TownSlotManager::BuildSlot(int32_t slotId, int32_t taskId) {
@@ -277,6 +281,16 @@ int32_t TownSlotManager::GetToTaskSlotID() const {
 engine::GameObject* TownSlotManager::CreateGameObjectBySlotId(SlotMonoData* data) {
   if (!data) return nullptr;
   return CreateSlot(data->slotPosTran.Get(), kSkinButton);
+}
+
+void TownSlotManager::StartStory(int, const engine::EventData&) {
+  // A story hides the buttons that lead to the tasks (none shows again while it plays); its end brings them
+  // back. Buttons shown since the last task started (a window closing over the town) go too.
+  if (_slotMode != SlotManagerMode::SMM_TOTASK) return;
+  std::vector<int32_t> shown;
+  for (auto& [id, d] : townMapPartsChangeDic)
+    if (d.cosplayPosImageTran.Get()) shown.push_back(id);
+  for (int32_t id : shown) SetSlotCosplayBtnVisible(id, false, true, -1);
 }
 
 void TownSlotManager::EndStory(int, const engine::EventData&) {

@@ -107,6 +107,8 @@ class TownSlotManager {
   void SetSlotCosplayBtnVisibleToTask(bool visible, bool nextTask);
   int32_t GetToTaskSlotID() const;
   engine::GameObject* CreateGameObjectBySlotId(SlotMonoData* data);
+  // The to-task buttons leave the slots while a story plays (`START_STORY`) and come back at its end.
+  void StartStory(int tag, const engine::EventData& data);
   void EndStory(int tag, const engine::EventData& data);
   // Opens the area pop-up of the ended story's task once per run (0.2 s later); otherwise finish at once.
   void ShowAreaComplete(std::function<void()> finish);

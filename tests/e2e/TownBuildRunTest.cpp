@@ -414,6 +414,50 @@ TEST_F(TownBuildRunTest, TheKioskTaskStartedFromThePanelLeavesItsCountDownOnTheS
   EXPECT_NE(OpenView<QuickBuildViewLogic>(), nullptr) << "a tap on the count-down offers the quick build";
 }
 
+// After the lemon-cake task the next task's button is on its slot (the home screen puts the buttons back as the
+// task panel closes over the town), and the recipe's Claim then plays its clapping story: all through that story
+// no slot carries a to-task button (the home's buttons are hidden and a tap on one does nothing then); when the
+// story has ended the button is back on its slot.
+TEST_F(TownBuildRunTest, NoSlotShowsItsToTaskButtonWhileAStoryPlays) {
+  StartToTown();
+  TownTaskModel& tasks = *ObjectManager::GetInstance().townTaskModel;
+  for (int id : {1001, 1002, 1003}) {
+    TownTaskVO* task = tasks.GetTownTaskVO(id);
+    ASSERT_NE(task, nullptr) << id;
+    task->Spend_type = 0;
+    const int slot = task->BuildID;
+    TownSlotManager::Instance().SetSlotCosplayBtnVisibleToTask(false, false);  // as a task's start does
+    TownTaskManager::Instance().CompleteToTask(*task);
+    if (slot > 0) TownSlotManager::Instance().BuildSlotView(slot, false, BuildSlotOpenSource::TASK);
+    Frames(120);
+  }
+  const auto shownButtons = [] {
+    std::vector<int> out;
+    for (auto& [slot, parts] : TownSlotManager::Instance().GetCurTownMapParts())
+      if (engine::GameObject* button = parts.cosplayPosImageTran.Get(); button && button->activeInHierarchy())
+        out.push_back(slot);
+    return out;
+  };
+  TownSlotManager::Instance().SetSlotCosplayBtnVisibleToTask(true, true);  // as the home screen comes back
+  Frames(2);
+  const std::vector<int> before = shownButtons();
+  ASSERT_NE(std::find(before.begin(), before.end(), 2003), before.end()) << "the garden's task button";
+  bool ended = false;
+  VxStoryManager::Instance().StartStoryById(39, engine::Action::Forever([&] { ended = true; }), -1, StorySource::TASK);
+  Frames(1);
+  ASSERT_TRUE(VxStoryManager::Instance().isStorying) << "the clapping story plays";
+  for (int frame = 0; frame < 60 * 60 && VxStoryManager::Instance().isStorying; ++frame) {
+    EXPECT_EQ(shownButtons(), std::vector<int>{}) << "a to-task button during the story, frame " << frame;
+    if (!shownButtons().empty()) break;
+    TownSlotManager::Instance().SetSlotCosplayBtnVisibleToTask(true, true);  // refused while it plays
+    Frames(1);
+  }
+  FramesUntil([&] { return ended && !VxStoryManager::Instance().isStorying; }, 60 * 60);
+  ASSERT_TRUE(ended) << "the story ends";
+  Frames(30);
+  EXPECT_EQ(shownButtons(), before) << "the buttons are back after the story";
+}
+
 // The pier lamps' task, started from the panel with its story, builds under a count-down that is still running
 // when the game is left: after the next start the scaffold shows the count-down again, the finished sign comes
 // when it runs out, and a tap on the sign shows the lamps, then and after another start. (The task was a kind
