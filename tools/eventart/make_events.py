@@ -218,7 +218,12 @@ def glyph(kind, colour):
         elif kind == "cook":
             on = (abs(v - 6) < 14 and abs(u) < 24 and v > -2) or (abs(v + 12) < 4 and abs(u) < 28)
         elif kind == "call":
-            on = circle(x, y, 36, 36, 26) and not circle(x, y, 36, 36, 18) and u < 10
+            # a telephone handset: the curved grip from the earpiece (top right) to the mouthpiece (bottom
+            # left), both ends wider than the grip
+            grip = circle(x, y, 46, 46, 30) and not circle(x, y, 46, 46, 19) and u < 12 and v < 12
+            ear = math.hypot((u - 16) * 0.75, (v + 17) * 1.4) < 11
+            mouth = math.hypot((u + 17) * 1.4, (v - 16) * 0.75) < 11
+            on = grip or ear or mouth
         elif kind == "guest":
             on = circle(x, y, 36, 22, 13) or (rounded(x, y, 14, 38, 44, 30, 14))
         elif kind == "tick":
@@ -460,7 +465,9 @@ def start_view():
         [node("GrayBg", None, [img(None, "#000000B4", True), bind(logic, "OnClickClose"), {"type": "CanvasGroup", "fields": {}},
                               fit_screen()]),
          content])
-    content["children"].insert(1, node("flyIcon", rect((0, 250), (120, 120)), [img("ui_sevent_icon_run", preserveAspect=True)]))
+    # The event's icon (it flies to the home screen's event icon on close) sits on the panel beside the
+    # event's length, so that nothing of the notice stands outside its panel over the dimmed town.
+    content["children"].insert(1, node("flyIcon", rect((-190, 60), (90, 90)), [img("ui_sevent_icon_run", preserveAspect=True)]))
     write(os.path.join(DATA, "Prefab", "SceneEvent"), "SceneEventStartView", root)
 
 
