@@ -182,7 +182,7 @@ def write_png(name, w, h, shade):
 
 CLEAR = (0, 0, 0, 0)
 # Whole-view panels by picture name: the size each is drawn and shown at.
-PANELS = {"ui_sevent_panel_start": (600, 420), "ui_sevent_panel_sub": (600, 760), "ui_sevent_panel_tips": (320, 150)}
+PANELS = {"ui_sevent_panel_start": (600, 530), "ui_sevent_panel_sub": (600, 760), "ui_sevent_panel_tips": (320, 150)}
 
 
 rounded = pngfile.in_rounded
@@ -452,7 +452,8 @@ def event_view():
 def start_view():
     logic = "SceneEventStartViewLogic"
     content = node("ContentNode", rect((0, 0), (600, 420)), [{"type": "CanvasGroup", "fields": {}}], [
-        node("panel", rect((0, 0), PANELS["ui_sevent_panel_start"]), [img("ui_sevent_panel_start")]),
+        # taller than the texts need: its top holds the event's icon
+        node("panel", rect((0, 55), PANELS["ui_sevent_panel_start"]), [img("ui_sevent_panel_start")]),
         label("lbStartTips1", (0, 140), (540, 60), "", 38, INK, 4, [outline("#FFFFFFFF")]),
         label("lbStartDurtion", (0, 60), (540, 60), "", 44, "#D2642DFF"),
         label("lbStartTips2", (0, -30), (520, 90), "", 26),
@@ -465,9 +466,9 @@ def start_view():
         [node("GrayBg", None, [img(None, "#000000B4", True), bind(logic, "OnClickClose"), {"type": "CanvasGroup", "fields": {}},
                               fit_screen()]),
          content])
-    # The event's icon (it flies to the home screen's event icon on close) sits on the panel beside the
-    # event's length, so that nothing of the notice stands outside its panel over the dimmed town.
-    content["children"].insert(1, node("flyIcon", rect((-190, 60), (90, 90)), [img("ui_sevent_icon_run", preserveAspect=True)]))
+    # The event's icon (it flies to the home screen's event icon on close) sits on the panel's top, so that
+    # nothing of the notice stands outside its panel over the dimmed town.
+    content["children"].insert(1, node("flyIcon", rect((0, 250), (100, 100)), [img("ui_sevent_icon_run", preserveAspect=True)]))
     write(os.path.join(DATA, "Prefab", "SceneEvent"), "SceneEventStartView", root)
 
 
