@@ -638,5 +638,43 @@ TEST_F(SceneEventViewsTest, TheTableFormClosesTheSelectedSubEvent) {
   EXPECT_EQ(Model().CurSubEventVOList.size(), 3u) << "closing finishes nothing";
 }
 
+// What the scene event's pop-ups show stands on their own panels: a piece outside the panel reads as a
+// town object left undimmed by the pop-up's mask. And the energy a task costs is a picture of what it is
+// (a battery on the disc), not a bare blue ball.
+TEST_F(SceneEventViewsTest, TheStartNoticeKeepsItsIconOnItsPanelAndTheCostIsAPictureOfEnergy) {
+  engine::GameObject* view = engine::Layout::Instantiate("Prefab/SceneEvent/SceneEventStartView");
+  ASSERT_NE(view, nullptr);
+  engine::Transform* panel = view->transform().Find("ContentNode/panel");
+  ASSERT_NE(panel, nullptr);
+  const engine::Rect inside = panel->gameObject().rectTransform()->rect();
+  for (const engine::Image* img : view->GetComponentsInChildren<engine::Image>(true)) {
+    if (&img->gameObject() == &panel->gameObject() || img->gameObject().name() == "GrayBg") continue;
+    SCOPED_TRACE(img->gameObject().name());
+    engine::Vector3 corners[4];
+    img->gameObject().rectTransform()->GetWorldCorners(corners);
+    for (const engine::Vector3& c : corners) {
+      const engine::Vector3 at = panel->InverseTransformPoint(c);
+      EXPECT_TRUE(at.x >= inside.xMin() && at.x <= inside.xMax() && at.y >= inside.yMin() && at.y <= inside.yMax())
+          << "a corner at (" << at.x << ", " << at.y << ") stands off the panel";
+    }
+  }
+  engine::DestroyImmediate(view);
+
+  engine::GameObject* screen = engine::Layout::Instantiate("Prefab/SceneEvent/SceneSubEventView2");
+  ASSERT_NE(screen, nullptr);
+  const engine::Image* cost = nullptr;
+  for (const engine::Image* img : screen->GetComponentsInChildren<engine::Image>(true))
+    if (img->gameObject().name() == "subItem_heartIcon") cost = img;
+  ASSERT_NE(cost, nullptr);
+  const auto picture = engine::Texture2D::FromFile(std::string(YELVO_SOURCE_DIR) + "/data/Atlas/ui_common/" +
+                                                   cost->sprite.name() + ".png");
+  ASSERT_NE(picture, nullptr) << cost->sprite.name();
+  const engine::Color32 middle = picture->GetPixel32(picture->width / 2, static_cast<int>(picture->height * 0.6f));
+  const engine::Color32 disc = picture->GetPixel32(picture->width / 5, picture->height / 2);
+  EXPECT_GT(std::abs(middle.r - disc.r) + std::abs(middle.g - disc.g) + std::abs(middle.b - disc.b), 120)
+      << "the energy icon is a plain disc";
+  engine::DestroyImmediate(screen);
+}
+
 }  // namespace
 }  // namespace yelvo::test

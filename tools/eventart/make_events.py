@@ -182,7 +182,7 @@ def write_png(name, w, h, shade):
 
 CLEAR = (0, 0, 0, 0)
 # Whole-view panels by picture name: the size each is drawn and shown at.
-PANELS = {"ui_sevent_panel_start": (600, 420), "ui_sevent_panel_sub": (600, 760), "ui_sevent_panel_tips": (320, 150)}
+PANELS = {"ui_sevent_panel_start": (600, 530), "ui_sevent_panel_sub": (600, 760), "ui_sevent_panel_tips": (320, 150)}
 
 
 rounded = pngfile.in_rounded
@@ -218,7 +218,12 @@ def glyph(kind, colour):
         elif kind == "cook":
             on = (abs(v - 6) < 14 and abs(u) < 24 and v > -2) or (abs(v + 12) < 4 and abs(u) < 28)
         elif kind == "call":
-            on = circle(x, y, 36, 36, 26) and not circle(x, y, 36, 36, 18) and u < 10
+            # a telephone handset: the curved grip from the earpiece (top right) to the mouthpiece (bottom
+            # left), both ends wider than the grip
+            grip = circle(x, y, 46, 46, 30) and not circle(x, y, 46, 46, 19) and u < 12 and v < 12
+            ear = math.hypot((u - 16) * 0.75, (v + 17) * 1.4) < 11
+            mouth = math.hypot((u + 17) * 1.4, (v - 16) * 0.75) < 11
+            on = grip or ear or mouth
         elif kind == "guest":
             on = circle(x, y, 36, 22, 13) or (rounded(x, y, 14, 38, 44, 30, 14))
         elif kind == "tick":
@@ -447,7 +452,8 @@ def event_view():
 def start_view():
     logic = "SceneEventStartViewLogic"
     content = node("ContentNode", rect((0, 0), (600, 420)), [{"type": "CanvasGroup", "fields": {}}], [
-        node("panel", rect((0, 0), PANELS["ui_sevent_panel_start"]), [img("ui_sevent_panel_start")]),
+        # taller than the texts need: its top holds the event's icon
+        node("panel", rect((0, 55), PANELS["ui_sevent_panel_start"]), [img("ui_sevent_panel_start")]),
         label("lbStartTips1", (0, 140), (540, 60), "", 38, INK, 4, [outline("#FFFFFFFF")]),
         label("lbStartDurtion", (0, 60), (540, 60), "", 44, "#D2642DFF"),
         label("lbStartTips2", (0, -30), (520, 90), "", 26),
@@ -460,7 +466,9 @@ def start_view():
         [node("GrayBg", None, [img(None, "#000000B4", True), bind(logic, "OnClickClose"), {"type": "CanvasGroup", "fields": {}},
                               fit_screen()]),
          content])
-    content["children"].insert(1, node("flyIcon", rect((0, 250), (120, 120)), [img("ui_sevent_icon_run", preserveAspect=True)]))
+    # The event's icon (it flies to the home screen's event icon on close) sits on the panel's top, so that
+    # nothing of the notice stands outside its panel over the dimmed town.
+    content["children"].insert(1, node("flyIcon", rect((0, 250), (100, 100)), [img("ui_sevent_icon_run", preserveAspect=True)]))
     write(os.path.join(DATA, "Prefab", "SceneEvent"), "SceneEventStartView", root)
 
 

@@ -8,7 +8,7 @@ change them):
                                     pop-up closing
 
 Icons are flat discs with a rim and a light spot, coloured by kind, at the size the views expect; the
-item-table icons that share a colour carry an emblem (a star, a die, a pizza slice ...) so that each
+item-table icons that share a colour carry an emblem (a star, a die, a pizza slice, energy's battery ...) so that each
 reads as its item. An item has one picture wherever it shows: the gem's small and large icons are the
 cut green gem of tools/pngfile.py, and the boosters' small icons are the discs of their large pictures
 (tools/giftart/make_mail_art.py): lightning a blue disc with a bolt, hint a green disc with a bulb,
@@ -36,7 +36,6 @@ ICONS = {
     "common_gold_big_new": (100, GOLD), "common_gold_small_new": (48, GOLD),
     "common_giftPaoCircle2": (90, CREAM),
     "icon_coin": (90, GOLD),
-    "icon_energy": (90, BLUE),
 }
 # The gem's pictures: name -> size.
 GEMS = {"icon_gem": 90, "ui_commo_small_diamond": 48, "ui_commo_big_diamond": 100}
@@ -129,6 +128,10 @@ EMBLEMS = {
     "icon_gold_dice": (GOLD, die(GOLD_DIE, 5)),
     "icon_dice": (RED, die(WHITE, 5)),
     "icon_ad_star": (GREEN, [(STAR, WHITE), (polygon([(0.44, 0.42), (0.44, 0.62), (0.61, 0.52)]), GREEN)]),
+    # energy (what the event's tasks and the guests' dishes cost): a charged battery, upright
+    "icon_energy": (BLUE, [(box(0.42, 0.16, 0.58, 0.24), WHITE), (box(0.32, 0.22, 0.68, 0.84), WHITE),
+                           (box(0.38, 0.28, 0.62, 0.78), BLUE), (box(0.38, 0.5, 0.62, 0.78), (120, 220, 90)),
+                           (box(0.38, 0.39, 0.62, 0.47), (120, 220, 90))]),
     # the permission pop-ups' pictures: a bell (notifications) and a shield (privacy)
     "ui_notice_bell": (ORANGE, [(ellipse(0.5, 0.46, 0.2, 0.24), WHITE), (box(0.3, 0.46, 0.7, 0.64), WHITE),
                                 (box(0.22, 0.62, 0.78, 0.68), WHITE), (circle(0.5, 0.74, 0.07), WHITE),
