@@ -326,6 +326,9 @@ void VxStoryManager::EndStoryFun(bool forceEnd) {
   engine::Debug::Log("剧情总用时:" + std::to_string(StoryTotalTime) + "剧情ID-" + std::to_string(curStoryId));
   RestoreTown();
   SetTownCameraTouch(true);
+  // The story's last shot may lie past where the player can take the camera: the town comes back inside.
+  if (engine::GameObject* go = m_townCamera.Get())
+    if (TownCamera* camera = go->GetComponent<TownCamera>()) camera->SettleIntoRange();
   auto steps = [this, forceEnd] { DeferredEnd(forceEnd); };
   const int32_t task = curTaskID;
   source = StorySource::NONE;

@@ -231,6 +231,7 @@ void TownCamera::SetTouchVisible(bool isVisible) {
 void TownCamera::KillMoves() {
   for (auto& h : moves_) h.Kill();
   moves_.clear();
+  settle_.clear();
 }
 
 void TownCamera::_setCameraPosition(float x, float y, bool isInertia) {
@@ -270,9 +271,15 @@ void TownCamera::_keepCentreInRange() {
   _lastCameraPos = last;
 }
 
-void TownCamera::SetCameraPos(engine::Vector2 endPos) { _setCameraPosition(endPos.x, endPos.y, false); }
+void TownCamera::SetCameraPos(engine::Vector2 endPos) {
+  _stopSettling();
+  _setCameraPosition(endPos.x, endPos.y, false);
+}
 
-void TownCamera::MoveCamera_always(engine::Vector3 position) { _setCameraPosition(position.x, position.y, true); }
+void TownCamera::MoveCamera_always(engine::Vector3 position) {
+  _stopSettling();
+  _setCameraPosition(position.x, position.y, true);
+}
 
 void TownCamera::MoveCamera(engine::Vector2 endPos, float multi, float time, std::function<void()> endCall) {
   if (!attached_) return;
@@ -386,42 +393,79 @@ void TownCamera::_endDrag() {
     _scrollState = TOVEL_NEW_SCROLL_STATE::SCROLLING_INERTIA;
     _inertiaTime = 0;
   } else if (_scrollState == TOVEL_NEW_SCROLL_STATE::SCROLL_TO_BORDER) {
-    const engine::Vector3 p = transform().position();
-    const float tx = std::clamp(p.x, _moveRect.xMin(), std::max(_moveRect.xMin(), _moveRect.xMax()));
-    const float ty = std::clamp(p.y, _moveRect.yMin(), std::max(_moveRect.yMin(), _moveRect.yMax()));
-    if (tx != p.x || ty != p.y) {
-      _scrollState = TOVEL_NEW_SCROLL_STATE::EDGE_REBOUND;
-      KillMoves();
-      moves_.push_back(engine::tween::DOMoveX(transform(), tx, 0.4f));
-      moves_.push_back(engine::tween::DOMoveY(transform(), ty, 0.4f));
-    } else {
-      _scrollState = TOVEL_NEW_SCROLL_STATE::SCROLLING_INERTIA;
-    }
+    if (!_reboundIntoMoveRect()) _scrollState = TOVEL_NEW_SCROLL_STATE::SCROLLING_INERTIA;
     _inertiaTime = 0;
   }
   if (_scaleState == TOVEL_NEW_SCALE_STATE::SCALE_TO_MAX || _scaleState == TOVEL_NEW_SCALE_STATE::SCALE_TO_MIN) {
-    const float limit = _scaleState == TOVEL_NEW_SCALE_STATE::SCALE_TO_MAX ? _maxCameraScale : _minCameraScale;
-    engine::Debug::Log("=====camera size:" + engine::NumberFormat::ToString(limit) +
-                       " _initCameraSize:" + engine::NumberFormat::ToString(_initCameraSize));
-    engine::Handle<TownCamera> self(this);
-    engine::Camera* cam = m_camera();
-    if (!cam) return;
-    engine::Handle<engine::Camera> camHandle(cam);
-    std::erase_if(zooms_, [](const engine::tween::TweenHandle& h) { return !h.IsActive(); });
-    zooms_.push_back(engine::tween::DOVirtualFloat(cam->orthographicSize, limit * _initCameraSize, BOUNCE_TIME,
-                                                   [self, camHandle](float size) {
-                                                     if (engine::Camera* c = camHandle.Get()) c->orthographicSize = size;
-                                                     if (TownCamera* t = self.Get()) {
-                                                       t->_updateCameraMoveRect();
-                                                       t->_keepCentreInRange();
-                                                     }
-                                                   })
-                         .OnComplete([self] {
-                           if (TownCamera* t = self.Get()) t->_scaleState = TOVEL_NEW_SCALE_STATE::WAIT;
-                         }));
+    _bounceZoomToLimit(false);
   } else if (_scaleState == TOVEL_NEW_SCALE_STATE::SCALE_DRAG) {
     _scaleState = TOVEL_NEW_SCALE_STATE::WAIT;
   }
+}
+
+bool TownCamera::_reboundIntoMoveRect() {
+  if (!attached_) return false;
+  const engine::Vector3 p = transform().position();
+  const float tx = std::clamp(p.x, _moveRect.xMin(), std::max(_moveRect.xMin(), _moveRect.xMax()));
+  const float ty = std::clamp(p.y, _moveRect.yMin(), std::max(_moveRect.yMin(), _moveRect.yMax()));
+  if (tx == p.x && ty == p.y) return false;
+  _scrollState = TOVEL_NEW_SCROLL_STATE::EDGE_REBOUND;
+  KillMoves();
+  moves_.push_back(engine::tween::DOMoveX(transform(), tx, 0.4f));
+  moves_.push_back(engine::tween::DOMoveY(transform(), ty, 0.4f));
+  return true;
+}
+
+void TownCamera::_bounceZoomToLimit(bool thenRebound) {
+  const float limit = _scaleState == TOVEL_NEW_SCALE_STATE::SCALE_TO_MAX ? _maxCameraScale : _minCameraScale;
+  engine::Debug::Log("=====camera size:" + engine::NumberFormat::ToString(limit) +
+                     " _initCameraSize:" + engine::NumberFormat::ToString(_initCameraSize));
+  engine::Handle<TownCamera> self(this);
+  engine::Camera* cam = m_camera();
+  if (!cam) return;
+  engine::Handle<engine::Camera> camHandle(cam);
+  std::erase_if(zooms_, [](const engine::tween::TweenHandle& h) { return !h.IsActive(); });
+  zooms_.push_back(engine::tween::DOVirtualFloat(cam->orthographicSize, limit * _initCameraSize, BOUNCE_TIME,
+                                                 [self, camHandle](float size) {
+                                                   if (engine::Camera* c = camHandle.Get()) c->orthographicSize = size;
+                                                   if (TownCamera* t = self.Get()) {
+                                                     t->_updateCameraMoveRect();
+                                                     t->_keepCentreInRange();
+                                                   }
+                                                 })
+                       .OnComplete([self, thenRebound] {
+                         TownCamera* t = self.Get();
+                         if (!t) return;
+                         t->_scaleState = TOVEL_NEW_SCALE_STATE::WAIT;
+                         // The range is the one of the zoom reached.
+                         if (thenRebound) t->_settleRebound();
+                       }));
+}
+
+void TownCamera::SettleIntoRange() {
+  if (!attached_) return;
+  // Let go like a released drag: a story's shots place the camera as drag steps (damped past the border)
+  // and zoom it past the player's limits; once the town is the player's again it springs back into both.
+  if (_cameraScale < _minCameraScale || _cameraScale > _maxCameraScale) {
+    _scaleState = _cameraScale > _maxCameraScale ? TOVEL_NEW_SCALE_STATE::SCALE_TO_MAX : TOVEL_NEW_SCALE_STATE::SCALE_TO_MIN;
+    _scrollState = TOVEL_NEW_SCROLL_STATE::WAIT;
+    _bounceZoomToLimit(true);
+    return;
+  }
+  if (!_settleRebound() && _scrollState == TOVEL_NEW_SCROLL_STATE::SCROLL_TO_BORDER)
+    _scrollState = TOVEL_NEW_SCROLL_STATE::WAIT;
+}
+
+bool TownCamera::_settleRebound() {
+  if (!_reboundIntoMoveRect()) return false;
+  // Whatever places the camera next (a focus, the next story's shot) takes over from the spring-back.
+  settle_.assign(moves_.end() - 2, moves_.end());
+  return true;
+}
+
+void TownCamera::_stopSettling() {
+  for (auto& h : settle_) h.Kill();
+  settle_.clear();
 }
 
 void TownCamera::_wheelZoom() {

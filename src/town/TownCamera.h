@@ -55,6 +55,9 @@ class TownCamera : public engine::Component {
   void ScalCamera(float multi, float time, engine::tween::Ease ease = engine::tween::Ease::OutQuad);
   void SetCameraPos(engine::Vector2 endPos);
   void MoveCamera_always(engine::Vector3 position);
+  // Springs back into the rest range and the zoom limits, as a released drag and pinch do, when a story
+  // leaves the camera past them (its shots are not clamped to what the player may reach).
+  void SettleIntoRange();
 
   void OnTouchStart(const std::vector<int>& ids, const engine::Touch& t);
   void OnTouchMoved(const std::vector<int>& ids, const engine::Touch& t);
@@ -113,9 +116,18 @@ class TownCamera : public engine::Component {
   // World units per screen pixel of the view as drawn (the ground under a finger moves with it).
   float _worldPerPixel() const;
   void _endDrag();
+  // Tweens the centre into `_moveRect` over 0.4 s (EDGE_REBOUND); false, with nothing done, when it is in.
+  bool _reboundIntoMoveRect();
+  // Tweens the zoom to the limit `_scaleState` passed over BOUNCE_TIME; then, when asked, the centre into
+  // the range of that zoom.
+  void _bounceZoomToLimit(bool thenRebound);
+  // The spring-back of SettleIntoRange, kept in `settle_` so the next placement of the camera stops it.
+  bool _settleRebound();
+  void _stopSettling();
   void _wheelZoom();
   void KillMoves();
   std::vector<engine::tween::TweenHandle> moves_;  // tweens that move the camera's transform
+  std::vector<engine::tween::TweenHandle> settle_;  // the part of moves_ that is a story's spring-back
   std::vector<engine::tween::TweenHandle> zooms_;  // tweens of the zoom alone (a new touch leaves them running)
   bool attached_ = false;  // false for the stand-in, which has no object
 };

@@ -209,6 +209,55 @@ TEST_F(TownCameraTest, DraggingPastTheBorderIsDampedAndSpringsBack) {
   EXPECT_NEAR(town_->transform().position().y, r.yMin(), 1e-4);
 }
 
+// A story's shots are not held to the player's range: a pan is placed like a drag step (damped past the
+// border) and a zoom is not clamped. When the story lets the camera go it springs back into the range and
+// the zoom limits; a shot inside them is left where it is, and whatever places the camera next takes over.
+TEST_F(TownCameraTest, AStorysShotPastTheRangeSpringsBackWhenTheStoryLetsGo) {
+  engine::Screen::SetSize(507, 900);
+  town_->SetMoveRect({12.72f, -2.46f, 13.66f, 16.53f}, 0.8f);
+  struct Case {
+    const char* what;
+    float storyScale;  // for SetCameraScale_Story
+    float x, y;
+    bool moves;
+  };
+  const Case cases[] = {
+      {"a pan below the street", 1.0f, 17.6f, 1.2f, true},
+      {"a zoom out past the limit, at the edge", 2.0f, 17.6f, 4.0f, true},
+      {"a zoom in past the limit", 0.6f, 19.0f, 6.0f, true},
+      {"a shot inside", 1.0f, 19.0f, 6.0f, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    town_->SetCameraScale(1.2f);
+    town_->SetCameraPos({19.0f, 6.0f});
+    town_->SetCameraScale_Story(c.storyScale);
+    town_->MoveCamera_always({c.x, c.y, 0});
+    const engine::Vector3 shot = town_->transform().position();
+    town_->SettleIntoRange();
+    Step(8, 0.1f);
+    const engine::Vector3 p = town_->transform().position();
+    const engine::Rect r = town_->GetMoveRect();
+    EXPECT_GE(town_->GetCameraScale(), town_->_minCameraScale - 1e-4f);
+    EXPECT_LE(town_->GetCameraScale(), town_->_maxCameraScale + 1e-4f);
+    EXPECT_TRUE(p.x >= r.xMin() - 1e-4f && p.x <= r.xMax() + 1e-4f && p.y >= r.yMin() - 1e-4f && p.y <= r.yMax() + 1e-4f)
+        << "(" << p.x << ", " << p.y << ") in x " << r.xMin() << ".." << r.xMax() << " y " << r.yMin() << ".." << r.yMax();
+    if (!c.moves) {
+      EXPECT_EQ(p.x, shot.x);
+      EXPECT_EQ(p.y, shot.y);
+    }
+  }
+  // A focus right after the story's end is not pulled back by the spring-back.
+  town_->SetCameraScale(1.2f);
+  town_->MoveCamera_always({17.6f, 1.2f, 0});
+  town_->SettleIntoRange();
+  Step(1, 0.1f);
+  town_->MoveCamera({20.0f, 7.0f}, 0.01f, engine::tween::Ease::OutCirc, nullptr, {});
+  Step(6, 0.1f);
+  EXPECT_NEAR(town_->transform().position().x, 20.0f, 1e-4);
+  EXPECT_NEAR(town_->transform().position().y, 7.0f, 1e-4);
+}
+
 TEST_F(TownCameraTest, ZoomClampsAndSpringBack) {
   town_->SetMoveRect({0, 0, 32.7f, 22}, 0.8f);
   int scaled = 0;
