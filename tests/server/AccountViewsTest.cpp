@@ -312,6 +312,41 @@ TEST_F(AccountViewsTest, TheFanPageRewardsAReturnAfterTwoSecondsOnce) {
   EXPECT_EQ(popCloseShows, 0) << "the fan page does not move the home pop-up queue on";
 }
 
+// In a window the press that brings the game back from the browser is also a press on the view: the
+// visit is paid whether that press lands on the close button or on the page button, once.
+TEST_F(AccountViewsTest, TheFanPagePaysWhenThePressThatComesBackIsOnItsButtons) {
+  struct Case {
+    const char* name;
+    void (FacebookFansViewLogic::*press)();
+  };
+  for (const Case& c : {Case{"close", &FacebookFansViewLogic::OnClickClose},
+                        Case{"page", &FacebookFansViewLogic::OnClickPage}}) {
+    SCOPED_TRACE(c.name);
+    Models().userDataModel->userDataVo.fbFansClaim = false;
+    engine::GameObject* go = Orv::ViewManager::Instance().ShowView<FacebookFansViewLogic>(
+        std::make_shared<FacebookFansViewData>(), Orv::ViewManager::ViewLayer::NORMAL, true);
+    auto* v = go ? go->GetComponent<FacebookFansViewLogic>() : nullptr;
+    ASSERT_NE(v, nullptr);
+    StepSeconds(0.6f);
+    v->OnClickPage();
+    engine::Application::Get().Pause(true);
+    Step(1);
+    engine::Clock::AddMillis(5000);
+    engine::Application::Get().Pause(false);
+    (v->*c.press)();  // the same press, before the view's next frame
+    StepSeconds(0.6f);
+    EXPECT_EQ(Find<FacebookFansViewLogic>(), nullptr);
+    EXPECT_TRUE(Models().userDataModel->userDataVo.fbFansClaim);
+    auto* chest = Find<TaskView_openbox_nodeLogic>();
+    ASSERT_NE(chest, nullptr);
+    ASSERT_EQ(chest->Data->RewardList.size(), 1u);
+    EXPECT_EQ(chest->Data->RewardList[0]->num, 50);
+    chest->CloseView();
+    Step(2);
+    EXPECT_EQ(Find<TaskView_openbox_nodeLogic>(), nullptr) << "one chest";
+  }
+}
+
 TEST_F(AccountViewsTest, TheNetworkNoticeOpensOnItsLayoutAndKeepsItsData) {
   auto* plain = OpenPop<NetworkInfoViewLogic>();
   ASSERT_NE(plain, nullptr);

@@ -77,6 +77,21 @@ TEST_F(DialogViewLogicTest, ALineTypesInProportionToItsLengthAndATapEndsIt) {
 
 // The tap's analytics go out before the line's end action, which may play the next line at once: the
 // report names the line that ended, not the next one.
+// Grandpa Oren's greetings are said to the heroine on screen: they call her by the name her plate shows,
+// never by the player's profile name.
+TEST_F(DialogViewLogicTest, GreetingsToTheHeroineCallHerByTheNameHerPlateShows) {
+  const ICharacterItem* heroine = StoryDataManager::Instance().GetCharacterById(89);
+  ASSERT_NE(heroine, nullptr);
+  const std::string plate = StoryTools::ParseDialogText(heroine->gameName);
+  ASSERT_FALSE(plate.empty());
+  for (const char* key : {"story_1_001", "story_104_003", "story_201_001"}) {
+    SCOPED_TRACE(key);
+    const std::string line = StoryTools::ParseDialogText(key);
+    EXPECT_NE(line.find(plate), std::string::npos) << line;
+    EXPECT_EQ(line.find("Mara"), std::string::npos) << line;
+  }
+}
+
 TEST_F(DialogViewLogicTest, TheTalkEndNamesTheLineThatEndedWhenTheNextFollowsAtOnce) {
   int ends = 0;
   dialog_->StartDialog({});
@@ -110,7 +125,7 @@ TEST_F(DialogViewLogicTest, AWaitingLineAdvancesByItselfAfterThirtySeconds) {
   int ends = 0;
   dialog_->StartDialog({});
   dialog_->PlayDialog(1, nullptr, "story_1_001", -1, false, false, Count(ends));
-  EXPECT_EQ(dialog_->dialogText, "Mara! You made it back to the island.");
+  EXPECT_EQ(dialog_->dialogText, "Alice! You made it back to the island.");
   Frames(299);
   EXPECT_EQ(ends, 0);
   Frames(2);

@@ -328,6 +328,14 @@ def small_award_item():
                      node("Num", rect((14, -24), (60, 28)), [text("", 24, "#FFFFFFFF")])]})
 
 
+def new_badge(name):
+    # The red pill carries its word, as the results' new tags do.
+    return node(name, rect((60, 100), (60, 36)), [image("task_new_badge")], [
+        node("Text", rect((0, 0), (56, 32)), [text("", 20, "#FFFFFFFF"),
+                                             {"type": "SetTextLang", "fields": {"key": "UI_Common_New"}}])],
+        active=False)
+
+
 def photo_item():
     def part(name, img_name, bg_name, extra, under=(), bg="album_locked"):
         # `under`: drawn below the picture (the portrait's own background).
@@ -337,14 +345,14 @@ def photo_item():
         return node(name, rect((0, 0), (180, 240)), [image("album_cell_bg")], kids, active=False)
     story = part("story", "albumImg", "unlockbg", [
         node("photoSelectHeadBg", rect((0, 0), (180, 240)), [image("album_select_frame")], active=False),
-        node("photoNew", rect((60, 100), (60, 36)), [image("task_new_badge")], active=False)])
+        new_badge("photoNew")])
     character = part("character", "characterImg", "silhouetteBg", [
         node("silhouetteImg", rect((0, 0), (150, 150)), [
             {"type": "Image", "fields": {"color": "#3C3232FF", "raycastTarget": False, "type": 3, "fillMethod": 0,
                                          "fillAmount": 1}},
             {"type": "SilhouetteItem", "fields": {"curSriteRenderHalfScal": 0.75}}]),
         node("ChaSelectHeadBg", rect((0, 0), (180, 240)), [image("album_select_frame")], active=False),
-        node("characterNew", rect((60, 100), (60, 36)), [image("task_new_badge")], active=False)],
+        new_badge("characterNew")],
         [node("characterImgBg", rect((0, 0), (160, 200)), [image()], active=False)], bg="album_silhouette_bg")
     write("PhotoItem", {"name": "PhotoItem", "rect": rect((0, 0), (190, 250)), "components": [
         {"type": "PhotoItem", "fields": {

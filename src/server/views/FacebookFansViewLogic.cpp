@@ -58,14 +58,22 @@ void FacebookFansViewLogic::SetLocalization(int, const engine::EventData&) {
 }
 
 void FacebookFansViewLogic::OnClickPage() {
-  if (url.empty()) return;
+  NoticeReturn();
+  if (url.empty() || IsClosed()) return;
   clickFBBtnTime = Orv::TimeManager::GetTimeStamp(true);
   if (NativeManager* native = SDKManager::Instance().nativeManager.get()) native->OpenURL(url);
 }
 
-void FacebookFansViewLogic::OnClickClose() { CloseViewAin(); }
+// The press that brings the game back from the browser may be the one on this button: the return is
+// noticed first, as a phone tells of it before any touch, so the visit is paid and not lost to the close.
+void FacebookFansViewLogic::OnClickClose() {
+  NoticeReturn();
+  if (!IsClosed()) CloseViewAin();
+}
 
-void FacebookFansViewLogic::Update() {
+void FacebookFansViewLogic::Update() { NoticeReturn(); }
+
+void FacebookFansViewLogic::NoticeReturn() {
   const bool paused = engine::Application::Get().paused();
   if (paused != wasPaused) {
     wasPaused = paused;

@@ -50,6 +50,8 @@ class FacebookFansViewLogic : public Orv::BaseViewLogic, public Orv::IBaseViewAn
   void Update() override;
 
  private:
+  // Tells OnApplicationPause of a change of the application's state since the last look.
+  void NoticeReturn();
   bool wasPaused = false;
 };
 

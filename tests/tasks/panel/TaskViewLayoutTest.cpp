@@ -26,6 +26,7 @@
 #include "tasks/album/AlbumCharacterDetails.h"
 #include "tasks/album/AlbumCollectionModel.h"
 #include "tasks/album/AlbumNodeLogic.h"
+#include "player/SetTextLang.h"
 #include "tasks/album/PhotoItem.h"
 #include "tasks/panel/EventTaskItemLogic.h"
 #include "tasks/panel/TaskItemLogic.h"
@@ -571,6 +572,15 @@ TEST_F(TaskViewLayoutTest, TheFriendsTabShowsTheFirstCharactersCardAndTheAlbumTa
   ASSERT_TRUE(alice->characterImg.Get() && alice->characterImgBg.Get());
   EXPECT_GT(alice->characterImg->transform().GetSiblingIndex(), alice->characterImgBg->transform().GetSiblingIndex())
       << "the portrait draws over its background";
+  for (engine::GameObject* badge : {alice->photoNew.Get(), alice->characterNew.Get()}) {
+    ASSERT_NE(badge, nullptr);
+    SCOPED_TRACE(badge->name());
+    engine::GameObject* word = Find(badge, "Text");
+    ASSERT_NE(word, nullptr) << "a new badge carries its word, not a bare pill";
+    EXPECT_NE(word->GetComponent<engine::Text>(), nullptr);
+    ASSERT_NE(word->GetComponent<Orv::SetTextLang>(), nullptr);
+    EXPECT_EQ(word->GetComponent<Orv::SetTextLang>()->key, "UI_Common_New");
+  }
   AlbumCharacterDetails* card = album->albumCharacterDetails.Get();
   ASSERT_NE(card, nullptr) << "the layout's character card";
   EXPECT_TRUE(card->gameObject().activeInHierarchy()) << "the first character's card";
