@@ -56,7 +56,7 @@ TEST_F(DataPackTest, EveryTableLoadsWithoutAnError) {
   EXPECT_GT(m.StarBoxMap.list.size(), 0u);
   EXPECT_NE(m.StarBoxMap.GetItem(1001), nullptr) << "the main build's first box";
   EXPECT_GT(m.UILangMap.map.size(), 0u);
-  EXPECT_EQ(m.getConfigConstant("InitialItem", ""), "1001;300|2001;3|2002;3|2003;3");
+  EXPECT_EQ(m.getConfigConstant("InitialItem", ""), "1001;300|1012;20|2001;3|2002;3|2003;3");
   EXPECT_EQ(m.getConfigConstant("GamePropErrorNum", ""), "3") << "a booster is nudged from the third wrong word on";
   EXPECT_EQ(GameConst::DynaticStageData.Close_Level, 300);
   EXPECT_EQ(m.GetExtraWordReward(0).size(), 1u);

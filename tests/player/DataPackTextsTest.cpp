@@ -206,14 +206,16 @@ TEST_F(DataPackTextsTest, ANewPlayersFirstStartWritesItsRecords) {
   EXPECT_EQ(stage["level_id"], 1);
   EXPECT_GT(stage["extraWordTargetNum"].template get<int>(), 0);
   ASSERT_TRUE(engine::json::TryParse(engine::PlayerPrefs::GetString("ITEM_MAP_DATA"), items));
-  EXPECT_EQ(items["keys"].size(), 4u);
+  EXPECT_EQ(items["keys"].size(), 5u);
 
   ItemDataModel& inventory = *ObjectManager::GetInstance().itemDataModel;
   EXPECT_EQ(inventory.GetItemNum(1001), 300);
+  EXPECT_EQ(inventory.GetItemNum(1012), 20) << "energy for the first scene event's sub-events";
   for (int booster : {2001, 2002, 2003}) EXPECT_EQ(inventory.GetItemNum(booster), 3);
   std::vector<std::string> deltas;
   for (const auto& e : ServerManager::Instance().EntriesOf("items")) deltas.push_back(e.data);
-  EXPECT_EQ(deltas, (std::vector<std::string>{R"({"1001":300})", R"({"2001":3})", R"({"2002":3})", R"({"2003":3})"}));
+  EXPECT_EQ(deltas, (std::vector<std::string>{R"({"1001":300})", R"({"1012":20})", R"({"2001":3})", R"({"2002":3})",
+                                              R"({"2003":3})"}));
 
   EXPECT_EQ(GameDataModel::GetMaxStage(), 350);
   auto first = CsvDataCached::GetCsvLineData<GameCsvData>("stage_1", 1);

@@ -3,8 +3,11 @@
 // and the texts and the advert constant are there.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <numeric>
 #include <set>
 
+#include "player/ItemDataModel.h"
 #include "player/UserDataModel.h"
 #include "core/ObjectManager.h"
 #include "boot/res/ResMgr.h"
@@ -89,6 +92,35 @@ TEST_F(SceneEventPackTest, NoAreasEventsOpenBeforeTheAreaDoes) {
     }
   }
   EXPECT_GE(checked, 3) << "the events of locked areas are checked";
+}
+
+// Energy pays for finishing sub-events and for feeding guests, and the first play is where a player gets it:
+// with the pack's first grant, each event the first task opens can have its three dearest sub-events done.
+TEST_F(SceneEventPackTest, ANewPlayerHasEnergyForAFewSubEventsOfTheFirstEvents) {
+  ResMgr::Instance().Init();
+  StaticDataManager& tables = StaticDataManager::GetInstance();
+  tables.LoadAllStaticData();
+  ItemDataModel& items = *ObjectManager::GetInstance().itemDataModel;
+  const int before = items.GetItemNum(static_cast<int>(EItemID::Energy));
+  ASSERT_TRUE(items.GrantInitialItems());
+  const int energy = items.GetItemNum(static_cast<int>(EItemID::Energy)) - before;
+  const int firstTask = tables.TaskMap.list.front().TaskID;
+  int checked = 0;
+  for (const ISceneEventVO& row : tables.SenceEventMap.list) {
+    if (row.taskID != firstTask || !row.GetSuEventTypes()) continue;
+    SCOPED_TRACE("event " + std::to_string(row.id));
+    std::vector<int> costs;
+    for (int t : *row.GetSuEventTypes())
+      if (const ISceneSubEventVO* sub = tables.SenceSubEventMap.GetItem(t)) costs.push_back(sub->energy);
+    std::sort(costs.rbegin(), costs.rend());
+    costs.resize(std::min<size_t>(costs.size(), 3));
+    EXPECT_GE(energy, std::accumulate(costs.begin(), costs.end(), 0)) << "energy for three sub-events";
+    ++checked;
+  }
+  EXPECT_GE(checked, 2) << "the first task opens events";
+  int dearestDish = 0;
+  for (const ICookBookVO& dish : tables.CookBookMap.list) dearestDish = std::max(dearestDish, dish.OrderCost);
+  EXPECT_GE(energy, dearestDish) << "energy to feed a guest any dish";
 }
 
 }  // namespace
