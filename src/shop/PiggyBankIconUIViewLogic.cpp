@@ -25,6 +25,7 @@ void IconShow(const engine::Handle<engine::GameObject>& h, bool on) {
 }  // namespace
 
 void PiggyBankIconUIViewLogic::init() {
+  counting_ = true;
   showAnim = "TopUIView_pig_begin_ani";
   if (engine::Image* img = GoldImgIcon.Get(); img && loader)
     if (const engine::Sprite* s = loader->LoadSync<engine::Sprite>("common_gold_small_new")) img->sprite = *s;
@@ -115,9 +116,12 @@ void PiggyBankIconUIViewLogic::UpdateSurplusTime() {
   IconText(CountTimeText, TimeUtils::GetTimeFormat(left));
 }
 
+// Put away (the home hides its icons under a window or a story) the icon follows no clock; back, it shows
+// the time left now at once rather than the time it was put away with until the next tick.
 void PiggyBankIconUIViewLogic::OnEnable() {
   AddEventListener(UserEventType::UPDATE_TIMER, engine::Bind(this, &PiggyBankIconUIViewLogic::OnTimer));
   AddEventListener(UserEventType::CLOSE_PIGGYBANK_EVENT, engine::Bind(this, &PiggyBankIconUIViewLogic::OnBankClosed));
+  if (counting_) UpdateSurplusTime();
 }
 
 void PiggyBankIconUIViewLogic::OnDisable() {

@@ -35,6 +35,7 @@ class PiggyBankIconUIViewLogic : public MainUIButtonLogic {
                CurPBCoinNumText, FullNumText, AddCoinText, CountTimeText, addAnim, FullAnim, Btn)
 
  private:
+  bool counting_ = false;  // shown once (`init`): the count-down has a bank to follow
   // The shake clip at its last frame, stopped: the icon's resting pose.
   void RestOnShakeEnd();
   void OnTimer(int tag, const engine::EventData& data);

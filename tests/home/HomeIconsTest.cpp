@@ -15,6 +15,10 @@
 #include "player/UserDataModel.h"
 #include "sceneevents/SceneEventModel.h"
 #include "shop/PiggyBankModel.h"
+#include "shop/PiggyBankIconUIViewLogic.h"
+#include "shop/PiggyBankShowViewData.h"
+#include "shop/PiggyBankShowViewLogic.h"
+#include "core/TimeUtils.h"
 #include "story/VxStoryManager.h"
 #include "support/IceGiftSetup.h"
 
@@ -165,6 +169,39 @@ TEST_F(HomeIconsTest, AStoryClosesEveryIconOnTheNextRefresh) {
   home->CheckRightTopPopShow(true);
   EXPECT_TRUE(RightColumn().empty());
   VxStoryManager::Instance().isStorying = false;
+}
+
+// A three-day bank reads "3 days" only in the second it opens (three whole days left, rounded down). The
+// home puts its icons away while a window covers it (the icon follows no clock then); the bank's window
+// counts on. Whenever the icon comes back it reads what the window reads from its first frame, not the
+// time it was put away with until the next tick.
+TEST_F(HomeIconsTest, ThePiggyBanksIconReadsWhatItsWindowReadsFromTheFrameItComesBack) {
+  OpenRightIcons(true, false, false);
+  Models().piggyBankModel->RemainTime = 3 * 86400;
+  EnterTown();
+  Step(1);
+  ASSERT_EQ(home->systemButtonMap.count(B::PiggyBankIconUIView_Right), 1u);
+  engine::GameObject& shown = *home->systemButtonMap.at(B::PiggyBankIconUIView_Right);
+  auto* icon = shown.GetComponentInChildren<PiggyBankIconUIViewLogic>(true);
+  ASSERT_NE(icon, nullptr);
+  EXPECT_EQ(icon->CountTimeText->text, TimeUtils::GetTimeFormat(3 * 86400)) << "three whole days left";
+  auto data = std::make_shared<PiggyBankShowViewData>();
+  data->state = 2;
+  auto* window = Orv::ViewManager::Instance()
+                     .ShowView<PiggyBankShowViewLogic>(data, Orv::ViewManager::ViewLayer::NORMAL, false)
+                     ->GetComponent<PiggyBankShowViewLogic>();
+  ASSERT_NE(window, nullptr);
+  for (const int64_t later : {1, 2, 86400, 86401, 172800, 172801}) {
+    SCOPED_TRACE(later);
+    icon->gameObject().SetActive(false);  // put away under the window
+    engine::Clock::SetNowMillis((kNowSeconds + later) * 1000, false);
+    Step(11);  // the window's own second has passed
+    EXPECT_EQ(window->CountTimeText->text, TimeUtils::GetTimeFormat(3 * 86400 - later));
+    icon->gameObject().SetActive(true);
+    EXPECT_EQ(icon->CountTimeText->text, window->CountTimeText->text) << "back: the time left now";
+    Orv::EventManager::Instance().DispatchEvent(UserEventType::UPDATE_TIMER);
+    EXPECT_EQ(icon->CountTimeText->text, window->CountTimeText->text);
+  }
 }
 
 TEST_F(HomeIconsTest, TheColumnsAlignToTheOpenOrClosedMarker) {

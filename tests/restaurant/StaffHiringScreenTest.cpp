@@ -32,6 +32,7 @@
 #include "engine/store/PlayerPrefs.h"
 #include "engine/scene/Layout.h"
 #include "ui/ListView.h"
+#include "engine/ui/ScrollRect.h"
 #include "player/LocalizedLang.h"
 #include "restaurant/NPCEmployModel.h"
 #include "restaurant/RestaurantTest.h"
@@ -368,6 +369,48 @@ TEST_F(StaffHiringScreenViewTest, TheComingSoonRowsLabelStandsOnABareLot) {
     }
   EXPECT_GT(hi.x - lo.x, 100) << "the label's box";
   EXPECT_LE(colours.size(), 3u) << "sky, ground and the line between them";
+}
+
+// The list is taller than its window (with every row closed too): the coming-soon row at its foot is cut
+// by the window's edge until the player drags the list up, and a drag to the end brings it wholly into
+// view, its foot on the window's.
+TEST_F(StaffHiringScreenViewTest, DraggingTheListToItsEndShowsTheComingSoonRowWhole) {
+  NpcEmployNpcSlotViewLogic* screen = OpenScreen();
+  ASSERT_NE(screen, nullptr);
+  Frames(20);
+  for (const bool firstOpen : {true, false}) {
+    SCOPED_TRACE(firstOpen ? "the first restaurant open" : "every row closed");
+    NpcEmployRestaurantItemLogic* first = Row(*screen, 1);
+    ASSERT_NE(first, nullptr);
+    if (first->isShowRoomState != firstOpen) first->OnClickRestaurant();
+    Frames(5);
+    engine::ScrollRect* scroll = screen->scrollView->GetScrollRect();
+    ASSERT_NE(scroll, nullptr);
+    scroll->set_verticalNormalizedPosition(1);
+    Frames(5);
+    engine::Vector3 window[4], soon[4];
+    scroll->viewport->GetWorldCorners(window);
+    Row(*screen, -1)->gameObject().rectTransform()->GetWorldCorners(soon);
+    ASSERT_LT(soon[0].y, window[0].y) << "the list starts at its top, the last row below the edge";
+    for (int drag = 0; drag < 4; ++drag) {  // the player's strokes upwards, each let go
+      engine::PointerEventData e;
+      e.position = {320, 300};
+      e.pressPosition = e.position;
+      scroll->OnBeginDrag(e);
+      for (int step = 0; step < 10; ++step) {
+        e.delta = {0, 60};
+        e.position = e.position + e.delta;
+        scroll->OnDrag(e);
+        Frames(1, 0.016f);
+      }
+      scroll->OnEndDrag(e);
+      Frames(60, 0.016f);
+    }
+    scroll->viewport->GetWorldCorners(window);
+    Row(*screen, -1)->gameObject().rectTransform()->GetWorldCorners(soon);
+    EXPECT_NEAR(soon[0].y, window[0].y, 1.0f) << "the row's foot rests on the window's";
+    EXPECT_LE(soon[2].y, window[2].y);
+  }
 }
 
 // A cell's occupation name reads on what lies behind it, open or locked (a locked slot greys its name to a
