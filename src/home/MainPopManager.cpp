@@ -34,8 +34,11 @@
 #include "core/UserEventType.h"
 #include "engine/base/Log.h"
 #include "engine/base/Singleton.h"
+#include "engine/input/Input.h"
 #include "engine/text/Strings.h"
 #include "engine/ui/EventSystem.h"
+#include "engine/ui/PointerEventData.h"
+#include "engine/ui/PointerInputModule.h"
 #include "home/MainPopAutoBoardOrderVO.h"
 #include "home/MainPopModel.h"
 #include "home/MainPopWaitClickThrough.h"
@@ -245,16 +248,24 @@ bool MainPopManager::PopShowView(MainPopId id, bool isDelay) {
 // once the screen takes touches again. A press that landed on the curtain was the player already at
 // work: the wait ends then as a tap on the blocker ends it (the pop-up stays due), and the home is the
 // player's, not a window that would stand where the press was meant to go.
+// A press still down (or let go in this very frame, its click not yet delivered) is the player at work
+// too: the pop-up never opens under a finger, and the moment starts afresh once the press is over.
 namespace {
 // UI input switched off on every event system there is (a curtain over a scene change).
 bool InputHeld() { return !engine::EventSystem::All().empty() && !engine::EventSystem::current(); }
+bool PressDown() {
+  if (engine::Input::GetMouseButton(0) || engine::Input::GetMouseButtonUp(0)) return true;
+  for (const engine::Touch& t : engine::Input::touches())
+    if (t.phase != engine::TouchPhase::Canceled) return true;
+  return false;
+}
 }  // namespace
 
 void MainPopManager::WaitForThePlayer(MainPopCheckData request, float seconds) {
   Orv::TimeManager::Instance().Schedule(this,
                                         Orv::ScheduleAction::Forever(
                                             [this, request, held = seconds < kWaitSeconds](float) {
-                                              if (InputHeld()) WaitForThePlayer(request, 0.1f);
+                                              if (InputHeld() || PressDown()) WaitForThePlayer(request, 0.1f);
                                               else if (held && UILOGO2Logic::TookAPress()) GiveUpTheWait();
                                               else if (held) WaitForThePlayer(request, kWaitSeconds);
                                               else OnDelayedPop(request);
@@ -268,10 +279,10 @@ void MainPopManager::OnDelayedPop(MainPopCheckData request) {
   vm.SetCanTouchMaskOff(true);
   vm.SetTouchMaskVisible(false);
   MainPopData* entry = popDic.get(request.popId);
-  // A pop-up that opened meanwhile by another road (an event's icon, a feature's own screen) keeps the
-  // stage: this one stays due (uncounted) and is asked for again when that view's close raises
+  // A pop-up that opened meanwhile by another road (an event's icon, a feature's own screen, a town tap
+  // taken during the wait) or a view that holds the queue keeps the stage: this one stays due (uncounted) and is asked for again when that view's close raises
   // MAIN_POP_CLOSE_SHOW, so two pop-ups never open over each other.
-  if (vm.GetOpenViewIdx() > 0) {
+  if (vm.GetOpenViewIdx() > 0 || !CanPop || StoryOrGuideOrRecipe()) {
     popNum = std::max(0, popNum - 1);
     isCanPop = true;
     return;
@@ -280,6 +291,19 @@ void MainPopManager::OnDelayedPop(MainPopCheckData request) {
   if (entry) entry->showNum = std::max(0, entry->showNum - 1);
   OpenPopView(request);
   isCanPop = true;
+}
+
+bool MainPopManager::PressGoesToTheTown(int pointerId) const {
+  if (isCanPop) return false;
+  engine::EventSystem* es = engine::EventSystem::current();
+  engine::GameObject* mask = Orv::ViewManager::Instance().GetTouchMaskObject();
+  const engine::PointerEventData* d = es ? es->inputModule().GetLastPointerEventData(pointerId) : nullptr;
+  if (!d || !mask || d->pointerEnter.Get() != mask) return false;
+  std::vector<engine::RaycastResult> hits;
+  es->RaycastAll(*d, hits);
+  for (const engine::RaycastResult& hit : hits)
+    if (hit.gameObject.Get() && hit.gameObject.Get() != mask) return false;
+  return true;
 }
 
 bool MainPopManager::GiveUpTheWait() {

@@ -39,6 +39,10 @@ class MainPopManager {
   // The player's own press (one that ended the wait) opened windows of the home: a due pop-up whose
   // window is one of them has been seen, and is not opened again over the home when that window closes.
   void ServeWhatThePlayerOpened();
+  // Whether a press of the pointer landed on the wait's blocker with nothing of the interface beneath it:
+  // the press then belongs to the town under the home (a slot's finished sign, its count-down), and the
+  // wait starts afresh once it is over instead of opening the pop-up where the press was meant to go.
+  bool PressGoesToTheTown(int pointerId) const;
   // Ends the home visit: the queued entries, the visit's marks and the count go; popping is allowed.
   void ExitUpdatePopList();
 

@@ -20,6 +20,7 @@
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/PointerInputModule.h"
 #include "engine/ui/PointerEventData.h"
+#include "home/MainPopManager.h"
 #include "story/VxStoryManager.h"
 #include "story/tutorial/GuideManager.h"
 #include "story/tutorial/GuideOverlays.h"
@@ -77,8 +78,11 @@ bool PolygonTouchMrg::CheckGuiRaycastObjects() {
   if (!mouseOnly && touches.front().phase != engine::TouchPhase::Began) return false;
   // While a guide plays its own mask decides what a touch reaches.
   if (GuideManager::Instance().IsPlayGuide()) return false;
+  const int pointer = mouseOnly ? engine::PointerInputModule::kMouseLeftId : touches.front().fingerId;
+  // The home queue's blocker over a bare town: the press is the town's (the queue waits for it to end).
+  if (MainPopManager::Instance().PressGoesToTheTown(pointer)) return false;
   engine::EventSystem* es = engine::EventSystem::current();
-  return es && es->IsPointerOverGameObject(mouseOnly ? engine::PointerInputModule::kMouseLeftId : touches.front().fingerId);
+  return es && es->IsPointerOverGameObject(pointer);
 }
 
 int PolygonTouchMrg::GetCollider2Ds(engine::Vector2 screen) {

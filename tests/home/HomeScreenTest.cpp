@@ -13,6 +13,7 @@
 #include "platform/SDKManager.h"
 #include "ui/TipViewLogic.h"
 #include "engine/input/Input.h"
+#include "engine/ui/PointerInputModule.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/EventSystem.h"
@@ -512,6 +513,63 @@ TEST_F(HomeScreenTest, AClickWhileTheQueueWaitsGoesToTheButtonBeneathAndThePopUp
     if (SignInViewLogic* sign = Find<SignInViewLogic>()) sign->CloseView();
     Step(5, 0.1f);
     engine::DestroyImmediate(&empty);
+  }
+}
+
+// A press that is still down when the queue's short wait runs out is the player at work: the due pop-up
+// never opens under the finger (it once took a tap meant for the kiosk's finished sign, and the player
+// met the ice cream instead of the built kiosk). A press over the bare town is the town's, not the
+// blocker's (the sign and count-down plates are the town's own); a press on a button is the button's.
+// Either way the pop-up comes by itself a moment after the press is over, or once the button's window
+// has closed.
+TEST_F(HomeScreenTest, APressHeldWhileTheQueueWaitsKeepsThePopUpBackUntilItIsOver) {
+  struct Case {
+    const char* where;
+    bool onTheCoins;
+  };
+  for (const Case& c : {Case{"on the bare town", false}, Case{"on the coins", true}}) {
+    SCOPED_TRACE(c.where);
+    Queue().ExitUpdatePopList();
+    Models().userDataModel->userDataVo.isFirstEnterMain = false;
+    SignedInYesterday();
+    Models().mainPopModel->MarkPopClear();
+    EnterTown();
+    Step(1, 0.1f);
+    Orv::ViewManager& vm = Orv::ViewManager::Instance();
+    ASSERT_TRUE(vm.GetTouchMaskVisible()) << "the queue waits behind the touch blocker";
+    if (!canvas->gameObject().GetComponent<engine::GraphicRaycaster>()) canvas->gameObject().AddComponent<engine::GraphicRaycaster>();
+    if (!engine::EventSystem::current()) engine::GameObject::Create("EventSystem").AddComponent<engine::EventSystem>();
+    engine::GameObject& bare = engine::GameObject::Create("BareTown", &canvas->transform(), true);
+    bare.rectTransform()->set_anchoredPosition({0, -200});
+    engine::Button* coins = top->nodes.GoldNode.Get();
+    ASSERT_TRUE(coins && coins->gameObject().activeInHierarchy());
+    const engine::GameObject& target = c.onTheCoins ? coins->gameObject() : bare;
+    engine::Canvas* cv = target.GetComponentInParent<engine::Canvas>();
+    const engine::Vector2 at = engine::RectTransformUtility::WorldToScreenPoint(
+        cv ? cv->rootCanvas()->worldCamera.Get() : nullptr, target.transform().position());
+    ASSERT_TRUE(vm.GetTouchMaskVisible());
+    engine::Input::QueueMouseButton(0, true, at);
+    Step(1, 0.02f);
+    EXPECT_EQ(Queue().PressGoesToTheTown(engine::PointerInputModule::kMouseLeftId), !c.onTheCoins)
+        << "over the bare town the press is the town's; over a button it is the button's";
+    Step(20, 0.1f);  // held for two seconds, past the wait
+    EXPECT_EQ(Find<SignInViewLogic>(), nullptr) << "the pop-up opened under the finger";
+    engine::Input::QueueMouseButton(0, false, at);
+    Step(1, 0.02f);
+    Step(3, 0.1f);
+    EXPECT_EQ(Find<SignInViewLogic>(), nullptr) << "the moment after the press is the player's too";
+    Step(20, 0.1f);
+    EXPECT_EQ(Find<ShopViewLogic>() != nullptr, c.onTheCoins) << "the press on the coins opened the shop";
+    if (ShopViewLogic* shop = Find<ShopViewLogic>()) {
+      EXPECT_EQ(Find<SignInViewLogic>(), nullptr) << "no pop-up over the button's window";
+      shop->CloseView();
+      Step(20, 0.1f);
+    }
+    EXPECT_NE(Find<SignInViewLogic>(), nullptr) << "the pop-up comes by itself once the press is over";
+    for (const auto& h : vm.GetViewLogicList())
+      if (h.Get() && h.Get() != home && h.Get() != top) h->CloseView();
+    Step(5, 0.1f);
+    engine::DestroyImmediate(&bare);
   }
 }
 
