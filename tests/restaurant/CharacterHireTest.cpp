@@ -421,6 +421,30 @@ TEST_F(CharacterHireTest, TheBackKeyClosesTheHireViewAsItsCloseControlDoes) {
   EXPECT_TRUE(Hiring().bubbleList.empty());
 }
 
+// The open book leaves the view's close button in sight (it closes the book first) and names itself.
+TEST_F(CharacterHireTest, AnOpenBookKeepsTheCloseButtonInSightAndShowsItsTitle) {
+  Open(1, true, kWaiter);
+  Hiring().OpenCharacterHireView();
+  CharacterHireViewLogic* view = Showing<CharacterHireViewLogic>();
+  ASSERT_NE(view, nullptr);
+  Frames(2);
+  BubbleOf(1)->OnClick();
+  NpcEmployBooksViewLogic* book = view->NpcEmployBook.Get();
+  ASSERT_NE(book, nullptr);
+  Frames(30);  // the book's entry
+  engine::Transform* close = view->transform().Find("CloseBtn");
+  ASSERT_NE(close, nullptr);
+  engine::Vector3 btn[4], panel[4];
+  close->gameObject().rectTransform()->GetWorldCorners(btn);
+  book->bookContainer->rectTransform()->GetWorldCorners(panel);
+  EXPECT_GT(panel[0].y, btn[1].y) << "the panel ends above the close button";
+  engine::Transform* title = book->bookContainer->transform().Find("lbTitle");
+  ASSERT_NE(title, nullptr) << "the panel has a header";
+  const engine::Text* label = title->gameObject().GetComponent<engine::Text>();
+  ASSERT_NE(label, nullptr);
+  EXPECT_EQ(label->text, "Staff");
+}
+
 TEST_F(CharacterHireTest, HireCardsPutInBuyOrSendToTheShop) {
   // Offers of the waiter's occupation: NPC 3 (owned once hired), NPC 1 for 50 coins.
   Open(2, true);

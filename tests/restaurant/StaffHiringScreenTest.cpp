@@ -154,6 +154,7 @@ class StaffHiringScreenTest : public RestaurantTest {
     RestaurantTest::SetUp();
     StoryTable("NpcList", R"({"id":1,"CharacterID":101,"occupationType":1,"unlockType":4,"unlockID":1,"buffTime":10},)"
                           R"({"id":2,"CharacterID":102,"occupationType":3,"unlockType":4,"unlockID":1,"buffTime":15})");
+    StoryTable("CharacterList", R"({"id":101,"gameName":"Felix"},{"id":102,"gameName":"Ivy"})");
     Table("NpcSlot", R"({"Id":11,"MapID":1,"RangeID":101,"Occupation":1,"ConditionType":1,"Param":11},)"
                      R"({"Id":12,"MapID":1,"RangeID":101,"Occupation":3,"ConditionType":1,"Param":11},)"
                      R"({"Id":13,"MapID":1,"RangeID":101,"Occupation":1,"ConditionType":1,"Param":31},)"
@@ -319,6 +320,13 @@ TEST_F(StaffHiringScreenViewTest, OpensOnTheNewestUnseenSlotAndBuildsItsTrack) {
     EXPECT_EQ(cell->lockNode->activeSelf(), c.state == NpcSlotViewState::Lock);
   }
   EXPECT_EQ(track->FindCell(12)->addNode->name(), "addNpcNode_12");
+  {
+    // A staffed cell names its helper where the player sees it.
+    NpcEmployNpcSlotInfoLogic* cell = track->FindCell(11);
+    ASSERT_NE(cell->occ_lbNpcName.Get(), nullptr);
+    EXPECT_TRUE(cell->occ_lbNpcName->gameObject().activeInHierarchy());
+    EXPECT_EQ(cell->occ_lbNpcName->text, "Felix");
+  }
   // The task mark stands beside a task-gated requirement only: the mark has no picture of its own, so
   // beside a prosperity level it would be a blank square.
   ASSERT_NE(track->FindCell(13)->occ_lockIcon.Get(), nullptr);

@@ -326,7 +326,7 @@ def card():
 def books_view():
     logic = "NpcEmployBooksViewLogic"
     c = "bookContainer/"
-    staffed = node("employCard", rect((0, 290), (600, 200)), [
+    staffed = node("employCard", rect((0, 200), (600, 200)), [
         {"type": "Animation", "fields": {"clips": ["Anim/Employ/NpcEmployCard_begin_ani"], "playAutomatically": False}}], [
         node("headBg", rect((-200, 0), (160, 160)), [image("portrait_oren_bg")], [
             node("Head", rect((0, 0), (144, 144)), [image(None)])]),
@@ -335,14 +335,18 @@ def books_view():
         node("DreassUpBtn", rect((220, -50), (72, 72)), [image("ui_bubble_dress_shirt", raycast=True),
                                                         button("", logic, "OnDressup", "AniButton")]),
     ], active=False)
-    empty = node("employNull", rect((0, 290), (600, 200)), [], [
+    empty = node("employNull", rect((0, 200), (600, 200)), [], [
         node("Silhouette", rect((-200, 0), (150, 150)), [image("shadow_waiter", "#FFFFFF99")]),
         label("NullHireText", (60, 0), (360, 160), 28, INK)], active=False)
-    body = node("bookContainer", rect((0, 0), (640, 900)), [
-        image("ui_hire_book_bg", raycast=True),
+    # The panel ends above the hire view's close button, which closes the book first, so the way out stays in
+    # sight; its header names the panel as the staff shop's does.
+    title = node("lbTitle", rect((0, 348), (400, 60)), [text("", 40, WHITE), {"type": "SetTextLang",
+                                                                               "fields": {"key": "NPC_EMPLOY_TITLE"}}])
+    body = node("bookContainer", rect((0, 40), (640, 780)), [
+        image("ui_hire_shop_bg", raycast=True),
         {"type": "Animation", "fields": {"clips": ["Anim/Employ/NpcEmployBook_begin_ani",
                                                    "Anim/Employ/NpcEmployBook_over_ani"], "playAutomatically": False}}], [
-        staffed, empty, list_area(c + "scrollArea", (600, 560), (0, -150), "NpcEmployNewShopItem")])
+        title, staffed, empty, list_area(c + "scrollArea", (600, 460), (0, -145), "NpcEmployNewShopItem")])
     fields = {"isFullScene": False, "employNull": ref(c + "employNull"), "employCard": ref(c + "employCard"),
               "bookContainer": ref("bookContainer"),
               "headBg": ref(c + "employCard/headBg", "Image"), "Head": ref(c + "employCard/headBg/Head", "Image"),
