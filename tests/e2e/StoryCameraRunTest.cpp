@@ -169,7 +169,10 @@ TEST_F(StoryCameraRunTest, EachTaskStoryHandsBackItsBuildInClearViewOfTheHome) {
     std::vector<int> before;  // the tasks done before it, without stories
     bool heroineBy;           // her round passes by the build
   };
-  const Case cases[] = {{1001, 2001, {}, false}, {1004, 2003, {1, 1002, 1003}, true}};
+  const Case cases[] = {{1001, 2001, {}, false},
+                        {1004, 2003, {1, 1002, 1003}, true},
+                        {1101, 2040, {78}, false},
+                        {1103, 2041, {1102}, false}};
   for (const Case& c : cases) {
     SCOPED_TRACE("task " + std::to_string(c.task));
     for (const int id : c.before) {
