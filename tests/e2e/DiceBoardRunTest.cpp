@@ -156,7 +156,8 @@ class DiceBoardRunTest : public StoreRunTestFixture {
 };
 
 // The tutorial's words say to roll: a tap on the Dice button while it speaks rolls (one die spent, the
-// token walks) and ends the tutorial; it is not spent on closing the words.
+// token walks) and ends the tutorial; it is not spent on closing the words. The counter shows the spend all
+// through the walk, which ends on the landing cell; the next roll spends the next die.
 TEST_F(DiceBoardRunTest, TheFirstTapOnTheDiceDuringTheTutorialRollsAndEndsIt) {
   WriteHome(ReadHome("task_line_home.json"));
   engine::PlayerPrefs::SetString("GUIDE_VO", R"({"list":["Guide_1_001_1","Guide_1_001_2","Guide_2_001","Guide_2_002","Guide_2_003","Guide_3_001","Guide_5_001","Guide_5_004","Guide_5_002"]})");
@@ -175,6 +176,28 @@ TEST_F(DiceBoardRunTest, TheFirstTapOnTheDiceDuringTheTutorialRollsAndEndsIt) {
   ASSERT_TRUE(Wait([] { return GuideManager::Instance().mGuideModel.IsFinish("Guide_5_021"); }, 60 * 5)) << "the tap ends it";
   EXPECT_TRUE(Wait([&] { return Board().modelDataVO.currentIdx != at; }, 60 * 5)) << "and rolls: the token goes on";
   EXPECT_EQ(Board().GetOwnGeneralItemCount(), dies - 1) << "one die spent";
+  // The counter shows the spend from the move on, through the walk, whose steps reach the landing cell.
+  const int landing = Board().modelDataVO.currentIdx;
+  int walkFrames = 0;
+  while (board->WalkRunning() && walkFrames < 60 * 10) {
+    EXPECT_EQ(board->LabNum->text, std::to_string(dies - 1)) << "during the walk, frame " << walkFrames;
+    Frames(1);
+    ++walkFrames;
+  }
+  ASSERT_FALSE(board->WalkRunning()) << "the walk ends";
+  const float walkSeconds = 0.5f + 0.05f + 0.6f * static_cast<float>(landing - at) + 0.05f;
+  EXPECT_LE(walkFrames, static_cast<int>((walkSeconds + 0.3f) * 60)) << "the walk ended by its last step, not its time-out";
+  EXPECT_EQ(Board().GetGirdIdx(true), landing) << "the shown cell is the landing cell";
+  EXPECT_EQ(board->LabNum->text, std::to_string(dies - 1));
+  ClearQueue();  // the landing's reward screen, if it paid
+  // A second roll spends a second die: two rolls, two dice.
+  Frames(30);
+  ASSERT_EQ(Showing<RichmanViewLogic>(), board);
+  Tap(dice->gameObject(), 1);
+  ASSERT_TRUE(Wait([&] { return Board().modelDataVO.currentIdx != landing; }, 60 * 5)) << "the second roll goes on";
+  EXPECT_EQ(Board().GetOwnGeneralItemCount(), dies - 2);
+  EXPECT_EQ(board->LabNum->text, std::to_string(dies - 2));
+  EXPECT_EQ(Saved().value("countGeneral", -1), dies - 2) << "and the save holds it";
 }
 
 // A story replayed from the task panel's story page plays over the town: the panel's close, just before

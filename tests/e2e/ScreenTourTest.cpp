@@ -2032,7 +2032,7 @@ TEST_F(ScreenTourTest, TheLuckyWheels) {
   Visit("lucky-wheel");
   daily->onClickSpin();
   for (int i = 0; i < 600 && daily->Spining; ++i) Frames(1);
-  Frames(40);
+  Frames(90);  // the double claim's button comes a second after the stop
   Visit("lucky-wheel-won");
   {
     // The won slot's light stands behind the won cell in the middle: the wheel's counts keep their ink.

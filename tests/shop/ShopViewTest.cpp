@@ -410,6 +410,38 @@ TEST_F(ShopViewTest, TheBannersDailyPackIsAsWideAsTheCellsAndFillsItsRow) {
   EXPECT_NEAR(card[0].y, row[0].y, unit) << "the card's foot is the row's";
 }
 
+// On every background of a cell the "% OFF" sign stands apart from the price button (a gap of a few layout
+// units all round, as between the cells' other parts) and inside the cell.
+TEST_F(ShopViewTest, TheDiscountSignStandsClearOfThePriceButtonOnEveryBackground) {
+  ShopViewLogic* shop = OpenShop();
+  ASSERT_NE(shop, nullptr);
+  ASSERT_FALSE(shop->Cells().empty());
+  ShopItemLogic* cell = shop->Cells().front();
+  auto box = [](engine::GameObject& go) {
+    std::array<engine::Vector3, 4> c;
+    go.rectTransform()->GetWorldCorners(c.data());
+    return c;
+  };
+  int signs = 0;
+  for (auto& bg : cell->bgNodeList) {
+    ASSERT_NE(bg.Get(), nullptr);
+    engine::GameObject* sign = bg->FindDeep("discountSignBg");
+    engine::GameObject* price = bg->FindDeep("buyBtn");
+    if (!sign || !price) continue;
+    ++signs;
+    SCOPED_TRACE(bg->name());
+    const auto s = box(*sign), b = box(*price), c = box(*bg);
+    const float unit = (c[2].x - c[0].x) / bg->rectTransform()->rect().width;
+    const float gap = 4 * unit;
+    const bool apart = s[0].x >= b[2].x + gap || s[2].x + gap <= b[0].x || s[0].y >= b[1].y + gap || s[1].y + gap <= b[0].y;
+    EXPECT_TRUE(apart) << "the sign touches the price button";
+    EXPECT_GE(s[0].x, c[0].x);
+    EXPECT_LE(s[2].x, c[2].x);
+    EXPECT_LE(s[1].y, c[1].y);
+  }
+  EXPECT_GE(signs, 3) << "the gift, coin and no-ads backgrounds";
+}
+
 TEST_F(ShopViewTest, TheBannerTurnsEveryConfiguredSecondsUnlessDragged) {
   IShopItem a = Row(9, 7), b = Row(19, 7);
   a.recommend = b.recommend = 1;

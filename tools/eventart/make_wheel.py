@@ -271,6 +271,15 @@ def level_button_stand_in():
     return node("PlayPlace", rect((0, 90), (640, 88), anchor=(0.5, 0)), [], [node("itemClaim", rect((0, 0), (640, 88)), [], [ani])])
 
 
+# A video button's film mark stands at the left of its face, over the words' middle (as on the pack's other
+# video buttons); its two lines move right by FILM_SHIFT to stay clear of it.
+FILM_SHIFT = 28
+
+
+def film_mark():
+    return node("Video", rect((14, 4), (48, 48), anchor=(0, 0.5), pivot=(0, 0.5)), [img("ui_common_video")])
+
+
 def wheel_view(logic="WheelViewLogic", name="WheelView"):
     in_level = logic == "UIGameWheelViewLogic"
 
@@ -295,9 +304,11 @@ def wheel_view(logic="WheelViewLogic", name="WheelView"):
                  [label("lbCliam2", (0, 0), (230, 60), 40, WHITE)]),
             node("btnVideoClaim", rect((135, 0), (250, 100)), [img("ui_luckywheel_btn_video", raycast=True, type=1),
                                                                 button("", logic, "onClickVideo")],
-                 [label("lbRewardVideo", (0, 22), (240, 40), 30, WHITE), label("lbAd", (0, -17), (200, 30), 24, WHITE)])]),
+                 [film_mark(), label("lbRewardVideo", (FILM_SHIFT, 22), (180, 40), 30, WHITE),
+                  label("lbAd", (FILM_SHIFT, -17), (180, 30), 24, WHITE)])]),
         btn("btnVideoSpin", "ui_luckywheel_btn_video", "OnClickVideoSpin", [
-            label("lbVideoSpin", (0, 22), (280, 46), 36, WHITE), label("lbVideoSpinAd", (0, -17), (200, 30), 24, WHITE)]),
+            film_mark(), label("lbVideoSpin", (FILM_SHIFT, 22), (220, 46), 36, WHITE),
+            label("lbVideoSpinAd", (FILM_SHIFT, -17), (200, 30), 24, WHITE)]),
         btn("btnShop", "ui_luckywheel_btn", "OnClickShopItem" if in_level else "onClickClose",
             [label("ShopText", (0, 0), (260, 60), 40, WHITE)]),
     ]

@@ -318,6 +318,11 @@ def hot(pos):
     return node("hotBg", pos, (90, 38), [img("ui_shop_hot")], [label("hotText", (0, 2), (84, 30), 22, WHITE)], active=False)
 
 
+# On the one-row cells (coins, gems, no ads) the discount tag stands above the row's middle, left of the
+# price button and clear of its top (the button spans 85 to 275 across, its top at 31).
+ROW_TAG = (10, 45)
+
+
 def discount_tag(pos):
     return node("discountSignBg", pos, (130, 40), [img("ui_shop_discount_tag")], [label("discountText", (0, 2), (124, 32), 22, WHITE)],
                 active=False)
@@ -395,7 +400,7 @@ def shop_item():
     ] + reward_rows((-140, 0), (-140, -200)) + [
         btn("buyBtn", (180, -5), (190, 72), "ui_shop_btn_buy", *BUY),
         hot((-245, 52)),
-        discount_tag((50, 45)),
+        discount_tag(ROW_TAG),
     ]))
     removead = animated(node("bgRemoveAd", (0, 0), (600, 150), [img("ui_shop_cell_removead")], [
         node("icon", (-225, 0), (110, 110), [img("ui_shop_noads")]),
@@ -403,7 +408,7 @@ def shop_item():
         label("RemoveAdTimeText", (-40, -25), (260, 36), 24, "#4A6FA5FF", 4),
         btn("buyBtn", (180, -5), (190, 72), "ui_shop_btn_buy", *BUY),
         hot((-245, 52)),
-        discount_tag((50, 45)),
+        discount_tag(ROW_TAG),
     ]))
     more = animated(node("bgMore", (0, 0), (600, 100), None, [
         btn("moreBtn", (0, 0), (320, 76), "ui_shop_btn_more", "ShopItemLogic", "OnClickMoreBtn", "moreBtnText", 30)]))

@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <map>
 #include <vector>
 #include <memory>
 #include <nlohmann/json.hpp>
@@ -148,6 +149,50 @@ TEST_F(WheelViewLogicTest, EveryButtonsCaptionsStandOnItsFaceAboveTheShadowStrip
   const float unit = v->lbSpine->rectTransform()->lossyScale().y;
   EXPECT_FALSE(v->spinNode->activeSelf());
   EXPECT_NEAR((word[0].y + word[1].y) / 2, (face[0].y + 12 * unit + face[1].y) / 2, 1.0f * unit);
+}
+
+// Each button that plays a video (the double claim, the video spin) carries the pack's film mark on its
+// face, left of its two lines' words, which stay on the face.
+TEST_F(WheelViewLogicTest, EveryVideoButtonShowsTheFilmMarkBesideItsWords) {
+  WheelViewLogic* v = Open();
+  ASSERT_NE(v, nullptr);
+  int videoButtons = 0;
+  for (auto& node : v->btnNodeList) {
+    ASSERT_NE(node.Get(), nullptr);
+    node->SetActive(true);
+    for (engine::Button* b : node->GetComponentsInChildren<engine::Button>(true)) {
+      const auto* face = b->gameObject().GetComponent<engine::Image>();
+      if (!face || face->sprite.name() != "ui_luckywheel_btn_video") continue;
+      ++videoButtons;
+      b->gameObject().SetActive(true);
+      SCOPED_TRACE(b->gameObject().name());
+      const engine::Image* mark = nullptr;
+      for (const engine::Image* image : b->gameObject().GetComponentsInChildren<engine::Image>())
+        if (image != face && image->sprite.name() == "ui_common_video") mark = image;
+      ASSERT_NE(mark, nullptr) << "no film mark on the video button";
+      engine::Vector3 f[4], film[4];
+      b->gameObject().rectTransform()->GetWorldCorners(f);
+      mark->rectTransform()->GetWorldCorners(film);
+      EXPECT_GE(film[0].x, f[0].x);
+      EXPECT_GE(film[0].y, f[0].y);
+      EXPECT_LE(film[2].y, f[2].y);
+      for (engine::Text* t : b->gameObject().GetComponentsInChildren<engine::Text>(true)) {
+        // The English pack's words; the in-level wheel's video spin reads "Rewardx2".
+        const std::map<std::string, std::string> words = {
+            {"lbRewardVideo", "Double it!"}, {"lbAd", "Watch"}, {"lbVideoSpinAd", "Watch"}, {"lbVideoSpin", "Rewardx2"}};
+        ASSERT_TRUE(words.count(t->gameObject().name())) << t->gameObject().name();
+        t->set_text(words.at(t->gameObject().name()));
+        SCOPED_TRACE(t->gameObject().name() + " \"" + t->text + "\"");
+        engine::Vector3 w[4];
+        t->rectTransform()->GetWorldCorners(w);
+        const float scale = (w[2].x - w[0].x) / t->rectTransform()->rect().width;
+        const float middle = (w[0].x + w[2].x) / 2, half = t->preferredWidth() * scale / 2;
+        EXPECT_LE(film[2].x, middle - half) << "the film mark runs into the words";
+        EXPECT_LE(middle + half, f[2].x) << "the words run off the button";
+      }
+    }
+  }
+  EXPECT_EQ(videoButtons, 2);
 }
 
 TEST_F(WheelViewLogicTest, TheTurnSpeedsUpHoldsAndTheStopButtonWorksFromItsWindow) {
