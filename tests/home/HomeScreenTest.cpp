@@ -48,6 +48,7 @@
 #include "player/UserDataModel.h"
 #include "restaurant/CookBookModel.h"
 #include "restaurantevents/diningcar/DiningCarModel.h"
+#include "restaurant/cookbook/CookBookViewLogic.h"
 #include "seasonevents/SignInViewLogic.h"
 #include "shop/ShopViewLogic.h"
 #include "story/tutorial/GuideManager.h"
@@ -738,6 +739,27 @@ TEST_F(HomeScreenTest, AQueuedPopUpTakesNoTapBeforeItHasShown) {
       if (h.Get() && h.Get() != home && h.Get() != top) h->CloseView();
     Step(5, 0.1f);
   }
+}
+
+// The recipe button pressed while the queue waits opens the book, and the due pop-up waits for the book:
+// it comes when the player closes the book, not at some later window's close.
+TEST_F(HomeScreenTest, APopUpSkippedByTheRecipeButtonComesWhenTheBookCloses) {
+  Models().userDataModel->userDataVo.isFirstEnterMain = false;
+  SignedInYesterday();
+  EnterTown();
+  Step(8, 1.0f / 30);  // the home's buttons come in
+  ASSERT_TRUE(Orv::ViewManager::Instance().GetTouchMaskVisible()) << "the queue waits behind the touch blocker";
+  engine::Transform* recipe = home->gameObject().transform().Find("Bottom/PlayPlace/PlayGameBtn/RecipeBtn/Icon");
+  ASSERT_TRUE(recipe && recipe->gameObject().activeInHierarchy());
+  ClickByMouse(recipe->gameObject());
+  Step(20, 0.1f);
+  CookBookViewLogic* book = Find<CookBookViewLogic>();
+  ASSERT_NE(book, nullptr) << "the press opened the recipe book";
+  EXPECT_EQ(Find<SignInViewLogic>(), nullptr) << "no pop-up over the book";
+  book->OnCloseClick();
+  Step(30, 0.1f);
+  ASSERT_EQ(Find<CookBookViewLogic>(), nullptr);
+  EXPECT_NE(Find<SignInViewLogic>(), nullptr) << "the pop-up the press put off comes when the book closes";
 }
 
 TEST_F(HomeScreenTest, TheExchangeDayMarkOfAnEarlierDayStartsTheNextDay) {
