@@ -35,6 +35,7 @@
 #include "engine/base/Log.h"
 #include "engine/base/Singleton.h"
 #include "engine/input/Input.h"
+#include "engine/scene/Layout.h"
 #include "engine/text/Strings.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/PointerEventData.h"
@@ -207,6 +208,22 @@ MainPopId MainPopManager::PopShowUpdatePopId() const {
   return MainPopId::None;
 }
 
+namespace {
+// A pop-up the queue opens comes while the player may be at work on the home: in its first moment,
+// before it has shown (its panel still fading or sliding in), a tap meant for the home would land on a
+// window the player has not seen. A blocker of its own, over everything, drops the taps of that moment;
+// the shared touch blocker is left to the pop-up's own opening, which may be holding it.
+constexpr float kUnseenSeconds = 0.3f;
+void KeepTapsOffTheNewPopUp() {
+  engine::Canvas* canvas = Orv::ViewManager::Instance().canvas.Get();
+  engine::GameObject* blocker = engine::Layout::Load(Orv::ViewManager::kTouchMaskTemplate);
+  if (!canvas || !blocker) return;
+  engine::GameObject& shield = engine::Instantiate(*blocker, &canvas->transform(), false);
+  shield.set_name("PopUpFirstMoment");
+  engine::Destroy(&shield, kUnseenSeconds);
+}
+}  // namespace
+
 bool MainPopManager::PopShowView(MainPopId id, bool isDelay) {
   Orv::ViewManager& vm = Orv::ViewManager::Instance();
   if (!isCanPop || !CanPop || vm.GetOpenViewIdx() > 0 || currentSceneType != CurrentSceneType::MAIN ||
@@ -228,7 +245,7 @@ bool MainPopManager::PopShowView(MainPopId id, bool isDelay) {
   ++popNum;
   if (!isDelay) {
     entry->showNum = std::max(0, entry->showNum - 1);
-    OpenPopView(entry->popData);
+    if (OpenPopView(entry->popData)) KeepTapsOffTheNewPopUp();
     return false;
   }
   isCanPop = false;
@@ -289,7 +306,7 @@ void MainPopManager::OnDelayedPop(MainPopCheckData request) {
   }
   // The entry may have gone meanwhile (the visit ended); the captured request still opens, as asked.
   if (entry) entry->showNum = std::max(0, entry->showNum - 1);
-  OpenPopView(request);
+  if (OpenPopView(request)) KeepTapsOffTheNewPopUp();
   isCanPop = true;
 }
 

@@ -1,7 +1,8 @@
 // The first task in the whole game, on a prepared home (tests/e2e/task_line_home.json: a new player
 // just back from the first level, with its one star): the home screen's task button opens the panel,
 // the first task's start is tapped, the star goes, the story plays with a tap per line and reveals the
-// task's slot, the slot is stored as built and the panel lists the next tasks, also after a restart.
+// task's slot, the slot is stored as built and the panel lists the next tasks, also after a restart. An
+// area chest left waiting opens from the panel the button opened, and the panel is back after its claim.
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -19,6 +20,7 @@
 #include "engine/store/PlayerPrefs.h"
 #include "engine/ui/RectTransformUtility.h"
 #include "home/MainUIViewLogic.h"
+#include "home/TaskView_openbox_nodeLogic.h"
 #include "player/ItemDataModel.h"
 #include "story/VxStoryEngine.h"
 #include "story/VxStoryManager.h"
@@ -27,6 +29,7 @@
 #include "tasks/panel/EventTaskItemLogic.h"
 #include "tasks/panel/TaskItemLogic.h"
 #include "tasks/panel/TaskViewLogic.h"
+#include "tasks/taskline/TownTaskManager.h"
 #include "town/TownModel.h"
 #include "town/TownSlotManager.h"
 
@@ -170,6 +173,52 @@ TEST_F(TaskPanelRunTest, TheFirstTaskIsStartedFromThePanelAndItsStoryRevealsItsS
   panel = OpenPanel(*home);
   ASSERT_NE(panel, nullptr);
   EXPECT_EQ(ListedTasks(*panel), (std::vector<int>{1002, 1003, 1})) << "the same tasks after a restart";
+  engine::PlayerPrefs::UseMemory(true);
+}
+
+// The Tasks button pressed while an area's chest still waits (the game was left before it showed): the
+// panel fills its bar and makes way for the chest, and once the chest's rewards have landed the panel the
+// player asked for is back, without a second press.
+TEST_F(TaskPanelRunTest, TheTasksButtonOpeningAWaitingChestShowsThePanelAfterItsClaim) {
+  engine::PlayerPrefs::UseMemory(false);
+  WritePreparedHome();
+  MainUIViewLogic* home = ToHome();
+  ASSERT_NE(home, nullptr) << "the home screen after the title";
+  struct Case {
+    const char* name;
+    bool seenBefore;  // the panel was open and closed before (kept aside), as after a task's story
+  };
+  for (const Case& c : {Case{"the panel's first entry", false}, Case{"a later entry", true}}) {
+    SCOPED_TRACE(c.name);
+    if (c.seenBefore) {
+      TaskViewLogic* first = OpenPanel(*home);
+      ASSERT_NE(first, nullptr);
+      engine::GameObject* close = first->gameObject().FindDeep("CloseBtn");
+      ASSERT_TRUE(close && close->activeInHierarchy());
+      Tap(*close);
+      FramesUntil([] { return OpenView<TaskViewLogic>() == nullptr; }, 60 * 3);
+      Frames(60);
+    }
+    TownTaskManager::Instance().SetWaitingGift(1);  // as a start reads a chest left waiting back
+    ASSERT_TRUE(home->TaskBtn.Get());
+    Tap(home->TaskBtn->gameObject());
+    FramesUntil([] { return OpenView<TaskView_openbox_nodeLogic>() != nullptr; }, 60 * 5);
+    TaskView_openbox_nodeLogic* chest = OpenView<TaskView_openbox_nodeLogic>();
+    ASSERT_NE(chest, nullptr) << "the panel the button opened makes way for the waiting chest";
+    EXPECT_EQ(OpenView<TaskViewLogic>(), nullptr) << "the panel made way for the chest";
+    Frames(120);  // the chest opens and its rewards come out
+    engine::GameObject* claim = chest->gameObject().FindDeep("ButtonCanvasGroup");
+    ASSERT_TRUE(claim && claim->activeInHierarchy());
+    Tap(*claim);
+    FramesUntil([] { return OpenView<TaskViewLogic>() != nullptr; }, 60 * 8);
+    EXPECT_NE(OpenView<TaskViewLogic>(), nullptr) << "the panel the button asked for is back after the chest";
+    FramesUntil([] { return !Orv::ViewManager::Instance().GetTouchMaskVisible(); }, 60 * 5);
+    EXPECT_FALSE(Orv::ViewManager::Instance().GetTouchMaskVisible());
+    if (TaskViewLogic* panel = OpenView<TaskViewLogic>())
+      if (engine::GameObject* close = panel->gameObject().FindDeep("CloseBtn")) Tap(*close);
+    FramesUntil([] { return OpenView<TaskViewLogic>() == nullptr; }, 60 * 3);
+    Frames(60);
+  }
   engine::PlayerPrefs::UseMemory(true);
 }
 

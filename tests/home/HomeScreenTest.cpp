@@ -48,6 +48,7 @@
 #include "player/UserDataModel.h"
 #include "restaurant/CookBookModel.h"
 #include "restaurantevents/diningcar/DiningCarModel.h"
+#include "restaurant/cookbook/CookBookViewLogic.h"
 #include "seasonevents/SignInViewLogic.h"
 #include "shop/ShopViewLogic.h"
 #include "story/tutorial/GuideManager.h"
@@ -696,6 +697,69 @@ TEST_F(HomeScreenTest, TheTaskPanelOpenedByItsButtonWhileTheQueueWaitsIsNotOpene
       if (h.Get() && h.Get() != home && h.Get() != top) h->CloseView();
     Step(5, 0.1f);
   }
+}
+
+// A pop-up the queue opens by itself takes no tap in its first moment, before the player has seen it
+// come: a tap meant for the home that lands the instant the task panel opens (its rows still
+// transparent, sliding in) reaches nothing, and the same tap a moment later is the panel's. This holds
+// for the timer's pop-up and for the one that follows the close of another.
+TEST_F(HomeScreenTest, AQueuedPopUpTakesNoTapBeforeItHasShown) {
+  struct Case {
+    const char* name;
+    bool afterAClose;  // the panel follows the sign-in's close (MAIN_POP_CLOSE_SHOW), not the timer
+  };
+  for (const Case& c : {Case{"opened by the timer", false}, Case{"opened after the sign-in's close", true}}) {
+    SCOPED_TRACE(c.name);
+    Queue().ExitUpdatePopList();
+    Models().userDataModel->userDataVo.isFirstEnterMain = false;
+    if (c.afterAClose) SignedInYesterday();
+    Models().mainPopModel->MarkPopClear();
+    Queue().AddMainPop(MainPopCheckData(MainPopId::TASK), 0);  // as the results screen asks
+    EnterTown();
+    if (c.afterAClose) {
+      for (int i = 0; i < 40 && !Find<SignInViewLogic>(); ++i) Step(1, 0.05f);
+      SignInViewLogic* sign = Find<SignInViewLogic>();
+      ASSERT_NE(sign, nullptr);
+      Step(20, 0.1f);
+      sign->CloseView();
+    }
+    for (int i = 0; i < 40 && !Find<TaskViewLogic>(); ++i) Step(1, 0.05f);
+    TaskViewLogic* panel = Find<TaskViewLogic>();
+    ASSERT_NE(panel, nullptr) << "the queue opened the task panel";
+    engine::GameObject* close = panel->gameObject().FindDeep("CloseBtn");
+    ASSERT_TRUE(close && close->activeInHierarchy());
+    ClickByMouse(*close);
+    Step(1, 0.02f);
+    EXPECT_EQ(Find<TaskViewLogic>(), panel) << "a tap in the panel's first moment closed it unseen";
+    Step(10, 0.1f);
+    ClickByMouse(*close);
+    Step(10, 0.1f);
+    EXPECT_EQ(Find<TaskViewLogic>(), nullptr) << "once shown, the panel takes the tap";
+    for (const auto& h : Orv::ViewManager::Instance().GetViewLogicList())
+      if (h.Get() && h.Get() != home && h.Get() != top) h->CloseView();
+    Step(5, 0.1f);
+  }
+}
+
+// The recipe button pressed while the queue waits opens the book, and the due pop-up waits for the book:
+// it comes when the player closes the book, not at some later window's close.
+TEST_F(HomeScreenTest, APopUpSkippedByTheRecipeButtonComesWhenTheBookCloses) {
+  Models().userDataModel->userDataVo.isFirstEnterMain = false;
+  SignedInYesterday();
+  EnterTown();
+  Step(8, 1.0f / 30);  // the home's buttons come in
+  ASSERT_TRUE(Orv::ViewManager::Instance().GetTouchMaskVisible()) << "the queue waits behind the touch blocker";
+  engine::Transform* recipe = home->gameObject().transform().Find("Bottom/PlayPlace/PlayGameBtn/RecipeBtn/Icon");
+  ASSERT_TRUE(recipe && recipe->gameObject().activeInHierarchy());
+  ClickByMouse(recipe->gameObject());
+  Step(20, 0.1f);
+  CookBookViewLogic* book = Find<CookBookViewLogic>();
+  ASSERT_NE(book, nullptr) << "the press opened the recipe book";
+  EXPECT_EQ(Find<SignInViewLogic>(), nullptr) << "no pop-up over the book";
+  book->OnCloseClick();
+  Step(30, 0.1f);
+  ASSERT_EQ(Find<CookBookViewLogic>(), nullptr);
+  EXPECT_NE(Find<SignInViewLogic>(), nullptr) << "the pop-up the press put off comes when the book closes";
 }
 
 TEST_F(HomeScreenTest, TheExchangeDayMarkOfAnEarlierDayStartsTheNextDay) {

@@ -144,6 +144,9 @@ void CookBookViewLogic::OnExit() {
   if (engine::Button* b = BtnSpecial.Get()) b->onClick.RemoveListener(engine::Bind(this, &CookBookViewLogic::OnBtnSpecialClick));
   ClearUp();
   Orv::BaseViewLogic::OnExit();
+  // The book holds no home pop-up back while it is open, but one may have been put off by the press that
+  // opened it (a press during the queue's wait goes to the button): the home queue goes on now.
+  Orv::EventManager::Instance().DispatchEvent(UserEventType::MAIN_POP_CLOSE_SHOW);
 }
 
 void CookBookViewLogic::ClearUp() {
