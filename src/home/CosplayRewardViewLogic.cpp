@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <limits>
+#include <optional>
 #include <string>
 
 #include "core/CallTrace.h"
@@ -121,12 +122,16 @@ void CosplayRewardViewLogic::_updateReward() {
     const bool skin = reward && ItemVO::GetItemType(*reward) == EItemType::CosPlay;
     const IItemVO* row = items ? items->GetIItemVOById(entry.id) : nullptr;
     std::string name;
-    if (skin)
+    bool tableIcon = false;
+    if (skin) {
       name = StoryDataManager::GetInstance().GetCosplayFileNameBySlotIdAndCosplayId(reward->id, reward->itemValue).value_or("");
-    else
-      // An item without a small icon of its own (the combo booster) shows its table icon: never the
-      // cell's blank template picture.
-      name = RewardVO::getFileName(row && row->relatedID >= 1 ? row->relatedID : entry.id).value_or(row ? row->icon : "");
+    } else {
+      // An item without a small icon of its own (the combo booster, energy) shows its table icon: never
+      // the cell's blank template picture.
+      const std::optional<std::string> small = RewardVO::getFileName(row && row->relatedID >= 1 ? row->relatedID : entry.id);
+      tableIcon = !small && row;
+      name = small.value_or(row ? row->icon : "");
+    }
     if (engine::GameObject* limited = cell.transform().Find("LimitedNode") ? &cell.transform().Find("LimitedNode")->gameObject() : nullptr) {
       limited->SetActive(!skin && row && row->lifetime > 0);
       if (engine::Text* t = Child<engine::Text>(cell, "LimitedNode/LimitedNum"); t && row)
@@ -136,6 +141,14 @@ void CosplayRewardViewLogic::_updateReward() {
     if (engine::Image* icon = Child<engine::Image>(cell, "Icon"); icon && sprite) {
       icon->sprite = *sprite;
       icon->SetNativeSize();
+      if (tableIcon) {
+        // The table's icons are drawn larger than the small ones; one shown in their place takes their
+        // size (48 units for a currency, 60 for a booster).
+        const float side = row->type == 1 ? 48.0f : 60.0f;
+        const engine::Vector2 size = icon->rectTransform()->sizeDelta();
+        const float longest = std::max(size.x, size.y);
+        if (longest > side) icon->rectTransform()->set_sizeDelta(size * (side / longest));
+      }
       float scale = 0.7f;
       if (skin) scale = 0.6f;
       else if (entry.id == 1011) scale = 1.4f;

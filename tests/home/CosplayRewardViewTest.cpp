@@ -135,12 +135,13 @@ TEST_F(CosplayRewardViewTest, OneRewardGetsTheRoundBubbleAndSeveralAWiderOne) {
 }
 
 // Every item shows its picture: the small icon where the item has one, else the item table's icon (the
-// combo booster 2000 has no small icon and stood as the cell's blank template).
+// combo booster 2000 has no small icon and stood as the cell's blank template), drawn at a small icon's size.
 TEST_F(CosplayRewardViewTest, EveryItemShowsItsPicture) {
   const struct {
     int id;
     const char* sprite;
-  } cases[] = {{1001, "common_gold_small_new"}, {2002, "dengpao"}, {2000, "icon_combo"}, {1006, "icon_combo_star"}};
+  } cases[] = {{1001, "common_gold_small_new"}, {2002, "dengpao"}, {2000, "icon_combo"}, {1006, "icon_combo_star"},
+               {1012, "icon_energy"}};
   for (const auto& c : cases) {
     SCOPED_TRACE(c.id);
     auto d = std::make_shared<Data>(std::vector<ItemVO>{ItemVO(c.id, 1)}, engine::Vector3(), false);
@@ -151,6 +152,9 @@ TEST_F(CosplayRewardViewTest, EveryItemShowsItsPicture) {
     const auto* icon = items[0]->Find("Icon")->gameObject().GetComponent<engine::Image>();
     ASSERT_NE(icon, nullptr);
     EXPECT_EQ(icon->sprite.name(), c.sprite);
+    // No bigger than the small icons drawn beside it (a table icon at its own size crowded its neighbours).
+    const engine::Vector2 size = icon->rectTransform()->sizeDelta();
+    EXPECT_LE(std::max(size.x, size.y) * icon->transform().localScale().x, 48 * 0.9f + 0.5f) << "drawn size";
     v->CloseView();
     Step(1);
   }

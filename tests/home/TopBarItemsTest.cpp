@@ -395,6 +395,38 @@ TEST_F(TopBarItemsTest, StarsFlyOneAfterAnotherAndTheLastOneSaysSo) {
   EXPECT_TRUE(top->starlist.empty()) << "without the effect nothing flies";
 }
 
+// Energy spent on a screen flies from the bar's energy node to the screen's cost label: the flying icons
+// are drawn all the way, though the node itself shows nothing of its own (the bar has no energy counter).
+TEST_F(TopBarItemsTest, AnEnergyFlightIsDrawnFromTheBarWithNothingElseOfItsNodeShowing) {
+  engine::GameObject& effect = engine::GameObject::Create("powerTrailTemplate");
+  effect.AddComponent<engine::Image>();
+  effect.SetActive(false);
+  int landed = 0;
+  Orv::StarFlyData data;
+  data.flyType = Orv::FlyType::Type_Power;
+  data.StarNum = 1;
+  data.EndPos = {2, 3, 0};
+  data.effect_task_star_tuowei_1 = engine::Handle<engine::GameObject>(&effect);
+  data.OnCompleteCallback = engine::Callback<void(bool)>::Forever([&](bool) { ++landed; }, "landed");
+  const std::vector<std::string> before = DrawnGraphics();
+  Raise(UserEventType::TOPUI_STAR_FLY, data.ToEventData());
+  ASSERT_EQ(top->starlist.size(), 1u);
+  for (int frame = 0; frame < 5; ++frame) {
+    SCOPED_TRACE(frame);
+    engine::GameObject* flying = top->starlist.front().Get();
+    ASSERT_NE(flying, nullptr);
+    EXPECT_TRUE(flying->activeInHierarchy()) << "the flying energy is drawn";
+    Step(1, 0.1f);
+  }
+  std::vector<std::string> drawn = DrawnGraphics();
+  std::erase(drawn, "powerTrailTemplate(Clone)");
+  std::erase(drawn, "powerTrailTemplate");
+  EXPECT_EQ(drawn, before) << "the energy node adds nothing of its own to the bar";
+  Step(20, 0.1f);
+  EXPECT_EQ(landed, 1);
+  EXPECT_TRUE(top->starlist.empty());
+}
+
 TEST_F(TopBarItemsTest, AStarFlyTweenMovesAndShrinksAnImageUnderTheStarButtonThenDestroysIt) {
   Orv::StarFlyData data;
   data.Scale = 0.5f;

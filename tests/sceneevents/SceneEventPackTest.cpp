@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <map>
 #include <numeric>
 #include <set>
 
@@ -121,6 +122,36 @@ TEST_F(SceneEventPackTest, ANewPlayerHasEnergyForAFewSubEventsOfTheFirstEvents) 
   int dearestDish = 0;
   for (const ICookBookVO& dish : tables.CookBookMap.list) dearestDish = std::max(dearestDish, dish.OrderCost);
   EXPECT_GE(energy, dearestDish) << "energy to feed a guest any dish";
+}
+
+// The first play's grant is the only energy a player starts with; what keeps the events playable after it
+// is spent is each event's end reward: every event pays energy back (the box and the gift preview show it),
+// at least enough for its dearest sub-event, and a longer event pays no less than a shorter one of its area.
+TEST_F(SceneEventPackTest, EveryEventsEndRewardPaysEnergyForTheNextEvent) {
+  ResMgr::Instance().Init();
+  StaticDataManager& tables = StaticDataManager::GetInstance();
+  tables.LoadAllStaticData();
+  std::map<int, std::map<int, int>> paidByAreaAndLength;
+  for (const ISceneEventVO& row : tables.SenceEventMap.list) {
+    SCOPED_TRACE("event " + std::to_string(row.id));
+    int energy = 0;
+    for (const ItemVO& item : row.GetReward())
+      if (item.id == static_cast<int>(EItemID::Energy)) energy += item.num;
+    int dearest = 0;
+    if (row.GetSuEventTypes())
+      for (int t : *row.GetSuEventTypes())
+        if (const ISceneSubEventVO* sub = tables.SenceSubEventMap.GetItem(t)) dearest = std::max(dearest, sub->energy);
+    EXPECT_GT(energy, 0) << "the end reward pays no energy";
+    EXPECT_GE(energy, dearest) << "not even its dearest sub-event";
+    paidByAreaAndLength[row.rangeID][row.duration] = energy;
+  }
+  for (const auto& [area, paid] : paidByAreaAndLength) {
+    int shorter = 0;
+    for (const auto& [length, energy] : paid) {
+      EXPECT_GE(energy, shorter) << "area " << area << ", " << length << " s";
+      shorter = energy;
+    }
+  }
 }
 
 }  // namespace

@@ -38,22 +38,24 @@ INK = "#5A3A1EFF"
 WHITE = "#FFFFFFFF"
 
 # Events: (id, name key, area, task, prosperity level, seconds, rewards, stars, types, count, weights).
+# Every event's end reward pays energy back (about a batch of its sub-events' worth, more for a longer
+# event): the first play's grant is spent on the first event, and the next event's sub-events need more.
 # Town 1: 101 (mixed), 102 (spots only), 103 (guests only, and no event point). Town 2: 201 (mixed, three
 # levels), 202 (spots only), 203 and 206 (mixed; their tasks come later). Tasks are rows of "Task": 1001
 # and 1002 of the first area, 78 and 1101 of the second, 1201 and 1203 of the third. An area's events open
 # with a task of the day its area opens on or later (78 is the first of day 2, 1201 builds the east terrace).
 EVENTS = [
-    (1, "SE_Name_Picnic", 101, 1001, 0, 1800, "1011,120|1001,150", 2, "1;2;4;5;6", 5, "1;1;1"),
-    (2, "SE_Name_Feast", 101, 1001, 1, 3600, "1011,260|1004,5|1001,200", 4, "1;2;4;5;6;7", 6, "1;1;2"),
-    (3, "SE_Name_Gala", 101, 1001, 2, 7200, "1011,500|1004,10", 6, "1;2;4;5;6;7;8", 6, "1;1;2"),
-    (4, "SE_Name_Cleanup", 102, 78, 0, 1800, "1011,100|1001,120", 1, "4;5;8", 3, "0;0;1"),
-    (5, "SE_Name_Rush", 103, 1201, 0, 2400, "1011,150|1004,3", 3, "1;2", 3, "1;2"),
-    (11, "SE_Name_Beach", 201, 1001, 0, 3600, "1011,200|1004,5|1001,100", 3, "1;2;4;5;6;7;8;9", 6, "1;1;2"),
-    (12, "SE_Name_Sunset", 201, 1001, 1, 5400, "1011,320|1004,8", 4, "1;2;4;5;6;7", 5, "1;1;3"),
-    (13, "SE_Name_Night", 201, 1001, 2, 7200, "1011,480|1004,12|1001,300", 5, "1;2;4;5;6;7;8", 6, "1;1;2"),
-    (14, "SE_Name_Kiosk", 202, 78, 0, 1200, "1011,90|1001,80", 2, "4;5;6", 3, "0;0;1"),
-    (15, "SE_Name_Dance", 203, 1203, 0, 3600, "1011,200|1001,150", 3, "1;4;5", 3, "1;0;2"),
-    (16, "SE_Name_Market", 206, 1201, 0, 2700, "1011,180|1004,4", 3, "1;2;4;7;9", 5, "1;1;1"),
+    (1, "SE_Name_Picnic", 101, 1001, 0, 1800, "1011,120|1001,150|1012,10", 2, "1;2;4;5;6", 5, "1;1;1"),
+    (2, "SE_Name_Feast", 101, 1001, 1, 3600, "1011,260|1004,5|1001,200|1012,15", 4, "1;2;4;5;6;7", 6, "1;1;2"),
+    (3, "SE_Name_Gala", 101, 1001, 2, 7200, "1011,500|1004,10|1012,20", 6, "1;2;4;5;6;7;8", 6, "1;1;2"),
+    (4, "SE_Name_Cleanup", 102, 78, 0, 1800, "1011,100|1001,120|1012,10", 1, "4;5;8", 3, "0;0;1"),
+    (5, "SE_Name_Rush", 103, 1201, 0, 2400, "1011,150|1004,3|1012,12", 3, "1;2", 3, "1;2"),
+    (11, "SE_Name_Beach", 201, 1001, 0, 3600, "1011,200|1004,5|1001,100|1012,15", 3, "1;2;4;5;6;7;8;9", 6, "1;1;2"),
+    (12, "SE_Name_Sunset", 201, 1001, 1, 5400, "1011,320|1004,8|1012,18", 4, "1;2;4;5;6;7", 5, "1;1;3"),
+    (13, "SE_Name_Night", 201, 1001, 2, 7200, "1011,480|1004,12|1001,300|1012,20", 5, "1;2;4;5;6;7;8", 6, "1;1;2"),
+    (14, "SE_Name_Kiosk", 202, 78, 0, 1200, "1011,90|1001,80|1012,8", 2, "4;5;6", 3, "0;0;1"),
+    (15, "SE_Name_Dance", 203, 1203, 0, 3600, "1011,200|1001,150|1012,15", 3, "1;4;5", 3, "1;0;2"),
+    (16, "SE_Name_Market", 206, 1201, 0, 2700, "1011,180|1004,4|1012,12", 3, "1;2;4;7;9", 5, "1;1;1"),
 ]
 # Sub-events: (type, name key, bubble icon, view icon, prosperity, seconds, energy, waiter action).
 SUB_EVENTS = [
