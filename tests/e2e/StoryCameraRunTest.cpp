@@ -1,24 +1,37 @@
-// Where the town's camera is left when a story that moves it ends: the town comes back inside the map's
-// ground and the player's own zoom range, whatever shot the story ended on, and a task's story hands the
-// town back with what the task built in clear view of the home.
+// Where the town's camera goes while a story or a task without one moves it, and where it is left: every
+// frame of the move shows the town's ground and nothing past it (a task's build shows the letterbox's bars
+// and no other black), the town comes back inside the map's ground and the player's own zoom range,
+// whatever shot the story ended on, and a task's story hands the town back with what the task built in
+// clear view of the home.
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <functional>
-#include <nlohmann/json.hpp>
+#include <memory>
 #include <sstream>
 #include <string>
 #include <vector>
+#include <nlohmann/json.hpp>
 
 #include "characters/CharacterBase.h"
 #include "characters/CharacterViewLogic.h"
 #include "core/StaticDataManager.h"
 #include "e2e/TownRunTestFixture.h"
 #include "engine/render/Camera.h"
+#include "engine/render/SdlRenderer.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/render/Texture2D.h"
+#include "engine/scene/RectTransform.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/RectTransformUtility.h"
 #include "home/MainUIViewLogic.h"
+#include "player/ItemDataModel.h"
 #include "server/views/AccountViews.h"
 #include "story/VxStoryAutoRun.h"
 #include "story/VxStoryManager.h"
+#include "story/views/StoryViewLogic.h"
+#include "tasks/panel/EventTaskItemLogic.h"
+#include "tasks/panel/TaskItemLogic.h"
 #include "tasks/panel/TaskViewLogic.h"
 #include "tasks/taskline/ITownTaskVO.h"
 #include "tasks/taskline/TownTaskManager.h"
@@ -30,14 +43,80 @@ namespace {
 
 class StoryCameraRunTest : public TownRunTestFixture {
  protected:
-  // Plays a story to its end with its lines answered, then lets the town settle.
+  // What the camera shows past the town's ground (the picture under the whole of the shown map, "Land")
+  // on this frame: empty when the whole view is on it, or while no town is shown.
+  static std::string OffTheGround() {
+    const engine::GameObject* land = engine::GameObject::FindGlobal("Land");
+    const auto* ground = land ? land->GetComponent<engine::SpriteRenderer>() : nullptr;
+    const TownCamera& c = TownCamera::Instance();
+    const engine::Camera* cam = c.m_camera();
+    if (!ground || !cam) return {};
+    const engine::Vector3 p = c.transform().position();
+    const float halfH = cam->orthographicSize;
+    const float halfW = halfH * cam->aspect();
+    const engine::Bounds g = ground->bounds();
+    constexpr float eps = 1e-3f;
+    if (p.x - halfW >= g.min().x - eps && p.x + halfW <= g.max().x + eps && p.y - halfH >= g.min().y - eps &&
+        p.y + halfH <= g.max().y + eps)
+      return {};
+    std::ostringstream at;
+    at << "view " << p.x - halfW << ".." << p.x + halfW << " x " << p.y - halfH << ".." << p.y + halfH << " (scale "
+       << c.GetCameraScale() << ") past the ground " << g.min().x << ".." << g.max().x << " x " << g.min().y << ".."
+       << g.max().y;
+    return at.str();
+  }
+  // The first row of a drawn window between the letterbox's bars that is black across its whole width (a
+  // bar's own rows aside); empty when there is none.
+  static std::string BlackBetweenTheBars(const StoryViewLogic& letterbox, const engine::Texture2D& shot) {
+    const engine::Canvas* canvas = letterbox.top_block->canvas();
+    const engine::Camera* ui = canvas ? canvas->rootCanvas()->worldCamera.Get() : nullptr;
+    // Screen rows from the window's foot: the bottom bar's top edge and the top bar's bottom edge.
+    float above = 0, below = static_cast<float>(shot.height);
+    for (const engine::Image* bar : {letterbox.bottom_block.Get(), letterbox.top_block.Get()}) {
+      engine::Vector3 corners[4];
+      dynamic_cast<const engine::RectTransform&>(bar->transform()).GetWorldCorners(corners);
+      float lo = 1e9f, hi = -1e9f;
+      for (const engine::Vector3& k : corners) {
+        const float y = engine::RectTransformUtility::WorldToScreenPoint(ui, k).y;
+        lo = std::min(lo, y);
+        hi = std::max(hi, y);
+      }
+      if (bar == letterbox.bottom_block.Get())
+        above = hi;
+      else
+        below = lo;
+    }
+    for (int y = static_cast<int>(above) + 1; y < static_cast<int>(below) - 1; ++y) {
+      bool black = true;
+      for (int x = 16; x < shot.width && black; x += 32) {
+        const engine::Color32 px = shot.GetPixel32(x, y);
+        black = px.r < 8 && px.g < 8 && px.b < 8;
+      }
+      if (black) {
+        std::ostringstream at;
+        at << "row " << y << " of the window is bare black between the bars (" << above << ".." << below << ")";
+        return at.str();
+      }
+    }
+    return {};
+  }
+  // Runs frames until `done` (at most `limit`), checking every one of them shows only the town's ground.
+  template <class F>
+  static void FramesOnTheGround(F done, int limit, const std::string& what) {
+    for (int frame = 0; frame < limit && !done(); ++frame) {
+      Frames(1);
+      const std::string off = OffTheGround();
+      ASSERT_TRUE(off.empty()) << what << ", frame " << frame << ": " << off;
+    }
+  }
+  // Plays a story to its end with its lines answered, every frame on the ground, then lets the town settle.
   static void PlayToTheEnd(const std::function<void(const std::function<void()>&)>& start) {
     bool ended = false;
     start([&] { ended = true; });
     FramesUntil([] { return VxStoryManager::Instance().isStorying; }, 60 * 5);
     ASSERT_TRUE(VxStoryManager::Instance().isStorying);
     VxStoryAutoRun::Instance().StartAuto();
-    FramesUntil([&] { return ended && !VxStoryManager::Instance().isStorying; }, 60 * 90);
+    FramesOnTheGround([&] { return ended && !VxStoryManager::Instance().isStorying; }, 60 * 90, "while the story plays");
     VxStoryAutoRun::Instance().StopAuto();
     ASSERT_TRUE(ended);
     Frames(180);  // what follows the story (the build's reveal) plays out
@@ -214,6 +293,78 @@ TEST_F(StoryCameraRunTest, EachTaskStoryHandsBackItsBuildInClearViewOfTheHome) {
       EXPECT_LT(hidden, 60) << "frames of 300 with the heroine out of clear view, the first " << first;
     }
   }
+// The town's tasks that build without a story, each started from the panel as a player starts it: the
+// camera's move to the slot, past the player's own range as a slot focus may go, keeps the view on the
+// town's ground on every frame; the bars the build slides in are the only black the window shows, and they
+// leave with the camera at rest.
+TEST_F(StoryCameraRunTest, ATaskWithoutAStoryMovesTheCameraOverTheGroundOnly) {
+  WriteHome(ReadHome("task_line_home.json"));
+  MainUIViewLogic* home = ToHomeFromTitle();
+  ASSERT_NE(home, nullptr);
+  TownTaskModel& tasks = *ObjectManager::GetInstance().townTaskModel;
+  TownTaskManager& manager = TownTaskManager::Instance();
+  ASSERT_NE(VxStoryManager::Instance().mStoryView.Get(), nullptr);
+  StoryViewLogic* letterbox = VxStoryManager::Instance().mStoryView->GetComponent<StoryViewLogic>();
+  ASSERT_NE(letterbox, nullptr);
+  const auto barsIn = [letterbox] {
+    const auto* bottom = dynamic_cast<const engine::RectTransform*>(&letterbox->bottom_block->transform());
+    return bottom && bottom->anchoredPosition().y > 0.5f;
+  };
+  std::unique_ptr<engine::SdlRenderer> renderer = engine::SdlRenderer::Offscreen(640, 1136);
+  int built = 0;
+  for (int id : {1001, 1, 1002, 1003, 1004, 78}) {
+    if (!tasks.GetTownTaskVO(id)) {
+      ASSERT_TRUE(tasks.AddTask(id)) << "task " << id;
+    }
+    const ITownTaskVO* row = StaticDataManager::GetInstance().TaskMap.GetItem(id);
+    ASSERT_NE(row, nullptr);
+    if (row->StoryID > 0 || row->BuildID <= 0) {
+      manager.CompleteToTask(*tasks.GetTownTaskVO(id));
+      Frames(30);
+      continue;
+    }
+    const std::string what = "task " + std::to_string(id);
+    ObjectManager::GetInstance().itemDataModel->ChangeItemNum(TaskItemLogic::kStar, row->PropNum);
+    home->showTaskView();
+    FramesUntil([] { return OpenView<TaskViewLogic>() != nullptr; }, 60 * 5);
+    Frames(90);  // the entry animation
+    TaskViewLogic* panel = OpenView<TaskViewLogic>();
+    ASSERT_NE(panel, nullptr) << what;
+    TaskItemLogic* start = nullptr;
+    for (int i = 0; panel->scrollView.Get() && i < panel->scrollView->ItemCount(); ++i) {
+      const auto* cell = panel->scrollView->GetItem(i)->GetComponent<EventTaskItemLogic>();
+      if (cell && cell->data.TaskVo && cell->data.TaskVo->TaskID == id && cell->taskItem.Get())
+        start = cell->taskItem->GetComponent<TaskItemLogic>();
+    }
+    ASSERT_NE(start, nullptr) << what << " in the panel";
+    start->OnStartTaskClick_Star();
+    // The star's flight, the camera's move and the build (the bars in over a reveal until they have left, a
+    // timed build's scaffold without them): every frame on the ground, and on the frames drawn while the bars
+    // are in, no row of the window black across its width outside them.
+    bool barsCame = false;
+    for (int frame = 0; frame < 60 * 7 && !(barsCame && !barsIn()) && (barsCame || frame < 60 * 3); ++frame) {
+      Frames(1);
+      const std::string off = OffTheGround();
+      ASSERT_TRUE(off.empty()) << what << ", frame " << frame << " of the build: " << off;
+      if (!barsIn()) continue;
+      barsCame = true;
+      if (!renderer || frame % 15 != 0) continue;
+      engine::Canvas::ForceUpdateCanvases();
+      renderer->RenderFrame();
+      const std::shared_ptr<engine::Texture2D> shot = renderer->CaptureFrame();
+      ASSERT_NE(shot, nullptr);
+      const std::string black = BlackBetweenTheBars(*letterbox, *shot);
+      ASSERT_TRUE(black.empty()) << what << ", frame " << frame << ": " << black;
+    }
+    if (barsCame) ++built;
+    EXPECT_FALSE(barsIn()) << what << ": the bars leave after the build";
+    const std::string off = OffTheGround();
+    EXPECT_TRUE(off.empty()) << what << " at rest: " << off;
+    Frames(60);
+    if (TaskViewLogic* open = OpenView<TaskViewLogic>()) open->CloseView();
+    Frames(30);
+  }
+  EXPECT_EQ(built, 2) << "the rubbish by the cafe and the bakery street show their reveals under the bars";
 }
 
 }  // namespace
