@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <map>
 
 #include "core/CallTrace.h"
 #include "core/Display.h"
@@ -25,6 +26,9 @@
 #include "restaurant/employ/NpcEmployNpcSlotShowItemLogic.h"
 #include "restaurant/employ/SilhouetteItem.h"
 #include "characters/BubbleViewLogic.h"
+#include "sceneevents/SceneEventManager.h"
+#include "story/events/StoryCamera.h"
+#include "UiCanvas.h"
 #include "player/LocalizedLang.h"
 #include "shop/ShopViewLogic.h"
 #include "story/tutorial/GuideManager.h"
@@ -628,6 +632,40 @@ TEST_F(CharacterHireTest, TwoCloseSpotsShowBothBubblesSideBySide) {
     Hiring().HideAllHireBubble(false);
     Frames(2);
   }
+}
+
+// The player may drag the town while the spots show: every spot's bubble, locked, empty or staffed, goes
+// with its place in the town (a bubble left where the view opened stands over nothing, and the spots out of
+// sight at the opening could never be reached).
+TEST_F(CharacterHireTest, TheSpotsBubblesGoWithTheTownWhenItMoves) {
+  engine::Camera* camera = VxStoryManager::Instance().mCamera.Get();
+  ASSERT_NE(camera, nullptr);
+  VxStoryManager::Instance().m_storyCamera = &camera->gameObject().AddComponent<StoryCamera>();
+  CreateUiCamera();
+  Open(1, true, kWaiter);
+  Open(2, true);
+  Npcs().AddServiceNpc(203, kWaiter, false);
+  ASSERT_NE(Body(5), nullptr);
+  const engine::Vector3 spot = Body(5)->transform().localPosition();
+  camera->transform().set_position({spot.x, spot.y, -20});
+  Hiring().CreateHireBubble();
+  Frames(2);
+  ASSERT_NE(BubbleOf(1), nullptr);
+  ASSERT_NE(BubbleOf(2), nullptr);
+  ASSERT_EQ(BubbleOf(1)->hireState, HireBubbleState::NORMAL);
+  ASSERT_EQ(BubbleOf(2)->hireState, HireBubbleState::UNLOCK);
+  const auto where = [](int slot) { return BubbleOf(slot)->gameObject().rectTransform()->anchoredPosition(); };
+  const std::map<int, engine::Vector2> before{{1, where(1)}, {2, where(2)}};
+  camera->transform().set_position({spot.x + 0.4f, spot.y - 0.2f, -20});
+  Frames(2);
+  const std::map<int, engine::Vector2> moved{{1, where(1)}, {2, where(2)}};
+  for (int slot : {1, 2}) {
+    SCOPED_TRACE(slot);
+    EXPECT_NE(moved.at(slot), before.at(slot)) << "the bubble went with the town";
+  }
+  Frames(3);
+  for (int slot : {1, 2}) EXPECT_EQ(where(slot), moved.at(slot)) << "a still town leaves it where it is";
+  Hiring().HideAllHireBubble(false);
 }
 
 }  // namespace
