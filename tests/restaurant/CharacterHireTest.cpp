@@ -449,6 +449,34 @@ TEST_F(CharacterHireTest, AnOpenBookKeepsTheCloseButtonInSightAndShowsItsTitle) 
   EXPECT_EQ(label->text, "Staff");
 }
 
+// A card of a helper the player owns shows the free mark beside its put-in button, clear of the button's
+// corner, not touching it.
+TEST_F(CharacterHireTest, AnOwnedHelpersFreeMarkStandsClearOfItsButton) {
+  Open(1, true);
+  Models().npcModel->UnlockNpc(kWaiter);
+  Hiring().OpenCharacterHireView();
+  CharacterHireViewLogic* view = Showing<CharacterHireViewLogic>();
+  ASSERT_NE(view, nullptr);
+  Frames(2);
+  BubbleOf(1)->OnClick();
+  NpcEmployBooksViewLogic* book = view->NpcEmployBook.Get();
+  ASSERT_NE(book, nullptr);
+  Frames(30);  // the entry and the cards half a second on
+  NpcEmployNewShopItemLogic* owned = nullptr;
+  for (auto* c : book->gameObject().GetComponentsInChildren<NpcEmployNewShopItemLogic>())
+    if (c->gameObject().activeInHierarchy() && c->data().npcShopVO.NpcID == kWaiter) owned = c;
+  ASSERT_NE(owned, nullptr);
+  ASSERT_TRUE(owned->Free->activeSelf());
+  ASSERT_TRUE(owned->btn_replace->gameObject().activeSelf());
+  engine::Vector3 mark[4], button[4];
+  owned->Free->rectTransform()->GetWorldCorners(mark);
+  owned->btn_replace->gameObject().rectTransform()->GetWorldCorners(button);
+  const float unit = (button[2].x - button[0].x) / 180;  // the button is 180 units wide
+  const float apartX = std::max(button[0].x - mark[2].x, mark[0].x - button[2].x);
+  const float apartY = std::max(button[0].y - mark[1].y, mark[0].y - button[1].y);
+  EXPECT_GE(std::max(apartX, apartY), 8 * unit) << "the mark keeps a gap from the button";
+}
+
 TEST_F(CharacterHireTest, HireCardsPutInBuyOrSendToTheShop) {
   // Offers of the waiter's occupation: NPC 3 (owned once hired), NPC 1 for 50 coins.
   Open(2, true);

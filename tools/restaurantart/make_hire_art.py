@@ -322,7 +322,8 @@ def card():
                                                     button("", logic, "OnClickBuy")],
              [node("imageCoin", rect((-50, 2), (44, 44)), [image("ui_hire_coin")]),
               label("lbCoinNum", (22, 2), (110, 60), 30, WHITE)], active=False),
-        node("Free", rect((88, 46), (56, 56)), [image("ui_hire_free")], active=False),
+        # The free mark stands beside the put-in button, a gap clear of it, level with it.
+        node("Free", rect((64, 0), (56, 56)), [image("ui_hire_free")], active=False),
     ])
 
 
