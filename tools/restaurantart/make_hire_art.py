@@ -80,7 +80,7 @@ TEXTS = [
     ("NPC_EMPLOY_Restaurant1_title1", "Seaside Bistro"), ("NPC_EMPLOY_Restaurant1_title2", "In the Old Town"),
     ("NPC_EMPLOY_Restaurant1_title3", "Opens with the town"),
     ("NPC_EMPLOY_Restaurant2_title1", "Harbour Terrace"), ("NPC_EMPLOY_Restaurant2_title2", "Sea views and music"),
-    ("NPC_EMPLOY_Restaurant2_title3", "Opens in the harbour after day 1"),
+    ("NPC_EMPLOY_Restaurant2_title3", "Harbour: opens after day 1"),
     ("NPC_EMPLOY_Restaurant_ComingSoon", "More restaurants will open here later."),
     ("NPC_EMPLOY_OCC_SlotTips_putNpc", "Tap to hire"), ("NPC_EMPLOY_OCC_SlotTips_lock", "Locked"),
     ("NPC_EMPLOY_Requires", "Requires"), ("NPC_EMPLOY_NpcSlot_Replace", "Change"),
