@@ -79,10 +79,7 @@ void AreaCompleteLogic::OnExit() {
 }
 
 void AreaCompleteLogic::AfterClose() {
-  // The day's last task opened the town's next area on the way here, and with it, for the first town, its
-  // restaurant: the staff slots whose tasks are done open now (with their default staff), before the staff
-  // are made, rather than at the next return home.
-  CharacterHireManager::Instance().UpdateNpc(0);
+  CharacterHireManager::Instance().UpdateNpcEmployCreate(0);
   if (Orv::ViewManager::Instance().GetOpenViewIdx() > 0 || !ConditionCtrl::GetConditionById(16) ||
       !ConditionCtrl::GetConditionById(17)) {
     CharacterHireManager::Instance().PlayDressUpEntryGuide(true);

@@ -17,8 +17,6 @@
 #include "core/GameConst.h"
 #include "engine/ui/CanvasGroup.h"
 #include "tasks/taskline/TownTaskModel.h"
-#include "tasks/taskline/TownTaskVO.h"
-#include "restaurant/NPCEmployModel.h"
 #include "core/CustomEvent.h"
 #include "engine/base/Singleton.h"
 #include "core/StaticDataManager.h"
@@ -1223,33 +1221,6 @@ TEST_F(TownSlotBuildTest, TheAreaPopUpsAfterCloseStep) {
     EXPECT_EQ(Orv::CallTrace::CallsStartingWith("CharacterHireManager.UpdateNpcEmployCreate(0)").size(), 1u);
     if (counted) Orv::ViewManager::Instance().SetOpenViewIdx(-1);
   }
-}
-
-// The first town's restaurant counts as open once the town has its second area, which the day's last task
-// opens on the way to the area pop-up; its staff slots whose tasks are done open when the pop-up closes, so
-// the player who finished the day finds them open in the staff view, not only after the next level.
-TEST_F(TownSlotBuildTest, TheAreaPopUpsCloseOpensTheStaffSlotsOfTheTownItOpened) {
-  Write("Config/NpcSlot.json", R"({"list":[{"Id": 9, "MapID": 2, "RangeID": 203, "Occupation": 1, "ConditionType": 1,)"
-                               R"( "Param": 1001, "DefaultNpcId": -1}]})");
-  Write("Config/Task.json", R"({"list":[{"TaskID": 1001, "Day": 1, "Map": "TownMap_2", "Area": 1},)"
-                            R"({"TaskID": 1101, "Day": 2, "Map": "TownMap_2", "Area": 2}]})");
-  WriteConditions(4, 5);
-  LoadTown();
-  AtStage(6);
-  TownTaskModel& tasks = *ObjectManager::GetInstance().townTaskModel;
-  tasks.ReceiveTaskDic.emplace();
-  TownTaskVO next;
-  next.TaskID = 1101;
-  tasks.ReceiveTaskDic->insert_or_assign(1101, next);
-  Town().SaveMapPartsByTownID(2, "TownMap_2_area_0", 0, true);
-  NPCEmployModel& staff = *ObjectManager::GetInstance().npcEmployModel;
-  staff.InitModel();
-  ASSERT_TRUE(tasks.IsTaskCompleteById(1001));
-  ASSERT_FALSE(staff.isNpcSlotUnlock(9)) << "the town's restaurant is not open yet";
-  Town().SaveMapPartsByTownID(2, "TownMap_2_area_2", 2, true);
-  AreaCompleteLogic::AfterClose();
-  EXPECT_TRUE(staff.isNpcSlotUnlock(9));
-  EXPECT_FALSE(staff.GetOneNpcSlotStateVO(9).see) << "its bubble plays the unlock";
 }
 
 }  // namespace
