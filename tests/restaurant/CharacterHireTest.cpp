@@ -37,6 +37,8 @@
 #include "tasks/taskline/TownTaskManager.h"
 #include "tasks/taskline/TownTaskModel.h"
 #include "tasks/taskline/TownTaskVO.h"
+#include "town/TownModel.h"
+#include "town/TownVO.h"
 #include "ui/ViewManager.h"
 
 namespace yelvo::test {
@@ -423,6 +425,44 @@ TEST_F(CharacterHireTest, TheBackKeyClosesTheHireViewAsItsCloseControlDoes) {
   Frames(5);
   EXPECT_EQ(Showing<CharacterHireViewLogic>(), nullptr);
   EXPECT_TRUE(Hiring().bubbleList.empty());
+}
+
+// The first town counts as open for its restaurant once it has its second area, which comes after the day's
+// last task (and its check): when the player opens the staff view, a slot whose task is done opens then
+// (its bubble plays the unlock and takes taps), not only at the next return home.
+TEST_F(CharacterHireTest, OpeningTheViewOpensTheSlotsDueSinceTheLastCheck) {
+  auto& tables = StaticDataManager::GetInstance();
+  for (auto [id, area] : {std::pair{1001, 1}, std::pair{1101, 2}}) {
+    ITownTaskVO row;
+    row.TaskID = id;
+    row.Area = area;
+    row.Map = "TownMap_2";
+    tables.TaskMap.list.push_back(row);
+  }
+  tables.TaskMap.InitMap();
+  tables.NPCEmploySlotList.GetItem(2)->Param = 1001;
+  tables.NPCEmploySlotList.GetItem(2)->DefaultNpcId = -1;
+  TownTaskModel& tasks = *Models().townTaskModel;
+  tasks.ReceiveTaskDic.emplace();
+  TownTaskVO next;
+  next.TaskID = 1101;
+  tasks.ReceiveTaskDic->insert_or_assign(1101, next);
+  ASSERT_TRUE(tasks.IsTaskCompleteById(1001));
+  Staff().userNPCEmployVO.NpcSlotStatusVODic.clear();
+  Staff().JudgeUnlockNpcSlot_Task(false);
+  ASSERT_FALSE(Staff().isNpcSlotUnlock(2)) << "town 2 has no second area yet";
+  TownVO town2;
+  town2.townID = 2;
+  town2.mapParts = std::vector<TKV>{{"TownMap_2_area_0", 0}, {"TownMap_2_area_2", 2}};
+  Models().townModel->townVoList = std::vector<TownVO>{town2};
+  Hiring().OpenCharacterHireView();
+  ASSERT_NE(Showing<CharacterHireViewLogic>(), nullptr);
+  EXPECT_TRUE(Staff().isNpcSlotUnlock(2));
+  ASSERT_NE(BubbleOf(2), nullptr);
+  Frames(20);
+  EXPECT_EQ(BubbleOf(2)->hireState, HireBubbleState::UNLOCK) << "its unlock played";
+  BubbleOf(2)->OnClick();
+  EXPECT_NE(Showing<CharacterHireViewLogic>()->NpcEmployBook.Get(), nullptr) << "a tap opens its book";
 }
 
 // The open book leaves the view's close button in sight (it closes the book first) and names itself.
