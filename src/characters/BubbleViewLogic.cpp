@@ -266,9 +266,10 @@ engine::Vector3 BubbleViewLogic::Place(engine::Transform& bubble, engine::Vector
   const engine::Rect screen = WindowIn(*holder);
   const engine::Rect face = FaceExtent(bubble);
   if (face.width <= 0 || face.height <= 0) return at;
-  // The staff spots' bubbles stand still (placed when the staff view opens or changes) and are drawn over
-  // the figures' bubbles: a figure's bubble keeps off them as off a bubble placed before it. They are
-  // looked at for this bubble only; what this frame keeps is the bubbles placed.
+  // The staff spots' bubbles stand at their spots (placed when the staff view opens or changes and when the
+  // town moves under them) and are drawn over the figures' bubbles: a figure's bubble keeps off them as off
+  // a bubble placed before it. They are looked at for this bubble only; what this frame keeps is the
+  // bubbles placed.
   const size_t ownPlaced = placed_.size();
   if (!HireParent.Get() || holder != &HireParent->transform())
     placed_.insert(placed_.end(), hireFaces_.begin(), hireFaces_.end());

@@ -300,7 +300,15 @@ void BubbleHireItemLogic::onOpenCoplayView(int, const engine::EventData&) {
   if (Data.state != BubbleState::NONE) SetState(BubbleState::NONE);
 }
 
+void BubbleHireItemLogic::FollowTown() {
+  if (Data.BubbleType != 0 || !Data.NpcEmploySlotVO || !gameObject().activeInHierarchy()) return;
+  CharacterBase* c = Character.Get();
+  const engine::Vector2 at = SceneEventManager::Instance().ConvertUIPosition(c ? c->transform().localPosition() : _initBubblePos);
+  if (at != _curBubblePos) _UpdatePos();
+}
+
 void BubbleHireItemLogic::Update() {
+  FollowTown();
   if (TownTaskManager::Instance().taskState != TaskState::STOP) SetState(BubbleState::NONE);
   if (Data.state == BubbleState::CAN_DRESS_UP)
     if (engine::GameObject* icon = qiehuanIcon.Get()) {

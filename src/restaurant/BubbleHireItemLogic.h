@@ -102,4 +102,7 @@ class BubbleHireItemLogic : public Orv::BaseViewLogic, public Orv::IBaseViewAnim
   void Motion(float to, engine::Action onComplete);
   void SetSprite(engine::Image* image, const std::string& name);
   void PopIn(engine::GameObject* icon);
+  // The town moves under the spots while they show (a drag, a pinch, a camera focus): a spot's bubble goes
+  // with the point it was placed at (its slot's way point, or the staff member standing still there).
+  void FollowTown();
 };

@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <map>
 
 #include "core/CallTrace.h"
 #include "core/Display.h"
@@ -25,6 +26,9 @@
 #include "restaurant/employ/NpcEmployNpcSlotShowItemLogic.h"
 #include "restaurant/employ/SilhouetteItem.h"
 #include "characters/BubbleViewLogic.h"
+#include "sceneevents/SceneEventManager.h"
+#include "story/events/StoryCamera.h"
+#include "UiCanvas.h"
 #include "player/LocalizedLang.h"
 #include "shop/ShopViewLogic.h"
 #include "story/tutorial/GuideManager.h"
@@ -33,6 +37,8 @@
 #include "tasks/taskline/TownTaskManager.h"
 #include "tasks/taskline/TownTaskModel.h"
 #include "tasks/taskline/TownTaskVO.h"
+#include "town/TownModel.h"
+#include "town/TownVO.h"
 #include "ui/ViewManager.h"
 
 namespace yelvo::test {
@@ -421,6 +427,44 @@ TEST_F(CharacterHireTest, TheBackKeyClosesTheHireViewAsItsCloseControlDoes) {
   EXPECT_TRUE(Hiring().bubbleList.empty());
 }
 
+// The first town counts as open for its restaurant once it has its second area, which comes after the day's
+// last task (and its check): when the player opens the staff view, a slot whose task is done opens then
+// (its bubble plays the unlock and takes taps), not only at the next return home.
+TEST_F(CharacterHireTest, OpeningTheViewOpensTheSlotsDueSinceTheLastCheck) {
+  auto& tables = StaticDataManager::GetInstance();
+  for (auto [id, area] : {std::pair{1001, 1}, std::pair{1101, 2}}) {
+    ITownTaskVO row;
+    row.TaskID = id;
+    row.Area = area;
+    row.Map = "TownMap_2";
+    tables.TaskMap.list.push_back(row);
+  }
+  tables.TaskMap.InitMap();
+  tables.NPCEmploySlotList.GetItem(2)->Param = 1001;
+  tables.NPCEmploySlotList.GetItem(2)->DefaultNpcId = -1;
+  TownTaskModel& tasks = *Models().townTaskModel;
+  tasks.ReceiveTaskDic.emplace();
+  TownTaskVO next;
+  next.TaskID = 1101;
+  tasks.ReceiveTaskDic->insert_or_assign(1101, next);
+  ASSERT_TRUE(tasks.IsTaskCompleteById(1001));
+  Staff().userNPCEmployVO.NpcSlotStatusVODic.clear();
+  Staff().JudgeUnlockNpcSlot_Task(false);
+  ASSERT_FALSE(Staff().isNpcSlotUnlock(2)) << "town 2 has no second area yet";
+  TownVO town2;
+  town2.townID = 2;
+  town2.mapParts = std::vector<TKV>{{"TownMap_2_area_0", 0}, {"TownMap_2_area_2", 2}};
+  Models().townModel->townVoList = std::vector<TownVO>{town2};
+  Hiring().OpenCharacterHireView();
+  ASSERT_NE(Showing<CharacterHireViewLogic>(), nullptr);
+  EXPECT_TRUE(Staff().isNpcSlotUnlock(2));
+  ASSERT_NE(BubbleOf(2), nullptr);
+  Frames(20);
+  EXPECT_EQ(BubbleOf(2)->hireState, HireBubbleState::UNLOCK) << "its unlock played";
+  BubbleOf(2)->OnClick();
+  EXPECT_NE(Showing<CharacterHireViewLogic>()->NpcEmployBook.Get(), nullptr) << "a tap opens its book";
+}
+
 // The open book leaves the view's close button in sight (it closes the book first) and names itself.
 TEST_F(CharacterHireTest, AnOpenBookKeepsTheCloseButtonInSightAndShowsItsTitle) {
   Open(1, true, kWaiter);
@@ -443,6 +487,34 @@ TEST_F(CharacterHireTest, AnOpenBookKeepsTheCloseButtonInSightAndShowsItsTitle) 
   const engine::Text* label = title->gameObject().GetComponent<engine::Text>();
   ASSERT_NE(label, nullptr);
   EXPECT_EQ(label->text, "Staff");
+}
+
+// A card of a helper the player owns shows the free mark beside its put-in button, clear of the button's
+// corner, not touching it.
+TEST_F(CharacterHireTest, AnOwnedHelpersFreeMarkStandsClearOfItsButton) {
+  Open(1, true);
+  Models().npcModel->UnlockNpc(kWaiter);
+  Hiring().OpenCharacterHireView();
+  CharacterHireViewLogic* view = Showing<CharacterHireViewLogic>();
+  ASSERT_NE(view, nullptr);
+  Frames(2);
+  BubbleOf(1)->OnClick();
+  NpcEmployBooksViewLogic* book = view->NpcEmployBook.Get();
+  ASSERT_NE(book, nullptr);
+  Frames(30);  // the entry and the cards half a second on
+  NpcEmployNewShopItemLogic* owned = nullptr;
+  for (auto* c : book->gameObject().GetComponentsInChildren<NpcEmployNewShopItemLogic>())
+    if (c->gameObject().activeInHierarchy() && c->data().npcShopVO.NpcID == kWaiter) owned = c;
+  ASSERT_NE(owned, nullptr);
+  ASSERT_TRUE(owned->Free->activeSelf());
+  ASSERT_TRUE(owned->btn_replace->gameObject().activeSelf());
+  engine::Vector3 mark[4], button[4];
+  owned->Free->rectTransform()->GetWorldCorners(mark);
+  owned->btn_replace->gameObject().rectTransform()->GetWorldCorners(button);
+  const float unit = (button[2].x - button[0].x) / 180;  // the button is 180 units wide
+  const float apartX = std::max(button[0].x - mark[2].x, mark[0].x - button[2].x);
+  const float apartY = std::max(button[0].y - mark[1].y, mark[0].y - button[1].y);
+  EXPECT_GE(std::max(apartX, apartY), 8 * unit) << "the mark keeps a gap from the button";
 }
 
 TEST_F(CharacterHireTest, HireCardsPutInBuyOrSendToTheShop) {
@@ -628,6 +700,40 @@ TEST_F(CharacterHireTest, TwoCloseSpotsShowBothBubblesSideBySide) {
     Hiring().HideAllHireBubble(false);
     Frames(2);
   }
+}
+
+// The player may drag the town while the spots show: every spot's bubble, locked, empty or staffed, goes
+// with its place in the town (a bubble left where the view opened stands over nothing, and the spots out of
+// sight at the opening could never be reached).
+TEST_F(CharacterHireTest, TheSpotsBubblesGoWithTheTownWhenItMoves) {
+  engine::Camera* camera = VxStoryManager::Instance().mCamera.Get();
+  ASSERT_NE(camera, nullptr);
+  VxStoryManager::Instance().m_storyCamera = &camera->gameObject().AddComponent<StoryCamera>();
+  CreateUiCamera();
+  Open(1, true, kWaiter);
+  Open(2, true);
+  Npcs().AddServiceNpc(203, kWaiter, false);
+  ASSERT_NE(Body(5), nullptr);
+  const engine::Vector3 spot = Body(5)->transform().localPosition();
+  camera->transform().set_position({spot.x, spot.y, -20});
+  Hiring().CreateHireBubble();
+  Frames(2);
+  ASSERT_NE(BubbleOf(1), nullptr);
+  ASSERT_NE(BubbleOf(2), nullptr);
+  ASSERT_EQ(BubbleOf(1)->hireState, HireBubbleState::NORMAL);
+  ASSERT_EQ(BubbleOf(2)->hireState, HireBubbleState::UNLOCK);
+  const auto where = [](int slot) { return BubbleOf(slot)->gameObject().rectTransform()->anchoredPosition(); };
+  const std::map<int, engine::Vector2> before{{1, where(1)}, {2, where(2)}};
+  camera->transform().set_position({spot.x + 0.4f, spot.y - 0.2f, -20});
+  Frames(2);
+  const std::map<int, engine::Vector2> moved{{1, where(1)}, {2, where(2)}};
+  for (int slot : {1, 2}) {
+    SCOPED_TRACE(slot);
+    EXPECT_NE(moved.at(slot), before.at(slot)) << "the bubble went with the town";
+  }
+  Frames(3);
+  for (int slot : {1, 2}) EXPECT_EQ(where(slot), moved.at(slot)) << "a still town leaves it where it is";
+  Hiring().HideAllHireBubble(false);
 }
 
 }  // namespace

@@ -142,6 +142,27 @@ TEST_F(RestaurantPackTest, NpcRowsSlotsShopAndDialoguesFitTogether) {
   EXPECT_NE(tables.NpcAiLangMap.GetItem(15), nullptr);
 }
 
+// A staff slot opens with a task of its own town's line: a slot of the Old Town opened by a harbour task
+// would take a hire, on the staff screen, for a restaurant the player does not stand in (the hire kept
+// there and shown nowhere). And a helper is bought for coins or gems, the counters the staff windows show
+// (a price in another item read as coins, was never paid and sent the player to the shop).
+TEST_F(RestaurantPackTest, StaffSlotsOpenWithTheirOwnTownsTasksAndHelpersCostCoinsOrGems) {
+  ResMgr::Instance().Init();
+  StaticDataManager& tables = StaticDataManager::GetInstance();
+  tables.LoadAllStaticData();
+  for (const INPCEmploySlotVO& slot : tables.NPCEmploySlotList.list) {
+    if (slot.ConditionType != 1) continue;
+    SCOPED_TRACE(slot.Id);
+    const ITownTaskVO* task = tables.TaskMap.GetItem(slot.Param);
+    ASSERT_NE(task, nullptr);
+    EXPECT_EQ(task->Map, "TownMap_" + std::to_string(slot.MapID)) << "task " << slot.Param;
+  }
+  for (const INPCEmployShopVO& row : tables.NPCEmployShopList.list) {
+    SCOPED_TRACE(row.NpcID);
+    EXPECT_TRUE(row.ConsumeType == 1001 || row.ConsumeType == 1004) << "price item " << row.ConsumeType;
+  }
+}
+
 // The character layer keeps one NPC body per character id, so the NPCs a town can show at once (its
 // guests, the staff of its slots and the event waiter) need a character each, and every one of them a
 // character row to build it from. None of them is one of the town's walkers (the heroine and the cast

@@ -77,15 +77,18 @@ TEXTS = [
     ("guide_npc_employ_A", "These bubbles are your staff spots. Tap an open one to hire a helper!"),
     ("guide_dressup_entry_A", "Alice has new clothes to try on. Tap the hanger over her head!"), ("Not hire get", "Nobody works here yet. Pick a helper below!"),
     ("Pip", "Pip"), ("Tilly", "Tilly"), ("Grandpa Oren", "Grandpa Oren"),
-    ("NPC_EMPLOY_Restaurant1_title1", "Seaside Bistro"), ("NPC_EMPLOY_Restaurant1_title2", "Our first restaurant"),
+    ("NPC_EMPLOY_Restaurant1_title1", "Seaside Bistro"), ("NPC_EMPLOY_Restaurant1_title2", "In the Old Town"),
     ("NPC_EMPLOY_Restaurant1_title3", "Opens with the town"),
     ("NPC_EMPLOY_Restaurant2_title1", "Harbour Terrace"), ("NPC_EMPLOY_Restaurant2_title2", "Sea views and music"),
-    ("NPC_EMPLOY_Restaurant2_title3", "Open the harbour town first"),
+    ("NPC_EMPLOY_Restaurant2_title3", "Harbour: opens after day 1"),
     ("NPC_EMPLOY_Restaurant_ComingSoon", "More restaurants will open here later."),
     ("NPC_EMPLOY_OCC_SlotTips_putNpc", "Tap to hire"), ("NPC_EMPLOY_OCC_SlotTips_lock", "Locked"),
     ("NPC_EMPLOY_Requires", "Requires"), ("NPC_EMPLOY_NpcSlot_Replace", "Change"),
     ("NPC_EMPLOY_BubbleTips", "Staff make guests' visits shorter. Each room shows the seconds its staff save."),
 ]
+# Texts the table had in an older wording: the restaurants' notes name the town each one stands in (the
+# harbour is where a new player starts; its rooms open with its second area, after day 1).
+RENAMED_TEXTS = ("NPC_EMPLOY_Restaurant1_title2", "NPC_EMPLOY_Restaurant2_title3")
 
 
 def canvas(w, h):
@@ -319,7 +322,8 @@ def card():
                                                     button("", logic, "OnClickBuy")],
              [node("imageCoin", rect((-50, 2), (44, 44)), [image("ui_hire_coin")]),
               label("lbCoinNum", (22, 2), (110, 60), 30, WHITE)], active=False),
-        node("Free", rect((88, 46), (56, 56)), [image("ui_hire_free")], active=False),
+        # The free mark stands beside the put-in button, a gap clear of it, level with it.
+        node("Free", rect((64, 0), (56, 56)), [image("ui_hire_free")], active=False),
     ])
 
 
@@ -692,7 +696,8 @@ def main():
     write(employ, "NpcEmployRestaurantItem", restaurant_item())
     write(employ, "NpcEmployNpcSlotView", slot_view())
     write(employ, "NpcEmployBubbleTips", bubble_tips())
-    add_ui_texts(os.path.join(DATA, "Config", "Lang", "Lang_UI_en.json"), TEXTS)
+    add_ui_texts(os.path.join(DATA, "Config", "Lang", "Lang_UI_en.json"), TEXTS,
+                 {k: v for k, v in TEXTS if k in RENAMED_TEXTS})
     add_ui_texts(os.path.join(DATA, "Config", "Lang", "Language_Story_en.json"), [("Name_Pip", "Pip")])
 
 

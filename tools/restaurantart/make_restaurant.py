@@ -35,8 +35,8 @@ STAFF_SLOTS = [
     (4, 2, 201, 5, "shadow_receptionist", 2, 5, -1),
     (5, 2, 202, 4, "shadow_bartender", 1, 1101, -1),
     (6, 2, 203, 7, "shadow_purifier", 1, 1104, -1),
-    (7, 1, 101, 1, "shadow_waiter", 1, 1003, -1),
-    (8, 1, 102, 1, "shadow_waiter", 1, 1201, -1),
+    (7, 1, 101, 1, "shadow_waiter", 1, 1204, -1),
+    (8, 1, 102, 1, "shadow_waiter", 1, 1205, -1),
     (9, 2, 203, 1, "shadow_waiter", 1, 1001, -1),
 ]
 
@@ -241,7 +241,7 @@ def make(town_module):
     save([{"Id": s[0], "MapID": s[1], "RangeID": s[2], "Occupation": s[3], "shadow": s[4], "ConditionType": s[5],
            "Param": s[6], "DefaultNpcId": s[7]} for s in STAFF_SLOTS], "Config", "NpcSlot.json")
     save([{"ID": 1, "NpcID": 4, "ConsumeType": 1001, "ConsumeNum": 800, "IsShow": 1, "Task": 1},
-          {"ID": 2, "NpcID": 5, "ConsumeType": 1002, "ConsumeNum": 60, "IsShow": 1, "Task": 1},
+          {"ID": 2, "NpcID": 5, "ConsumeType": 1004, "ConsumeNum": 60, "IsShow": 1, "Task": 1},
           {"ID": 3, "NpcID": 6, "ConsumeType": 1001, "ConsumeNum": 300, "IsShow": 1, "Task": 1},
           {"ID": 4, "NpcID": 7, "ConsumeType": 1001, "ConsumeNum": 0, "IsShow": 1, "Task": 1},
           {"ID": 5, "NpcID": 8, "ConsumeType": 1004, "ConsumeNum": 20, "IsShow": 1, "Task": 1}], "Config", "NpcShop.json")

@@ -12,7 +12,9 @@
 #include "home/MainUIViewSubCell.h"
 #include "home/TopUIViewLogic.h"
 #include "restaurant/BubbleHireItemLogic.h"
+#include "core/ObjectManager.h"
 #include "restaurant/CharacterHireManager.h"
+#include "restaurant/NPCEmployModel.h"
 #include "restaurant/employ/NpcEmployBooksViewLogic.h"
 #include "story/tutorial/GuideData.h"
 #include "story/tutorial/GuideManager.h"
@@ -44,6 +46,23 @@ void CharacterHireViewLogic::OnEnter() {
   queue.SetMarkPopState(false);
   AddEventListener(UserEventType::NPC_HIRE_BOOK_EVENT, engine::Bind(this, &CharacterHireViewLogic::ShowEmployeeBook));
   CharacterHireManager& manager = CharacterHireManager::Instance();
+  // The spots show what is due now: a slot whose task is done in a town that opened since the last check
+  // (the first town's restaurant opens with its second area, after the day's chest) opens before the
+  // bubbles are made, not at the next return home; a slot opened so gets its default staff at once.
+  if (NPCEmployModel* staff = ObjectManager::GetInstance().npcEmployModel.get()) {
+    const auto open = [staff] {
+      size_t n = 0;
+      for (const auto& [id, state] : staff->userNPCEmployVO.NpcSlotStatusVODic)
+        if (state.unlock) ++n;
+      return n;
+    };
+    const size_t before = open();
+    staff->JudgeUnlockNpcSlot_Task(false);
+    if (open() != before) {
+      manager.UnlockNpcAndSlot_ByCharacter();
+      manager.UpdateNpcEmployCreate(0);
+    }
+  }
   manager.CreateHireBubble();
   Orv::EventManager::Instance().DispatchEvent(UserEventType::GUIDE_OPEN_NEW_FUNCTION,
                                               static_cast<int>(GuideNewFunctionType::NpcEmploy));
