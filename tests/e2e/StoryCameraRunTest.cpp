@@ -293,6 +293,8 @@ TEST_F(StoryCameraRunTest, EachTaskStoryHandsBackItsBuildInClearViewOfTheHome) {
       EXPECT_LT(hidden, 60) << "frames of 300 with the heroine out of clear view, the first " << first;
     }
   }
+}
+
 // The town's tasks that build without a story, each started from the panel as a player starts it: the
 // camera's move to the slot, past the player's own range as a slot focus may go, keeps the view on the
 // town's ground on every frame; the bars the build slides in are the only black the window shows, and they
