@@ -1,7 +1,9 @@
 #include "town/TownMarkPlacement.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
+#include <vector>
 
 #include "core/Display.h"
 #include "engine/app/Screen.h"
@@ -70,22 +72,39 @@ void TownMarkPlacement::Place(engine::GameObject& mark, const Rules& rules) {
 
 void TownMarkPlacement::ClearOfHomeButtons(const engine::Camera& cam, const engine::Bounds& box, float margin,
                                            float roomLeft, float roomRight, engine::Vector3& shift) {
-  const engine::Vector3 size = box.size();
-  float x0 = box.min().x + shift.x, y0 = box.min().y + shift.y;
+  // The buttons as world boxes (x0, y0, x1, y1).
+  std::vector<std::array<float, 4>> buttons;
   for (const engine::Rect& area : MainUIViewLogic::ButtonScreenAreas()) {
     const engine::Vector3 lo = cam.ScreenToWorldPoint({area.xMin(), area.yMin(), 0});
     const engine::Vector3 hi = cam.ScreenToWorldPoint({area.xMax(), area.yMax(), 0});
-    if (x0 >= hi.x || x0 + size.x <= lo.x || y0 >= hi.y || y0 + size.y <= lo.y) continue;
-    const float up = hi.y + margin - y0;
-    const float left = lo.x - margin - (x0 + size.x), right = hi.x + margin - x0;
-    float side = std::fabs(left) <= right ? left : right;
-    if (x0 + side < roomLeft || x0 + size.x + side > roomRight) side = side == left ? right : left;
-    if (x0 + side < roomLeft || x0 + size.x + side > roomRight || up <= std::fabs(side)) {
-      y0 += up;
-      shift.y += up;
-    } else {
-      x0 += side;
-      shift.x += side;
+    buttons.push_back({lo.x, lo.y, hi.x, hi.y});
+  }
+  const engine::Vector3 size = box.size();
+  float x0 = box.min().x + shift.x, y0 = box.min().y + shift.y;
+  const auto meets = [&](const std::array<float, 4>& b, float x, float y) {
+    return x < b[2] && b[0] < x + size.x && y < b[3] && b[1] < y + size.y;
+  };
+  const auto meetsAny = [&](float x, float y) {
+    return std::any_of(buttons.begin(), buttons.end(), [&](const auto& b) { return meets(b, x, y); });
+  };
+  // A button met is left upward, or sideways where that is shorter and lands clear of every button (a
+  // mark between two buttons of a row goes up); a few rounds settle a mark that meets several.
+  for (int round = 0; round < 4 && meetsAny(x0, y0); ++round) {
+    for (const std::array<float, 4>& b : buttons) {
+      if (!meets(b, x0, y0)) continue;
+      const float up = b[3] + margin - y0;
+      float side = 0;
+      for (const float s : {b[0] - margin - (x0 + size.x), b[2] + margin - x0}) {
+        if (x0 + s < roomLeft || x0 + size.x + s > roomRight || meetsAny(x0 + s, y0)) continue;
+        if (side == 0 || std::fabs(s) < std::fabs(side)) side = s;
+      }
+      if (side == 0 || up <= std::fabs(side)) {
+        y0 += up;
+        shift.y += up;
+      } else {
+        x0 += side;
+        shift.x += side;
+      }
     }
   }
 }

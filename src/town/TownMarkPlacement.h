@@ -16,8 +16,8 @@ class TownMarkPlacement {
     bool spritesOnly = false;  // its sprites make its box (else every renderer under it: labels too)
   };
   void Place(engine::GameObject& mark, const Rules& rules);
-  // Adds to `shift` (world units) what takes the pictures' `box`, already shifted by it, out of each home
-  // button it meets, staying between roomLeft and roomRight.
+  // Adds to `shift` (world units) what takes the pictures' `box`, already shifted by it, out of every home
+  // button, sideways staying between roomLeft and roomRight.
   static void ClearOfHomeButtons(const engine::Camera& cam, const engine::Bounds& box, float margin, float roomLeft,
                                  float roomRight, engine::Vector3& shift);
 

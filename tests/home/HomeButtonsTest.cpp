@@ -547,8 +547,9 @@ TEST_F(HomeButtonsTest, ASlotsMarkKeepsOutOfTheFootButtons) {
 }
 
 // A locked area's sign with its label ("Soon") that the camera brings under the event icons of the
-// home's right column (the mail, the piggy bank) is moved just clear of them and stays whole on the
-// screen; in the open it stays at its place, and a town target that is no lock sign never moves.
+// home's right column (the mail, the piggy bank) or under the Play button (wedged between the Dress and
+// Tasks buttons) is moved just clear of every button and stays whole across the screen; in the open it
+// stays at its place, and a town target that is no lock sign never moves.
 TEST_F(HomeButtonsTest, ALockedAreasSignKeepsOutOfTheHomesIcons) {
   // The right column's piggy bank and mail, standing on the home.
   std::vector<const engine::GameObject*> icons;
@@ -559,6 +560,8 @@ TEST_F(HomeButtonsTest, ALockedAreasSignKeepsOutOfTheHomesIcons) {
   }
   Step(20);
   for (const engine::GameObject* icon : icons) ASSERT_GT(ButtonBox(*icon).center().x, engine::Screen::width() / 2.0f);
+  // And the Play button at the foot, between the Dress and Tasks buttons.
+  icons.push_back(&home->PlayGameBtn->gameObject());
   engine::Camera& cam = TownEye();
   engine::GameObject& map = engine::GameObject::Create("TownMap_1");
   const auto sign = [&map](const char* name, int32_t area) -> engine::GameObject& {
@@ -597,6 +600,7 @@ TEST_F(HomeButtonsTest, ALockedAreasSignKeepsOutOfTheHomesIcons) {
     } cases[] = {
         {icon->name() + ": on it", iconBox.center(), true},
         {icon->name() + ": its label on the icon's lower edge", {iconBox.center().x, iconBox.yMin() + 30}, true},
+        {icon->name() + ": near its left edge", {iconBox.xMin() + 20, iconBox.center().y}, true},
         {"in the middle of the view", {w / 2, h / 2}, false},
     };
     for (const Case& c : cases) {
