@@ -34,3 +34,13 @@ void SimplePolygonTouchMono::OnTouchUp() {
   }
   if (engine::GameObject* t = isScalPressDown ? scalTarget.Get() : nullptr) t->transform().set_localScale(originalScal);
 }
+
+void SimplePolygonTouchMono::LateUpdate() {
+  if (areaID == 0) {
+    Component::LateUpdate();  // not a lock sign: nothing to keep clear, and no more calls per frame
+    return;
+  }
+  TownMarkPlacement::Rules rules;
+  rules.marginPixels = kButtonMargin;
+  placement_.Place(gameObject(), rules);
+}

@@ -10,6 +10,7 @@
 #include "engine/scene/Fields.h"
 #include "engine/scene/GameObject.h"
 #include "town/PolygonTouchMono.h"
+#include "town/TownMarkPlacement.h"
 
 enum class SimplePolygonTouchMonoType : int { None = 0, DiningCar = 1, Christmas = 2, Bird = 3, Dolphin = 4 };
 
@@ -37,7 +38,15 @@ class SimplePolygonTouchMono : public PolygonTouchMono {
   void OnTouchCancel() override { isSelected = false; }
   // The object itself or the first descendant (depth first, in child order) with that exact name.
   static engine::GameObject* DeepFind(engine::GameObject* from, const std::string& name);
+  // A locked area's sign (areaID set) in the town camera's view keeps out of the home screen's buttons,
+  // which are drawn over the town: with its label, moved just clear of each it meets (kButtonMargin
+  // design pixels), back at its place once that is clear. Other targets stand where they are put.
+  static constexpr float kButtonMargin = 8;
+  void LateUpdate() override;
 
   YELVO_FIELDS(SimplePolygonTouchMono, PolygonTouchMono, MonoType, areaID, saveTKV, isChangeScalByScreen, isScalPressDown,
                scalTargetData)
+
+ private:
+  TownMarkPlacement placement_;
 };

@@ -1,18 +1,11 @@
 #include "town/SlotCosplayBtnTouch.h"
 
-#include <algorithm>
-#include <cmath>
-
 #include "core/CustomEvent.h"
-#include "core/Display.h"
 #include "core/EventManager.h"
 #include "core/ObjectManager.h"
 #include "core/StoryDataManager.h"
-#include "engine/app/Screen.h"
-#include "engine/render/Camera.h"
 #include "engine/tween/Tweens.h"
 #include "home/MainUIButtonLogic.h"
-#include "home/MainUIViewLogic.h"
 #include "skins/CosplayChoose_PreviewOwn.h"
 #include "skins/CosplayChoseViewLogic.h"
 #include "skins/CosplayDataModel.h"
@@ -20,7 +13,7 @@
 #include "story/tutorial/GuideManager.h"
 #include "tasks/panel/Glinting.h"
 #include "town/ITownSlotItem.h"
-#include "town/TownCamera.h"
+#include "town/TownMarkPlacement.h"
 #include "town/TownSlotHandles.h"
 #include "town/TownSlotManager.h"
 
@@ -75,71 +68,11 @@ void SlotCosplayBtnTouch::UpdateIcon() {
 }
 
 void SlotCosplayBtnTouch::LateUpdate() {
-  engine::Transform& t = transform();
-  // A place set by anyone else (the slot manager showing the button again) is its new rest.
-  if (!moved_ || t.localPosition() != placed_) rest_ = t.localPosition();
-  engine::Camera* cam = TownCamera::Instance().m_camera();
-  engine::Transform* parent = t.parent();
-  if (!cam || !parent || engine::Screen::height() <= 0) return;
-  t.set_localPosition(rest_);
-  const float halfH = cam->orthographicSize;
-  const float halfW = halfH * static_cast<float>(engine::Screen::width()) / static_cast<float>(engine::Screen::height());
-  const engine::Vector3 eye = cam->transform().position();
-  const engine::Vector3 at = t.position();
-  engine::Vector3 shift{0, 0, 0};
-  if (std::fabs(at.x - eye.x) <= halfW && std::fabs(at.y - eye.y) <= halfH) {
-    bool any = false;
-    engine::Bounds box;
-    for (engine::SpriteRenderer* r : gameObject().GetComponentsInChildren<engine::SpriteRenderer>(false)) {
-      if (!r->enabled()) continue;
-      const engine::Bounds b = r->bounds();
-      if (b.size().x <= 0 || b.size().y <= 0) continue;  // nothing drawn
-      if (!any) {
-        box = b;
-        any = true;
-      }
-      box.Encapsulate(b.min());
-      box.Encapsulate(b.max());
-    }
-    // Design pixels to world units at the view's current zoom (the view is 2 halfH high).
-    const float margin = kEdgeMargin * 2 * halfH / static_cast<float>(std::max(1, Orv::Display::DesignHeight));
-    auto inside = [](float lo, float hi, float roomLo, float roomHi) {
-      if (hi - lo >= roomHi - roomLo) return 0.0f;
-      if (hi > roomHi) return roomHi - hi;
-      if (lo < roomLo) return roomLo - lo;
-      return 0.0f;
-    };
-    if (any) {
-      shift.x = inside(box.min().x, box.max().x, eye.x - halfW + margin, eye.x + halfW - margin);
-      shift.y = inside(box.min().y, box.max().y, eye.y - halfH + margin, eye.y + halfH - margin);
-      ClearOfHomeButtons(*cam, box, margin, eye.x - halfW + margin, eye.x + halfW - margin, shift);
-    }
-  }
-  if (shift.x != 0 || shift.y != 0) t.set_position(at + shift);
-  placed_ = t.localPosition();
-  moved_ = true;
-}
-
-void SlotCosplayBtnTouch::ClearOfHomeButtons(const engine::Camera& cam, const engine::Bounds& box, float margin,
-                                             float roomLeft, float roomRight, engine::Vector3& shift) {
-  const engine::Vector3 size = box.size();
-  float x0 = box.min().x + shift.x, y0 = box.min().y + shift.y;
-  for (const engine::Rect& area : MainUIViewLogic::ButtonScreenAreas()) {
-    const engine::Vector3 lo = cam.ScreenToWorldPoint({area.xMin(), area.yMin(), 0});
-    const engine::Vector3 hi = cam.ScreenToWorldPoint({area.xMax(), area.yMax(), 0});
-    if (x0 >= hi.x || x0 + size.x <= lo.x || y0 >= hi.y || y0 + size.y <= lo.y) continue;
-    const float up = hi.y + margin - y0;
-    const float left = lo.x - margin - (x0 + size.x), right = hi.x + margin - x0;
-    float side = std::fabs(left) <= right ? left : right;
-    if (x0 + side < roomLeft || x0 + size.x + side > roomRight) side = side == left ? right : left;
-    if (x0 + side < roomLeft || x0 + size.x + side > roomRight || up <= std::fabs(side)) {
-      y0 += up;
-      shift.y += up;
-    } else {
-      x0 += side;
-      shift.x += side;
-    }
-  }
+  TownMarkPlacement::Rules rules;
+  rules.marginPixels = kEdgeMargin;
+  rules.keepInView = true;
+  rules.spritesOnly = true;
+  placement_.Place(gameObject(), rules);
 }
 
 void SlotCosplayBtnTouch::OnTouchDown() {

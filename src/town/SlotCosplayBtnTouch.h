@@ -8,10 +8,10 @@
 #include <string>
 
 #include "boot/res/ResLoader.h"
-#include "engine/render/Camera.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/scene/Fields.h"
 #include "town/PolygonTouchMono.h"
+#include "town/TownMarkPlacement.h"
 
 class ITownSlotItem;
 
@@ -56,11 +56,5 @@ class SlotCosplayBtnTouch : public PolygonTouchMono {
 
  private:
   void UpdateIcon();
-  // Adds to `shift` (world units) what takes the pictures' `box`, already shifted by it, out of each home
-  // button it meets, staying between roomLeft and roomRight.
-  static void ClearOfHomeButtons(const engine::Camera& cam, const engine::Bounds& box, float margin, float roomLeft,
-                                 float roomRight, engine::Vector3& shift);
-  engine::Vector3 rest_{};    // its place over the slot, as the slot manager set it
-  engine::Vector3 placed_{};  // where this component put it last
-  bool moved_ = false;
+  TownMarkPlacement placement_;  // its place over the slot, as the slot manager set it, and where it is drawn
 };

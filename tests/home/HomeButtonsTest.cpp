@@ -33,7 +33,9 @@
 #include "town/TownMapCtrl.h"
 #include "town/TownModel.h"
 #include "town/TownVO.h"
+#include "town/SimplePolygonTouchMono.h"
 #include "town/SlotCosplayBtnTouch.h"
+#include "engine/render/TextMesh.h"
 #include "town/TownCamera.h"
 #include "core/Display.h"
 #include "engine/app/Screen.h"
@@ -90,8 +92,43 @@ class HomeButtonsTest : public HomeTest {
     Orv::EventManager::Instance().DispatchEvent(id, std::move(data));
   }
   static std::vector<std::string> MainUiEvents() { return Orv::CallTrace::CallsStartingWith("AnalyticInit.OnEvent(g_main_ui,"); }
+  // The town camera as the town sets it up (its size follows the design height, set to 1136 until the
+  // test ends).
+  engine::Camera& TownEye() {
+    designHeight_ = Orv::Display::DesignHeight;
+    Orv::Display::DesignHeight = 1136;
+    engine::GameObject& eye = engine::GameObject::Create("town_camera");
+    eye.transform().set_position({17.6f, 5.3f, -20});
+    auto& cam = eye.AddComponent<engine::Camera>();
+    cam.orthographic = true;
+    eye.AddComponent<TownCamera>();
+    VxStoryManager::Instance().m_townCamera = &eye;
+    return cam;
+  }
+  void EndTownEye() {
+    VxStoryManager::Instance().m_townCamera = {};
+    Orv::Display::DesignHeight = designHeight_;
+  }
+  // Screen boxes (pixels) of world bounds and of a home button.
+  static engine::Rect ScreenBox(const engine::Camera& cam, const engine::Bounds& b) {
+    const engine::Vector3 lo = cam.WorldToScreenPoint(b.min()), hi = cam.WorldToScreenPoint(b.max());
+    return engine::Rect{lo.x, lo.y, hi.x - lo.x, hi.y - lo.y};
+  }
+  static engine::Rect ButtonBox(const engine::GameObject& go) {
+    engine::Vector3 c[4];
+    go.GetComponent<engine::RectTransform>()->GetWorldCorners(c);
+    const engine::Canvas* canvas = engine::Canvas::Of(go);
+    const engine::Camera* ui = canvas ? canvas->rootCanvas()->eventCamera() : nullptr;
+    const engine::Vector2 lo = engine::RectTransformUtility::WorldToScreenPoint(ui, c[0]);
+    const engine::Vector2 hi = engine::RectTransformUtility::WorldToScreenPoint(ui, c[2]);
+    return engine::Rect{std::min(lo.x, hi.x), std::min(lo.y, hi.y), std::fabs(hi.x - lo.x), std::fabs(hi.y - lo.y)};
+  }
+  static bool Meet(const engine::Rect& a, const engine::Rect& b) {
+    return a.xMin() < b.xMax() && b.xMin() < a.xMax() && a.yMin() < b.yMax() && b.yMin() < a.yMax();
+  }
   TopUIViewLogic* top = nullptr;
   MainUIViewLogic* home = nullptr;
+  int designHeight_ = 0;
 };
 
 TEST_F(HomeButtonsTest, PlayHidesTheScreenAndStartsTheMainLineBehindTheLogo) {
@@ -468,14 +505,7 @@ TEST_F(HomeButtonsTest, ASlotsMarkKeepsOutOfTheFootButtons) {
   engine::GameObject* staff = home->NpcEmployBtnPosition.Get();
   ASSERT_TRUE(staff && staff->activeInHierarchy());
 
-  const int designHeight = Orv::Display::DesignHeight;
-  Orv::Display::DesignHeight = 1136;  // the town camera's size follows the design height
-  engine::GameObject& eye = engine::GameObject::Create("town_camera");
-  eye.transform().set_position({17.6f, 5.3f, -20});
-  auto& cam = eye.AddComponent<engine::Camera>();
-  cam.orthographic = true;
-  eye.AddComponent<TownCamera>();
-  VxStoryManager::Instance().m_townCamera = &eye;
+  engine::Camera& cam = TownEye();
   engine::GameObject& slot = engine::GameObject::Create("slot");
   engine::GameObject& mark = engine::GameObject::Create("CosplayPosImage", &slot.transform());
   mark.AddComponent<SlotCosplayBtnTouch>();
@@ -483,25 +513,7 @@ TEST_F(HomeButtonsTest, ASlotsMarkKeepsOutOfTheFootButtons) {
   disc.drawMode = engine::SpriteDrawMode::Sliced;
   disc.set_size({0.8f, 0.8f});
 
-  // Screen boxes (pixels): the mark's drawn disc, and each button's.
-  const auto markBox = [&] {
-    const engine::Bounds b = disc.bounds();
-    const engine::Vector3 lo = cam.WorldToScreenPoint(b.min()), hi = cam.WorldToScreenPoint(b.max());
-    return engine::Rect{lo.x, lo.y, hi.x - lo.x, hi.y - lo.y};
-  };
-  const auto buttonBox = [](const engine::GameObject& go) {
-    engine::Vector3 c[4];
-    go.GetComponent<engine::RectTransform>()->GetWorldCorners(c);
-    const engine::Canvas* canvas = engine::Canvas::Of(go);
-    const engine::Camera* ui = canvas ? canvas->rootCanvas()->eventCamera() : nullptr;
-    const engine::Vector2 lo = engine::RectTransformUtility::WorldToScreenPoint(ui, c[0]);
-    const engine::Vector2 hi = engine::RectTransformUtility::WorldToScreenPoint(ui, c[2]);
-    return engine::Rect{std::min(lo.x, hi.x), std::min(lo.y, hi.y), std::fabs(hi.x - lo.x), std::fabs(hi.y - lo.y)};
-  };
-  const auto meet = [](const engine::Rect& a, const engine::Rect& b) {
-    return a.xMin() < b.xMax() && b.xMin() < a.xMax() && a.yMin() < b.yMax() && b.yMin() < a.yMax();
-  };
-  const engine::Rect staffBox = buttonBox(*staff);
+  const engine::Rect staffBox = ButtonBox(*staff);
   const float w = static_cast<float>(engine::Screen::width()), h = static_cast<float>(engine::Screen::height());
   struct Case {
     const char* where;
@@ -517,10 +529,10 @@ TEST_F(HomeButtonsTest, ASlotsMarkKeepsOutOfTheFootButtons) {
     const engine::Vector3 world = cam.ScreenToWorldPoint({c.at.x, c.at.y, 0});
     slot.transform().set_position({world.x, world.y, 0});
     Step(1);
-    const engine::Rect box = markBox();
+    const engine::Rect box = ScreenBox(cam, disc.bounds());
     for (const engine::GameObject* b : {staff, &home->TaskBtn->gameObject(), &home->ChangeClothBtn->gameObject(),
                                         &home->PlayGameBtn->gameObject()})
-      EXPECT_FALSE(meet(box, buttonBox(*b))) << b->name() << " over the mark";
+      EXPECT_FALSE(Meet(box, ButtonBox(*b))) << b->name() << " over the mark";
     EXPECT_GE(box.xMin(), 0);
     EXPECT_LE(box.xMax(), w) << "whole on the screen";
     const float moved = engine::Vector3::Distance(mark.transform().position(), slot.transform().position());
@@ -531,8 +543,87 @@ TEST_F(HomeButtonsTest, ASlotsMarkKeepsOutOfTheFootButtons) {
       EXPECT_LT(moved, 1e-4f) << "stays over its slot";
     }
   }
-  VxStoryManager::Instance().m_townCamera = {};
-  Orv::Display::DesignHeight = designHeight;
+  EndTownEye();
+}
+
+// A locked area's sign with its label ("Soon") that the camera brings under the event icons of the
+// home's right column (the mail, the piggy bank) or under the Play button (wedged between the Dress and
+// Tasks buttons) is moved just clear of every button and stays whole across the screen; in the open it
+// stays at its place, and a town target that is no lock sign never moves.
+TEST_F(HomeButtonsTest, ALockedAreasSignKeepsOutOfTheHomesIcons) {
+  // The right column's piggy bank and mail, standing on the home.
+  std::vector<const engine::GameObject*> icons;
+  for (MainUIButtonType type : {MainUIButtonType::PiggyBankIconUIView_Right, MainUIButtonType::MailBtn_position_Right}) {
+    ASSERT_TRUE(home->LoadMainUIButton(type));
+    home->systemButtonMap[type]->SetActive(true);
+    icons.push_back(home->systemButtonMap[type].Get());
+  }
+  Step(20);
+  for (const engine::GameObject* icon : icons) ASSERT_GT(ButtonBox(*icon).center().x, engine::Screen::width() / 2.0f);
+  // And the Play button at the foot, between the Dress and Tasks buttons.
+  icons.push_back(&home->PlayGameBtn->gameObject());
+  engine::Camera& cam = TownEye();
+  engine::GameObject& map = engine::GameObject::Create("TownMap_1");
+  const auto sign = [&map](const char* name, int32_t area) -> engine::GameObject& {
+    engine::GameObject& lock = engine::GameObject::Create(name, &map.transform());
+    lock.AddComponent<SimplePolygonTouchMono>().areaID = area;
+    auto& pad = engine::GameObject::Create("Sign", &lock.transform()).AddComponent<engine::SpriteRenderer>();
+    pad.drawMode = engine::SpriteDrawMode::Sliced;
+    pad.set_size({1.0f, 1.0f});
+    engine::GameObject& label = engine::GameObject::Create("Label", &lock.transform());
+    label.transform().set_localPosition({0, -0.85f, 0});
+    auto& text = label.AddComponent<engine::TextMesh>();
+    text.text = "Soon";
+    text.fontSize = 28;
+    return lock;
+  };
+  engine::GameObject& lock = sign("Lock_3", 1003);
+  engine::GameObject& bird = sign("Bird_1", 0);
+  const auto drawn = [](const engine::GameObject& go) {
+    engine::Bounds box;
+    bool any = false;
+    for (engine::Renderer* r : go.GetComponentsInChildren<engine::Renderer>(false)) {
+      if (!any) box = r->bounds();
+      box.Encapsulate(r->bounds().min());
+      box.Encapsulate(r->bounds().max());
+      any = true;
+    }
+    return box;
+  };
+  const float w = static_cast<float>(engine::Screen::width()), h = static_cast<float>(engine::Screen::height());
+  for (const engine::GameObject* icon : icons) {
+    const engine::Rect iconBox = ButtonBox(*icon);
+    struct Case {
+      std::string where;
+      engine::Vector2 at;  // the sign's place on the screen
+      bool moves;
+    } cases[] = {
+        {icon->name() + ": on it", iconBox.center(), true},
+        {icon->name() + ": its label on the icon's lower edge", {iconBox.center().x, iconBox.yMin() + 30}, true},
+        {icon->name() + ": near its left edge", {iconBox.xMin() + 20, iconBox.center().y}, true},
+        {"in the middle of the view", {w / 2, h / 2}, false},
+    };
+    for (const Case& c : cases) {
+      SCOPED_TRACE(c.where);
+      const engine::Vector3 world = cam.ScreenToWorldPoint({c.at.x, c.at.y, 0});
+      for (engine::GameObject* target : {&lock, &bird}) target->transform().set_localPosition({world.x, world.y, 0});
+      Step(1);
+      const engine::Rect box = ScreenBox(cam, drawn(lock));
+      for (const engine::Rect& area : MainUIViewLogic::ButtonScreenAreas()) EXPECT_FALSE(Meet(box, area)) << "a button over the sign";
+      EXPECT_FALSE(Meet(box, iconBox)) << "the icon over the sign";
+      EXPECT_GE(box.xMin(), 0);
+      EXPECT_LE(box.xMax(), w) << "whole on the screen";
+      const float moved = engine::Vector3::Distance(lock.transform().position(), {world.x, world.y, 0});
+      if (c.moves) {
+        EXPECT_GT(moved, 0.01f);
+        EXPECT_LT(moved, 3.0f) << "just clear, not far off its area";
+      } else {
+        EXPECT_LT(moved, 1e-4f) << "stays at its place";
+      }
+      EXPECT_LT(engine::Vector3::Distance(bird.transform().position(), {world.x, world.y, 0}), 1e-4f) << "no lock sign";
+    }
+  }
+  EndTownEye();
 }
 
 // Every event icon the home screen can show goes away when the home hides its buttons (a story, a view

@@ -1,6 +1,7 @@
 #include "minigames/weekend/WeekendGoLevelViewLogic.h"
 
 #include <algorithm>
+#include <array>
 #include <nlohmann/json.hpp>
 #include <string>
 
@@ -321,8 +322,40 @@ void WeekendGoLevelViewLogic::OnClickGift(int index) {
         rewards, engine::Vector3{local.x + size.x * 0.84f, local.y + size.y * ((k - 2) / 30 + 0.14f), 1}, true);
     data->isSetRelativePos = true;
     data->autoClose = 3;
-    Orv::ViewManager::Instance().ShowItem<CosplayRewardViewLogic>(data, &gameObject(), this);
+    engine::GameObject* shown = Orv::ViewManager::Instance().ShowItem<CosplayRewardViewLogic>(data, &gameObject(), this);
+    if (auto* bubble = shown ? shown->GetComponent<CosplayRewardViewLogic>() : nullptr) KeepClearOfTheGifts(*bubble);
   });
+}
+
+void WeekendGoLevelViewLogic::KeepClearOfTheGifts(CosplayRewardViewLogic& bubble) const {
+  engine::RectTransform* node = bubble.ViewNode.Get();
+  engine::RectTransform* panel = bubble.Content.Get() ? bubble.Content->rectTransform() : nullptr;
+  if (!node || !panel) return;
+  // World boxes (x0, y0, x1, y1) of the bubble's panel and of every gift on the ruler.
+  const auto box = [](const engine::RectTransform& rect) {
+    engine::Vector3 c[4];
+    rect.GetWorldCorners(c);
+    std::array<float, 4> b{c[0].x, c[0].y, c[0].x, c[0].y};
+    for (const engine::Vector3& p : c) b = {std::min(b[0], p.x), std::min(b[1], p.y), std::max(b[2], p.x), std::max(b[3], p.y)};
+    return b;
+  };
+  const std::array<float, 4> own = box(*panel);
+  bool covers = false;
+  float columnRight = own[0];
+  for (const auto& handle : giftList) {
+    const engine::Image* gift = handle.Get();
+    if (!gift || !gift->rectTransform() || !gift->gameObject().activeInHierarchy()) continue;
+    const std::array<float, 4> g = box(*gift->rectTransform());
+    columnRight = std::max(columnRight, g[2]);
+    covers = covers || (own[0] < g[2] && g[0] < own[2] && own[1] < g[3] && g[1] < own[3]);
+  }
+  // The bubble opens upward from its place, and the gifts stand one above the other on the ruler: there it
+  // would hide the gift above and read as that one's. It stands right of the gifts' column instead, its
+  // middle at the height of its place.
+  if (!covers) return;
+  const float gap = transform().TransformVector({kBubbleGap, 0, 0}).x;
+  const engine::Vector3 at = node->position();
+  node->set_position(at + engine::Vector3{columnRight + gap - own[0], at.y - (own[1] + own[3]) / 2, 0});
 }
 
 void WeekendGoLevelViewLogic::UpdateTime(int, const engine::EventData&) {

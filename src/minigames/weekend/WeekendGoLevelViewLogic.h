@@ -21,6 +21,8 @@
 #include "ui/IBaseViewAnimation.h"
 #include "ui/IBaseViewCounter.h"
 
+class CosplayRewardViewLogic;
+
 class WeekendGoLevelViewLogic : public Orv::BaseViewLogic, public Orv::IBaseViewAnimation, public Orv::IBaseViewCounter {
  public:
   YELVO_PREFAB_PATH("Prefab/Weekend/WeekendGoLevelView")
@@ -89,6 +91,9 @@ class WeekendGoLevelViewLogic : public Orv::BaseViewLogic, public Orv::IBaseView
   void OnClickGoLevel();
   void OnClickHelp();
   void OnClickGift(int index);
+  // Moves an open gift bubble that would hide a gift to the right of the gifts' column.
+  void KeepClearOfTheGifts(CosplayRewardViewLogic& bubble) const;
+  static constexpr float kBubbleGap = 8;  // between the gifts' column and a bubble moved beside it (view units)
 
   // The count the ruler shows (also ends the run once it reaches passLevel_now).
   void ShowRuler(float value);

@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 #include <functional>
 #include <memory>
 #include <string>
@@ -215,6 +216,57 @@ TEST_F(WeekendViewsTest, AGiftsBubbleOpensBesideItUnderTheViewAndNothingPastTheG
     EXPECT_NEAR(data->pos.y, local.y + size.y * ((k - 2) / 30.0f + 0.14f), 1e-3);
     ASSERT_EQ(data->rewardList.size(), 1u);
     EXPECT_EQ(data->rewardList[0]->id, Record().FristSectionConfigList[k].rewardList[0].id);
+    bubble->CloseView();
+    Frames(2);
+  }
+}
+
+// World box (x0, y0, x1, y1) of a rectangle.
+std::array<float, 4> WorldBox(const engine::RectTransform& rect) {
+  engine::Vector3 c[4];
+  rect.GetWorldCorners(c);
+  std::array<float, 4> b{c[0].x, c[0].y, c[0].x, c[0].y};
+  for (const engine::Vector3& p : c) b = {std::min(b[0], p.x), std::min(b[1], p.y), std::max(b[2], p.x), std::max(b[3], p.y)};
+  return b;
+}
+
+TEST_F(WeekendViewsTest, AGiftsBubbleHidesNoGiftOfTheRuler) {
+  // Goals two levels apart with two rewards each: the gifts stand close, one above the other.
+  Record().FristSectionConfigList = {Goal(2, {ItemVO(1001, 50), ItemVO(1004, 2)}), Goal(4, {ItemVO(1001, 80), ItemVO(2000, 1)}),
+                                     Goal(6, {ItemVO(1001, 120), ItemVO(2001, 1)})};
+  Record().FristSectionPassStage = Record().FristSectionSeeStage = 2;
+  Record().FristSectionClaimList = {0};
+  WeekendGoLevelViewLogic* v = Open<WeekendGoLevelViewLogic>();
+  ASSERT_NE(v, nullptr);
+  Seconds(0.5f);
+  ASSERT_EQ(v->giftList.size(), 3u);
+  for (int k : {0, 1, 2}) {
+    SCOPED_TRACE(k);
+    v->OnClickGift(k);
+    Seconds(0.3f);
+    CosplayRewardViewLogic* bubble = Bubble(*v);
+    ASSERT_NE(bubble, nullptr);
+    const std::array<float, 4> panel = WorldBox(*bubble->Content->rectTransform());
+    const std::array<float, 4> own = WorldBox(*v->giftList[k]->rectTransform());
+    for (size_t g = 0; g < v->giftList.size(); ++g) {
+      SCOPED_TRACE(g);
+      const std::array<float, 4> gift = WorldBox(*v->giftList[g]->rectTransform());
+      EXPECT_FALSE(panel[0] < gift[2] && gift[0] < panel[2] && panel[1] < gift[3] && gift[1] < panel[3])
+          << "the bubble hides a gift";
+    }
+    // Still the named gift's bubble: beside it, at its height (nearer it than any other gift), within the panel.
+    EXPECT_LT(panel[0] - own[2], (own[2] - own[0]) * 0.6f);
+    EXPECT_LE(panel[1], own[3]);
+    EXPECT_GE(panel[3], own[1]);
+    const auto middle = [](const std::array<float, 4>& b) { return (b[1] + b[3]) / 2; };
+    for (size_t g = 0; g < v->giftList.size(); ++g) {
+      if (static_cast<int>(g) == k) continue;
+      EXPECT_LT(std::fabs(middle(panel) - middle(own)),
+                std::fabs(middle(panel) - middle(WorldBox(*v->giftList[g]->rectTransform()))))
+          << "nearer gift " << g;
+    }
+    const std::array<float, 4> view = WorldBox(*v->ContentBg->rectTransform());
+    EXPECT_LE(panel[2], view[2]);
     bubble->CloseView();
     Frames(2);
   }

@@ -1,0 +1,110 @@
+#include "town/TownMarkPlacement.h"
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <vector>
+
+#include "core/Display.h"
+#include "engine/app/Screen.h"
+#include "engine/render/Renderer.h"
+#include "engine/render/SpriteRenderer.h"
+#include "home/MainUIViewLogic.h"
+#include "town/TownCamera.h"
+
+namespace {
+
+// The world box of what the renderers of type R under `root` draw; false when none draws anything.
+template <class R>
+bool DrawnBox(engine::GameObject& root, engine::Bounds& box) {
+  bool any = false;
+  for (R* r : root.GetComponentsInChildren<R>(false)) {
+    if (!r->enabled()) continue;
+    const engine::Bounds b = r->bounds();
+    if (b.size().x <= 0 || b.size().y <= 0) continue;  // nothing drawn
+    if (!any) {
+      box = b;
+      any = true;
+    }
+    box.Encapsulate(b.min());
+    box.Encapsulate(b.max());
+  }
+  return any;
+}
+
+// How far [lo, hi] must move to lie inside [roomLo, roomHi]; 0 when it is wider than the room.
+float Inside(float lo, float hi, float roomLo, float roomHi) {
+  if (hi - lo >= roomHi - roomLo) return 0.0f;
+  if (hi > roomHi) return roomHi - hi;
+  if (lo < roomLo) return roomLo - lo;
+  return 0.0f;
+}
+
+}  // namespace
+
+void TownMarkPlacement::Place(engine::GameObject& mark, const Rules& rules) {
+  engine::Transform& t = mark.transform();
+  // A place set by anyone else (its owner showing it again, an animation) is its new rest.
+  if (!moved_ || t.localPosition() != placed_) rest_ = t.localPosition();
+  engine::Camera* cam = TownCamera::Instance().m_camera();
+  if (!cam || !t.parent() || engine::Screen::height() <= 0) return;
+  t.set_localPosition(rest_);
+  const float halfH = cam->orthographicSize;
+  const float halfW = halfH * static_cast<float>(engine::Screen::width()) / static_cast<float>(engine::Screen::height());
+  const engine::Vector3 eye = cam->transform().position();
+  const engine::Vector3 at = t.position();
+  engine::Vector3 shift{0, 0, 0};
+  engine::Bounds box;
+  if (std::fabs(at.x - eye.x) <= halfW && std::fabs(at.y - eye.y) <= halfH &&
+      (rules.spritesOnly ? DrawnBox<engine::SpriteRenderer>(mark, box) : DrawnBox<engine::Renderer>(mark, box))) {
+    // Design pixels to world units at the view's current zoom (the view is 2 halfH high).
+    const float margin = rules.marginPixels * 2 * halfH / static_cast<float>(std::max(1, Orv::Display::DesignHeight));
+    if (rules.keepInView) {
+      shift.x = Inside(box.min().x, box.max().x, eye.x - halfW + margin, eye.x + halfW - margin);
+      shift.y = Inside(box.min().y, box.max().y, eye.y - halfH + margin, eye.y + halfH - margin);
+    }
+    ClearOfHomeButtons(*cam, box, margin, eye.x - halfW + margin, eye.x + halfW - margin, shift);
+  }
+  if (shift.x != 0 || shift.y != 0) t.set_position(at + shift);
+  placed_ = t.localPosition();
+  moved_ = true;
+}
+
+void TownMarkPlacement::ClearOfHomeButtons(const engine::Camera& cam, const engine::Bounds& box, float margin,
+                                           float roomLeft, float roomRight, engine::Vector3& shift) {
+  // The buttons as world boxes (x0, y0, x1, y1).
+  std::vector<std::array<float, 4>> buttons;
+  for (const engine::Rect& area : MainUIViewLogic::ButtonScreenAreas()) {
+    const engine::Vector3 lo = cam.ScreenToWorldPoint({area.xMin(), area.yMin(), 0});
+    const engine::Vector3 hi = cam.ScreenToWorldPoint({area.xMax(), area.yMax(), 0});
+    buttons.push_back({lo.x, lo.y, hi.x, hi.y});
+  }
+  const engine::Vector3 size = box.size();
+  float x0 = box.min().x + shift.x, y0 = box.min().y + shift.y;
+  const auto meets = [&](const std::array<float, 4>& b, float x, float y) {
+    return x < b[2] && b[0] < x + size.x && y < b[3] && b[1] < y + size.y;
+  };
+  const auto meetsAny = [&](float x, float y) {
+    return std::any_of(buttons.begin(), buttons.end(), [&](const auto& b) { return meets(b, x, y); });
+  };
+  // A button met is left upward, or sideways where that is shorter and lands clear of every button (a
+  // mark between two buttons of a row goes up); a few rounds settle a mark that meets several.
+  for (int round = 0; round < 4 && meetsAny(x0, y0); ++round) {
+    for (const std::array<float, 4>& b : buttons) {
+      if (!meets(b, x0, y0)) continue;
+      const float up = b[3] + margin - y0;
+      float side = 0;
+      for (const float s : {b[0] - margin - (x0 + size.x), b[2] + margin - x0}) {
+        if (x0 + s < roomLeft || x0 + size.x + s > roomRight || meetsAny(x0 + s, y0)) continue;
+        if (side == 0 || std::fabs(s) < std::fabs(side)) side = s;
+      }
+      if (side == 0 || up <= std::fabs(side)) {
+        y0 += up;
+        shift.y += up;
+      } else {
+        x0 += side;
+        shift.x += side;
+      }
+    }
+  }
+}

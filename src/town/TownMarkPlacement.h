@@ -1,0 +1,28 @@
+#pragma once
+// Where a town mark (a slot's skin or to-task button, a locked area's sign) is drawn this frame. The
+// home screen's buttons are drawn over the town and would hide a mark: while the mark's point is in the
+// town camera's view it is moved just clear of each button it meets (up, or sideways where that is the
+// shorter way), and a mark that asks for it is also kept whole inside the view. Back at its place once
+// it fits there again. Its owner calls Place once a frame, after everything else has moved it.
+#include "engine/render/Camera.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/MathTypes.h"
+
+class TownMarkPlacement {
+ public:
+  struct Rules {
+    float marginPixels = 8;  // design pixels between the mark and a button (or the view's edge)
+    bool keepInView = false;  // also kept whole inside the view's edges
+    bool spritesOnly = false;  // its sprites make its box (else every renderer under it: labels too)
+  };
+  void Place(engine::GameObject& mark, const Rules& rules);
+  // Adds to `shift` (world units) what takes the pictures' `box`, already shifted by it, out of every home
+  // button, sideways staying between roomLeft and roomRight.
+  static void ClearOfHomeButtons(const engine::Camera& cam, const engine::Bounds& box, float margin, float roomLeft,
+                                 float roomRight, engine::Vector3& shift);
+
+ private:
+  engine::Vector3 rest_{};    // its own place, as its owner (or an animation) set it
+  engine::Vector3 placed_{};  // where Place put it last
+  bool moved_ = false;
+};
