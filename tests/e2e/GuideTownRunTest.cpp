@@ -127,6 +127,29 @@ class GuideTownRunTest : public StartUpTest {
     const engine::Vector2 c = engine::RectTransformUtility::WorldToScreenPoint(ui, corners[2]);
     return {{std::min(a.x, c.x), std::min(a.y, c.y)}, {std::max(a.x, c.x), std::max(a.y, c.y)}};
   }
+  // The guide's finger on a button leaves the button's words readable: the hand's picture covers none of
+  // the button's non-empty labels where their letters are drawn.
+  static void ExpectTheFingerClearOfTheLabels(const engine::GameObject& button) {
+    FingerViewLogic* view = Guide().FingerView();
+    ASSERT_TRUE(view && !view->FingerObj.empty() && view->FingerObj[0].FingerObject.Get());
+    engine::RectTransform* hand = view->FingerObj[0].FingerObject->rectTransform();
+    ASSERT_NE(hand, nullptr);
+    const auto [hlo, hhi] = ScreenRect(*hand);
+    int labels = 0;
+    for (engine::Text* t : button.GetComponentsInChildren<engine::Text>()) {
+      if (!t->gameObject().activeInHierarchy() || t->text.empty() || !t->gameObject().rectTransform()) continue;
+      auto [lo, hi] = ScreenRect(*t->gameObject().rectTransform());
+      // The letters take the label's preferred width, centred in its box.
+      const float boxW = hi.x - lo.x, scale = boxW / std::max(1.0f, t->gameObject().rectTransform()->rect().width);
+      const float drawn = std::min(boxW, t->preferredWidth() * scale), mid = (lo.x + hi.x) / 2;
+      lo.x = mid - drawn / 2, hi.x = mid + drawn / 2;
+      ++labels;
+      EXPECT_FALSE(hlo.x < hi.x && hhi.x > lo.x && hlo.y < hi.y && hhi.y > lo.y)
+          << "the finger (" << hlo.x << "," << hlo.y << ")-(" << hhi.x << "," << hhi.y << ") covers \"" << t->text << "\" ("
+          << lo.x << "," << lo.y << ")-(" << hi.x << "," << hi.y << ")";
+    }
+    EXPECT_GT(labels, 0) << "the button shows its words";
+  }
   // A speech box on the home screen covers none of its buttons, neither their pictures nor their labels
   // (the left column's icons and their day counts, the foot buttons and their names).
   static void ExpectTheBoxClearOfTheHomesButtons(MainUIViewLogic& home) {
@@ -286,6 +309,7 @@ TEST_F(GuideTownRunTest, ANewPlayerIsLedFromTheReturnHomeToTheFirstBuiltSlot) {
   ASSERT_EQ(FingerTargets(), std::vector<std::string>{"starBtn"});
   EXPECT_EQ(Guide().FingerView()->FingerObj[0].Object.Get(), task->startNode_starBtn.Get())
       << "the finger is on the first row's start button";
+  ExpectTheFingerClearOfTheLabels(*task->startNode_starBtn);
   TapAt({320, 1136 - 60});  // the top of the panel
   Frames(30);
   EXPECT_EQ(Guide().playCmdName, "Guide_2_002") << "a tap outside the mask leaves the guide where it is";
@@ -310,6 +334,18 @@ TEST_F(GuideTownRunTest, ANewPlayerIsLedFromTheReturnHomeToTheFirstBuiltSlot) {
   ASSERT_EQ(Guide().playCmdName, "Guide_3_001");
   Frames(60);
   EXPECT_EQ(Guide().DialogueView()->shownKey, "guide_first_build_done");
+  {
+    // Once the box has popped in, its got-it button stands whole in it.
+    int buttons = 0;
+    for (const auto& shown : Guide().DialogueView()->ChaDialog)
+      if (shown.Get())
+        for (engine::Transform* t : shown->GetComponentsInChildren<engine::Transform>())
+          if (t->gameObject().activeInHierarchy() && t->gameObject().name() == "GotitBtn") {
+            ++buttons;
+            EXPECT_NEAR(t->localScale().x, 1.0f, 0.01f) << "the got-it button popped in";
+          }
+    EXPECT_EQ(buttons, 1);
+  }
   engine::GameObject* anchor = TownSlotManager::Instance().GetSlotTransformBySlotID(2001);
   ASSERT_NE(anchor, nullptr);
   SlotTouchMono* glint = anchor->GetComponentInChildren<SlotTouchMono>();

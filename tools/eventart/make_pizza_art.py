@@ -633,10 +633,11 @@ def shop_view():
             node("Img" + name + "Bg", (0, 0), size, [img(sprite)]),
             node("Img" + name + "BgGray", (0, 0), size, [img("ui_takeaway_btn_gray")], active=False)] + children)
 
+    # Each offer's texts take the row right of its picture (which reaches x -135), clear of it and in the row's frame.
     video = node("VideoNode", (0, 140), (540, 250), [img("ui_takeaway_shop_cell")], [
         node("VideoIcon", (-190, 10), (110, 110), [img("ui_takeaway_pizza")]),
-        label("VideoLabTitle", (40, 90), (400, 40), 30),
-        label("VideoLabInfo1", (40, 36), (400, 60), 22),
+        label("VideoLabTitle", (70, 90), (380, 40), 30),
+        label("VideoLabInfo1", (70, 36), (380, 60), 22),
         label("VideoLabInfo2", (-10, -30), (300, 30), 22),
         node("VideoTipBg", (150, -30), (60, 34), [img("ui_takeaway_double")], [label("VideoLabTips", (0, 1), (56, 30), 22, WHITE)]),
         two_state("BtnVideo", (120, -85), (200, 64), "ui_takeaway_btn_video", "OnClickDoubleItem",
@@ -646,9 +647,9 @@ def shop_view():
         ch["name"] = ch["name"].replace("ImgBtnVideoBg", "ImgBtnVideoBg")
     buy = node("BuyNode", (0, -130), (540, 250), [img("ui_takeaway_shop_cell")], [
         node("BuyIcon", (-190, 10), (110, 110), [img("ui_takeaway_gift_2")]),
-        label("BuyLabTitle", (40, 90), (400, 40), 30),
-        label("BuyLabInfo1", (40, 46), (400, 34), 22),
-        label("BuyLabInfo2", (40, 14), (400, 34), 22),
+        label("BuyLabTitle", (70, 90), (380, 40), 30),
+        label("BuyLabInfo1", (70, 46), (380, 34), 22),
+        label("BuyLabInfo2", (70, 14), (380, 34), 22),
         node("BuyRewardShopItemNode", (-20, -40), (200, 50), None, [
             node("RewardBaseNode", (0, 0), (80, 50), None, [
                 node("ImgItemIcon", (-20, 0), (40, 40), [img("common_gold_small_new")]),

@@ -722,6 +722,40 @@ TEST_F(TakeawayViewTest, ThePacksRewardRowShowsOnlyWhenThePackListsItems) {
   }
 }
 
+// Each offer's texts stand beside the offer's picture, in the row's frame, none running into the picture.
+TEST_F(TakeawayViewTest, TheShopsOfferTextsStandClearOfTheirPictures) {
+  Period(ScreenParams(), {});
+  TakeawayShopViewLogic* shop = OpenShop();
+  ASSERT_NE(shop, nullptr);
+  auto box = [](const engine::GameObject& go) {
+    engine::Vector3 k[4];
+    go.rectTransform()->GetWorldCorners(k);
+    return engine::Rect{k[0].x, k[0].y, k[2].x - k[0].x, k[2].y - k[0].y};
+  };
+  struct Case {
+    engine::GameObject* row;
+    const char* picture;
+    std::vector<engine::Text*> texts;
+  } cases[] = {
+      {shop->VideoNode.Get(), "VideoIcon", {shop->VideoLabTitle.Get(), shop->VideoLabInfo1.Get()}},
+      {shop->BuyNode.Get(), "BuyIcon", {shop->BuyLabTitle.Get(), shop->BuyLabInfo1.Get(), shop->BuyLabInfo2.Get()}},
+  };
+  for (const Case& c : cases) {
+    ASSERT_NE(c.row, nullptr);
+    SCOPED_TRACE(c.row->name());
+    engine::Transform* pic = c.row->transform().Find(c.picture);
+    ASSERT_NE(pic, nullptr);
+    const engine::Rect frame = box(*c.row), p = box(pic->gameObject());
+    for (engine::Text* t : c.texts) {
+      ASSERT_NE(t, nullptr);
+      SCOPED_TRACE(t->gameObject().name());
+      const engine::Rect b = box(t->gameObject());
+      EXPECT_GE(b.xMin(), p.xMax()) << "the text's box runs into the picture: picture to " << p.xMax() << ", text from " << b.xMin();
+      EXPECT_LE(b.xMax(), frame.xMax()) << "the text's box runs out of its row";
+    }
+  }
+}
+
 TEST_F(TakeawayViewTest, TheIconShowsTheCountDownAndRedPointAndClearsTheCollectedCount) {
   Period(ScreenParams(), {{4, 0, 0, 60, 0}});
   Model().m_LevelCollectNum = 3;
