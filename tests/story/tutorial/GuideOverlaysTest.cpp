@@ -3,6 +3,7 @@
 // camera's canvas on screens of other shapes.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <filesystem>
@@ -546,7 +547,10 @@ TEST_F(GuideOverlaysTest, AFingerGoesOnTheLayerItsTargetIsDrawnOn) {
 
 // Every finger a guide of the data pack shows on a UI object touches it with its tip (the picture's
 // top-left corner), whatever its angle and distance: shown through the overlay on a small button (40 x 40,
-// smaller than any the guides name) in place of the named one. A walking finger stands on its letters.
+// smaller than any the guides name) in place of the named one. A finger whose step moves it beside the
+// button's middle (to leave its words readable) is checked at the middle with that move taken away, and the
+// move stays within 30 units of the middle.
+// A walking finger stands on its letters.
 TEST_F(GuideOverlaysTest, EveryGuidesFingerTipIsOnItsTarget) {
   engine::GameObject& small = Box("SmallBtn", *panel, {-100, 100});
   small.rectTransform()->set_sizeDelta({40, 40});
@@ -562,8 +566,11 @@ TEST_F(GuideOverlaysTest, EveryGuidesFingerTipIsOnItsTarget) {
       Orv::SetFingerData step;
       ASSERT_TRUE(engine::json::FromJsonOverwrite(line.substr(cmd.size()), step)) << file.path();
       for (size_t i = 0; i < step.ObjectDatas.size() && i < step.FingerDatas.size(); ++i) {
-        const FingerData& data = step.FingerDatas[i];
+        FingerData data = step.FingerDatas[i];
         if (step.ObjectDatas[i].Type != static_cast<int>(GuideObjectType::UI) || data.IsPlayMoveAnim) continue;
+        EXPECT_LE(std::max(std::fabs(data.offset.x), std::fabs(data.offset.y)), 30.0f)
+            << file.path().filename().string() << " moves its finger off " << step.ObjectDatas[i].Name;
+        data.offset = {};
         SCOPED_TRACE(file.path().filename().string() + " on " + step.ObjectDatas[i].Name);
         ++fingers;
         view.ClearFingers();
