@@ -312,7 +312,6 @@ TEST_F(StoryCameraRunTest, ATaskWithoutAStoryMovesTheCameraOverTheGroundOnly) {
     const auto* bottom = dynamic_cast<const engine::RectTransform*>(&letterbox->bottom_block->transform());
     return bottom && bottom->anchoredPosition().y > 0.5f;
   };
-  std::unique_ptr<engine::SdlRenderer> renderer = engine::SdlRenderer::Offscreen(640, 1136);
   int built = 0;
   for (int id : {1001, 1, 1002, 1003, 1004, 78}) {
     if (!tasks.GetTownTaskVO(id)) {
@@ -350,7 +349,10 @@ TEST_F(StoryCameraRunTest, ATaskWithoutAStoryMovesTheCameraOverTheGroundOnly) {
       ASSERT_TRUE(off.empty()) << what << ", frame " << frame << " of the build: " << off;
       if (!barsIn()) continue;
       barsCame = true;
-      if (!renderer || frame % 15 != 0) continue;
+      if (frame % 15 != 0) continue;
+      // Drawn by a renderer of its own each time: one kept alive would draw every frame in between.
+      std::unique_ptr<engine::SdlRenderer> renderer = engine::SdlRenderer::Offscreen(640, 1136);
+      if (!renderer) continue;
       engine::Canvas::ForceUpdateCanvases();
       renderer->RenderFrame();
       const std::shared_ptr<engine::Texture2D> shot = renderer->CaptureFrame();
