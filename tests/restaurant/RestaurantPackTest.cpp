@@ -18,10 +18,15 @@
 #include "restaurant/INPCEmployShopVO.h"
 #include "restaurant/INPCEmploySlotVO.h"
 #include "restaurant/INpcItem.h"
+#include "restaurant/NPCEmployModel.h"
 #include "restaurant/IOrderDialog.h"
 #include "restaurant/TownWayPointManager.h"
 #include "town/ITownMapPathPoint.h"
 #include "tasks/taskline/ITownTaskVO.h"
+#include "tasks/taskline/TownTaskModel.h"
+#include "tasks/taskline/TownTaskVO.h"
+#include "town/TownModel.h"
+#include "town/TownVO.h"
 #include "town/TownMapCtrl.h"
 
 namespace yelvo::test {
@@ -161,6 +166,54 @@ TEST_F(RestaurantPackTest, StaffSlotsOpenWithTheirOwnTownsTasksAndHelpersCostCoi
     SCOPED_TRACE(row.NpcID);
     EXPECT_TRUE(row.ConsumeType == 1001 || row.ConsumeType == 1004) << "price item " << row.ConsumeType;
   }
+}
+
+// The staff button's red dot counts every town's open, empty staff spots. A new player in the harbour,
+// part way through day 1, has no spot to fill anywhere (the harbour's open with its second area, the Old
+// Town's with the Old Town's own tasks), so the dot stays off; once day 1 is done and the harbour has its
+// second area, the dot comes with a spot of the harbour's own, which the staff view over it shows.
+TEST_F(RestaurantPackTest, TheStaffDotComesWithASpotOfTheHarbourOnlyOnceDayOneIsDone) {
+  ResMgr::Instance().Init();
+  StaticDataManager::GetInstance().LoadAllStaticData();
+  ObjectManager& models = ObjectManager::GetInstance();
+  TownTaskModel& tasks = *models.townTaskModel;
+  NPCEmployModel& staff = *models.npcEmployModel;
+  const auto receive = [&tasks](std::initializer_list<std::pair<int, bool>> list) {
+    tasks.ReceiveTaskDic.emplace();
+    for (auto [id, done] : list) {
+      TownTaskVO vo;
+      vo.TaskID = id;
+      vo.TaskStatus = done ? TownTaskState::COMPLETE : TownTaskState::STOP;
+      tasks.ReceiveTaskDic->insert_or_assign(id, vo);
+    }
+  };
+  TownVO harbour;
+  harbour.townID = 2;
+  harbour.mapParts = std::vector<TKV>{{"TownMap_2_area_0", 0}};
+  models.townModel->townVoList = std::vector<TownVO>{harbour};
+  models.userDataModel->userDataVo.curTownMapID = 2;
+  staff.InitModel();
+  staff.userNPCEmployVO.NpcSlotStatusVODic.clear();
+  receive({{1001, true}, {1002, true}, {1003, true}, {1004, false}, {78, false}});
+  staff.JudgeUnlockNpcSlot_Task(false);
+  EXPECT_TRUE(staff.getUnlockNoNpcIDString().empty()) << "day 1, 3 of 5 done";
+  EXPECT_FALSE(staff.NpcSlotRedPoint_All());
+
+  harbour.mapParts->push_back({"TownMap_2_area_2", 2});
+  models.townModel->townVoList = std::vector<TownVO>{harbour};
+  receive({{1001, true}, {1002, true}, {1003, true}, {1004, true}, {78, true}, {1101, false}});
+  staff.JudgeUnlockNpcSlot_Task(false);
+  EXPECT_TRUE(staff.NpcSlotRedPoint_All()) << "day 1 done";
+  for (const auto& town : staff._npcEmployNpcSlotList) {
+    for (const INPCEmploySlotVO* slot : town) {
+      if (staff.NpcSlotRedPoint_Single(*slot)) {
+        EXPECT_EQ(slot->MapID, 2) << "slot " << slot->Id;
+      }
+    }
+  }
+  staff.userNPCEmployVO.NpcSlotStatusVODic.clear();
+  models.townModel->townVoList.reset();
+  tasks.ReceiveTaskDic.reset();
 }
 
 // The character layer keeps one NPC body per character id, so the NPCs a town can show at once (its
