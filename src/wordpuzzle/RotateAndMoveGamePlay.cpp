@@ -36,9 +36,9 @@ engine::GameObject* FxOn(const std::string& name, engine::Transform* target, flo
   return Orv::FxEffectManager::Instance().PlayFxAtTarget(name, target, life, FxEffectType::InGame);
 }
 
-void ShowChild(const engine::Handle<engine::GameObject>& fx, const char* child) {
+void ShowChild(const engine::Handle<engine::GameObject>& fx, const char* child, bool show = true) {
   if (engine::GameObject* g = fx.Get())
-    if (engine::Transform* t = g->transform().Find(child)) t->gameObject().SetActive(true);
+    if (engine::Transform* t = g->transform().Find(child)) t->gameObject().SetActive(show);
 }
 
 // A pooled effect goes back only while it is still where this cell put it: one whose lifetime ran out
@@ -184,12 +184,17 @@ void RotateAndMoveGamePlay::SwitchPlane(int, const engine::EventData&) {
       // animation: the step from the cell's own square to that square.
       const engine::Vector3 offset = plane->GetGridPosition(dest) - plane->GetGridPosition(cell->Index);
       engine::Transform* content = cell->Content.Get() ? cell->Content.Get() : &cell->transform();
-      if (engine::GameObject* dark = FxOn("lock_frame_dark", content, kHeld))
+      // A dark frame from the pool may come from a lock opened in an earlier level, its lock light still
+      // lit: every frame starts dark, and lights only when its letters are released.
+      if (engine::GameObject* dark = FxOn("lock_frame_dark", content, kHeld)) {
         cell->LitterKey = engine::Handle<engine::GameObject>(dark);
+        ShowChild(cell->LitterKey, "lock_frame", false);
+      }
       auto place = [&](const char* name, engine::OrderedDict<std::string, FxList>& into) {
         engine::GameObject* g = fx.PlayFxAtPosition(name, &cell->transform(), cell->transform().position(),
                                                     engine::Vector3::one(), kHeld, FxEffectType::InGame, true);
         if (!g) return;
+        ShowChild(engine::Handle<engine::GameObject>(g), "lock_frame", false);
         g->transform().set_localPosition(offset);
         if (!into.contains(trigger)) into.insert_or_assign(trigger, FxList{});
         into.get(trigger)->emplace_back(g);

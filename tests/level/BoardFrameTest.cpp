@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/app/Screen.h"
 #include "engine/scene/RectTransform.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransformUtility.h"
@@ -128,6 +129,37 @@ TEST_F(BoardFrameTest, NoBadgeCoversACell) {
     }
     Orv::ViewManager::Instance().CloseAllView();
     Step(5);
+  }
+}
+
+// The dining car's button stands off the window: wholly outside its frame (half over the frame's rim it
+// read as dropped on the board's edge), on screen, and clear of every button beside and under the wheel
+// and of the wheel itself, all shown at once.
+TEST_F(BoardFrameTest, TheDiningCarButtonStandsOffTheWindowClearOfTheOtherButtons) {
+  OpenStage(4);
+  GameUIViewLogic* ui = Screen();
+  ASSERT_NE(ui, nullptr);
+  const auto shown = [ui](const char* path) -> engine::Transform* {
+    engine::Transform* t = ui->transform().Find(path);
+    if (t) t->gameObject().SetActive(true);
+    return t;
+  };
+  engine::Transform* cream = shown("Goals/CreamBtn");
+  ASSERT_NE(cream, nullptr);
+  const Box button = ScreenBox(*cream);
+  const Box frame = ScreenBox(ui->WindowImage->transform());
+  EXPECT_FALSE(button.Overlaps(frame)) << button.Text() << " on the window " << frame.Text();
+  EXPECT_GE(button.left, 0);
+  EXPECT_LE(button.right, static_cast<float>(engine::Screen::width()));
+  EXPECT_GE(button.bottom, 0);
+  for (const char* path : {"FreeButtons/Shuaxin", "FreeButtons/ADBtn", "FreeButtons/WheelBtn", "Boosters/Tishi",
+                           "Boosters/Shandian", "Boosters/Shouzhi", "LetterPanelBg", "XingXing", "Dog", "WordTab",
+                           "ComboBtn"}) {
+    SCOPED_TRACE(path);
+    engine::Transform* other = shown(path);
+    ASSERT_NE(other, nullptr);
+    const Box box = ScreenBox(*other);
+    EXPECT_FALSE(button.Overlaps(box)) << button.Text() << " on " << box.Text();
   }
 }
 

@@ -433,6 +433,54 @@ TEST_F(LevelFlowTest, ALevelWithLockedWordsEndsOnlyOnceTheReleasedLettersHaveArr
     Step(2);
   }
 }
+// Every lock of a level wears the same dark frame until its trigger word is found, also in the levels
+// that follow one whose locks opened: the frames come back from the effect pool, and one that had
+// lit its lock light when its letters were released lit the lock of the next level from the start (an
+// olive see-through square among the dark ones).
+TEST_F(LevelFlowTest, EveryLockWearsTheDarkFrameUntilItsTriggerInTheLevelsThatFollowToo) {
+  const struct {
+    int stage;
+    std::vector<std::string> words;
+  } levels[] = {{6, {"rat", "tar", "art"}}, {7, {"god", "dog"}}, {8, {"tea", "eat", "ate"}}};
+  for (const auto& l : levels) {
+    SCOPED_TRACE(testing::Message() << "level " << l.stage);
+    Open(l.stage);
+    ASSERT_EQ(LevelState(), StateType::DrawingWords);
+    Plane* board = Board()->GetNowPlane();
+    ASSERT_NE(board, nullptr);
+    int frames = 0;
+    for (const auto& play : board->m_GamePlayList)
+      if (const auto* locked = dynamic_cast<const RotateAndMoveGamePlay*>(play.get())) {
+        std::vector<engine::GameObject*> dark;
+        for (const auto& [trigger, list] : locked->lockFrameList)
+          for (const auto& h : list) dark.push_back(h.Get());
+        for (const std::string& word : locked->fillWordList)
+          for (const auto& h : board->m_totalGridLetters)
+            if (GeneralLetter* c = h.Get(); c && c->ConfigData.WordIndexTab.contains(word) && c->LitterKey.Get() &&
+                                                c->LitterKey->name().starts_with("lock_frame_dark"))
+              dark.push_back(c->LitterKey.Get());
+        for (engine::GameObject* frame : dark) {
+          ASSERT_NE(frame, nullptr);
+          engine::Transform* light = frame->transform().Find("lock_frame");
+          ASSERT_NE(light, nullptr) << frame->name();
+          EXPECT_FALSE(light->gameObject().activeSelf()) << "frame " << frames << " lit before its trigger";
+          ++frames;
+        }
+      }
+    EXPECT_GT(frames, 0);
+    for (const std::string& w : l.words) {
+      Swipe(w);
+      Step(150);
+    }
+    Until([this] { return LevelState() != StateType::DrawingWords; }, 12);
+    Until([] { return OpenView<SuccessViewLogic>() != nullptr || OpenView<PiggyBankSettlementViewLogic>() != nullptr; }, 8);
+    for (auto* v : {static_cast<Orv::BaseViewLogic*>(OpenView<SuccessViewLogic>()),
+                    static_cast<Orv::BaseViewLogic*>(OpenView<PiggyBankSettlementViewLogic>())})
+      if (v) Orv::ViewManager::Instance().CloseView(&v->gameObject(), false);
+    Step(20);
+  }
+}
+
 
 TEST_F(LevelFlowTest, AMultiBoardStageTargetsBoardsLeftAndEndsAfterItsLastBoard) {
   Open(1);

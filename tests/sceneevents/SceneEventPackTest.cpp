@@ -1,12 +1,13 @@
 // The shipped scene events: every row's batch is whole (no weights summing to 0, no spot places without
 // spot types, no type without a sub-event row), every event area has spot points of its row's types,
-// and the texts and the advert constant are there.
+// and the texts and the advert constant are there; every task's icon is a picture of the task.
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <map>
 #include <numeric>
 #include <set>
+#include <string>
 
 #include "player/ItemDataModel.h"
 #include "player/UserDataModel.h"
@@ -16,6 +17,8 @@
 #include "core/StaticDataManager.h"
 #include "core/StoryDataManager.h"
 #include "engine/base/Log.h"
+#include "engine/render/SpriteCatalog.h"
+#include "engine/render/Texture2D.h"
 #include "player/LocalizedLang.h"
 #include "restaurant/TownWayPointManager.h"
 #include "restaurant/ICookBookVO.h"
@@ -201,6 +204,38 @@ TEST_F(SceneEventPackTest, TheNpcStoriesAreWholeAndEveryStageCanBeRecorded) {
     ASSERT_NE(dish, nullptr);
     EXPECT_GT(dish->OrderCost, 0);
     EXPECT_FALSE(dish->OrderRewardList().empty());
+  }
+}
+
+// A task's icon (its town bubble and its cell in the event window) is a small picture of the task, drawn
+// in several colours over a good part of its picture: one flat stroke (three dashes for the napper, an
+// angle for the broom) read as a placeholder.
+TEST_F(SceneEventPackTest, EverySubEventIconIsAPictureInSeveralColours) {
+  ResMgr::Instance().Init();
+  StaticDataManager& tables = StaticDataManager::GetInstance();
+  tables.LoadAllStaticData();
+  ASSERT_FALSE(tables.SenceSubEventMap.list.empty());
+  for (const ISceneSubEventVO& row : tables.SenceSubEventMap.list) {
+    for (const std::string& name : {row.icon, row.bubbleIcon}) {
+      SCOPED_TRACE(row.name + " " + name);
+      const engine::SpriteInfo* info = engine::SpriteCatalog::Find(name);
+      ASSERT_NE(info, nullptr);
+      const auto picture = engine::Texture2D::FromFile(info->texture);
+      ASSERT_NE(picture, nullptr);
+      const int area = picture->width * picture->height;
+      int drawn = 0;
+      std::map<int, int> colours;  // by colour, its channels cut to 3 bits
+      for (int y = 0; y < picture->height; ++y)
+        for (int x = 0; x < picture->width; ++x)
+          if (const engine::Color32 px = picture->GetPixel32(x, y); px.a > 200) {
+            ++drawn;
+            ++colours[(px.r >> 5) << 6 | (px.g >> 5) << 3 | px.b >> 5];
+          }
+      EXPECT_GE(drawn * 5, area) << "drawn over a fifth of the picture";
+      int shown = 0;
+      for (const auto& [colour, count] : colours) shown += count * 50 >= area;
+      EXPECT_GE(shown, 3) << "colours that each cover a fiftieth of the picture";
+    }
   }
 }
 

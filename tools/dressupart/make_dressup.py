@@ -103,6 +103,10 @@ def background(top, bottom):
     return img
 
 
+# The outline of a flat shoe (heel left, toe right), in parts of the picture's size.
+SHOE = [(.06, .36), (.2, .33), (.62, .33), (.8, .4), (.92, .5), (.95, .62), (.94, .74), (.06, .74)]
+
+
 def type_icon(kind, size=56):
     img = Image.new("RGBA", (size, size), (0, 0, 0, 0))
     d = ImageDraw.Draw(img)
@@ -122,8 +126,10 @@ def type_icon(kind, size=56):
         d.polygon([(s * .35, s * .08), (s * .65, s * .08), (s * .72, s * .4), (s * .92, s * .92), (s * .08, s * .92),
                    (s * .28, s * .4)], fill=c)
     elif kind == "shoes":
-        d.rounded_rectangle([s * .08, s * .5, s * .6, s * .8], s * .12, fill=c)
-        d.rectangle([s * .08, s * .3, s * .3, s * .6], fill=c)
+        # A flat shoe seen from the side, across the middle of the picture: heel at the left, toe at the
+        # right, the opening cut out of its top.
+        d.polygon([(x * s, y * s) for x, y in SHOE], fill=c)
+        d.chord([s * .16, s * .16, s * .62, s * .5], 0, 180, fill=(0, 0, 0, 0))
     elif kind in ("glasses", "adorn"):
         w = max(2, int(s * .08))
         d.ellipse([s * .05, s * .35, s * .45, s * .7], outline=c, width=w)
@@ -181,9 +187,28 @@ def card_kind(ctype, prefab):
     return TYPE_ICON[ctype]
 
 
+def shoes_icon(colour, size=96):
+    """A flat shoe as a drawn shoe: a darker sole and rim, the opening showing its lining and a small bow
+    at the front of the opening; centred in the picture, as wide as the other cloth icons."""
+    img = Image.new("RGBA", (size, size), (0, 0, 0, 0))
+    d = ImageDraw.Draw(img)
+    s = size
+    rim = tuple(int(c * .62) for c in colour) + (255,)
+    lining = tuple(int(c + (255 - c) * .55) for c in colour) + (255,)
+    d.polygon([(x * s, y * s) for x, y in SHOE], fill=colour + (255,), outline=rim, width=3)
+    d.rounded_rectangle([s * .06, s * .66, s * .95, s * .74], s * .04, fill=rim)
+    d.chord([s * .16, s * .16, s * .62, s * .5], 0, 180, fill=lining, outline=rim, width=2)
+    d.ellipse([s * .6, s * .4, s * .7, s * .5], fill=rim)
+    d.polygon([(s * .65, s * .45), (s * .56, s * .38), (s * .56, s * .52)], fill=rim)
+    d.polygon([(s * .65, s * .45), (s * .74, s * .38), (s * .74, s * .52)], fill=rim)
+    return img
+
+
 def cloth_icon(kind, colour, size=96, prefab=""):
     if kind == "bottom":
         return bottom_icon(colour, "trousers" in prefab, size)
+    if kind == "shoes":
+        return shoes_icon(colour, size)
     img = Image.new("RGBA", (size, size), (0, 0, 0, 0))
     shape = type_icon(kind, size)
     tinted = Image.new("RGBA", (size, size), colour + (255,))

@@ -201,7 +201,7 @@ def bubble(fill, rim):
 
 
 def glyph(kind, colour):
-    """A simple sign in a 72 x 72 cell for a spot type or an event."""
+    """A simple sign in a 72 x 72 cell: the event's star or the done tick."""
     def shade(x, y):
         u, v = x - 36, y - 36
         on = False
@@ -209,28 +209,117 @@ def glyph(kind, colour):
             a = math.atan2(v, u)
             rr = 28 * (0.55 + 0.45 * math.cos(5 * (a + math.pi / 2)))
             on = u * u + v * v <= rr * rr
-        elif kind == "sweep":
-            on = abs(u + v) < 5 and abs(u - v) < 50 or (v > 12 and abs(u) < 20 and v < 30)
-        elif kind == "drink":
-            on = (abs(u) < 16 - (v + 20) * 0.25 and -20 < v < 20) or (abs(u) < 3 and 20 <= v < 28)
-        elif kind == "nap":
-            on = any(abs(v - oy) < 3 and abs(u - ox) < s for ox, oy, s in ((-12, -14, 9), (8, 2, 12), (-4, 20, 7)))
-        elif kind == "notes":
-            on = rounded(x, y, 14, 10, 44, 52, 6) and not any(abs(y - yy) < 2 and 20 < x < 52 for yy in (24, 34, 44))
-        elif kind == "cook":
-            on = (abs(v - 6) < 14 and abs(u) < 24 and v > -2) or (abs(v + 12) < 4 and abs(u) < 28)
-        elif kind == "call":
-            # a telephone handset: the curved grip from the earpiece (top right) to the mouthpiece (bottom
-            # left), both ends wider than the grip
-            grip = circle(x, y, 46, 46, 30) and not circle(x, y, 46, 46, 19) and u < 12 and v < 12
-            ear = math.hypot((u - 16) * 0.75, (v + 17) * 1.4) < 11
-            mouth = math.hypot((u + 17) * 1.4, (v - 16) * 0.75) < 11
-            on = grip or ear or mouth
-        elif kind == "guest":
-            on = circle(x, y, 36, 22, 13) or (rounded(x, y, 14, 38, 44, 30, 14))
         elif kind == "tick":
             on = (abs(v - u * 0.9 - 4) < 6 and -20 < u < 4) or (abs(v + u * 1.2 - 8) < 6 and 0 <= u < 26)
         return colour + (255,) if on else CLEAR
+    return shade
+
+
+def near_segment(x, y, ax, ay, bx, by, r):
+    """Whether (x, y) lies within r of the segment from (ax, ay) to (bx, by)."""
+    dx, dy = bx - ax, by - ay
+    t = max(0.0, min(1.0, ((x - ax) * dx + (y - ay) * dy) / float(dx * dx + dy * dy)))
+    return math.hypot(x - ax - t * dx, y - ay - t * dy) <= r
+
+
+def in_polygon(x, y, points):
+    inside = False
+    for (ax, ay), (bx, by) in zip(points, points[1:] + points[:1]):
+        if (ay > y) != (by > y) and x < ax + (y - ay) * (bx - ax) / (by - ay):
+            inside = not inside
+    return inside
+
+
+def letter_z(x, y, x0, y0, size, r):
+    """A "Z" with its top left corner at (x0, y0)."""
+    return (near_segment(x, y, x0, y0, x0 + size, y0, r) or near_segment(x, y, x0 + size, y0, x0, y0 + size, r)
+            or near_segment(x, y, x0, y0 + size, x0 + size, y0 + size, r))
+
+
+SKIN, HAIR, OUTLINE = (246, 200, 160), (120, 76, 44), (90, 58, 30)
+
+
+def task_layers(kind):
+    """The picture of a sub-event task in a 72 x 72 cell, as (inside test, colour) layers, later ones over
+    earlier ones: what the task shows (a guest at the table, a broom and its dust, a glass being mixed, a
+    napper under a blanket, a pot on the boil, a telephone)."""
+    if kind == "guest":
+        return [(lambda x, y: rounded(x, y, 12, 40, 48, 30, 14), (230, 120, 150)),
+                (lambda x, y: abs(x - 36) < 4 and 40 <= y < 52, (255, 255, 255)),
+                (lambda x, y: circle(x, y, 36, 24, 15), HAIR),
+                (lambda x, y: circle(x, y, 36, 27, 12.5) and y > 20, SKIN),
+                (lambda x, y: circle(x, y, 31, 27, 1.8) or circle(x, y, 41, 27, 1.8), OUTLINE),
+                (lambda x, y: near_segment(x, y, 32, 32.5, 40, 32.5, 1.2), (200, 90, 90)),
+                (lambda x, y: rounded(x, y, 4, 62, 64, 8, 3), (150, 100, 60))]
+    if kind == "sweep":
+        return [(lambda x, y: math.hypot((x - 20) / 18.0, (y - 63) / 7.0) < 1, (170, 160, 150)),
+                (lambda x, y: near_segment(x, y, 60, 6, 38, 40, 3.6), (150, 96, 50)),
+                (lambda x, y: in_polygon(x, y, [(33, 35), (47, 44), (42, 68), (12, 53)]), (236, 190, 80)),
+                (lambda x, y: in_polygon(x, y, [(34, 36), (46, 44), (43, 48), (31, 40)]), (200, 70, 60)),
+                (lambda x, y: any(near_segment(x, y, 38 - k * 4, 44 - k * 2.5, 32 - k * 4.5, 62 - k * 3, 0.8)
+                                  for k in range(4)), (190, 140, 50))]
+    if kind == "drink":
+        glass = [(20, 18), (52, 18), (46, 64), (26, 64)]
+        return [(lambda x, y: in_polygon(x, y, glass), (214, 236, 250)),
+                (lambda x, y: in_polygon(x, y, glass) and y > 30, (250, 150, 80)),
+                (lambda x, y: in_polygon(x, y, glass) and 30 < y < 35, (255, 190, 120)),
+                (lambda x, y: near_segment(x, y, 40, 58, 48, 6, 2.2) and not (in_polygon(x, y, glass) and y > 30),
+                 (230, 60, 80)),
+                (lambda x, y: circle(x, y, 22, 20, 9) and not circle(x, y, 22, 20, 6.5), (120, 180, 60)),
+                (lambda x, y: circle(x, y, 22, 20, 6.5), (250, 230, 110)),
+                (lambda x, y: circle(x, y, 33, 46, 4) or circle(x, y, 40, 54, 3), (255, 226, 190)),
+                (lambda x, y: in_polygon(x, y, glass) and not in_polygon(x, y, [(23, 20), (49, 20), (44, 62), (28, 62)]),
+                 (120, 160, 190))]
+    if kind == "nap":
+        return [(lambda x, y: rounded(x, y, 4, 52, 64, 10, 4), (150, 100, 60)),
+                (lambda x, y: rounded(x, y, 4, 38, 24, 16, 7), (255, 255, 255)),
+                (lambda x, y: rounded(x, y, 22, 40, 46, 16, 8), (110, 120, 200)),
+                (lambda x, y: near_segment(x, y, 24, 44, 66, 44, 1.2), (150, 160, 230)),
+                (lambda x, y: circle(x, y, 16, 38, 9), HAIR),
+                (lambda x, y: circle(x, y, 17, 40, 8) and x > 11, SKIN),
+                (lambda x, y: near_segment(x, y, 18, 39, 22, 39, 1.0), OUTLINE),
+                (lambda x, y: letter_z(x, y, 32, 22, 8, 1.6) or letter_z(x, y, 44, 10, 11, 2.0)
+                 or letter_z(x, y, 58, 2, 8, 1.6), (110, 110, 190))]
+    if kind == "notes":
+        return [(lambda x, y: rounded(x, y, 10, 6, 44, 58, 6), (200, 160, 60)),
+                (lambda x, y: rounded(x, y, 14, 10, 36, 50, 4), (255, 250, 236)),
+                (lambda x, y: rounded(x, y, 20, 14, 24, 7, 3), (210, 80, 60)),
+                (lambda x, y: any(abs(y - yy) < 1.6 and 19 < x < 45 for yy in (29, 37, 45)), (150, 110, 70)),
+                (lambda x, y: near_segment(x, y, 64, 36, 44, 62, 4), (250, 200, 70)),
+                (lambda x, y: near_segment(x, y, 64, 36, 60, 41, 4), (230, 120, 140)),
+                (lambda x, y: near_segment(x, y, 44, 62, 42, 65, 1.5), (80, 60, 50))]
+    if kind == "cook":
+        pot = lambda x, y: rounded(x, y, 14, 34, 44, 28, 8)
+        return [(lambda x, y: 6 <= y <= 22 and any(abs(x - sx - 3 * math.sin((y - 6) / 3.0)) < 2 for sx in (26, 36, 46)),
+                 (170, 188, 210)),
+                (lambda x, y: rounded(x, y, 6, 38, 12, 6, 3) or rounded(x, y, 54, 38, 12, 6, 3), (140, 50, 40)),
+                (pot, (210, 70, 55)),
+                (lambda x, y: pot(x, y) and 44 < y < 48, (240, 200, 80)),
+                (lambda x, y: rounded(x, y, 10, 28, 52, 8, 4), (160, 56, 44)),
+                (lambda x, y: rounded(x, y, 32, 24, 8, 6, 3), (90, 40, 30)),
+                (lambda x, y: math.hypot((x - 36) / 26.0, (y - 66) / 4.0) < 1, (70, 70, 80))]
+    if kind == "call":
+        return [(lambda x, y: in_polygon(x, y, [(18, 40), (54, 40), (64, 66), (8, 66)]), (60, 160, 140)),
+                (lambda x, y: circle(x, y, 36, 53, 9), (255, 255, 255)),
+                (lambda x, y: circle(x, y, 36, 53, 3.5), (60, 160, 140)),
+                (lambda x, y: any(circle(x, y, 36 + 6.5 * math.cos(a), 53 + 6.5 * math.sin(a), 1.5)
+                                  for a in (0.6 * k - 2.6 for k in range(7))), (60, 160, 140)),
+                (lambda x, y: rounded(x, y, 8, 22, 56, 9, 4.5), (40, 110, 100)),
+                (lambda x, y: rounded(x, y, 4, 18, 16, 14, 6) or rounded(x, y, 52, 18, 16, 14, 6), (40, 110, 100)),
+                (lambda x, y: near_segment(x, y, 26, 34, 26, 40, 2) or near_segment(x, y, 46, 34, 46, 40, 2), (40, 110, 100)),
+                (lambda x, y: (near_segment(x, y, 52, 4, 58, 10, 1.5) or near_segment(x, y, 60, 2, 66, 10, 1.5)), (240, 170, 60))]
+    raise ValueError(kind)
+
+
+def task_picture(kind):
+    layers = task_layers(kind)
+
+    def shade(x, y):
+        colour = CLEAR
+        for inside, c in layers:
+            if inside(x, y):
+                colour = c + (255,)
+        return colour
     return shade
 
 
@@ -240,10 +329,8 @@ def pictures():
     write_png("ui_sevent_bubblesubicon", 72, 72, glyph("tick", (80, 160, 80)))
     write_png("ui_common_biaoqing_bubble_bg", 96, 100, bubble((255, 255, 255), (120, 96, 80)))
     write_png("ui_sevent_finish", 44, 44, lambda x, y: (90, 190, 90, 255) if circle(x, y, 22, 22, 20) else CLEAR)
-    for kind, colour in (("sweep", (120, 90, 60)), ("drink", (70, 140, 210)), ("nap", (110, 110, 190)),
-                         ("notes", (200, 160, 60)), ("cook", (200, 80, 60)), ("call", (60, 160, 140)),
-                         ("guest", (230, 120, 150))):
-        write_png("ui_sevent_sub_" + kind, 150, 150, lambda x, y, g=glyph(kind, colour): g(x * 72 / 150, y * 72 / 150))
+    for kind in ("sweep", "drink", "nap", "notes", "cook", "call", "guest"):
+        write_png("ui_sevent_sub_" + kind, 150, 150, lambda x, y, g=task_picture(kind): g(x * 72 / 150, y * 72 / 150))
     write_png("Effect_bubble_show_pic", 120, 120, lambda x, y: (255, 240, 160, int(140 * max(0.0, 1 - abs(
         math.hypot(x - 60, y - 60) - 50) / 8))) if abs(math.hypot(x - 60, y - 60) - 50) < 8 else CLEAR)
     write_png("ui_common_bubble_coin", 48, 48, lambda x, y: ((250, 200, 50, 255) if circle(x, y, 24, 24, 20) else
