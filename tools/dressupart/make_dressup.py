@@ -196,7 +196,7 @@ def shoes_icon(colour, size=96):
     rim = tuple(int(c * .62) for c in colour) + (255,)
     lining = tuple(int(c + (255 - c) * .55) for c in colour) + (255,)
     d.polygon([(x * s, y * s) for x, y in SHOE], fill=colour + (255,), outline=rim, width=3)
-    d.rounded_rectangle([s * .06, s * .66, s * .95, s * .74], s * .04, fill=rim)
+    d.rounded_rectangle([s * .06, s * .69, s * .95, s * .74], s * .03, fill=rim)
     d.chord([s * .16, s * .16, s * .62, s * .5], 0, 180, fill=lining, outline=rim, width=2)
     d.ellipse([s * .6, s * .4, s * .7, s * .5], fill=rim)
     d.polygon([(s * .65, s * .45), (s * .56, s * .38), (s * .56, s * .52)], fill=rim)
