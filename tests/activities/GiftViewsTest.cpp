@@ -451,6 +451,47 @@ TEST_F(GiftViewsTest, TheQueuesOpenersHandTheViewsTheirModelAndTheEntrysState) {
   EXPECT_EQ(iceView->Data->state, 3);
 }
 
+// The queue may still hold an offer's forced entry when the player buys it from its icon: once bought the
+// offer is over, and the entry's window closes at once instead of selling it again with no time left.
+TEST_F(GiftViewsTest, AnOfferBoughtFromItsIconIsNotOfferedAgainByTheQueue) {
+  const struct {
+    MainPopId id;
+    CommonActivityGiftBaseModel* model;
+    int product;
+  } cases[] = {{MainPopId::COMMON_GOLD_GIFT, Models().commonGoldGiftModel.get(), 21},
+               {MainPopId::PREFERENTIAL_GIFT_GOLD, Models().commonStrategyGiftGoldModel.get(), 100},
+               {MainPopId::PREFERENTIAL_GIFT_GEM, Models().commonStrategyGiftDiamondModel.get(), 200}};
+  EventCounter next(static_cast<int>(UserEventType::MAIN_POP_CLOSE_SHOW));
+  for (const auto& c : cases) {
+    SCOPED_TRACE(MainPopIdName(c.id));
+    const bool strategy = c.id == MainPopId::PREFERENTIAL_GIFT_GEM || c.id == MainPopId::PREFERENTIAL_GIFT_GOLD;
+    auto open = [&] {
+      return strategy ? Find<CommonStrategyGiftViewLogic>() != nullptr : Find<CommonGiftViewLogic>() != nullptr;
+    };
+    OnSale(*c.model, c.product);
+    if (strategy) Open<CommonStrategyGiftViewLogic, CommonStrategyGiftViewData>(c.model, 2);
+    else Open<CommonGiftViewLogic, CommonGiftViewData>(c.model, 2);
+    ASSERT_TRUE(open());
+    Result(c.product, true);
+    Step(30);
+    ASSERT_FALSE(open());
+    ASSERT_FALSE(c.model->JudgeCommonGiftSysOpen(0));
+    const int handedOn = next.count;
+    MainPopCheckData entry(c.id);
+    entry.state = 1;
+    entry.isForcePop = true;
+    Queue().OpenPopView(entry);
+    Step(30);
+    EXPECT_FALSE(open()) << "the bought offer's window stays shut";
+    EXPECT_EQ(next.count, handedOn + 1) << "the queue goes on";
+    if (auto* pack = Find<CommonGiftViewLogic>()) pack->OnClickCloseBtn();
+    if (auto* offer = Find<CommonStrategyGiftViewLogic>()) offer->OnClickCloseBtn();
+    Step(30);
+    c.model->activityDataVo = ActivityDataVO();
+    ProductModel::Instance().removePurchasedShopId(c.product);
+  }
+}
+
 // The back key on the offers the queue opens closes them as their close buttons do, instead of passing on
 // to the home, whose back key asks the quit question.
 TEST_F(GiftViewsTest, TheBackKeyClosesTheQueuesOffersAsTheirCloseButtonsDo) {
