@@ -93,7 +93,9 @@ std::optional<PayEventData> PurchaseResult(const engine::EventData& data) {
 }
 
 std::optional<ShopVO> ProductAsSold(CommonActivityGiftBaseModel* model) {
-  const ShopVO* product = model ? model->GetCurCommonActivityProduct() : nullptr;
+  // An offer that is over (bought, or its time run out) sells nothing: a queued pop-up of it opens no window.
+  if (!model || !model->JudgeCommonGiftSysOpen(0)) return std::nullopt;
+  const ShopVO* product = model->GetCurCommonActivityProduct();
   if (!product) return std::nullopt;
   ShopVO sold = *product;
   if (ShopDataMode* shop = ObjectManager::GetInstance().shopDataModel.get())

@@ -54,7 +54,7 @@ std::optional<PayEventData> PurchaseResult(const engine::EventData& data);
 // (analytics of how it closed, listeners and bar requests withdrawn).
 std::optional<std::string> OfferCountDown(CommonActivityGiftBaseModel* model);
 // The offer's product as it is sold now: the pack keeps a copy taken when its period began, and the store's
-// price text may have come in since (the catalogue's own product carries it).
+// price text may have come in since (the catalogue's own product carries it). None while the offer is not on sale.
 std::optional<ShopVO> ProductAsSold(CommonActivityGiftBaseModel* model);
 void BuyOffer(const ShopVO& product, int giftType);
 int SettleOfferPurchase(const engine::EventData& data, const ShopVO* product, CommonActivityGiftBaseModel* model, int state,

@@ -25,6 +25,7 @@
 #include "home/MainPopModel.h"
 #include "engine/anim/Animation.h"
 #include "engine/render/Sprite.h"
+#include "engine/render/SpriteCatalog.h"
 #include "engine/render/Texture2D.h"
 #include "engine/scene/RectTransform.h"
 #include "engine/base/Time.h"
@@ -449,6 +450,68 @@ TEST_F(GiftViewsTest, TheQueuesOpenersHandTheViewsTheirModelAndTheEntrysState) {
   auto* iceView = Find<IceGiftViewLogic>();
   ASSERT_NE(iceView, nullptr);
   EXPECT_EQ(iceView->Data->state, 3);
+}
+
+// The welcome gift's bag carries a bow tied on its lid: the knot sits on the ribbon, the loops either side.
+TEST_F(GiftViewsTest, TheWelcomeGiftsBagsHaveABowTiedOnTheRibbon) {
+  for (const char* name : {"Ice_GiftBag_low", "Ice_GiftBag_hight", "Ice_GiftBag_low_lightning", "Ice_GiftBag_hight_lightning"}) {
+    SCOPED_TRACE(name);
+    const engine::SpriteInfo* info = engine::SpriteCatalog::Find(name);
+    ASSERT_NE(info, nullptr);
+    const auto picture = engine::Texture2D::FromFile(info->texture);
+    ASSERT_NE(picture, nullptr) << info->texture;
+    // (across, down) as parts of the picture, from its top left
+    auto at = [&](float across, float down) {
+      return picture->GetPixel32(static_cast<int>(info->textureRect.x + across * (info->textureRect.width - 1)),
+                                 static_cast<int>(info->textureRect.y + (1 - down) * (info->textureRect.height - 1)));
+    };
+    const engine::Color32 knot = at(.5f, .27f);
+    EXPECT_EQ(knot.a, 255) << "a knot over the ribbon";
+    EXPECT_GE(std::min({knot.r, knot.g, knot.b}), 230) << "the knot is the ribbon's white";
+    for (float across : {.3f, .7f}) EXPECT_EQ(at(across, .2f).a, 255) << "a loop at " << across;
+    EXPECT_EQ(at(.5f, .12f).a, 0) << "the loops part above the knot";
+  }
+}
+
+// The queue may still hold an offer's forced entry when the player buys it from its icon: once bought the
+// offer is over, and the entry's window closes at once instead of selling it again with no time left.
+TEST_F(GiftViewsTest, AnOfferBoughtFromItsIconIsNotOfferedAgainByTheQueue) {
+  const struct {
+    MainPopId id;
+    CommonActivityGiftBaseModel* model;
+    int product;
+  } cases[] = {{MainPopId::COMMON_GOLD_GIFT, Models().commonGoldGiftModel.get(), 21},
+               {MainPopId::PREFERENTIAL_GIFT_GOLD, Models().commonStrategyGiftGoldModel.get(), 100},
+               {MainPopId::PREFERENTIAL_GIFT_GEM, Models().commonStrategyGiftDiamondModel.get(), 200}};
+  EventCounter next(static_cast<int>(UserEventType::MAIN_POP_CLOSE_SHOW));
+  for (const auto& c : cases) {
+    SCOPED_TRACE(MainPopIdName(c.id));
+    const bool strategy = c.id == MainPopId::PREFERENTIAL_GIFT_GEM || c.id == MainPopId::PREFERENTIAL_GIFT_GOLD;
+    auto open = [&] {
+      return strategy ? Find<CommonStrategyGiftViewLogic>() != nullptr : Find<CommonGiftViewLogic>() != nullptr;
+    };
+    OnSale(*c.model, c.product);
+    if (strategy) Open<CommonStrategyGiftViewLogic, CommonStrategyGiftViewData>(c.model, 2);
+    else Open<CommonGiftViewLogic, CommonGiftViewData>(c.model, 2);
+    ASSERT_TRUE(open());
+    Result(c.product, true);
+    Step(30);
+    ASSERT_FALSE(open());
+    ASSERT_FALSE(c.model->JudgeCommonGiftSysOpen(0));
+    const int handedOn = next.count;
+    MainPopCheckData entry(c.id);
+    entry.state = 1;
+    entry.isForcePop = true;
+    Queue().OpenPopView(entry);
+    Step(30);
+    EXPECT_FALSE(open()) << "the bought offer's window stays shut";
+    EXPECT_EQ(next.count, handedOn + 1) << "the queue goes on";
+    if (auto* pack = Find<CommonGiftViewLogic>()) pack->OnClickCloseBtn();
+    if (auto* offer = Find<CommonStrategyGiftViewLogic>()) offer->OnClickCloseBtn();
+    Step(30);
+    c.model->activityDataVo = ActivityDataVO();
+    ProductModel::Instance().removePurchasedShopId(c.product);
+  }
 }
 
 // The back key on the offers the queue opens closes them as their close buttons do, instead of passing on

@@ -140,8 +140,26 @@ def glow(size, colour):
     return img.resize((size, size), Image.LANCZOS)
 
 
+def bow(size, ribbon, shade):
+    """A bow tied on the lid of a gift box of `size`: two loops out of the ribbon's knot."""
+    img = Image.new("RGBA", (size * 2, size * 2), (0, 0, 0, 0))
+    d = ImageDraw.Draw(img)
+    s = size * 2
+    kx, ky = s * .5, s * .27
+    edge = tuple(int(v * .75) for v in shade) + (255,)
+    for side in (-1, 1):
+        loop = [(kx, ky), (kx + side * s * .3, ky - s * .17), (kx + side * s * .33, ky - s * .02),
+                (kx + side * s * .26, ky + s * .05)]
+        d.polygon(loop, fill=ribbon + (255,), outline=edge, width=4)
+        inner = [(kx + side * s * .05, ky - s * .01), (kx + side * s * .25, ky - s * .11), (kx + side * s * .26, ky - s * .03)]
+        d.polygon(inner, fill=shade + (255,))
+    d.ellipse((kx - s * .07, ky - s * .06, kx + s * .07, ky + s * .06), fill=ribbon + (255,), outline=edge, width=4)
+    return img.resize((size, size), Image.LANCZOS)
+
+
 def snowflake_bag(size, colour, lightning):
-    bag = shop.gift_box(size, size, colour, (255, 255, 255), [(.35, (200, 232, 250)), (.65, (255, 255, 255))])
+    bag = shop.gift_box(size, size, colour, (255, 255, 255), [])
+    bag.alpha_composite(bow(size, (255, 255, 255), (200, 232, 250)))
     if lightning:
         bolt = shop.bolt(int(size * .55))
         bag.alpha_composite(bolt, (int(size * .42), int(size * .4)))

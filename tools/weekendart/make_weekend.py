@@ -386,7 +386,9 @@ def fitted_icon(sprite, w, h, shade, centre, box):
     return node("Icon", rect(at, (round(w * s), round(h * s))), [image(sprite, WHITE)])
 
 
-HELP_ROW_H, HELP_ROW_GAP, HELP_MARGIN = 110, 14, 39
+# The page is as tall as the warm-up window it opens over (660) and a little more, so that window is hidden
+# whole and the "tap to continue" line stands below it.
+HELP_ROW_H, HELP_ROW_GAP, HELP_MARGIN, HELP_PAGE_Y = 110, 54, 39, 0
 
 
 def help_view():
@@ -406,7 +408,7 @@ def help_view():
             fitted_icon(sprite, w, h, shade, (-200, 0), 76),
             label(name, "", (50, 0), (380, 100), 28, INK, 3)])
 
-    page = node("Page", rect((0, 40), (560, page_h)), [image("ui_pop_panel", PANEL)], [
+    page = node("Page", rect((0, HELP_PAGE_Y), (560, page_h)), [image("ui_pop_panel", PANEL)], [
         node("CompleteImg", rect((0, page_h // 2 - 60), (320, 100)), [image("complete_en", WHITE)], active=False)] +
         [line(*r, round(first - i * step)) for i, r in enumerate(rows)])
     fields = {"isFullScene": False, "isBackPressed": True, "GrayBg": ref("GrayBg", "Image"), "CompleteImg": ref("Page/CompleteImg", "Image"),
@@ -421,7 +423,7 @@ def help_view():
                                          "playAutomatically": False}},
         {"type": comp, "fields": fields}],
         "children": [node("GrayBg", None, [image(None, "#000000FF", True), button("", comp, "OnClickClose"), fit_screen()]), page,
-                     label("lbClick", "", (0, 40 - page_h // 2 - 60), (480, 50), 30, WHITE)]}
+                     label("lbClick", "", (0, HELP_PAGE_Y - page_h // 2 - 60), (480, 50), 30, WHITE)]}
 
 
 def icon():

@@ -753,6 +753,36 @@ TEST_F(WeekendViewsTest, TheWarmUpGiftIsADrawnBoxAndItsBubbleStandsClearOfIt) {
                      << g[1] << ")-(" << g[2] << "," << g[3] << ")";
 }
 
+// The help page opened from the warm-up view hides the whole window under it, and its "tap to continue"
+// line stands below the window, on the dimmed home (the window's last line peeked out under the page).
+TEST_F(WeekendViewsTest, TheHelpPageOverTheWarmUpViewCoversTheWindow) {
+  SetNow(kS1 + 40);
+  WeekendGoLevelPreViewLogic* pre = Open<WeekendGoLevelPreViewLogic>();
+  ASSERT_NE(pre, nullptr);
+  Seconds(0.6f);
+  pre->OnClickHelp();
+  Seconds(0.6f);
+  WeekendGoLeveHelpViewLogic* help = Shown<WeekendGoLeveHelpViewLogic>();
+  ASSERT_NE(help, nullptr);
+  const auto box = [](const engine::RectTransform& r) {
+    engine::Vector3 c[4];
+    r.GetWorldCorners(c);
+    return std::array<float, 4>{std::min(c[0].x, c[2].x), std::min(c[0].y, c[2].y), std::max(c[0].x, c[2].x),
+                                std::max(c[0].y, c[2].y)};
+  };
+  engine::Transform* page = help->gameObject().transform().Find("Page");
+  ASSERT_NE(page, nullptr);
+  ASSERT_NE(pre->ContentBg.Get(), nullptr);
+  ASSERT_NE(help->lbClick.Get(), nullptr);
+  const auto p = box(*page->gameObject().GetComponent<engine::RectTransform>());
+  const auto w = box(*pre->ContentBg->rectTransform());
+  const auto tap = box(*help->lbClick->rectTransform());
+  EXPECT_TRUE(p[0] <= w[0] && p[1] <= w[1] && p[2] >= w[2] && p[3] >= w[3])
+      << "page (" << p[0] << "," << p[1] << ")-(" << p[2] << "," << p[3] << ") window (" << w[0] << "," << w[1] << ")-("
+      << w[2] << "," << w[3] << ")";
+  EXPECT_LE(tap[3], w[1]) << "the line below the window";
+}
+
 // After the warm-up the back key leaves the view as its close button does: the chest pays the welcome
 // gift, the main view follows, and the view is not due again at the next home visit (left by the back key
 // it used to hand nothing out and come back at every visit with "Close this window to collect ...").
