@@ -200,6 +200,39 @@ TEST_F(DiceBoardRunTest, TheFirstTapOnTheDiceDuringTheTutorialRollsAndEndsIt) {
   EXPECT_EQ(Saved().value("countGeneral", -1), dies - 2) << "and the save holds it";
 }
 
+// A won level queues the board for the home screen; the player opens it from its icon first. Once there,
+// the queued showing is spent: a roll, then one tap on the cross closes the board, and it stays closed.
+TEST_F(DiceBoardRunTest, OneTapOnTheCrossClosesTheBoardThoughAWonLevelHadQueuedIt) {
+  WriteHome(ReadHome("task_line_home.json"));
+  MainPopManager::Instance().CanPop = false;  // the queue has not reached the board yet
+  ToHomeLoggedIn();
+  GuideManager::Instance().FinishAllGuide();
+  GuideManager::Instance().HasOpenGuide = false;
+  ASSERT_TRUE(Wait([] { return Board().CheckOpen(); }, 60 * 20));
+  MainUIViewLogic* home = Showing<MainUIViewLogic>();
+  ASSERT_NE(home, nullptr);
+  MainPopCheckData request(MainPopId::RICHMAN);
+  request.isForcePop = true;
+  MainPopManager::Instance().AddMainPop(request, 0);  // as the results screen of a won level does
+  RichmanViewLogic* board = OpenFromIcon(*home);
+  ASSERT_NE(board, nullptr);
+  MainPopManager::Instance().CanPop = true;
+  engine::Transform* dice = board->BottomNode->transform().Find("BtnDiceGeneral");
+  ASSERT_NE(dice, nullptr);
+  const int at = Board().modelDataVO.currentIdx;
+  Tap(dice->gameObject(), 1);
+  ASSERT_TRUE(Wait([&] { return Board().modelDataVO.currentIdx != at; }, 60 * 5)) << "the roll";
+  ASSERT_TRUE(Wait([&] { return !board->WalkRunning(); }, 60 * 10)) << "the walk ends";
+  Frames(30);
+  ClearQueue();  // the landing's reward screen, if it paid
+  ASSERT_EQ(Showing<RichmanViewLogic>(), board);
+  engine::Transform* cross = board->transform().Find("ContentBg/TopNode/CloseBtn");
+  ASSERT_NE(cross, nullptr);
+  Tap(cross->gameObject(), 1);
+  Frames(60 * 3);
+  EXPECT_EQ(Showing<RichmanViewLogic>(), nullptr) << "the board is closed and not shown again";
+}
+
 // A story replayed from the task panel's story page plays over the town: the panel's close, just before
 // the story starts, opens none of the home's due pop-ups (here the dice board) under it, nor after it.
 TEST_F(DiceBoardRunTest, AStoryReplayedFromTheTaskPanelOpensNoPopUpUnderIt) {

@@ -1484,6 +1484,13 @@ TEST_F(ScreenTourTest, TheDressUpScreenFromTheHomeButton) {
     EXPECT_LT(blouse.g + 30, beside.g) << "the figure is drawn through the render texture: " << int(blouse.r) << ","
                                        << int(blouse.g) << "," << int(blouse.b);
     EXPECT_GT(beside.g, 180) << "the background beside her";
+    // The panel's paper runs down to the screen's lower edge: no band of background or sky under it.
+    for (int y : {0, 4, 12, 24, 40})
+      for (int x : {20, frame->width / 2, frame->width - 20}) {
+        const engine::Color32 edge = frame->GetPixel32(x, y);
+        EXPECT_TRUE(edge.r > 245 && edge.g > 240 && edge.b > 225)
+            << "paper at the lower edge (" << x << "," << y << "): " << int(edge.r) << "," << int(edge.g) << "," << int(edge.b);
+      }
     // The chosen tab is orange, the others beige.
     const engine::Color32 chosen = PixelOf(*frame, *view->btnCoat->GetComponent<engine::Image>(), -40, 0);
     const engine::Color32 other = PixelOf(*frame, *view->btnPants->GetComponent<engine::Image>(), -40, 0);

@@ -476,7 +476,8 @@ def change_cloth_view():
         node("btnNext", rect((270, 150), (64, 80)), [image("ui_tex_chgCloth_arrowRight", raycast=True),
                                                      button("", logic, "OnClickNextRole")], active=False),
         node("_bottomNode", stretch(), [], [
-            node("bottom_bg_2", rect((0, 0), (640, 100), anchor=(0.5, 0), pivot=(0.5, 0)),
+            # The strip runs on below the screen's lower edge, so that no sliver of the screen shows under it.
+            node("bottom_bg_2", rect((0, -100), (640, 200), anchor=(0.5, 0), pivot=(0.5, 0)),
                  [image("ui_tex_chgCloth_strip")]),
             bottom,
             node("btnReset", rect((-220, 0), (160, 64)), [image("ui_tex_chgCloth_btnReset", raycast=True),

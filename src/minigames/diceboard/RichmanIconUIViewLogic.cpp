@@ -4,6 +4,7 @@
 
 #include "core/ObjectManager.h"
 #include "core/UserEventType.h"
+#include "home/MainPopManager.h"
 #include "minigames/diceboard/RichmanModel.h"
 #include "minigames/diceboard/RichmanViewData.h"
 #include "minigames/diceboard/RichmanViewLogic.h"
@@ -46,5 +47,7 @@ void RichmanIconUIViewLogic::OnClickUI() {
   if (IsMutipleTouch()) return;
   auto data = std::make_shared<RichmanViewData>();
   data->state = 2;
+  // Opened by hand, the board spends a showing the home queue still holds for it: closed, it stays closed.
+  MainPopManager::Instance().RemoveMainPop(MainPopId::RICHMAN);
   Orv::ViewManager::Instance().ShowView<RichmanViewLogic>(data, Orv::ViewManager::ViewLayer::NORMAL, true);
 }
