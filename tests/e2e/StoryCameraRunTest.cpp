@@ -251,7 +251,20 @@ TEST_F(StoryCameraRunTest, EachTaskStoryHandsBackItsBuildInClearViewOfTheHome) {
   const Case cases[] = {{1001, 2001, {}, false},
                         {1004, 2003, {1, 1002, 1003}, true},
                         {1101, 2040, {78}, false},
-                        {1103, 2041, {1102}, false}};
+                        {1103, 2041, {1102}, true}};
+  // Her round goes on from where the story left her: in view for most of the next five seconds.
+  const auto heroineInView = [&] {
+    CharacterBase* heroine = people->GetCharacterById(89);
+    ASSERT_NE(heroine, nullptr);
+    int hidden = 0;
+    std::string first;
+    for (int i = 0; i < 60 * 5; ++i) {
+      Frames(1);
+      const std::string by = covered(boxAt(heroine->transform().position(), 0.08f), false);
+      if (!by.empty() && hidden++ == 0) first = by;
+    }
+    EXPECT_LT(hidden, 60) << "frames of 300 with the heroine out of clear view, the first " << first;
+  };
   for (const Case& c : cases) {
     SCOPED_TRACE("task " + std::to_string(c.task));
     for (const int id : c.before) {
@@ -279,18 +292,7 @@ TEST_F(StoryCameraRunTest, EachTaskStoryHandsBackItsBuildInClearViewOfTheHome) {
       ASSERT_NE(Anchor(c.slot), nullptr);
       EXPECT_EQ(covered(boxAt(AnchorPos(c.slot), 0.1f), true), "") << "slot " << c.slot;
       if (scale == homeScale) Snapshot(("after_task_" + std::to_string(c.task) + ".png").c_str());
-      if (!c.heroineBy) continue;
-      CharacterBase* heroine = people->GetCharacterById(89);
-      ASSERT_NE(heroine, nullptr);
-      // Her round goes on from where the story left her: in view for most of the next five seconds.
-      int hidden = 0;
-      std::string first;
-      for (int i = 0; i < 60 * 5; ++i) {
-        Frames(1);
-        const std::string by = covered(boxAt(heroine->transform().position(), 0.08f), false);
-        if (!by.empty() && hidden++ == 0) first = by;
-      }
-      EXPECT_LT(hidden, 60) << "frames of 300 with the heroine out of clear view, the first " << first;
+      if (c.heroineBy) heroineInView();
     }
   }
 }
