@@ -193,7 +193,8 @@ TEST_F(StoryCameraRunTest, EveryStoryThatMovesTheCameraEndsWithTheTownInsideItsG
 // back (and "Area complete!" has been answered), what its task built stands in clear view on the home,
 // within the window and clear of the home's buttons and of the columns of icons down its sides, from
 // whatever view the player left the town in (as the home enters it, the closest, the widest). Where the
-// heroine's round goes on by the build, she is in clear view too.
+// heroine's round goes on by the build, she is in clear view too. The area stories replayed from the task
+// panel's story page hand the town back the same way.
 TEST_F(StoryCameraRunTest, EachTaskStoryHandsBackItsBuildInClearViewOfTheHome) {
   nlohmann::json home = ReadHome("task_line_home.json");
   nlohmann::json stage = nlohmann::json::parse(home["GAME_STAGE_DATA"].get<std::string>());
@@ -293,6 +294,24 @@ TEST_F(StoryCameraRunTest, EachTaskStoryHandsBackItsBuildInClearViewOfTheHome) {
       EXPECT_EQ(covered(boxAt(AnchorPos(c.slot), 0.1f), true), "") << "slot " << c.slot;
       if (scale == homeScale) Snapshot(("after_task_" + std::to_string(c.task) + ".png").c_str());
       if (c.heroineBy) heroineInView();
+    }
+  }
+  // An area's story replayed from the task panel's story page stands the people on the square and hands the
+  // town back as a task's story does: the square's build (the tree) and the heroine's round in clear view.
+  for (const int story : {201, 202, 203}) {
+    SCOPED_TRACE("replay " + std::to_string(story));
+    for (const float scale : {homeScale, camera._minCameraScale, camera._maxCameraScale}) {
+      SCOPED_TRACE("from the scale " + std::to_string(scale));
+      camera.SetCameraScale(1 / scale);
+      camera.SetCameraPos({homeAt.x, homeAt.y});
+      Frames(2);
+      PlayToTheEnd([&](const std::function<void()>& onEnd) {
+        VxStoryManager::Instance().StartStoryById(story, engine::Action::Forever(onEnd), -1, StorySource::STORY);
+      });
+      Frames(60);
+      EXPECT_EQ(covered(boxAt(AnchorPos(2003), 0.1f), true), "") << "the tree";
+      heroineInView();
+      if (scale == homeScale) Snapshot(("after_replay_" + std::to_string(story) + ".png").c_str());
     }
   }
 }
