@@ -308,6 +308,7 @@ TEST_F(StoryCameraRunTest, EachTaskStoryHandsBackItsBuildInClearViewOfTheHome) {
       PlayToTheEnd([&](const std::function<void()>& onEnd) {
         VxStoryManager::Instance().StartStoryById(story, engine::Action::Forever(onEnd), -1, StorySource::STORY);
       });
+      if (TaskViewLogic* panel = OpenView<TaskViewLogic>()) panel->CloseView();  // a play-through's panel
       Frames(60);
       EXPECT_EQ(covered(boxAt(AnchorPos(2003), 0.1f), true), "") << "the tree";
       heroineInView();
