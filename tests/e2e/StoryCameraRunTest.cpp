@@ -193,7 +193,8 @@ TEST_F(StoryCameraRunTest, EveryStoryThatMovesTheCameraEndsWithTheTownInsideItsG
 // back (and "Area complete!" has been answered), what its task built stands in clear view on the home,
 // within the window and clear of the home's buttons and of the columns of icons down its sides, from
 // whatever view the player left the town in (as the home enters it, the closest, the widest). Where the
-// heroine's round goes on by the build, she is in clear view too.
+// heroine's round goes on by the build, she is in clear view too. The area stories replayed from the task
+// panel's story page hand the town back the same way.
 TEST_F(StoryCameraRunTest, EachTaskStoryHandsBackItsBuildInClearViewOfTheHome) {
   nlohmann::json home = ReadHome("task_line_home.json");
   nlohmann::json stage = nlohmann::json::parse(home["GAME_STAGE_DATA"].get<std::string>());
@@ -251,7 +252,20 @@ TEST_F(StoryCameraRunTest, EachTaskStoryHandsBackItsBuildInClearViewOfTheHome) {
   const Case cases[] = {{1001, 2001, {}, false},
                         {1004, 2003, {1, 1002, 1003}, true},
                         {1101, 2040, {78}, false},
-                        {1103, 2041, {1102}, false}};
+                        {1103, 2041, {1102}, true}};
+  // Her round goes on from where the story left her: in view for most of the next five seconds.
+  const auto heroineInView = [&] {
+    CharacterBase* heroine = people->GetCharacterById(89);
+    ASSERT_NE(heroine, nullptr);
+    int hidden = 0;
+    std::string first;
+    for (int i = 0; i < 60 * 5; ++i) {
+      Frames(1);
+      const std::string by = covered(boxAt(heroine->transform().position(), 0.08f), false);
+      if (!by.empty() && hidden++ == 0) first = by;
+    }
+    EXPECT_LT(hidden, 60) << "frames of 300 with the heroine out of clear view, the first " << first;
+  };
   for (const Case& c : cases) {
     SCOPED_TRACE("task " + std::to_string(c.task));
     for (const int id : c.before) {
@@ -279,18 +293,26 @@ TEST_F(StoryCameraRunTest, EachTaskStoryHandsBackItsBuildInClearViewOfTheHome) {
       ASSERT_NE(Anchor(c.slot), nullptr);
       EXPECT_EQ(covered(boxAt(AnchorPos(c.slot), 0.1f), true), "") << "slot " << c.slot;
       if (scale == homeScale) Snapshot(("after_task_" + std::to_string(c.task) + ".png").c_str());
-      if (!c.heroineBy) continue;
-      CharacterBase* heroine = people->GetCharacterById(89);
-      ASSERT_NE(heroine, nullptr);
-      // Her round goes on from where the story left her: in view for most of the next five seconds.
-      int hidden = 0;
-      std::string first;
-      for (int i = 0; i < 60 * 5; ++i) {
-        Frames(1);
-        const std::string by = covered(boxAt(heroine->transform().position(), 0.08f), false);
-        if (!by.empty() && hidden++ == 0) first = by;
-      }
-      EXPECT_LT(hidden, 60) << "frames of 300 with the heroine out of clear view, the first " << first;
+      if (c.heroineBy) heroineInView();
+    }
+  }
+  // An area's story replayed from the task panel's story page stands the people on the square and hands the
+  // town back as a task's story does: the square's build (the tree) and the heroine's round in clear view.
+  for (const int story : {201, 202, 203}) {
+    SCOPED_TRACE("replay " + std::to_string(story));
+    for (const float scale : {homeScale, camera._minCameraScale, camera._maxCameraScale}) {
+      SCOPED_TRACE("from the scale " + std::to_string(scale));
+      camera.SetCameraScale(1 / scale);
+      camera.SetCameraPos({homeAt.x, homeAt.y});
+      Frames(2);
+      PlayToTheEnd([&](const std::function<void()>& onEnd) {
+        VxStoryManager::Instance().StartStoryById(story, engine::Action::Forever(onEnd), -1, StorySource::STORY);
+      });
+      if (TaskViewLogic* panel = OpenView<TaskViewLogic>()) panel->CloseView();  // a play-through's panel
+      Frames(60);
+      EXPECT_EQ(covered(boxAt(AnchorPos(2003), 0.1f), true), "") << "the tree";
+      heroineInView();
+      if (scale == homeScale) Snapshot(("after_replay_" + std::to_string(story) + ".png").c_str());
     }
   }
 }
