@@ -250,6 +250,10 @@ void ChangeClothViewLogic::OnExit() {
   m_ChangeClothSpace = {};
 }
 
+void ChangeClothViewLogic::CloseCountCallBack() {
+  Orv::EventManager::Instance().DispatchEvent(UserEventType::MAIN_POP_CLOSE_SHOW);
+}
+
 bool ChangeClothViewLogic::OnBackPressed() {
   if (!isBackPressed) return false;
   OnClickClose();

@@ -107,7 +107,10 @@ class ChangeClothViewLogic : public Orv::BaseViewLogic, public Orv::IBaseViewCou
   void OnEnter() override;
   void OnExit() override;
   void SetLocalization(int, const engine::EventData&) override {}
-  void CloseCountCallBack() override {}
+  // While open the screen holds the home pop-up queue back; its close lets the queue go on, so a pop-up
+  // that came due meanwhile (or that the press on the dress button put off) opens now, not at some later
+  // window's close.
+  void CloseCountCallBack() override;
   // The back key (allowed by the template) closes the screen as the close button does.
   bool OnBackPressed() override;
 

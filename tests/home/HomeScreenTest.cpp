@@ -49,6 +49,7 @@
 #include "restaurant/CookBookModel.h"
 #include "restaurantevents/diningcar/DiningCarModel.h"
 #include "restaurant/cookbook/CookBookViewLogic.h"
+#include "skins/ChangeClothViewLogic.h"
 #include "seasonevents/SignInViewLogic.h"
 #include "shop/ShopViewLogic.h"
 #include "story/tutorial/GuideManager.h"
@@ -760,6 +761,26 @@ TEST_F(HomeScreenTest, APopUpSkippedByTheRecipeButtonComesWhenTheBookCloses) {
   Step(30, 0.1f);
   ASSERT_EQ(Find<CookBookViewLogic>(), nullptr);
   EXPECT_NE(Find<SignInViewLogic>(), nullptr) << "the pop-up the press put off comes when the book closes";
+}
+
+// The same for the dress button: the dress-up screen holds the queue back while it is open, and the
+// pop-up it held back comes when it closes.
+TEST_F(HomeScreenTest, APopUpHeldBackByTheDressUpScreenComesWhenItCloses) {
+  Models().userDataModel->userDataVo.isFirstEnterMain = false;
+  SignedInYesterday();
+  EnterTown();
+  Step(8, 1.0f / 30);  // the home's buttons come in
+  ASSERT_TRUE(Orv::ViewManager::Instance().GetTouchMaskVisible()) << "the queue waits behind the touch blocker";
+  ASSERT_TRUE(home->ChangeClothBtn.Get() && home->ChangeClothBtn->gameObject().activeInHierarchy());
+  ClickByMouse(home->ChangeClothBtn->gameObject());
+  Step(20, 0.1f);
+  ChangeClothViewLogic* dress = Find<ChangeClothViewLogic>();
+  ASSERT_NE(dress, nullptr) << "the press opened the dress-up screen";
+  EXPECT_EQ(Find<SignInViewLogic>(), nullptr) << "no pop-up over the dress-up screen";
+  dress->OnClickClose();
+  Step(30, 0.1f);
+  ASSERT_EQ(Find<ChangeClothViewLogic>(), nullptr);
+  EXPECT_NE(Find<SignInViewLogic>(), nullptr) << "the pop-up held back comes when the dress-up screen closes";
 }
 
 TEST_F(HomeScreenTest, TheExchangeDayMarkOfAnEarlierDayStartsTheNextDay) {

@@ -1,6 +1,7 @@
 // The menu drawer: its account decision, the entries it hides and the settings it opens.
 #include "home/MainMenuCatalogViewLogic.h"
 
+#include <algorithm>
 #include <map>
 
 #include "core/CallTrace.h"
@@ -156,6 +157,39 @@ TEST_F(MainMenuCatalogViewTest, TheBackKeyClosesTheDrawer) {
   EXPECT_EQ(h.Get(), nullptr);
   EXPECT_EQ(Find<QuitGameAlertViewLogic>(), nullptr);
   EXPECT_EQ(popCloseShows, 1);
+}
+
+// The panel is as tall as what it shows: it hangs from the top edge, holds every shown entry, and the
+// space under the last one is no wider than the margin above the first (no bare lower half).
+TEST_F(MainMenuCatalogViewTest, ThePanelHangsFromTheTopAndEndsUnderItsLastShownEntry) {
+  Menu* m = OpenMenu();
+  ASSERT_NE(m, nullptr);
+  Step(2);
+  engine::GameObject* panelObject = m->gameObject().FindDeep("Panel");
+  auto* panel = panelObject ? dynamic_cast<engine::RectTransform*>(&panelObject->transform()) : nullptr;
+  auto* canvas = dynamic_cast<engine::RectTransform*>(m->transform().root());
+  ASSERT_TRUE(panel && canvas);
+  engine::Vector3 p[4], c[4];
+  panel->GetWorldCorners(p);
+  canvas->GetWorldCorners(c);
+  EXPECT_NEAR(p[1].y, c[1].y, (c[1].y - c[0].y) * 0.01f) << "the panel's top at the screen's top";
+  float highest = p[0].y, lowest = p[1].y;
+  int shown = 0;
+  for (size_t i = 0; i < panel->childCount(); ++i) {
+    auto* entry = dynamic_cast<engine::RectTransform*>(panel->GetChild(i));
+    if (!entry || !entry->gameObject().activeInHierarchy() || !entry->gameObject().GetComponent<engine::Button>()) continue;
+    SCOPED_TRACE(entry->gameObject().name());
+    engine::Vector3 e[4];
+    entry->GetWorldCorners(e);
+    EXPECT_GE(e[0].y, p[0].y) << "inside the panel";
+    EXPECT_LE(e[1].y, p[1].y) << "inside the panel";
+    highest = std::max(highest, e[1].y);
+    lowest = std::min(lowest, e[0].y);
+    ++shown;
+  }
+  ASSERT_EQ(shown, 4) << "portrait, settings, account and skins";
+  const float above = p[1].y - highest, below = lowest - p[0].y;
+  EXPECT_LE(below, above * 1.5f) << "bare space under the last entry";
 }
 
 }  // namespace
