@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "core/EventManager.h"
+#include "core/ObjectManager.h"
 #include "core/TimeManager.h"
 #include "core/UserEventType.h"
 #include "engine/scene/GameObject.h"
@@ -12,7 +13,6 @@
 #include "home/MainUIViewSubCell.h"
 #include "home/TopUIViewLogic.h"
 #include "restaurant/BubbleHireItemLogic.h"
-#include "core/ObjectManager.h"
 #include "restaurant/CharacterHireManager.h"
 #include "restaurant/NPCEmployModel.h"
 #include "restaurant/employ/NpcEmployBooksViewLogic.h"
