@@ -15,6 +15,7 @@
 #include "core/StoryDataManager.h"
 #include "engine/base/Log.h"
 #include "player/INpcAiLangVO.h"
+#include "player/LocalizedLang.h"
 #include "restaurant/INPCEmployShopVO.h"
 #include "restaurant/INPCEmploySlotVO.h"
 #include "restaurant/INpcItem.h"
@@ -166,6 +167,27 @@ TEST_F(RestaurantPackTest, StaffSlotsOpenWithTheirOwnTownsTasksAndHelpersCostCoi
     SCOPED_TRACE(row.NpcID);
     EXPECT_TRUE(row.ConsumeType == 1001 || row.ConsumeType == 1004) << "price item " << row.ConsumeType;
   }
+}
+
+// The harbour's staff rooms open with its second map part (its second area, the bakery street), which the
+// street's first cleaning task opens on day 2; until then the staff screen's harbour row carries the locked
+// note, so the note names that street: one that promised the rooms "after day 1" stood there, untrue, all
+// through day 2 while no spot could be filled.
+TEST_F(RestaurantPackTest, TheHarboursLockedStaffNoteNamesTheStreetThatOpensIt) {
+  ResMgr::Instance().Init();
+  StaticDataManager& tables = StaticDataManager::GetInstance();
+  tables.LoadAllStaticData();
+  LocalizedLang::InitLocalizationLang();
+  const ITownTaskVO* first = nullptr;
+  for (const ITownTaskVO& task : tables.TaskMap.list)
+    if (task.Map == "TownMap_2" && task.Area == 2 && (!first || task.Day < first->Day)) first = &task;
+  ASSERT_NE(first, nullptr);
+  const std::string task = LocalizedLang::GetStoryValueByKey(first->Description);
+  const std::string opener = "Clean up the ";
+  ASSERT_EQ(task.rfind(opener, 0), 0u) << first->TaskID << ": " << task;
+  const std::string street = task.substr(opener.size());
+  const std::string note = LocalizedLang::GetUIValueByKey("NPC_EMPLOY_Restaurant2_title3");
+  EXPECT_NE(note.find(street), std::string::npos) << note << " / task " << first->TaskID << ": " << task;
 }
 
 // The staff button's red dot counts every town's open, empty staff spots. A new player in the harbour,

@@ -80,14 +80,15 @@ TEXTS = [
     ("NPC_EMPLOY_Restaurant1_title1", "Seaside Bistro"), ("NPC_EMPLOY_Restaurant1_title2", "In the Old Town"),
     ("NPC_EMPLOY_Restaurant1_title3", "Opens with the town"),
     ("NPC_EMPLOY_Restaurant2_title1", "Harbour Terrace"), ("NPC_EMPLOY_Restaurant2_title2", "Sea views and music"),
-    ("NPC_EMPLOY_Restaurant2_title3", "Harbour: opens after day 1"),
+    ("NPC_EMPLOY_Restaurant2_title3", "Harbour: after bakery street"),
     ("NPC_EMPLOY_Restaurant_ComingSoon", "More restaurants will open here later."),
     ("NPC_EMPLOY_OCC_SlotTips_putNpc", "Tap to hire"), ("NPC_EMPLOY_OCC_SlotTips_lock", "Locked"),
     ("NPC_EMPLOY_Requires", "Requires"), ("NPC_EMPLOY_NpcSlot_Replace", "Change"),
     ("NPC_EMPLOY_BubbleTips", "Staff make guests' visits shorter. Each room shows the seconds its staff save."),
 ]
 # Texts the table had in an older wording: the restaurants' notes name the town each one stands in (the
-# harbour is where a new player starts; its rooms open with its second area, after day 1).
+# harbour is where a new player starts; its rooms open with its second area, the bakery street, once the
+# street is cleaned).
 RENAMED_TEXTS = ("NPC_EMPLOY_Restaurant1_title2", "NPC_EMPLOY_Restaurant2_title3")
 
 
