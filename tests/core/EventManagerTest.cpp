@@ -10,6 +10,7 @@
 #include "core/CoreTest.h"
 #include "engine/base/Log.h"
 #include "engine/scene/GameObject.h"
+#include "support/EventCounter.h"
 
 namespace {
 using Orv::EventListener;
@@ -216,6 +217,19 @@ TEST_F(EventBusTest, ListenersOfADestroyedOwnerAreSkippedAndDropped) {
   Dispatch();
   EXPECT_EQ(Take(), (std::vector<std::string>{"A"}));
   EXPECT_EQ(bus().ListenerCount(kTag), 1);
+}
+
+// The tests' event counter is made inside loops and helpers: one gone must leave no listener that
+// would write into its freed memory at the next raising.
+TEST_F(EventBusTest, ATestsEventCounterTakesItsListenerWithItWhenItGoes) {
+  for (int round = 0; round < 3; ++round) {
+    yelvo::test::EventCounter counter(kTag);
+    Dispatch();
+    EXPECT_EQ(counter.count, 1) << "round " << round;
+    EXPECT_EQ(bus().ListenerCount(kTag), 1);
+  }
+  EXPECT_EQ(bus().ListenerCount(kTag), 0);
+  Dispatch();
 }
 
 TEST_F(EventBusTest, AThrowingListenerIsLoggedWithItsEventAndTheOthersStillRun) {

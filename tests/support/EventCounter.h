@@ -1,5 +1,6 @@
 #pragma once
-// Counts the raisings of one event id from its construction on, keeping each payload's text.
+// Counts the raisings of one event id from its construction on, keeping each payload's text, and
+// takes its listener off the bus when it goes (the listener holds its address).
 #include <string>
 #include <vector>
 
@@ -15,6 +16,13 @@ struct EventCounter {
           payloads.push_back(d.ToString());
         }));
   }
+  ~EventCounter() {
+    Orv::EventManager::Instance().RemoveEventListener(
+        id_, Orv::EventListener::Owned(this, "count", [](int, const engine::EventData&) {}));
+  }
+  EventCounter(const EventCounter&) = delete;
+  EventCounter& operator=(const EventCounter&) = delete;
+
   int count = 0;
   std::vector<std::string> payloads;
   int id_;
