@@ -27,6 +27,9 @@
 #include "level/GameStageSettingViewLogic.h"
 #include "level/GameSettlementBase.h"
 #include "engine/ui/RawImage.h"
+#include "engine/render/SdlRenderer.h"
+#include "engine/render/Texture2D.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
 #include "level/LevelTest.h"
 #include "level/UICollectItemsPanel.h"
@@ -481,6 +484,101 @@ TEST_F(LevelFlowTest, EveryLockWearsTheDarkFrameUntilItsTriggerInTheLevelsThatFo
   }
 }
 
+
+// A locked letter stands on its start square in a dark frame, and walks or turns to its square in a
+// lit one: the frame rings the cell, whose own tile and letter are seen as they are, never through a
+// tinted cover. Level 7's god, swiped before its trigger, shows its o and d on their start squares; on
+// level 6 the released tar walks its a and r as the pale empty tiles they are.
+TEST_F(LevelFlowTest, ALockedLettersFrameRingsItsCellAndHidesNeitherTileNorLetter) {
+  auto renderer = engine::SdlRenderer::Offscreen(640, 1136);
+  if (!renderer) GTEST_SKIP() << "no offscreen renderer on this machine";
+  auto draw = [&] {
+    engine::Canvas::ForceUpdateCanvases();
+    renderer->RenderFrame();
+    return renderer->CaptureFrame();
+  };
+  auto centre = [&](const GeneralLetter& c) {
+    return engine::RectTransformUtility::WorldToScreenPoint(uiCamera, c.transform().position());
+  };
+  // The letters of a locked word that wear its dark frame (the others carry a key or nothing).
+  auto lockedCells = [&](Plane& board, const std::string& word) {
+    std::vector<GeneralLetter*> out;
+    for (GeneralLetter* c : board.FindWordLetters(word))
+      if (c->LitterKey.Get() && c->LitterKey->name().starts_with("lock_frame_dark")) out.push_back(c);
+    return out;
+  };
+  {
+    SCOPED_TRACE("level 7, the locked word first");
+    Open(7);
+    Plane* board = Board()->GetNowPlane();
+    ASSERT_NE(board, nullptr);
+    Swipe("god");
+    Step(100);  // the letters have landed
+    const std::vector<GeneralLetter*> cells = lockedCells(*board, "god");
+    ASSERT_EQ(cells.size(), 2u) << "its o and d wait in their frames";
+    auto frame = draw();
+    ASSERT_NE(frame, nullptr);
+    for (GeneralLetter* c : cells) {
+      ASSERT_TRUE(c->IsFill);
+      const engine::Vector2 p = centre(*c);
+      int brightest = 0;  // the glyph's white face somewhere in the middle of the cell
+      for (int dy = -30; dy <= 30; dy += 2)
+        for (int dx = -30; dx <= 30; dx += 2) {
+          const engine::Color32 px = frame->GetPixel32(static_cast<int>(p.x) + dx, static_cast<int>(p.y) + dy);
+          brightest = std::max(brightest, px.r + px.g + px.b);
+        }
+      EXPECT_GT(brightest, 3 * 225) << c->ConfigData.Letter << ": the letter is drawn as itself";
+    }
+  }
+  TearDown();
+  SetUp();
+  renderer = engine::SdlRenderer::Offscreen(640, 1136);
+  ASSERT_NE(renderer, nullptr);
+  {
+    SCOPED_TRACE("level 6, the released word on its way");
+    Open(6);
+    Plane* board = Board()->GetNowPlane();
+    ASSERT_NE(board, nullptr);
+    const std::vector<GeneralLetter*> cells = lockedCells(*board, "tar");
+    ASSERT_EQ(cells.size(), 2u);
+    GeneralLetter* open = board->FindLetter("r", 0, "rat");  // an empty tile, to compare with
+    ASSERT_NE(open, nullptr);
+    auto before = draw();
+    ASSERT_NE(before, nullptr);
+    const engine::Vector2 o = centre(*open);
+    const engine::Color32 tile = before->GetPixel32(static_cast<int>(o.x) + 30, static_cast<int>(o.y) + 30);
+    for (GeneralLetter* c : cells) {
+      const engine::Vector2 p = centre(*c);
+      const engine::Color32 px = before->GetPixel32(static_cast<int>(p.x) + 30, static_cast<int>(p.y) + 30);
+      EXPECT_LT(std::abs(px.r - tile.r) + std::abs(px.g - tile.g) + std::abs(px.b - tile.b), 40)
+          << c->ConfigData.Letter << " waits as an empty tile in its frame";
+    }
+    for (const char* w : {"rat", "art"}) {
+      Swipe(w);
+      Step(60);
+    }
+    // The walk: 1.9 s after art, each letter rests, then steps along its trace.
+    int seen = 0;
+    Until([&] {
+      const bool walking = std::any_of(cells.begin(), cells.end(), [&](GeneralLetter* c) {
+        const engine::Vector3 off = c->transform().localPosition() - board->GetGridPosition(c->Index);
+        return std::hypot(off.x, off.y) > 20;
+      });
+      if (!walking || seen > 0) return seen > 0;
+      auto frame = draw();
+      for (GeneralLetter* c : cells) {
+        const engine::Vector2 p = centre(*c);
+        const engine::Color32 px = frame->GetPixel32(static_cast<int>(p.x) + 30, static_cast<int>(p.y) + 30);
+        EXPECT_LT(std::abs(px.r - tile.r) + std::abs(px.g - tile.g) + std::abs(px.b - tile.b), 40)
+            << c->ConfigData.Letter << " walks as its own tile (" << int(px.r) << "," << int(px.g) << "," << int(px.b) << ")";
+      }
+      ++seen;
+      return true;
+    }, 4);
+    EXPECT_GT(seen, 0) << "the released letters walked";
+  }
+  renderer.reset();
+}
 
 TEST_F(LevelFlowTest, AMultiBoardStageTargetsBoardsLeftAndEndsAfterItsLastBoard) {
   Open(1);

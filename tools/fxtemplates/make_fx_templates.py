@@ -11,8 +11,11 @@ system with an emitter child, which the word board hides toward neighbouring cel
 wider cells. "lock_frame_dark" carries the hidden child "lock_frame" that the rotate-and-move levels
 light when a trigger word is found; the small key "Effect_ui_key_min" carries the hidden trail "Trail"
 that shows while it flies, the big key "Effect_ui_key_max" its picture "key"; both draw the key picture
-"ui_fx_key" of tools/levelart/make_effect_pictures.py (the small one at the corner of its letter's cell). The lock "Effect_ui_lock"
-carries its opening clip (below): when the big key has gone into it, it swells and shrinks away, so
+"ui_fx_key" of tools/levelart/make_effect_pictures.py (the small one at the corner of its letter's cell). The lock
+frames ("lock_frame_dark", its child and "lock_frame", which rings a letter while it walks) draw the ring
+"ui_fx_lock_frame" of that tool, dark or golden, around the cell: a tinted cover over the cell showed its tile
+and letter murky through it, and a moving cell as a blot of colour. The lock "Effect_ui_lock" draws the
+padlock "ui_fx_lock" and carries its opening clip (below): when the big key has gone into it, it swells and shrinks away, so
 that the square it stood on shows the letter that comes to it. The extra-word letter
 "effect_ewaici_chuxian" carries the child "pop" with its animation (the clip below, which this tool
 writes too) and, under it, the image "letter" that the level screen gives the letter's glyph.
@@ -67,7 +70,7 @@ EFFECTS = {
     "Effect_ui_key_min": ("glow", 70, "#FFE9A0C0", 1.0, 0.6),
     "Effect_ui_key_max": ("glow", 120, "#FFE9A0C0", 1.0, 0.6),
     "Effect_ui_lock": ("glow", 90, "#C0C8D8D0", 1.0, 0.6),
-    "lock_frame_dark": ("lock", 104, "#30384AC0", 1.0, 0.6),
+    "lock_frame_dark": ("lock", 104, "#30384AF0", 1.0, 0.6),
     "lock_frame": ("glow", 104, "#FFE27AA0", 1.0, 0.6),
     "effect_challengestar": ("burst", 120, "#FFF07AC0", 0.8, 0.6),
     "Effect_LimitStepCount_lizituowei_1": ("trail", 50, "#7AE8FFD0", 0.5, 0.3),
@@ -132,6 +135,11 @@ SPARK = "ui_fx_spark"
 # The keys of the rotate-and-move levels, and the small key's size on its letter's corner.
 KEY = "ui_fx_key"
 KEY_MIN = 40
+# The lock frames' ring and the lock's padlock, and the padlock's size on its square.
+FRAME = "ui_fx_lock_frame"
+LOCK = "ui_fx_lock"
+LOCK_SIZE = 56
+GOLD = "#FFD23AFF"
 # Trails the level stretches into a beam from a button to a cell: a stretched disc reads as the beam.
 BEAMS = {"Laser_1"}
 
@@ -166,16 +174,20 @@ def template(name, spec):
     else:
         spark = kind == "trail" and name not in BEAMS
         root["components"].append(image(colour, SPARK if spark else ROUND if kind in ("burst", "trail", "glow") else None))
+    if kind == "lock" or name == "lock_frame":
+        root["components"][-1] = image(colour if kind == "lock" else GOLD, FRAME)
     if kind == "lock":
         root["children"] = [{"name": "lock_frame", "active": False, "rect": rect(size),
                              "components": [particles("glow", duration, lifetime, size, "#FFE27AA0"),
-                                            image("#FFE27AA0")]}]
+                                            image(GOLD, FRAME)]}]
     if name == "Effect_ui_key_min":
         root["rect"] = rect(KEY_MIN)
         root["components"][-1] = image("#FFFFFFFF", KEY)
         root["children"] = [{"name": "Trail", "active": False, "rect": rect(size),
                              "components": [particles("trail", duration, lifetime, size, colour)]}]
     if name == "Effect_ui_lock":
+        root["rect"] = rect(LOCK_SIZE)
+        root["components"][-1] = image("#FFFFFFFF", LOCK)
         root["components"].append({"type": "Animation", "fields": {"clips": [LOCK_OPEN_CLIP], "playAutomatically": False}})
     if name == "Effect_ui_key_max":
         root["children"] = [{"name": "key", "rect": rect(round(size * 0.8)), "components": [image("#FFFFFFFF", KEY)]}]

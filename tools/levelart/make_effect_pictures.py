@@ -12,6 +12,12 @@
                                                      letters carry on rotate-and-move levels, and the big
                                                      key they gather into (a pale disc there read as a
                                                      stray spot behind the cells)
+  data/Atlas/ui_game/ui_fx_lock_frame.png            a white rounded-square ring with a clear middle: the
+                                                     lock frames of a locked word's squares, dark while
+                                                     locked and golden once lit, tinted by their templates;
+                                                     the cell inside, its tile and letter, shows as it is
+  data/Atlas/ui_game/ui_fx_lock.png                  a steel padlock with a dark rim and a keyhole: the
+                                                     lock on each square a locked word's letter goes to
 
 The effect templates (tools/fxtemplates/make_fx_templates.py) draw the streamers at their own size over the
 bar, and the spark on every trail. Rendered with PIL (Debian: python3-pil; run with /usr/bin/python3), drawn at four
@@ -87,6 +93,35 @@ def key():
     img.resize((size, size), Image.LANCZOS).save(os.path.join(ATLAS, "ui_fx_key.png"), optimize=True)
 
 
+def lock_frame():
+    size = 104
+    img = Image.new("RGBA", (size * SS, size * SS), (0, 0, 0, 0))
+    d = ImageDraw.Draw(img)
+    # The ring lies over the cell's edge (cells are 100 wide): its inner edge stays clear of the tile's
+    # middle, where the letter stands.
+    d.rounded_rectangle(s(1, 1, size - 1, size - 1), radius=16 * SS, fill=(255, 255, 255, 255))
+    d.rounded_rectangle(s(10, 10, size - 10, size - 10), radius=9 * SS, fill=(0, 0, 0, 0))
+    img.resize((size, size), Image.LANCZOS).save(os.path.join(ATLAS, "ui_fx_lock_frame.png"), optimize=True)
+
+
+def padlock():
+    size = 64
+    img = Image.new("RGBA", (size * SS, size * SS), (0, 0, 0, 0))
+    d = ImageDraw.Draw(img)
+    rim, steel, shine, hole = (36, 42, 58, 255), (176, 188, 206, 255), (226, 232, 242, 255), (36, 42, 58, 255)
+    # The shackle, an arch over the body, drawn rim first.
+    for width, colour in ((12, rim), (6, steel)):
+        d.arc(s(18, 6, 46, 40), 180, 360, fill=colour, width=width * SS)
+        d.line(s(18 + width / 2 - 0.5, 22, 18 + width / 2 - 0.5, 34), fill=colour, width=width * SS)
+        d.line(s(46 - width / 2 + 0.5, 22, 46 - width / 2 + 0.5, 34), fill=colour, width=width * SS)
+    d.rounded_rectangle(s(9, 28, 55, 60), radius=7 * SS, fill=rim)
+    d.rounded_rectangle(s(12, 31, 52, 57), radius=5 * SS, fill=steel)
+    d.line(s(16, 35, 48, 35), fill=shine, width=3 * SS)
+    d.ellipse(s(28, 39, 36, 47), fill=hole)  # the keyhole
+    d.polygon(s(30, 45, 34, 45, 35, 53, 29, 53), fill=hole)
+    img.resize((size, size), Image.LANCZOS).save(os.path.join(ATLAS, "ui_fx_lock.png"), optimize=True)
+
+
 def streamers():
     rng = random.Random(SEED)
     img = Image.new("RGBA", (W * SS, H * SS), (0, 0, 0, 0))
@@ -117,6 +152,8 @@ def main():
     streamers()
     spark()
     key()
+    lock_frame()
+    padlock()
 
 
 if __name__ == "__main__":
