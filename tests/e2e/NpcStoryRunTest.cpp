@@ -55,7 +55,7 @@ namespace {
 // opens; its quiz is answered and claimed through the input queue.
 class NpcStoryQuizRunTest : public TownRunTestFixture {
  protected:
-  static constexpr int kTilly = 21, kWaiter = 9;  // NPC ids of the restaurant's prepared home
+  static constexpr int kTilly = 21, kWaiter = 3;  // NPC ids of the restaurant's prepared home
   static NpcAiBase* AiOf(int npcId) {
     const auto& shown = NpcManager::Instance().m_CurShowNcpDic;
     const auto it = shown.find(npcId);

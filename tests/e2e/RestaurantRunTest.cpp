@@ -1,5 +1,5 @@
 // The restaurant at work in the whole game, on a prepared home (tests/e2e/restaurant_home.json: town 2 with
-// area 203 open, Tilly unlocked as a guest and a waiter hired in area 203):
+// area 203 open, Tilly unlocked as a guest and the restaurant's waiter, Rosa, at work in area 203):
 // once the simulation opens the staff stand at their walk points, a guest spawned by the 20 s tick walks in,
 // sits, orders in the alternating dialogue, eats the dish set before it and walks back to its pool; a story
 // hides every NPC and its end shows them again; after a restart the staff are placed at once.
@@ -35,7 +35,7 @@
 namespace yelvo::test {
 namespace {
 
-constexpr int kTilly = 21, kWaiter = 9;
+constexpr int kTilly = 21, kWaiter = 3;
 
 class RestaurantRunTest : public TownRunTestFixture {
  protected:
@@ -73,7 +73,10 @@ TEST_F(RestaurantRunTest, AGuestComesEatsAndLeavesWhileTheStaffStandAtTheirPoint
   WriteHome(ReadHome("restaurant_home.json"));
   StartToTitle();
   ASSERT_EQ(TownMapCtrl::GetCurTownMapID(), 2);
-  EXPECT_TRUE(Npcs().m_CurShowList.empty()) << "the simulation stays closed before condition 11";
+  // The restaurant's default waiter is made by the staff pass at the title (whatever condition 11 says);
+  // no guest comes while the simulation is closed.
+  EXPECT_TRUE(Npcs().m_CurGuestNcpDic.empty()) << "the simulation stays closed before condition 11";
+  for (int id : Npcs().m_CurShowList) EXPECT_EQ(id, kWaiter) << "only the default waiter before condition 11";
   // Stage 6 meets condition 11; the next population rebuild (a map load does one) places the staff.
   ReachStageSix();
   ASSERT_TRUE(Npcs().IsOpenNpcAI());

@@ -2918,8 +2918,8 @@ TEST_F(ScreenTourTest, TheRestaurantAtWork) {
   engine::Random::Reset();
 }
 
-// Hiring in the town (tests/e2e/hire_home.json: town 2 with areas 201 and 203 open, the waiter's slot 9
-// staffed, the purifier's slot 6 unlocked and not yet seen, the others locked; 500 coins and 5 diamonds):
+// Hiring in the town (tests/e2e/hire_home.json: town 2 with areas 201 and 203 open, the restaurant's waiter
+// slot 3 staffed, the purifier's slot 6 unlocked and not yet seen, the others locked; 500 coins and 17 gems):
 // the staff button opens the hire view with a bubble per slot, the unseen slot plays its unlock, its bubble
 // opens its book, an affordable card hires the purifier, an unaffordable one opens the shop, and closing the
 // view gives the staff their work back.
@@ -2939,8 +2939,8 @@ TEST_F(ScreenTourTest, StaffHiringFromTheStaffButton) {
     const auto it = npcs.m_CurShowNcpDic.find(id);
     return it == npcs.m_CurShowNcpDic.end() || !it->second ? nullptr : it->second->GetNpcAi();
   };
-  ASSERT_NE(ai(9), nullptr) << "the waiter works";
-  npcs.FocusToNpc(9, 0.1f, 0, 0, {});  // the restaurant of area 203 in view, as a player would look at it
+  ASSERT_NE(ai(3), nullptr) << "the waiter works";
+  npcs.FocusToNpc(3, 0.1f, 0, 0, {});  // the restaurant of area 203 in view, as a player would look at it
   Frames(40);
   main->OnClickNpcEmploy();
   CharacterHireViewLogic* view = WaitFor<CharacterHireViewLogic>();
@@ -2950,11 +2950,11 @@ TEST_F(ScreenTourTest, StaffHiringFromTheStaffButton) {
       if (h.Get() && h->Data.NpcEmploySlotVO && h->Data.NpcEmploySlotVO->Id == slot) return h.Get();
     return nullptr;
   };
-  ASSERT_TRUE(bubble(9) && bubble(6) && bubble(5));
-  EXPECT_EQ(bubble(9)->hireState, HireBubbleState::NORMAL);
+  ASSERT_TRUE(bubble(3) && bubble(6) && bubble(5));
+  EXPECT_EQ(bubble(3)->hireState, HireBubbleState::NORMAL);
   EXPECT_EQ(bubble(5)->hireState, HireBubbleState::LOCK);
   EXPECT_TRUE(bubble(6)->isUnLockAni) << "the unseen slot plays its unlock";
-  EXPECT_EQ(ai(9), nullptr) << "the waiter stands still under its bubble";
+  EXPECT_EQ(ai(3), nullptr) << "the waiter stands still under its bubble";
   Frames(100);
   EXPECT_EQ(bubble(6)->hireState, HireBubbleState::UNLOCK);
   // The first opening brings the hiring guide; a tap anywhere ends it.
@@ -3002,7 +3002,7 @@ TEST_F(ScreenTourTest, StaffHiringFromTheStaffButton) {
   if (std::shared_ptr<engine::Texture2D> frame = DrawnFrame()) {
     // The middle of each bubble's upper ribbon: gold staffed, green open, grey locked.
     auto ribbon = [&](int slot) { return PixelOf(*frame, *bubble(slot)->ui_hire_lock_up.Get(), 0, 0); };
-    const engine::Color32 gold = ribbon(9), green = ribbon(6), grey = ribbon(5);
+    const engine::Color32 gold = ribbon(3), green = ribbon(6), grey = ribbon(5);
     EXPECT_GT(gold.r, gold.b + 100) << "gold";
     EXPECT_GT(green.g, green.r + 40) << "green";
     EXPECT_LT(std::abs(grey.r - grey.b), 20) << "grey";
@@ -3013,16 +3013,16 @@ TEST_F(ScreenTourTest, StaffHiringFromTheStaffButton) {
     return nullptr;
   };
 
-  Tap(*bubble(9)->gameObject().FindDeep("bubbleIconNode"), 60);
+  Tap(*bubble(3)->gameObject().FindDeep("bubbleIconNode"), 60);
   ASSERT_NE(view->NpcEmployBook.Get(), nullptr);
   Frames(30);
   NpcEmployNewShopItemLogic* dear = card(*view->NpcEmployBook.Get(), 8);
   ASSERT_NE(dear, nullptr);
   Tap(dear->btn_shop->gameObject(), 60);
   ShopViewLogic* shop = Showing<ShopViewLogic>();
-  ASSERT_NE(shop, nullptr) << "too few diamonds: the shop";
+  ASSERT_NE(shop, nullptr) << "too few gems: the shop";
   EXPECT_EQ(shop->GetViewData<ShopViewData>()->enterWay, EnterShopViewWay::MoneyNotEnough);
-  EXPECT_EQ(ObjectManager::GetInstance().itemDataModel->GetItemNum(1004), 5);
+  EXPECT_EQ(ObjectManager::GetInstance().itemDataModel->GetItemNum(1004), 17);
   Orv::ViewManager::Instance().CloseView(&shop->gameObject(), false);
   Frames(30);
   Tap(*bubble(6)->gameObject().FindDeep("bubbleIconNode"), 60);
@@ -3034,7 +3034,8 @@ TEST_F(ScreenTourTest, StaffHiringFromTheStaffButton) {
   ASSERT_NE(purifier, nullptr);
   Tap(purifier->btn_shop->gameObject(), 90);
   ItemDataModel& items = *ObjectManager::GetInstance().itemDataModel;
-  EXPECT_EQ(items.GetItemNum(1001), 200) << "it paid 300 coins";
+  EXPECT_EQ(items.GetItemNum(1004), 2) << "it paid 15 gems";
+  EXPECT_EQ(items.GetItemNum(1001), 500) << "and no coins";
   EXPECT_EQ(view->NpcEmployBook.Get(), nullptr) << "the hire closed the book";
   EXPECT_EQ(std::count(npcs.m_CurServerShowList.begin(), npcs.m_CurServerShowList.end(), 6), 1) << "the purifier is placed";
   EXPECT_NE(engine::PlayerPrefs::GetString("USER_NPC_EMPLOY_KEY").find("\"6\":{\"unlock\":true,\"see\":true,\"npcID\":6}"),
@@ -3055,7 +3056,7 @@ TEST_F(ScreenTourTest, StaffHiringFromTheStaffButton) {
   if (CharacterHireViewLogic* still = Showing<CharacterHireViewLogic>()) still->onClose();
   Frames(60);
   EXPECT_EQ(Showing<CharacterHireViewLogic>(), nullptr);
-  EXPECT_NE(ai(9), nullptr) << "the waiter works again";
+  EXPECT_NE(ai(3), nullptr) << "the waiter works again";
   engine::Random::Reset();
 
   // The hire is kept over a restart.
@@ -3158,7 +3159,7 @@ TEST_F(ScreenTourTest, TheStaffHiringScreenByItsLayoutName) {
   screen->scrollView->GetScrollRect()->set_verticalNormalizedPosition(0);
   Frames(10);
   if (std::shared_ptr<engine::Texture2D> frame = DrawnFrame()) {
-    NpcEmployNpcSlotInfoLogic* waiter = track->FindCell(9);
+    NpcEmployNpcSlotInfoLogic* waiter = track->FindCell(3);
     ASSERT_NE(waiter, nullptr);
     EXPECT_EQ(waiter->state, NpcSlotViewState::Unlock_HasNpc);
     const engine::Color32 shirt = PixelOf(*frame, *waiter->slot_head.Get(), 0, -40);

@@ -152,7 +152,7 @@ TEST_F(RestaurantPackTest, NpcRowsSlotsShopAndDialoguesFitTogether) {
 // would take a hire, on the staff screen, for a restaurant the player does not stand in (the hire kept
 // there and shown nowhere). And a helper is bought for coins or gems, the counters the staff windows show
 // (a price in another item read as coins, was never paid and sent the player to the shop).
-TEST_F(RestaurantPackTest, StaffSlotsOpenWithTheirOwnTownsTasksAndHelpersCostCoinsOrGems) {
+TEST_F(RestaurantPackTest, StaffSlotsOpenWithTheirOwnTownsTasksAndHelpersCostGems) {
   ResMgr::Instance().Init();
   StaticDataManager& tables = StaticDataManager::GetInstance();
   tables.LoadAllStaticData();
@@ -163,9 +163,11 @@ TEST_F(RestaurantPackTest, StaffSlotsOpenWithTheirOwnTownsTasksAndHelpersCostCoi
     ASSERT_NE(task, nullptr);
     EXPECT_EQ(task->Map, "TownMap_" + std::to_string(slot.MapID)) << "task " << slot.Param;
   }
+  // The staff view over the town, where the hire cards are shown, keeps the gem counter alone in its top
+  // bar: a price in anything else would be paid from a count the player cannot see.
   for (const INPCEmployShopVO& row : tables.NPCEmployShopList.list) {
     SCOPED_TRACE(row.NpcID);
-    EXPECT_TRUE(row.ConsumeType == 1001 || row.ConsumeType == 1004) << "price item " << row.ConsumeType;
+    EXPECT_EQ(row.ConsumeType, 1004) << "price item";
   }
 }
 

@@ -30,14 +30,17 @@ BORN, DOOR_IN, DOOR_OUT, SEAT, SEND, WAITER, BARTENDER, WALK, FOOD, ORDER, HELLO
 
 # Staff slots: (Id, town, area, occupation, shadow, condition type, param, default NPC). Ids are also the
 # ids of the staff NPCs that fill them. Occupations: 1 waiter, 4 bartender, 5 receptionist, 7 purifier.
+# The harbour's guests eat in area 203, whose default waiter (Rosa) comes with the town. The harbour opens
+# (and its day-1 slots with it) once the bakery street, area 202, is cleaned; the camera is then on that
+# street, so the waiter's slot the player fills first stands there, in sight when the staff view opens.
 STAFF_SLOTS = [
-    (3, 2, 201, 1, "shadow_waiter", 1, 1001, 3),
+    (3, 2, 203, 1, "shadow_waiter", 1, 1001, 3),
     (4, 2, 201, 5, "shadow_receptionist", 2, 5, -1),
     (5, 2, 202, 4, "shadow_bartender", 1, 1101, -1),
     (6, 2, 203, 7, "shadow_purifier", 1, 1104, -1),
     (7, 1, 101, 1, "shadow_waiter", 1, 1204, -1),
     (8, 1, 102, 1, "shadow_waiter", 1, 1205, -1),
-    (9, 2, 203, 1, "shadow_waiter", 1, 1001, -1),
+    (9, 2, 202, 1, "shadow_waiter", 1, 1001, -1),
 ]
 
 # Lines: id -> (type, value); type 1 is a bubble picture, anything else a text ("{NAME}" is replaced).
@@ -240,9 +243,11 @@ def make(town_module):
           {"id": 4, "waiterDialog": "", "customerDialong": "2|7"}], "Config", "Story", "OrderDialog.json")
     save([{"Id": s[0], "MapID": s[1], "RangeID": s[2], "Occupation": s[3], "shadow": s[4], "ConditionType": s[5],
            "Param": s[6], "DefaultNpcId": s[7]} for s in STAFF_SLOTS], "Config", "NpcSlot.json")
-    save([{"ID": 1, "NpcID": 4, "ConsumeType": 1001, "ConsumeNum": 800, "IsShow": 1, "Task": 1},
+    # Helpers are paid in gems: the staff view over the town, where their cards are shown, keeps only the gem
+    # counter in its top bar. Felix (price 0) is free.
+    save([{"ID": 1, "NpcID": 4, "ConsumeType": 1004, "ConsumeNum": 50, "IsShow": 1, "Task": 1},
           {"ID": 2, "NpcID": 5, "ConsumeType": 1004, "ConsumeNum": 60, "IsShow": 1, "Task": 1},
-          {"ID": 3, "NpcID": 6, "ConsumeType": 1001, "ConsumeNum": 300, "IsShow": 1, "Task": 1},
-          {"ID": 4, "NpcID": 7, "ConsumeType": 1001, "ConsumeNum": 0, "IsShow": 1, "Task": 1},
+          {"ID": 3, "NpcID": 6, "ConsumeType": 1004, "ConsumeNum": 15, "IsShow": 1, "Task": 1},
+          {"ID": 4, "NpcID": 7, "ConsumeType": 1004, "ConsumeNum": 0, "IsShow": 1, "Task": 1},
           {"ID": 5, "NpcID": 8, "ConsumeType": 1004, "ConsumeNum": 20, "IsShow": 1, "Task": 1}], "Config", "NpcShop.json")
     save([{"id": i, "type": ty, "value": v} for i, (ty, v) in sorted(LINES.items())], "Config", "Lang", "AI_Language_en.json")
