@@ -17,6 +17,7 @@
 #include "home/MainUIViewLogic.h"
 #include "home/MainUIViewSubCell.h"
 #include "home/RewardType.h"
+#include "home/TopBarBackThroughTouchMask.h"
 #include "home/TopUIViewCloseData.h"
 #include "home/TopUIViewLogic.h"
 #include "level/StarLackAlertViewLogic.h"
@@ -129,6 +130,7 @@ void TakeawayViewLogic::OnExit() {
   MainUIViewLogic::PopSub(&gameObject());
   // A lock still counted when the screen goes must not keep the whole game blocked.
   if (mTouchStateCount > 0) Orv::ViewManager::Instance().SetTouchMaskVisible(false);
+  TopBarBackThroughTouchMask::Let(false);
   // The screen's tutorial points at this screen's customer and lets only it through its touch mask: the
   // screen gone, nothing could end it, and a screen opened again would have its own customer, which the
   // tutorial does not know. It ends here, not done, and starts again with the next opening.
@@ -422,6 +424,9 @@ void TakeawayViewLogic::_EventTouchState(int, const engine::EventData& data) {
     mTouchStateCount += 1;
     Orv::ViewManager::Instance().SetTouchMaskVisible(true);
   }
+  // The lock keeps taps off the heads and buttons while they animate; leaving is never held up by it
+  // (a reward flight and its count-up can take seconds, and the rewards are paid already).
+  TopBarBackThroughTouchMask::Let(mTouchStateCount > 0);
 }
 
 // ---- delivery, video, new customers, cars
@@ -560,6 +565,7 @@ void TakeawayViewLogic::OnClickClamReward() {
 }
 
 void TakeawayViewLogic::_CloseView() {
+  TopBarBackThroughTouchMask::Let(false);  // one back tap closes, the next one lands on the closing screen's mask
   if (mIsOver) {
     OnClickClamReward();
     return;

@@ -16,6 +16,12 @@
 #include "engine/render/Camera.h"
 #include "engine/scene/Layout.h"
 #include "home/CommonReceiveRewardsViewLogic.h"
+#include "home/TopUIViewLogic.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/EventSystem.h"
+#include "engine/ui/GraphicRaycaster.h"
+#include "engine/ui/RectTransformUtility.h"
+#include "engine/ui/Canvas.h"
 #include "level/StarLackAlertViewLogic.h"
 #include "platform/SDKManager.h"
 #include "player/ItemDataModel.h"
@@ -32,6 +38,7 @@
 #include "restaurantevents/pizza/TakeawayViewLogic.h"
 #include "shop/PayEventData.h"
 #include "shop/ShopTest.h"
+#include "shop/ShopViewLogic.h"
 #include "story/tutorial/GuideManager.h"
 #include "support/SpritePixels.h"
 #include "ui/ViewManager.h"
@@ -586,6 +593,50 @@ TEST_F(TakeawayViewTest, TheBackKeyClosesTheScreen) {
   Orv::ViewManager::Instance().OnBackPressed();
   Step(10);
   EXPECT_EQ(Find<TakeawayViewLogic>(), nullptr);
+}
+
+// The top bar's back button while an arrived order's rewards fly to the counters and count up: the
+// tap is the player's, not lost to the screen's lock over the heads and buttons. The screen closes
+// at once, the rewards were paid when the order finished, and the finished order goes at the next
+// opening; nothing is left locked behind the screen.
+TEST_F(TakeawayViewTest, TheBackButtonWhileAnOrdersRewardsFlyClosesTheScreen) {
+  Period(ScreenParams(), {{4, 0, 1, kNowSeconds + 20, 0}});
+  Orv::ViewManager& vm = Orv::ViewManager::Instance();
+  auto* top = vm.ShowView<TopUIViewLogic>(nullptr, Orv::ViewManager::ViewLayer::POP, false)->GetComponent<TopUIViewLogic>();
+  ASSERT_NE(top, nullptr);
+  TakeawayViewLogic* v = OpenScreen();
+  ASSERT_NE(v, nullptr);
+  const int coins = Coins();
+  engine::Random::Inject([] { return 0u; });
+  Second(21);
+  ASSERT_EQ(Coins() - coins, 10) << "the arrival paid";
+  Step(40, 1.0f / 60);  // the cells shown, the flights under way
+  ASSERT_GT(v->mTouchStateCount, 0) << "the flight still holds the screen's lock";
+  engine::Button* back = top->nodes.BackNode.Get();
+  ASSERT_TRUE(back && back->gameObject().activeInHierarchy()) << "the screen shows the top bar's back button";
+  if (!canvas->gameObject().GetComponent<engine::GraphicRaycaster>()) canvas->gameObject().AddComponent<engine::GraphicRaycaster>();
+  if (!engine::EventSystem::current()) engine::GameObject::Create("EventSystem").AddComponent<engine::EventSystem>();
+  const auto click = [this](const engine::GameObject& target) {
+    const engine::Vector2 at = engine::RectTransformUtility::WorldToScreenPoint(canvas->rootCanvas()->worldCamera.Get(),
+                                                                               target.transform().position());
+    engine::Input::QueueMouseButton(0, true, at);
+    Step(1, 0.02f);
+    engine::Input::QueueMouseButton(0, false, at);
+    Step(1, 0.02f);
+  };
+  ASSERT_TRUE(top->nodes.GoldNode.Get() && top->nodes.GoldNode->gameObject().activeInHierarchy());
+  click(top->nodes.GoldNode->gameObject());
+  Step(5, 0.1f);
+  EXPECT_EQ(Find<ShopViewLogic>(), nullptr) << "the lock still keeps the other buttons";
+  ASSERT_GT(v->mTouchStateCount, 0);
+  click(back->gameObject());
+  Step(30, 0.1f);
+  EXPECT_EQ(Find<TakeawayViewLogic>(), nullptr) << "the back tap closed the screen";
+  EXPECT_FALSE(vm.GetTouchMaskVisible()) << "nothing left locked behind the screen";
+  EXPECT_EQ(Coins() - coins, 10) << "paid once";
+  v = OpenScreen();
+  ASSERT_NE(v, nullptr);
+  EXPECT_FALSE(Model().modelDataVO.npcDataDic.contains(4)) << "the finished order is gone at the next opening";
 }
 
 TEST_F(TakeawayViewTest, DeliveringWithNoOrderSelectedDoesNothing) {
