@@ -212,6 +212,7 @@
 #include "story/tutorial/GuideModel.h"
 #include "story/tutorial/GuideOverlays.h"
 #include "story/views/DialogViewLogic.h"
+#include "story/views/GuideChaDialog.h"
 #include "tasks/msgstory/MsgStoryViewLogic.h"
 #include "tasks/MsgStoryVO.h"
 #include "town/TownCamera.h"
@@ -923,6 +924,22 @@ TEST_F(ScreenTourTest, TheHomeScreenAndItsPopUps) {
   TapThroughStory();
   FramesUntil([] { return !Orv::ViewManager::Instance().GetTouchMaskVisible(); }, 60 * 5);
   Frames(60);
+  // The guide that follows the first building pops its box in part by part (the head, then its words,
+  // then its button): the picture waits for the whole box, its words shown.
+  const auto guideBoxStands = [] {
+    engine::GameObject* box = engine::GameObject::FindGlobal(GuideChaDialog::kName);
+    if (!box || !box->activeInHierarchy()) return false;
+    for (GuideDialog* variant : box->GetComponentsInChildren<GuideDialog>()) {
+      if (!variant->gameObject().activeInHierarchy()) continue;
+      for (const auto* part : {&variant->HeadTransform, &variant->TextTransform, &variant->BtnTransform})
+        if (engine::GameObject* g = part->Get(); g && g->activeInHierarchy() && g->transform().localScale().x < 0.999f)
+          return false;
+      return !variant->text().empty();
+    }
+    return false;
+  };
+  FramesUntil(guideBoxStands, 60 * 5);
+  EXPECT_TRUE(guideBoxStands()) << "the guide's box after the first building, its words shown";
   Visit("home-after-story");
   // The guide that follows the first building, to its got-it button.
   for (int i = 0; i < 5 && GuideManager::Instance().IsPlayGuide(); ++i) {
