@@ -1508,6 +1508,17 @@ TEST_F(ScreenTourTest, TheDressUpScreenFromTheHomeButton) {
         EXPECT_TRUE(edge.r > 245 && edge.g > 240 && edge.b > 225)
             << "paper at the lower edge (" << x << "," << y << "): " << int(edge.r) << "," << int(edge.g) << "," << int(edge.b);
       }
+    // Where the panel sits on the strip its paper runs on whole to the screen's sides: no notch of the
+    // background at its lower corners.
+    bool notched = false;
+    for (int y = 0; y < 300 && !notched; ++y)
+      for (int x : {0, 1, frame->width - 2, frame->width - 1}) {
+        const engine::Color32 side = frame->GetPixel32(x, y);
+        notched = !(side.r > 245 && side.g > 240 && side.b > 225);
+        EXPECT_FALSE(notched) << "background beside the panel's foot (" << x << "," << y << "): " << int(side.r) << ","
+                              << int(side.g) << "," << int(side.b);
+        if (notched) break;
+      }
     // The chosen tab is orange, the others beige.
     const engine::Color32 chosen = PixelOf(*frame, *view->btnCoat->GetComponent<engine::Image>(), -40, 0);
     const engine::Color32 other = PixelOf(*frame, *view->btnPants->GetComponent<engine::Image>(), -40, 0);
