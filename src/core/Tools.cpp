@@ -1,5 +1,6 @@
 #include "core/Tools.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "core/LogHelper.h"
@@ -9,6 +10,7 @@
 #include "engine/render/RenderBackend.h"
 #include "engine/scene/RectTransform.h"
 #include "engine/text/Strings.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransformUtility.h"
 
 namespace Orv {
@@ -157,6 +159,20 @@ engine::Vector3 Tools::ConvertUIPosition(engine::Camera* camera, engine::Vector3
   engine::Vector2 local;
   if (!engine::RectTransformUtility::WorldToLocalPointInRectangle(*rt, worldPos, camera, uiCam, local)) return {};
   return {local.x, local.y, 0};
+}
+
+engine::Rect Tools::ScreenRect(const engine::RectTransform& rt) {
+  const engine::Canvas* canvas = engine::Canvas::Of(rt.gameObject());
+  const engine::Camera* cam = canvas ? canvas->rootCanvas()->eventCamera() : nullptr;
+  engine::Vector3 corners[4];
+  rt.GetWorldCorners(corners);
+  engine::Vector2 lo{1e9f, 1e9f}, hi{-1e9f, -1e9f};
+  for (const engine::Vector3& c : corners) {
+    const engine::Vector2 p = engine::RectTransformUtility::WorldToScreenPoint(cam, c);
+    lo = {std::min(lo.x, p.x), std::min(lo.y, p.y)};
+    hi = {std::max(hi.x, p.x), std::max(hi.y, p.y)};
+  }
+  return {lo.x, lo.y, hi.x - lo.x, hi.y - lo.y};
 }
 
 }  // namespace Orv

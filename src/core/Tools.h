@@ -10,6 +10,7 @@
 #include "engine/render/Renderer.h"
 #include "engine/render/Texture2D.h"
 #include "engine/scene/GameObject.h"
+#include "engine/scene/RectTransform.h"
 
 namespace Orv {
 
@@ -40,6 +41,8 @@ class Tools {
                                                           const std::string& savePath);
   // The world point, seen by the camera, as a point local to the object "Canvas" seen by "UICamera".
   static engine::Vector3 ConvertUIPosition(engine::Camera* camera, engine::Vector3 worldPos);
+  // Where a UI element's rectangle is drawn on the screen (pixels, y up), through its canvas's camera.
+  static engine::Rect ScreenRect(const engine::RectTransform& rt);
 };
 
 }  // namespace Orv

@@ -1,7 +1,6 @@
 // The home screen's buttons and what they do: play, the task panel, skins, dress-up, staff, the recipe
 // book and the challenge; the task button's clip, the play button's exchange badge, the reward fly-ins
 // onto the play button, the hot-update icon and the translation-test panel.
-#include <algorithm>
 #include <memory>
 
 #include <nlohmann/json.hpp>
@@ -15,13 +14,12 @@
 #include "core/ObjectManager.h"
 #include "core/StaticDataManager.h"
 #include "core/TimeManager.h"
+#include "core/Tools.h"
 #include "core/UserEventType.h"
 #include "engine/assets/Assets.h"
 #include "engine/base/Log.h"
 #include "engine/input/Input.h"
 #include "engine/json/Json.h"
-#include "engine/ui/Canvas.h"
-#include "engine/ui/RectTransformUtility.h"
 #include "home/CommonCompleteViewLogic.h"
 #include "home/FlyTargetAnswer.h"
 #include "home/MainPopManager.h"
@@ -249,18 +247,9 @@ std::vector<engine::Rect> MainUIViewLogic::ButtonScreenAreas() {
   for (const engine::GameObject* go : buttons) {
     const auto* rt = go->GetComponent<engine::RectTransform>();
     if (!rt) continue;
-    engine::Canvas* canvas = engine::Canvas::Of(*go);
-    const engine::Camera* cam = canvas ? canvas->rootCanvas()->eventCamera() : nullptr;
-    engine::Vector3 corners[4];
-    rt->GetWorldCorners(corners);
-    engine::Vector2 lo{1e9f, 1e9f}, hi{-1e9f, -1e9f};
-    for (const engine::Vector3& c : corners) {
-      const engine::Vector2 p = engine::RectTransformUtility::WorldToScreenPoint(cam, c);
-      lo = {std::min(lo.x, p.x), std::min(lo.y, p.y)};
-      hi = {std::max(hi.x, p.x), std::max(hi.y, p.y)};
-    }
-    if (hi.x - lo.x < 4 || hi.y - lo.y < 4) continue;  // shrunk away with its clip
-    out.push_back({lo.x, lo.y, hi.x - lo.x, hi.y - lo.y});
+    const engine::Rect area = Orv::Tools::ScreenRect(*rt);
+    if (area.width < 4 || area.height < 4) continue;  // shrunk away with its clip
+    out.push_back(area);
   }
   return out;
 }

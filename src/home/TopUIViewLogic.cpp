@@ -7,6 +7,7 @@
 #include "core/EventManager.h"
 #include "core/GameConst.h"
 #include "core/ObjectManager.h"
+#include "core/Tools.h"
 #include "core/UserEventType.h"
 #include "challenge/ChallengeLevelModel.h"
 #include "engine/base/Log.h"
@@ -396,6 +397,17 @@ void TopUIViewLogic::ApplyVisibility() {
   // arrow) takes the press.
   if (engine::Transform* bar = transform().Find("Bar"))
     if (auto* plate = bar->gameObject().GetComponent<engine::Image>()) plate->raycastTarget = !list.empty();
+}
+
+std::optional<engine::Rect> TopUIViewLogic::BarScreenArea() {
+  for (const auto& h : Orv::ViewManager::Instance().GetViewLogicList()) {
+    const auto* top = dynamic_cast<const TopUIViewLogic*>(h.Get());
+    if (!top || top->IsClosed() || !top->gameObject().activeInHierarchy() || top->CurrentList().empty()) continue;
+    const engine::Transform* bar = top->transform().Find("Bar");
+    const auto* rt = bar ? dynamic_cast<const engine::RectTransform*>(bar) : nullptr;
+    if (rt && rt->gameObject().activeInHierarchy()) return Orv::Tools::ScreenRect(*rt);
+  }
+  return std::nullopt;
 }
 
 void TopUIViewLogic::ApplyPositions() {

@@ -85,6 +85,9 @@ class TopUIViewLogic : public Orv::BaseViewLogic {
   void RefreshCounter(int itemId);
   // What the bar shows of an item: the owned count less an area gift still waiting for its chest.
   static int ShownCount(int itemId);
+  // Where the open bar stands on the screen (pixels, y up) while it shows any item; none while it shows
+  // nothing or is not open. The town keeps its marks out from under it.
+  static std::optional<engine::Rect> BarScreenArea();
 
   std::shared_ptr<TopUIViewData> Data;
   std::vector<TopViewSubCell> m_TopList;  // newest first

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <limits>
+#include <optional>
 #include <vector>
 
 #include "core/Display.h"
@@ -10,6 +12,7 @@
 #include "engine/render/Renderer.h"
 #include "engine/render/SpriteRenderer.h"
 #include "home/MainUIViewLogic.h"
+#include "home/TopUIViewLogic.h"
 #include "town/TownCamera.h"
 
 namespace {
@@ -63,7 +66,13 @@ void TownMarkPlacement::Place(engine::GameObject& mark, const Rules& rules) {
       shift.x = Inside(box.min().x, box.max().x, eye.x - halfW + margin, eye.x + halfW - margin);
       shift.y = Inside(box.min().y, box.max().y, eye.y - halfH + margin, eye.y + halfH - margin);
     }
-    ClearOfHomeButtons(*cam, box, margin, eye.x - halfW + margin, eye.x + halfW - margin, shift);
+    // The top bar's lower edge is the ceiling: a mark the camera brings under the bar comes down clear of it.
+    float roomTop = std::numeric_limits<float>::max();
+    if (const std::optional<engine::Rect> bar = TopUIViewLogic::BarScreenArea()) {
+      roomTop = cam->ScreenToWorldPoint({bar->center().x, bar->yMin(), 0}).y - margin;
+      if (box.max().y + shift.y > roomTop) shift.y = roomTop - box.max().y;
+    }
+    ClearOfHomeButtons(*cam, box, margin, eye.x - halfW + margin, eye.x + halfW - margin, roomTop, shift);
   }
   if (shift.x != 0 || shift.y != 0) t.set_position(at + shift);
   placed_ = t.localPosition();
@@ -71,7 +80,7 @@ void TownMarkPlacement::Place(engine::GameObject& mark, const Rules& rules) {
 }
 
 void TownMarkPlacement::ClearOfHomeButtons(const engine::Camera& cam, const engine::Bounds& box, float margin,
-                                           float roomLeft, float roomRight, engine::Vector3& shift) {
+                                           float roomLeft, float roomRight, float roomTop, engine::Vector3& shift) {
   // The buttons as world boxes (x0, y0, x1, y1).
   std::vector<std::array<float, 4>> buttons;
   for (const engine::Rect& area : MainUIViewLogic::ButtonScreenAreas()) {
@@ -88,17 +97,20 @@ void TownMarkPlacement::ClearOfHomeButtons(const engine::Camera& cam, const engi
     return std::any_of(buttons.begin(), buttons.end(), [&](const auto& b) { return meets(b, x, y); });
   };
   // A button met is left upward, or sideways where that is shorter and lands clear of every button (a
-  // mark between two buttons of a row goes up); a few rounds settle a mark that meets several.
+  // mark between two buttons of a row goes up); a few rounds settle a mark that meets several. Where up
+  // would take it under the top bar and no side is free, it goes down below the button instead.
   for (int round = 0; round < 4 && meetsAny(x0, y0); ++round) {
     for (const std::array<float, 4>& b : buttons) {
       if (!meets(b, x0, y0)) continue;
-      const float up = b[3] + margin - y0;
+      float up = b[3] + margin - y0;
+      const bool upFits = y0 + up + size.y <= roomTop;
       float side = 0;
       for (const float s : {b[0] - margin - (x0 + size.x), b[2] + margin - x0}) {
         if (x0 + s < roomLeft || x0 + size.x + s > roomRight || meetsAny(x0 + s, y0)) continue;
         if (side == 0 || std::fabs(s) < std::fabs(side)) side = s;
       }
-      if (side == 0 || up <= std::fabs(side)) {
+      if (!upFits && side == 0) up = b[1] - margin - (y0 + size.y);
+      if (side == 0 || (upFits && up <= std::fabs(side))) {
         y0 += up;
         shift.y += up;
       } else {

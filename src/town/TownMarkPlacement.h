@@ -1,9 +1,10 @@
 #pragma once
 // Where a town mark (a slot's skin or to-task button, a locked area's sign) is drawn this frame. The
-// home screen's buttons are drawn over the town and would hide a mark: while the mark's point is in the
-// town camera's view it is moved just clear of each button it meets (up, or sideways where that is the
-// shorter way), and a mark that asks for it is also kept whole inside the view. Back at its place once
-// it fits there again. Its owner calls Place once a frame, after everything else has moved it.
+// home screen's buttons and the top bar are drawn over the town and would hide a mark: while the mark's
+// point is in the town camera's view it is kept below the top bar and moved just clear of each button it
+// meets (up, or sideways where that is the shorter way), and a mark that asks for it is also kept whole
+// inside the view. Back at its place once it fits there again. Its owner calls Place once a frame, after
+// everything else has moved it.
 #include "engine/render/Camera.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/MathTypes.h"
@@ -17,9 +18,9 @@ class TownMarkPlacement {
   };
   void Place(engine::GameObject& mark, const Rules& rules);
   // Adds to `shift` (world units) what takes the pictures' `box`, already shifted by it, out of every home
-  // button, sideways staying between roomLeft and roomRight.
+  // button, sideways staying between roomLeft and roomRight, upward staying below roomTop.
   static void ClearOfHomeButtons(const engine::Camera& cam, const engine::Bounds& box, float margin, float roomLeft,
-                                 float roomRight, engine::Vector3& shift);
+                                 float roomRight, float roomTop, engine::Vector3& shift);
 
  private:
   engine::Vector3 rest_{};    // its own place, as its owner (or an animation) set it

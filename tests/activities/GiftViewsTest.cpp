@@ -3,6 +3,9 @@
 // nothing), the strategy looks and first reward, the ice-breaker pop-up's looks and the icons.
 #include <gtest/gtest.h>
 
+#include <utility>
+
+
 #include "activities/CommonDiamondGiftModel.h"
 #include "activities/CommonGiftAwardItemLogic.h"
 #include "activities/CommonGiftIconUIViewLogic.h"
@@ -452,9 +455,11 @@ TEST_F(GiftViewsTest, TheQueuesOpenersHandTheViewsTheirModelAndTheEntrysState) {
   EXPECT_EQ(iceView->Data->state, 3);
 }
 
-// The welcome gift's bag carries a bow tied on its lid: the knot sits on the ribbon, the loops either side.
-TEST_F(GiftViewsTest, TheWelcomeGiftsBagsHaveABowTiedOnTheRibbon) {
-  for (const char* name : {"Ice_GiftBag_low", "Ice_GiftBag_hight", "Ice_GiftBag_low_lightning", "Ice_GiftBag_hight_lightning"}) {
+// A gift box with a bow (the welcome gift's bags, the limited coin and gem gifts' box) has it tied on its
+// lid: the knot sits on the ribbon in the ribbon's colour, the loops either side, not two loose discs.
+TEST_F(GiftViewsTest, TheGiftBoxesHaveABowTiedOnTheRibbon) {
+  for (const char* name : {"Ice_GiftBag_low", "Ice_GiftBag_hight", "Ice_GiftBag_low_lightning", "Ice_GiftBag_hight_lightning",
+                           "ui_strategy_gift_box"}) {
     SCOPED_TRACE(name);
     const engine::SpriteInfo* info = engine::SpriteCatalog::Find(name);
     ASSERT_NE(info, nullptr);
@@ -465,9 +470,10 @@ TEST_F(GiftViewsTest, TheWelcomeGiftsBagsHaveABowTiedOnTheRibbon) {
       return picture->GetPixel32(static_cast<int>(info->textureRect.x + across * (info->textureRect.width - 1)),
                                  static_cast<int>(info->textureRect.y + (1 - down) * (info->textureRect.height - 1)));
     };
-    const engine::Color32 knot = at(.5f, .27f);
+    const engine::Color32 knot = at(.5f, .27f), ribbon = at(.5f, .42f);
     EXPECT_EQ(knot.a, 255) << "a knot over the ribbon";
-    EXPECT_GE(std::min({knot.r, knot.g, knot.b}), 230) << "the knot is the ribbon's white";
+    for (auto [k, r] : {std::pair{knot.r, ribbon.r}, std::pair{knot.g, ribbon.g}, std::pair{knot.b, ribbon.b}})
+      EXPECT_NEAR(k, r, 24) << "the knot is the ribbon's colour";
     for (float across : {.3f, .7f}) EXPECT_EQ(at(across, .2f).a, 255) << "a loop at " << across;
     EXPECT_EQ(at(.5f, .12f).a, 0) << "the loops part above the knot";
   }

@@ -212,6 +212,7 @@
 #include "story/tutorial/GuideModel.h"
 #include "story/tutorial/GuideOverlays.h"
 #include "story/views/DialogViewLogic.h"
+#include "story/views/GuideChaDialog.h"
 #include "tasks/msgstory/MsgStoryViewLogic.h"
 #include "tasks/MsgStoryVO.h"
 #include "town/TownCamera.h"
@@ -923,6 +924,22 @@ TEST_F(ScreenTourTest, TheHomeScreenAndItsPopUps) {
   TapThroughStory();
   FramesUntil([] { return !Orv::ViewManager::Instance().GetTouchMaskVisible(); }, 60 * 5);
   Frames(60);
+  // The guide that follows the first building pops its box in part by part (the head, then its words,
+  // then its button): the picture waits for the whole box, its words shown.
+  const auto guideBoxStands = [] {
+    engine::GameObject* box = engine::GameObject::FindGlobal(GuideChaDialog::kName);
+    if (!box || !box->activeInHierarchy()) return false;
+    for (GuideDialog* variant : box->GetComponentsInChildren<GuideDialog>()) {
+      if (!variant->gameObject().activeInHierarchy()) continue;
+      for (const auto* part : {&variant->HeadTransform, &variant->TextTransform, &variant->BtnTransform})
+        if (engine::GameObject* g = part->Get(); g && g->activeInHierarchy() && g->transform().localScale().x < 0.999f)
+          return false;
+      return !variant->text().empty();
+    }
+    return false;
+  };
+  FramesUntil(guideBoxStands, 60 * 5);
+  EXPECT_TRUE(guideBoxStands()) << "the guide's box after the first building, its words shown";
   Visit("home-after-story");
   // The guide that follows the first building, to its got-it button.
   for (int i = 0; i < 5 && GuideManager::Instance().IsPlayGuide(); ++i) {
@@ -1490,6 +1507,17 @@ TEST_F(ScreenTourTest, TheDressUpScreenFromTheHomeButton) {
         const engine::Color32 edge = frame->GetPixel32(x, y);
         EXPECT_TRUE(edge.r > 245 && edge.g > 240 && edge.b > 225)
             << "paper at the lower edge (" << x << "," << y << "): " << int(edge.r) << "," << int(edge.g) << "," << int(edge.b);
+      }
+    // Where the panel sits on the strip its paper runs on whole to the screen's sides: no notch of the
+    // background at its lower corners.
+    bool notched = false;
+    for (int y = 0; y < 300 && !notched; ++y)
+      for (int x : {0, 1, frame->width - 2, frame->width - 1}) {
+        const engine::Color32 side = frame->GetPixel32(x, y);
+        notched = !(side.r > 245 && side.g > 240 && side.b > 225);
+        EXPECT_FALSE(notched) << "background beside the panel's foot (" << x << "," << y << "): " << int(side.r) << ","
+                              << int(side.g) << "," << int(side.b);
+        if (notched) break;
       }
     // The chosen tab is orange, the others beige.
     const engine::Color32 chosen = PixelOf(*frame, *view->btnCoat->GetComponent<engine::Image>(), -40, 0);

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <optional>
 #include <set>
 #include <string>
 #include <vector>
@@ -125,6 +126,33 @@ class HomeButtonsTest : public HomeTest {
   }
   static bool Meet(const engine::Rect& a, const engine::Rect& b) {
     return a.xMin() < b.xMax() && b.xMin() < a.xMax() && a.yMin() < b.yMax() && b.yMin() < a.yMax();
+  }
+  // A locked area's sign on the map as the town builds one: its pad and, under it, its "Soon" label (an
+  // area of 0 makes a town target that is no lock sign).
+  static engine::GameObject& LockSign(engine::GameObject& map, const char* name, int32_t area) {
+    engine::GameObject& lock = engine::GameObject::Create(name, &map.transform());
+    lock.AddComponent<SimplePolygonTouchMono>().areaID = area;
+    auto& pad = engine::GameObject::Create("Sign", &lock.transform()).AddComponent<engine::SpriteRenderer>();
+    pad.drawMode = engine::SpriteDrawMode::Sliced;
+    pad.set_size({1.0f, 1.0f});
+    engine::GameObject& label = engine::GameObject::Create("Label", &lock.transform());
+    label.transform().set_localPosition({0, -0.85f, 0});
+    auto& text = label.AddComponent<engine::TextMesh>();
+    text.text = "Soon";
+    text.fontSize = 28;
+    return lock;
+  }
+  // The world box of everything drawn under go.
+  static engine::Bounds Drawn(const engine::GameObject& go) {
+    engine::Bounds box;
+    bool any = false;
+    for (engine::Renderer* r : go.GetComponentsInChildren<engine::Renderer>(false)) {
+      if (!any) box = r->bounds();
+      box.Encapsulate(r->bounds().min());
+      box.Encapsulate(r->bounds().max());
+      any = true;
+    }
+    return box;
   }
   TopUIViewLogic* top = nullptr;
   MainUIViewLogic* home = nullptr;
@@ -564,32 +592,8 @@ TEST_F(HomeButtonsTest, ALockedAreasSignKeepsOutOfTheHomesIcons) {
   icons.push_back(&home->PlayGameBtn->gameObject());
   engine::Camera& cam = TownEye();
   engine::GameObject& map = engine::GameObject::Create("TownMap_1");
-  const auto sign = [&map](const char* name, int32_t area) -> engine::GameObject& {
-    engine::GameObject& lock = engine::GameObject::Create(name, &map.transform());
-    lock.AddComponent<SimplePolygonTouchMono>().areaID = area;
-    auto& pad = engine::GameObject::Create("Sign", &lock.transform()).AddComponent<engine::SpriteRenderer>();
-    pad.drawMode = engine::SpriteDrawMode::Sliced;
-    pad.set_size({1.0f, 1.0f});
-    engine::GameObject& label = engine::GameObject::Create("Label", &lock.transform());
-    label.transform().set_localPosition({0, -0.85f, 0});
-    auto& text = label.AddComponent<engine::TextMesh>();
-    text.text = "Soon";
-    text.fontSize = 28;
-    return lock;
-  };
-  engine::GameObject& lock = sign("Lock_3", 1003);
-  engine::GameObject& bird = sign("Bird_1", 0);
-  const auto drawn = [](const engine::GameObject& go) {
-    engine::Bounds box;
-    bool any = false;
-    for (engine::Renderer* r : go.GetComponentsInChildren<engine::Renderer>(false)) {
-      if (!any) box = r->bounds();
-      box.Encapsulate(r->bounds().min());
-      box.Encapsulate(r->bounds().max());
-      any = true;
-    }
-    return box;
-  };
+  engine::GameObject& lock = LockSign(map, "Lock_3", 1003);
+  engine::GameObject& bird = LockSign(map, "Bird_1", 0);
   const float w = static_cast<float>(engine::Screen::width()), h = static_cast<float>(engine::Screen::height());
   for (const engine::GameObject* icon : icons) {
     const engine::Rect iconBox = ButtonBox(*icon);
@@ -608,7 +612,7 @@ TEST_F(HomeButtonsTest, ALockedAreasSignKeepsOutOfTheHomesIcons) {
       const engine::Vector3 world = cam.ScreenToWorldPoint({c.at.x, c.at.y, 0});
       for (engine::GameObject* target : {&lock, &bird}) target->transform().set_localPosition({world.x, world.y, 0});
       Step(1);
-      const engine::Rect box = ScreenBox(cam, drawn(lock));
+      const engine::Rect box = ScreenBox(cam, Drawn(lock));
       for (const engine::Rect& area : MainUIViewLogic::ButtonScreenAreas()) EXPECT_FALSE(Meet(box, area)) << "a button over the sign";
       EXPECT_FALSE(Meet(box, iconBox)) << "the icon over the sign";
       EXPECT_GE(box.xMin(), 0);
@@ -623,6 +627,53 @@ TEST_F(HomeButtonsTest, ALockedAreasSignKeepsOutOfTheHomesIcons) {
       EXPECT_LT(engine::Vector3::Distance(bird.transform().position(), {world.x, world.y, 0}), 1e-4f) << "no lock sign";
     }
   }
+  EndTownEye();
+}
+
+// A locked area's sign that the camera brings up under the top bar (its label on the bar's lower edge,
+// its pad on the counters, under the portrait, above the right column's mail icon) comes down just clear
+// of the bar and of every home button; while a story hides the bar's items it stays at its place.
+TEST_F(HomeButtonsTest, ALockedAreasSignKeepsBelowTheTopBar) {
+  ASSERT_TRUE(home->LoadMainUIButton(MainUIButtonType::MailBtn_position_Right));
+  home->systemButtonMap[MainUIButtonType::MailBtn_position_Right]->SetActive(true);
+  Step(20);
+  const std::optional<engine::Rect> bar = TopUIViewLogic::BarScreenArea();
+  ASSERT_TRUE(bar.has_value()) << "the bar over the home";
+  const engine::Rect mail = ButtonBox(*home->systemButtonMap[MainUIButtonType::MailBtn_position_Right]);
+  engine::Camera& cam = TownEye();
+  engine::GameObject& map = engine::GameObject::Create("TownMap_1");
+  engine::GameObject& lock = LockSign(map, "Lock_3", 1003);
+  const float w = static_cast<float>(engine::Screen::width());
+  const struct Case {
+    const char* where;
+    engine::Vector2 at;  // the sign's place on the screen
+  } cases[] = {
+      {"its label on the bar's lower edge", {w / 2, bar->yMin() + 10}},
+      {"on the counters", {w / 2, bar->center().y}},
+      {"under the portrait", {bar->xMin() + 40, bar->center().y}},
+      {"just above the mail icon", {mail.center().x, mail.yMax() + 10}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.where);
+    const engine::Vector3 world = cam.ScreenToWorldPoint({c.at.x, c.at.y, 0});
+    lock.transform().set_localPosition({world.x, world.y, 0});
+    Step(1);
+    const engine::Rect box = ScreenBox(cam, Drawn(lock));
+    EXPECT_FALSE(Meet(box, *bar)) << "the bar over the sign: its top at " << box.yMax() << ", the bar's foot at " << bar->yMin();
+    for (const engine::Rect& area : MainUIViewLogic::ButtonScreenAreas()) EXPECT_FALSE(Meet(box, area)) << "a button over the sign";
+    const float moved = engine::Vector3::Distance(lock.transform().position(), {world.x, world.y, 0});
+    EXPECT_GT(moved, 0.01f);
+    EXPECT_LT(moved, 4.0f) << "just clear, not far off its area";
+  }
+  // A story takes the bar's items away: nothing to keep clear of.
+  Raise(UserEventType::START_STORY);
+  Step(2);
+  EXPECT_FALSE(TopUIViewLogic::BarScreenArea().has_value());
+  const engine::Vector3 world = cam.ScreenToWorldPoint({w / 2, bar->center().y, 0});
+  lock.transform().set_localPosition({world.x, world.y, 0});
+  Step(1);
+  EXPECT_LT(engine::Vector3::Distance(lock.transform().position(), {world.x, world.y, 0}), 1e-4f) << "stays at its place";
+  Raise(UserEventType::END_STORY);
   EndTownEye();
 }
 

@@ -216,10 +216,19 @@ def cloth_icon(kind, colour, size=96, prefab=""):
     return img
 
 
+def panel(w, h, r, fill):
+    """The list panel: rounded at its top only, for its foot sits on the bottom strip, side to side."""
+    img = Image.new("RGBA", (w, h), (0, 0, 0, 0))
+    d = ImageDraw.Draw(img)
+    d.rounded_rectangle([0, 0, w - 1, h - 1], r, fill=fill)
+    d.rectangle([0, h // 2, w - 1, h - 1], fill=fill)
+    return img
+
+
 def make_art():
     save(background((252, 226, 214), (236, 196, 200)), "ui_tex_chgCloth_bg")
     save(background((214, 232, 250), (190, 214, 240)), "ui_tex_chgCloth_bg2")
-    save(rounded(640, 340, 30, PAPER), "ui_tex_chgCloth_panel")
+    save(panel(640, 340, 30, PAPER), "ui_tex_chgCloth_panel")
     save(Image.new("RGBA", (16, 16), PAPER), "ui_tex_chgCloth_strip")
     save(rounded(600, 300, 24, (244, 232, 214, 255)), "ui_tex_chgCloth_listBg")
     save(rounded(120, 140, 18, (255, 255, 255, 255), (222, 200, 176, 255), 4), "ui_tex_chgCloth_itemBg1")

@@ -157,9 +157,15 @@ def bow(size, ribbon, shade):
     return img.resize((size, size), Image.LANCZOS)
 
 
+def bowed_box(size, colour, ribbon, shade):
+    """A gift box of `size` with its ribbon tied in a bow on the lid."""
+    box = shop.gift_box(size, size, colour, ribbon, [])
+    box.alpha_composite(bow(size, ribbon, shade))
+    return box
+
+
 def snowflake_bag(size, colour, lightning):
-    bag = shop.gift_box(size, size, colour, (255, 255, 255), [])
-    bag.alpha_composite(bow(size, (255, 255, 255), (200, 232, 250)))
+    bag = bowed_box(size, colour, (255, 255, 255), (200, 232, 250))
     if lightning:
         bolt = shop.bolt(int(size * .55))
         bag.alpha_composite(bolt, (int(size * .42), int(size * .4)))
@@ -203,7 +209,7 @@ def write_pictures():
         "ui_strategy_gift_discount2": tag(110, 110, PURPLE),
         "ui_strategy_gift_close": offer.step_badge(64, (225, 80, 60), "x"),
         "ui_strategy_gift_close2": offer.step_badge(64, (70, 110, 210), "x"),
-        "ui_strategy_gift_box": shop.gift_box(220, 220, (246, 190, 40), (225, 80, 60), [(.4, (225, 80, 60)), (.6, (225, 80, 60))]),  # a bow, for gold and gem offers alike
+        "ui_strategy_gift_box": bowed_box(220, (246, 190, 40), (225, 80, 60), (170, 50, 40)),  # for gold and gem offers alike
         "ui_strategy_gift_effect1": glow(300, (255, 214, 80)),
         "ui_strategy_gift_effect2": glow(300, (120, 200, 255)),
         "ui_strategy_gift_bubble": offer.bubble(150, 70),
