@@ -251,7 +251,7 @@ TEST_F(StoryCameraRunTest, EachTaskStoryHandsBackItsBuildInClearViewOfTheHome) {
   };
   const Case cases[] = {{1001, 2001, {}, false},
                         {1004, 2003, {1, 1002, 1003}, true},
-                        {1101, 2040, {78}, false},
+                        {1101, 2040, {78}, true},
                         {1103, 2041, {1102}, true}};
   // Her round goes on from where the story left her: in view for most of the next five seconds.
   const auto heroineInView = [&] {
