@@ -84,10 +84,11 @@ TEST_F(StoryCastRunTest, EachAreaReplayFramesThePeopleItPlaces) {
     }
 }
 
-// The task stories that bring Grandpa Oren into the second town leave no figure standing still on the map,
-// where the other town would show it over whatever stands there (a locked area's sign, a slot's button): a
-// switch places the heroine again and leaves everyone else where the last story left them. Checked as the
-// story hands the town back, after a switch to the first town and after the way back.
+// The task stories that bring Grandpa Oren into the second town leave no figure standing still on the map
+// (he leaves, or walks off across the square to the restaurant), where the other town would show it over
+// whatever stands there (a locked area's sign, a slot's button): a switch places the heroine again and
+// leaves everyone else where the last story left them. Checked as the story hands the town back, after a
+// switch to the first town and after the way back.
 TEST_F(StoryCastRunTest, NoFigureATaskStoryBringsStandsStillInEitherTownAfterIt) {
   WriteHome(ReadHome("task_line_home.json"));
   ASSERT_NE(ToHomeFromTitle(), nullptr);
@@ -95,7 +96,7 @@ TEST_F(StoryCastRunTest, NoFigureATaskStoryBringsStandsStillInEitherTownAfterIt)
   Town().SaveMapPartsByTownID(1, "TownMap_1", 0, true);
   engine::PlayerPrefs::SetString("first_enter_r1_map_key", "1");
   VxStoryManager& stories = VxStoryManager::Instance();
-  for (const auto [story, task] : {std::pair{103, 1101}, std::pair{104, 1104}}) {
+  for (const auto [story, task] : {std::pair{103, 1101}, std::pair{104, 1104}, std::pair{106, 1203}}) {
     SCOPED_TRACE("story " + std::to_string(story));
     ASSERT_EQ(TownMapCtrl::GetCurTownMapID(), 2);
     bool ended = false;
