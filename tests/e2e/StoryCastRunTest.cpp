@@ -96,7 +96,7 @@ TEST_F(StoryCastRunTest, NoFigureATaskStoryBringsStandsStillInEitherTownAfterIt)
   Town().SaveMapPartsByTownID(1, "TownMap_1", 0, true);
   engine::PlayerPrefs::SetString("first_enter_r1_map_key", "1");
   VxStoryManager& stories = VxStoryManager::Instance();
-  for (const auto [story, task] : {std::pair{103, 1101}, std::pair{104, 1104}, std::pair{106, 1203}}) {
+  for (const auto& [story, task] : {std::pair{103, 1101}, std::pair{104, 1104}, std::pair{106, 1203}}) {
     SCOPED_TRACE("story " + std::to_string(story));
     ASSERT_EQ(TownMapCtrl::GetCurTownMapID(), 2);
     bool ended = false;
