@@ -125,7 +125,8 @@ TEST_F(CharacterPackTest, EveryNamedCharacterHasARowWithEveryColumn) {
     walk(ReadPackJson(story));
   }
   for (const char* ai : {"Story/ChaAI/Alice_R1_Default.json", "Story/ChaAI/Alice_R2_Default.json",
-                         "Story/ChaAI/walk_grandpa_square.json", "Story/ChaAI/walk_tilly_pier.json"})
+                         "Story/ChaAI/walk_grandpa_square.json", "Story/ChaAI/walk_tilly_pier.json",
+                         "Story/ChaAI/walk_alice_bakery.json"})
     named.insert(ReadPackJson(ai)["ChaID"].get<int>());
   const json tasks = ReadPackJson("Config/Task.json");
   for (const json& t : tasks["list"])
@@ -300,7 +301,8 @@ TEST_F(CharacterPackTest, PropsHaveAModelAWaitPoseAndTheDoorsTheirActions) {
 
 TEST_F(CharacterPackTest, AiActionRowsPlayActionsOfTheirCharacter) {
   for (const char* ai : {"Story/ChaAI/Alice_R1_Default.json", "Story/ChaAI/Alice_R2_Default.json",
-                         "Story/ChaAI/walk_grandpa_square.json", "Story/ChaAI/walk_tilly_pier.json"}) {
+                         "Story/ChaAI/walk_grandpa_square.json", "Story/ChaAI/walk_tilly_pier.json",
+                         "Story/ChaAI/walk_alice_bakery.json"}) {
     json file = ReadPackJson(ai);
     std::vector<int> ids;
     for (const char* list : {"ClickAction", "WelcomeAction"})

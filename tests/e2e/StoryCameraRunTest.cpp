@@ -16,8 +16,10 @@
 #include "characters/CharacterBase.h"
 #include "characters/CharacterViewLogic.h"
 #include "core/StaticDataManager.h"
+#include "e2e/StoreRunTestFixture.h"
 #include "e2e/TownRunTestFixture.h"
 #include "engine/render/Camera.h"
+#include "engine/render/Renderer.h"
 #include "engine/render/SdlRenderer.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/Texture2D.h"
@@ -25,6 +27,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransformUtility.h"
 #include "home/MainUIViewLogic.h"
+#include "home/TopUIViewLogic.h"
 #include "player/ItemDataModel.h"
 #include "server/views/AccountViews.h"
 #include "story/VxStoryAutoRun.h"
@@ -41,7 +44,88 @@
 namespace yelvo::test {
 namespace {
 
-class StoryCameraRunTest : public TownRunTestFixture {
+// Where the home leaves the town in clear view: its buttons and icons (the play-through's task panel puts
+// them away; they come back to the same places), the band between its two side columns and the foot of
+// the top bar, in screen pixels from the window's foot.
+struct HomeLayout {
+  std::vector<engine::Rect> buttons;
+  float left = 0, right = 0, top = 0, w = 0, h = 0;
+  static HomeLayout Now(const engine::Camera& cam) {
+    HomeLayout l;
+    l.w = static_cast<float>(cam.pixelWidth());
+    l.h = static_cast<float>(cam.pixelHeight());
+    l.buttons = MainUIViewLogic::ButtonScreenAreas();
+    l.right = l.w;
+    for (const engine::Rect& b : l.buttons) {
+      if (b.xMax() < l.w / 2) l.left = std::max(l.left, b.xMax());
+      if (b.xMin() > l.w / 2) l.right = std::min(l.right, b.xMin());
+    }
+    l.top = l.h;
+    if (const TopUIViewLogic* bar = OpenView<TopUIViewLogic>()) {
+      const TopUIViewLogic::Nodes& n = bar->nodes;
+      for (const engine::Button* node : {n.SetNode.Get(), n.GoldNode.Get(), n.MoneyNode.Get(), n.StarNode.Get(),
+                                         n.MenuNode.Get(), n.HeadPortraitNode.Get()}) {
+        const auto* rt = node && node->gameObject().activeInHierarchy()
+                             ? dynamic_cast<const engine::RectTransform*>(&node->transform())
+                             : nullptr;
+        const engine::Canvas* canvas = rt ? engine::Canvas::Of(node->gameObject()) : nullptr;
+        if (!canvas) continue;
+        engine::Vector3 corners[4];
+        rt->GetWorldCorners(corners);
+        for (const engine::Vector3& c : corners)
+          l.top = std::min(l.top, engine::RectTransformUtility::WorldToScreenPoint(canvas->rootCanvas()->eventCamera(), c).y);
+      }
+    }
+    return l;
+  }
+  // What covers a box of the town (empty when it is in clear view).
+  std::string Covered(const engine::Rect& box, bool inTheBand) const {
+    std::ostringstream out;
+    out << "box " << box.xMin() << ".." << box.xMax() << " x " << box.yMin() << ".." << box.yMax() << " under ";
+    if (box.xMin() < 0 || box.xMax() > w || box.yMin() < 0 || box.yMax() > h) return out.str() + "the window's edge";
+    if (box.yMax() > top) return out.str() + "the top bar (from " + std::to_string(top) + ")";
+    if (inTheBand && (box.xMin() < left || box.xMax() > right)) return out.str() + "a column of icons";
+    for (const engine::Rect& b : buttons)
+      if (box.xMin() < b.xMax() && b.xMin() < box.xMax() && box.yMin() < b.yMax() && b.yMin() < box.yMax()) {
+        out << "the button at (" << b.x << ", " << b.y << ") " << b.width << " x " << b.height;
+        return out.str();
+      }
+    return "";
+  }
+};
+
+template <class Base>
+class ClearViewRunTest : public Base {
+ protected:
+  // A box standing up from a point of the town (a building's foot, a figure's feet), in screen pixels.
+  static engine::Rect BoxAt(const HomeLayout& home, engine::Vector3 world, float up) {
+    const engine::Vector2 s = Base::ScreenOf(world);
+    return engine::Rect{s.x - home.w * 0.06f, s.y, home.w * 0.12f, home.h * up};
+  }
+  // Her round goes on from where the story left her: in view for most of the next five seconds, her feet's
+  // box clear of the home's buttons and the top of her drawn figure (her hair) below the top bar.
+  static void ExpectTheHeroineInView(const HomeLayout& home) {
+    CharacterBase* heroine = VxStoryManager::Instance().Character()->GetCharacterById(89);
+    ASSERT_NE(heroine, nullptr);
+    int hidden = 0;
+    std::string first;
+    for (int i = 0; i < 60 * 5; ++i) {
+      Base::Frames(1);
+      const engine::Vector3 feet = heroine->transform().position();
+      std::string by = home.Covered(BoxAt(home, feet, 0.08f), false);
+      float head = feet.y;
+      for (engine::Renderer* r : heroine->gameObject().GetComponentsInChildren<engine::Renderer>())
+        if (r && r->enabled() && r->gameObject().activeInHierarchy()) head = std::max(head, r->bounds().max().y);
+      if (by.empty() && Base::ScreenOf({feet.x, head, 0}).y > home.top)
+        by = "her head at " + std::to_string(Base::ScreenOf({feet.x, head, 0}).y) + " under the top bar (from " +
+             std::to_string(home.top) + ")";
+      if (!by.empty() && hidden++ == 0) first = by;
+    }
+    EXPECT_LT(hidden, 60) << "frames of 300 with the heroine out of clear view, the first " << first;
+  }
+};
+
+class StoryCameraRunTest : public ClearViewRunTest<TownRunTestFixture> {
  protected:
   // What the camera shows past the town's ground (the picture under the whole of the shown map, "Land")
   // on this frame: empty when the whole view is on it, or while no town is shown.
@@ -216,34 +300,9 @@ TEST_F(StoryCameraRunTest, EachTaskStoryHandsBackItsBuildInClearViewOfTheHome) {
   ASSERT_NE(cam, nullptr);
   const engine::Vector3 homeAt = camera.transform().position();  // the view the home enters the town in
   const float homeScale = camera.GetCameraScale();
-  const float w = static_cast<float>(cam->pixelWidth()), h = static_cast<float>(cam->pixelHeight());
-  // The home's buttons and icons where the home shows them (the play-through below puts them away under
-  // its task panel; they come back to the same places), and the band between its two side columns.
-  const std::vector<engine::Rect> buttons = MainUIViewLogic::ButtonScreenAreas();
-  ASSERT_GE(buttons.size(), 8u) << "the home's buttons and icons";
-  float left = 0, right = w;
-  for (const engine::Rect& b : buttons) {
-    if (b.xMax() < w / 2) left = std::max(left, b.xMax());
-    if (b.xMin() > w / 2) right = std::min(right, b.xMin());
-  }
-  // A box standing up from a point of the town (a building's foot, a figure's feet), in screen pixels.
-  const auto boxAt = [&](engine::Vector3 world, float up) {
-    const engine::Vector2 s = ScreenOf(world);
-    return engine::Rect{s.x - w * 0.06f, s.y, w * 0.12f, h * up};
-  };
-  // What covers the box (empty when it is in clear view).
-  const auto covered = [&](const engine::Rect& box, bool inTheBand) -> std::string {
-    std::ostringstream out;
-    out << "box " << box.xMin() << ".." << box.xMax() << " x " << box.yMin() << ".." << box.yMax() << " under ";
-    if (box.xMin() < 0 || box.xMax() > w || box.yMin() < 0 || box.yMax() > h) return out.str() + "the window's edge";
-    if (inTheBand && (box.xMin() < left || box.xMax() > right)) return out.str() + "a column of icons";
-    for (const engine::Rect& b : buttons)
-      if (box.xMin() < b.xMax() && b.xMin() < box.xMax() && box.yMin() < b.yMax() && b.yMin() < box.yMax()) {
-        out << "the button at (" << b.x << ", " << b.y << ") " << b.width << " x " << b.height;
-        return out.str();
-      }
-    return "";
-  };
+  const HomeLayout layout = HomeLayout::Now(*cam);
+  ASSERT_GE(layout.buttons.size(), 8u) << "the home's buttons and icons";
+  ASSERT_LT(layout.top, layout.h) << "the top bar";
   struct Case {
     int task, slot;
     std::vector<int> before;  // the tasks done before it, without stories
@@ -251,21 +310,8 @@ TEST_F(StoryCameraRunTest, EachTaskStoryHandsBackItsBuildInClearViewOfTheHome) {
   };
   const Case cases[] = {{1001, 2001, {}, false},
                         {1004, 2003, {1, 1002, 1003}, true},
-                        {1101, 2040, {78}, false},
+                        {1101, 2040, {78}, true},
                         {1103, 2041, {1102}, true}};
-  // Her round goes on from where the story left her: in view for most of the next five seconds.
-  const auto heroineInView = [&] {
-    CharacterBase* heroine = people->GetCharacterById(89);
-    ASSERT_NE(heroine, nullptr);
-    int hidden = 0;
-    std::string first;
-    for (int i = 0; i < 60 * 5; ++i) {
-      Frames(1);
-      const std::string by = covered(boxAt(heroine->transform().position(), 0.08f), false);
-      if (!by.empty() && hidden++ == 0) first = by;
-    }
-    EXPECT_LT(hidden, 60) << "frames of 300 with the heroine out of clear view, the first " << first;
-  };
   for (const Case& c : cases) {
     SCOPED_TRACE("task " + std::to_string(c.task));
     for (const int id : c.before) {
@@ -291,9 +337,9 @@ TEST_F(StoryCameraRunTest, EachTaskStoryHandsBackItsBuildInClearViewOfTheHome) {
       if (TaskViewLogic* panel = OpenView<TaskViewLogic>()) panel->CloseView();  // the play-through's panel
       Frames(60);
       ASSERT_NE(Anchor(c.slot), nullptr);
-      EXPECT_EQ(covered(boxAt(AnchorPos(c.slot), 0.1f), true), "") << "slot " << c.slot;
+      EXPECT_EQ(layout.Covered(BoxAt(layout, AnchorPos(c.slot), 0.1f), true), "") << "slot " << c.slot;
       if (scale == homeScale) Snapshot(("after_task_" + std::to_string(c.task) + ".png").c_str());
-      if (c.heroineBy) heroineInView();
+      if (c.heroineBy) ExpectTheHeroineInView(layout);
     }
   }
   // An area's story replayed from the task panel's story page stands the people on the square and hands the
@@ -310,8 +356,8 @@ TEST_F(StoryCameraRunTest, EachTaskStoryHandsBackItsBuildInClearViewOfTheHome) {
       });
       if (TaskViewLogic* panel = OpenView<TaskViewLogic>()) panel->CloseView();  // a play-through's panel
       Frames(60);
-      EXPECT_EQ(covered(boxAt(AnchorPos(2003), 0.1f), true), "") << "the tree";
-      heroineInView();
+      EXPECT_EQ(layout.Covered(BoxAt(layout, AnchorPos(2003), 0.1f), true), "") << "the tree";
+      ExpectTheHeroineInView(layout);
       if (scale == homeScale) Snapshot(("after_replay_" + std::to_string(story) + ".png").c_str());
     }
   }
@@ -391,6 +437,75 @@ TEST_F(StoryCameraRunTest, ATaskWithoutAStoryMovesTheCameraOverTheGroundOnly) {
     Frames(30);
   }
   EXPECT_EQ(built, 2) << "the rubbish by the cafe and the bakery street show their reveals under the bars";
+}
+
+// The home of a player at stage 15, logged in to the stand-in server as scripts/run starts it: every event
+// the server lists puts its icon up beside the home's own (the pizza delivery, the weekend levels, the slot
+// machine, the dice board, the lucky wheel ...), more than a home of the first levels shows.
+class StoryCameraEventsRunTest : public ClearViewRunTest<StoreRunTestFixture> {
+ protected:
+  std::vector<std::string> ServerArgs() const override { return RunScriptSeedArgs(); }
+};
+
+// The bakery door's and the pier lamps' stories, played from that home with every icon up: each hands the
+// town back with its build clear of all of them and the heroine's round in clear view.
+TEST_F(StoryCameraEventsRunTest, TheBakeryStreetsStoriesHandBackTheirBuildsAndTheHeroineClearOfEveryIcon) {
+  nlohmann::json home = ReadHome("task_line_home.json");
+  nlohmann::json stage = nlohmann::json::parse(home["GAME_STAGE_DATA"].get<std::string>());
+  stage["stage"] = 15;
+  stage["level_id"] = 15;
+  home["GAME_STAGE_DATA"] = stage.dump();
+  WriteHome(home);
+  ASSERT_NE(ToHomeLoggedIn(), nullptr);
+  GuideManager::Instance().FinishAllGuide();
+  GuideManager::Instance().HasOpenGuide = false;
+  Town().IsCanOpenTownMapFunByCondition();
+  Frames(120);
+  CloseQueuedViews({}, 12);
+  MainUIViewLogic* shown = Showing<MainUIViewLogic>();
+  ASSERT_NE(shown, nullptr);
+  shown->CheckRightTopPopShow(true);
+  Frames(60);
+  TownTaskModel& tasks = *ObjectManager::GetInstance().townTaskModel;
+  TownTaskManager& manager = TownTaskManager::Instance();
+  const auto complete = [&](int id) {
+    if (!tasks.GetTownTaskVO(id)) {
+      ASSERT_TRUE(tasks.AddTask(id)) << "task " << id;
+    }
+    manager.CompleteToTask(*tasks.GetTownTaskVO(id));
+  };
+  for (int id : {1001, 1, 1002, 1003, 1004, 78}) complete(id);
+  Frames(60);
+  CloseQueuedViews({}, 6);
+  engine::Camera* cam = TownCamera::Instance().m_camera();
+  ASSERT_NE(cam, nullptr);
+  const HomeLayout layout = HomeLayout::Now(*cam);
+  ASSERT_GE(layout.buttons.size(), 13u) << "the home's buttons and the events' icons";
+  struct Case {
+    int task, slot;
+    std::vector<int> before;
+  };
+  for (const Case& c : {Case{1101, 2040, {}}, Case{1103, 2041, {1102}}}) {
+    SCOPED_TRACE("task " + std::to_string(c.task));
+    for (int id : c.before) complete(id);
+    complete(c.task);
+    const ITownTaskVO* row = StaticDataManager::GetInstance().TaskMap.GetItem(c.task);
+    ASSERT_NE(row, nullptr);
+    bool ended = false;
+    manager.PlayTaskStory(*row, [&] { ended = true; });
+    FramesUntil([] { return VxStoryManager::Instance().isStorying; }, 60 * 5);
+    ASSERT_TRUE(VxStoryManager::Instance().isStorying);
+    VxStoryAutoRun::Instance().StartAuto();
+    FramesUntil([&] { return ended && !VxStoryManager::Instance().isStorying; }, 60 * 90);
+    VxStoryAutoRun::Instance().StopAuto();
+    ASSERT_TRUE(ended);
+    Frames(180);
+    if (TaskViewLogic* panel = OpenView<TaskViewLogic>()) panel->CloseView();  // the play-through's panel
+    Frames(60);
+    EXPECT_EQ(layout.Covered(BoxAt(layout, AnchorPos(c.slot), 0.1f), true), "") << "slot " << c.slot;
+    Snapshot(("after_task_" + std::to_string(c.task) + "_at_stage_15.png").c_str());
+    ExpectTheHeroineInView(layout);
+  }
 }
 
 }  // namespace

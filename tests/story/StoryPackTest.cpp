@@ -3,6 +3,7 @@
 // through to its end with a tap on every line.
 #include <algorithm>
 #include <array>
+#include <functional>
 #include <map>
 #include <memory>
 #include <nlohmann/json.hpp>
@@ -148,17 +149,17 @@ TEST_F(StoryPackTest, EveryListedStoryBuildsAndPlaysToItsEnd) {
     EXPECT_EQ(engine::Debug::ErrorCount() - errors, 0) << engine::Debug::LastError();
     if (row.id == 1) {
       EXPECT_EQ(taps, 5);
+      // The first story walks the heroine to the restaurant door, where she turns to Grandpa Oren.
+      CharacterBase* heroine = characters_->GetCharacterById(89);
+      ASSERT_NE(heroine, nullptr);
+      EXPECT_EQ(MapPoint(heroine->GetPosition()), (engine::Vector2{17, 6.5f}));
+      EXPECT_NEAR(heroine->GetAngle(), 90, 10);
     }
   }
   // Each row plays its own story: the area replays (201 to 203) once all played the first story again.
   std::set<std::string> files;
   for (const IStoryItem& row : tables.storyMap.list) files.insert(row.filePath);
   EXPECT_EQ(files.size(), tables.storyMap.list.size());
-  // The first story walks the heroine to the restaurant door, where she turns to Grandpa Oren.
-  CharacterBase* heroine = characters_->GetCharacterById(89);
-  ASSERT_NE(heroine, nullptr);
-  EXPECT_EQ(MapPoint(heroine->GetPosition()), (engine::Vector2{17, 6.5f}));
-  EXPECT_NEAR(heroine->GetAngle(), 90, 10);
   EXPECT_EQ(dialog_->GetProgress(), DialogProgress::FINISHED);
 }
 
@@ -168,9 +169,9 @@ TEST_F(StoryPackTest, EveryListedStoryBuildsAndPlaysToItsEnd) {
 namespace yelvo::test {
 namespace {
 
-// Every AI file the game names (the heroine's two and every "RandomStory" row's) reads into a graph that
-// can be walked: points numbered by their place, links inside the graph, a character with a row, and
-// action ids that are AI action rows of that character.
+// Every AI file the game names (the heroine's two, every "RandomStory" row's and every one a story gives a
+// character) reads into a graph that can be walked: points numbered by their place, links inside the graph,
+// a character with a row, and action ids that are AI action rows of that character.
 TEST_F(StoryPackTest, EveryCharacterAiFileReadsIntoAWalkableGraph) {
   ResMgr::Instance().Init();
   GameConst::InitPackConfigData();
@@ -178,6 +179,23 @@ TEST_F(StoryPackTest, EveryCharacterAiFileReadsIntoAWalkableGraph) {
   StoryDataManager& tables = StoryDataManager::Instance();
   std::vector<std::string> names = {"Alice_R1_Default", "Alice_R2_Default"};
   for (const IRandomStoryItemVo& row : tables.randomStoryItemMap.list) names.push_back(row.RandomStory);
+  const size_t fromTables = names.size();
+  std::function<void(const engine::json::Value&)> given = [&](const engine::json::Value& n) {
+    if (n.is_array())
+      for (const auto& e : n) given(e);
+    if (!n.is_object()) return;
+    if (n.contains("AIId")) names.push_back(engine::json::GetString(n, "AIId"));
+    if (n.contains("list")) given(n["list"]);
+  };
+  for (const IStoryItem& row : StaticDataManager::GetInstance().storyMap.list) {
+    ResLoader loader;
+    const auto* text = loader.LoadSync<engine::TextAsset>(row.filePath);
+    ASSERT_NE(text, nullptr) << row.filePath;
+    engine::json::Value root;
+    ASSERT_TRUE(engine::json::TryParse(text->text(), root, row.filePath));
+    given(root);
+  }
+  EXPECT_GT(names.size(), fromTables) << "a story gives a character its walk";
   for (const std::string& name : names) {
     SCOPED_TRACE(name);
     const std::optional<CharacterActionVo> ai = VxStoryManager::Instance().GetCharacterAiData(name);
