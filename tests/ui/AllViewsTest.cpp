@@ -525,11 +525,21 @@ TEST_F(AllViewsTest, EveryButtonThatPlaysAVideoShowsTheFilmMarkBesideItsWords) {
       {"CommonReceiveRewardsView", "doubleNode/videoBtn", {{"videoBtnLab", "Double it!"}, {"videoAdLab", "Watch"}}},
       {"TakeawayView", "ContentBg/ShowNodeRun/DetailsNode/ShowNode2/VideoButton", {{"AdLab", "Watch"}, {"VideoLab", "Arrive now"}}},
       {"TakeawayShopView", "ContentBg/CellNode/VideoNode/BtnVideo", {{"VideoLabAD", "Watch"}}},
+      {"SceneEventView", "ContentBg/Items/SceneEventItem1/btnVideo",
+       {{"lbBtnVideoAD", "Watch"}, {"lbBtnVideoFree", "Free"}, {"lbBtnVideoFreeNum", "10"}}},
+      {"Prefab/Task/EventTaskItem", "eventTaskItem/SceneEventItem/btnVideo",
+       {{"lbBtnVideoAD", "Watch"}, {"lbBtnVideoFree", "Free"}, {"lbBtnVideoFreeNum", "10"}}},
+      {"Prefab/Richman/RichmanGiftItem", "btnVideo", {{"lbAD", "Watch"}, {"lbVideoNum", "3"}}},
+      {"SignInView", "contentNode/receive_video", {{"videoTxt", "Double it!"}, {"DoubleRewardNum", "+100"}}},
+      {"ChallengeTicketBuyView", "ContentBg/VideoBtn", {{"VideoText", "Free"}, {"CountText", "3"}}},
   };
   for (const VideoButton& c : cases) {
     SCOPED_TRACE(std::string(c.layout) + ": " + c.button);
     ExpectErrors quiet;
-    engine::GameObject* go = vm().ShowView(c.layout, nullptr, Layer::POP, true);
+    // A list cell's layout (named by its path) is laid on the canvas as its list lays it.
+    const bool cell = std::string(c.layout).rfind("Prefab/", 0) == 0;
+    engine::GameObject* go = cell ? engine::Layout::Instantiate(c.layout, &canvas->transform())
+                                  : vm().ShowView(c.layout, nullptr, Layer::POP, true);
     ASSERT_NE(go, nullptr);
     Step(12);
     engine::Transform* at = go->transform().Find(c.button);
@@ -555,6 +565,7 @@ TEST_F(AllViewsTest, EveryButtonThatPlaysAVideoShowsTheFilmMarkBesideItsWords) {
       ++labels;
     }
     EXPECT_EQ(labels, static_cast<int>(c.words.size()));
+    if (cell) engine::DestroyImmediate(go);
     for (const auto& left : vm().GetViewLogicList())
       if (left.Get()) left->CloseView(false);
     Step(2);

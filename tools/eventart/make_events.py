@@ -29,6 +29,7 @@ TOOLS = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
 sys.path.insert(0, TOOLS)
 import pngfile  # noqa: E402
 from prefabnodes import button, fit_screen, image, node, press_catcher, rect, ref, text, write  # noqa: E402
+import prefabnodes  # noqa: E402
 
 SEED = 5261
 ROOT = os.path.dirname(TOOLS)
@@ -482,9 +483,11 @@ def entry(i, y, path=None, name=None):
         reward_node("coinNode", 6, "ui_common_bubble_coin", "lbCoinNum"),
         node("btnVideo", rect((180, 30), (150, 56)), [img("ui_sevent_btn_video", raycast=True, type=1),
                                                       bind(comp, "OnClickVideo", own)], [
-            label("lbBtnVideoAD", (-34, 0), (50, 40), "", 22, WHITE),
-            label("lbBtnVideoFree", (14, 0), (56, 40), "", 22, WHITE),
-            label("lbBtnVideoFreeNum", (48, 0), (24, 40), "", 22, WHITE)]),
+            # the film mark at the left; "watch" over "free" and the count right of it
+            prefabnodes.film_mark(32, 8, 0),
+            label("lbBtnVideoAD", (20, 12), (100, 24), "", 18, WHITE),
+            label("lbBtnVideoFree", (10, -12), (56, 28), "", 20, WHITE),
+            label("lbBtnVideoFreeNum", (46, -12), (28, 28), "", 20, WHITE)]),
         # "Start" on the left half, the star and its price on the right, a clear gap between them
         # and the three clear of the button's round ends
         node("btnStart", rect((162, -36), (212, 60)), [img("ui_sevent_btn", raycast=True, type=1),
