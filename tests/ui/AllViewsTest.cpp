@@ -532,6 +532,7 @@ TEST_F(AllViewsTest, EveryButtonThatPlaysAVideoShowsTheFilmMarkBesideItsWords) {
       {"Prefab/Richman/RichmanGiftItem", "btnVideo", {{"lbAD", "Watch"}, {"lbVideoNum", "3"}}},
       {"SignInView", "contentNode/receive_video", {{"videoTxt", "Double it!"}, {"DoubleRewardNum", "+100"}}},
       {"ChallengeTicketBuyView", "ContentBg/VideoBtn", {{"VideoText", "Free"}, {"CountText", "3"}}},
+      {"SettlementView", "viewBg/contentNode/ButtonNode/AdButton", {{"AdAwardNum", "25"}}},
   };
   for (const VideoButton& c : cases) {
     SCOPED_TRACE(std::string(c.layout) + ": " + c.button);
