@@ -486,8 +486,8 @@ def entry(i, y, path=None, name=None):
             # the film mark at the left; "watch" over "free" and the count right of it
             prefabnodes.film_mark(32, 8, 0),
             label("lbBtnVideoAD", (20, 12), (100, 24), "", 18, WHITE),
-            label("lbBtnVideoFree", (10, -12), (56, 28), "", 20, WHITE),
-            label("lbBtnVideoFreeNum", (46, -12), (28, 28), "", 20, WHITE)]),
+            label("lbBtnVideoFree", (4, -12), (56, 28), "", 20, WHITE),
+            label("lbBtnVideoFreeNum", (52, -12), (28, 28), "", 20, WHITE)]),
         # "Start" on the left half, the star and its price on the right, a clear gap between them
         # and the three clear of the button's round ends
         node("btnStart", rect((162, -36), (212, 60)), [img("ui_sevent_btn", raycast=True, type=1),
