@@ -24,6 +24,12 @@ def button(target, comp, method, kind="Button"):
     return {"type": kind, "fields": {"onClick": [{"target": target, "comp": comp, "method": method}]}}
 
 
+def film_mark(size=48, x=14, y=0):
+    """The film mark of a button that plays a video: at the left end of the button's face, beside its words,
+    which stand right of it."""
+    return node("Video", rect((x, y), (size, size), anchor=(0, 0.5), pivot=(0, 0.5)), [image("ui_common_video")])
+
+
 def row_layout(spacing):
     return {"type": "HorizontalLayoutGroup", "fields": {"spacing": spacing, "childControlWidth": False,
                                                         "childControlHeight": False, "childForceExpandWidth": False,

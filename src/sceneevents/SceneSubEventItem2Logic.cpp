@@ -20,6 +20,7 @@ void SceneSubEventItem2Logic::UpdateSelectFrame() {
   SceneSubEventView2Logic* screen = data().parentLogic.Get();
   const bool spacer = data().isFristItem || data().isLastItem;
   if (engine::Image* f = frame.Get()) f->gameObject().SetActive(!spacer && screen && subEventId == screen->selectSubEventIndex);
+  if (engine::Image* d = done.Get()) d->gameObject().SetActive(!spacer && screen && subEventId == screen->finishedSubEventIndex);
 }
 
 void SceneSubEventItem2Logic::OnClickSelectSubEvent() {

@@ -78,6 +78,7 @@ void SceneSubEventView2Logic::SortSubEvent() {
       SubEventVOList.push_back(s);
     }
   selectSubEventIndex = 0;
+  finishedSubEventIndex = -1;
   if (SubEventVOList.size() < 2) return;
   const int first = Data ? Data->subEventID : 0;
   std::stable_sort(SubEventVOList.begin(), SubEventVOList.end(), [first](const auto& a, const auto& b) {
@@ -117,10 +118,7 @@ void SceneSubEventView2Logic::OnClickSelectSubEvent(int clickIndex) {
     return;
   }
   selectSubEventIndex = clickIndex;
-  if (Orv::ListView* list = scrollView.Get())
-    for (const auto& h : list->_items)
-      if (engine::GameObject* item = h.Get())
-        if (auto* cell = item->GetComponent<SceneSubEventItem2Logic>()) cell->UpdateSelectFrame();
+  RefreshCells();
   const std::shared_ptr<CookieSenceSubEvent>& sub = SubEventVOList[clickIndex];
   SceneEventManager::Instance().OpenSubEvent(sub);
   SubEventScreen::ShowDetails(*this, {subItem_icon.Get(), subItem_lbTitle.Get(), lbProsperNum.Get(), lbTimeNum.Get(), subItem_heartNum.Get()},
@@ -137,6 +135,11 @@ void SceneSubEventView2Logic::OnClickSubEvent() {
                               [this] { ProgressAni(); }))
     return;
   TimeCantTouch(4);
+  // Done: marked so in the list and not offered again until the list has moved on (the next selection
+  // gives the button back).
+  finishedSubEventIndex = selectSubEventIndex;
+  RefreshCells();
+  if (engine::Button* b = subItem_btnDone.Get()) b->set_interactable(false);
   if (_SceneEventModel->GetSceneEventDownTime() <= Orv::TimeManager::GetTimeStamp(true)) {
     CloseAni(2.1f, SubEventScreen::OpenReward());
   } else {
@@ -147,6 +150,13 @@ void SceneSubEventView2Logic::OnClickSubEvent() {
     });
   }
   SceneEventManager::Instance().FinishSubEvent(sub);
+}
+
+void SceneSubEventView2Logic::RefreshCells() {
+  if (Orv::ListView* list = scrollView.Get())
+    for (const auto& h : list->_items)
+      if (engine::GameObject* item = h.Get())
+        if (auto* cell = item->GetComponent<SceneSubEventItem2Logic>()) cell->UpdateSelectFrame();
 }
 
 void SceneSubEventView2Logic::ProgressAni() {

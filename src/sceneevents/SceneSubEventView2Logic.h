@@ -51,6 +51,9 @@ class SceneSubEventView2Logic : public SubEventScreenView {
   std::shared_ptr<SceneSubEventView2Data> Data;
   bool isProgressAni = false;
   bool isOpening = false;
+  // Position of the sub-event just finished while the list waits to reload with its replacement, or -1;
+  // its cell shows the done mark until then.
+  int finishedSubEventIndex = -1;
 
   void OnEnter() override;
   void OnExit() override;
@@ -67,6 +70,8 @@ class SceneSubEventView2Logic : public SubEventScreenView {
   void OnClickClose();
   void TimeCantTouch(float delay);
   void SelectItemBtnCantTime(float delay);
+  // Every cell shows its selection frame and done mark anew.
+  void RefreshCells();
   void ProgressAni();
   void CloseAni(float aniDelay, engine::Action call);
   // The end reward with the prosperity raised by the record's buff.

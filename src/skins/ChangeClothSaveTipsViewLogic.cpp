@@ -19,6 +19,7 @@
 void ChangeClothSaveTipsViewLogic::OnEnter() {
   Data = GetViewData<ChangeClothSaveTipsViewData>();
   if (!Data) Data = std::make_shared<ChangeClothSaveTipsViewData>();
+  if (engine::GameObject* film = goFilmMark.Get()) film->SetActive(Data->EnoughType == 1);
   SetLocalization(0, {});
   if (Data->lockCloths.empty()) return;
   if (!StoryDataManager::Instance().GetCharacterById(Data->lockCloths.front()->characterID)) return;

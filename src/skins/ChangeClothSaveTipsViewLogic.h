@@ -29,6 +29,8 @@ class ChangeClothSaveTipsViewLogic : public Orv::BaseViewLogic, public Orv::IBas
 
  public:
   engine::Handle<engine::GameObject> GrayBg, ContentBg, itemRoot;
+  // The film mark on Go, shown when Go plays the cloth's video (kind 1).
+  engine::Handle<engine::GameObject> goFilmMark;
   engine::Handle<engine::Text> lbContent, lbGo;
   engine::Handle<ChangeClothItemLogic> itemLogic;
   std::shared_ptr<ChangeClothSaveTipsViewData> Data;
@@ -41,5 +43,6 @@ class ChangeClothSaveTipsViewLogic : public Orv::BaseViewLogic, public Orv::IBas
   void OnClickClose();
   void OnClickGo();
 
-  YELVO_FIELDS(ChangeClothSaveTipsViewLogic, Orv::BaseViewLogic, GrayBg, ContentBg, itemRoot, lbContent, lbGo, itemLogic)
+  YELVO_FIELDS(ChangeClothSaveTipsViewLogic, Orv::BaseViewLogic, GrayBg, ContentBg, itemRoot, lbContent, lbGo, itemLogic,
+               goFilmMark)
 };

@@ -25,6 +25,7 @@
 #include "home/TaskView_openbox_nodeLogic.h"
 #include "sceneevents/SceneEventTest.h"
 #include "sceneevents/SceneEventViewLogic.h"
+#include "sceneevents/SceneSubEventItem2Logic.h"
 #include "sceneevents/SceneSubEventItemLogic.h"
 #include "sceneevents/SceneSubEventView2Logic.h"
 #include "sceneevents/SceneSubEventViewLogic.h"
@@ -511,6 +512,46 @@ TEST_F(SceneEventViewsTest, TheSubEventScreenOrdersFinishesAndPreviews) {
   EXPECT_EQ(Model().userSceneEventVO.CurSceneEventRestID, -1);
 }
 
+
+// A finished sub-event shows as done for as long as the list waits for its replacement: its cell carries
+// the done mark and the finish button takes no second press; the reloaded list has no done mark, and
+// the selection is on a live sub-event, not on the finished one.
+TEST_F(SceneEventViewsTest, AFinishedSubEventShowsAsDoneUntilTheListMovesOn) {
+  SceneSubEventView2Logic* screen = OpenSubEventScreen<SceneSubEventView2Logic, SceneSubEventView2Data>(0);
+  ASSERT_NE(screen, nullptr);
+  Frame(30);  // the cells, the first selection and the button's short lock
+  ASSERT_GE(screen->SubEventVOList.size(), 2u);
+  Items().ChangeItemNum(1012, 100);
+  const auto cells = [screen] {
+    std::vector<SceneSubEventItem2Logic*> out;
+    for (const auto& h : screen->scrollView->_items)
+      if (engine::GameObject* item = h.Get())
+        if (auto* cell = item->GetComponent<SceneSubEventItem2Logic>(); cell && !cell->data().isFristItem && !cell->data().isLastItem)
+          out.push_back(cell);
+    return out;
+  };
+  const auto marked = [](SceneSubEventItem2Logic& cell) {
+    for (const engine::Image* image : cell.gameObject().GetComponentsInChildren<engine::Image>())
+      if (image->sprite.name() == "ui_common_tick") return true;
+    return false;
+  };
+  const std::shared_ptr<CookieSenceSubEvent> finished = screen->SubEventVOList[0];
+  screen->OnClickSubEvent();
+  ASSERT_GT(Model().GetSceneEventDownTime(), kNowSeconds) << "the event goes on";
+  Frame(10);
+  for (SceneSubEventItem2Logic* cell : cells()) {
+    SCOPED_TRACE(cell->subEventId);
+    EXPECT_EQ(marked(*cell), cell->subEventId == 0) << "only the finished one is marked done";
+  }
+  EXPECT_FALSE(screen->subItem_btnDone->interactable()) << "a finished sub-event is not finished twice";
+  Frame(90);  // past the reload and the new selection
+  ASSERT_FALSE(cells().empty());
+  for (SceneSubEventItem2Logic* cell : cells()) EXPECT_FALSE(marked(*cell)) << "the reloaded list holds no done sub-event";
+  const std::shared_ptr<CookieSenceSubEvent>& selected = screen->SubEventVOList[screen->selectSubEventIndex];
+  EXPECT_NE(selected, finished);
+  const auto& live = Model().CurSubEventVOList;
+  EXPECT_NE(std::find(live.begin(), live.end(), selected), live.end()) << "the selection is a live sub-event";
+}
 
 // The back key is the close button's, but not while the screen opens, animates or already closes; a
 // layout that does not allow it leaves the key to others.

@@ -335,6 +335,35 @@ TEST_F(DressupScreenTest, AVideoClothIsUnlockedByTheVideoOnlyWhenOneIsReady) {
   EXPECT_EQ(v.CurTapType, T::Bottom);
 }
 
+// The save tips' Go plays a video only for a cloth that a video unlocks: then, and only then, it carries
+// the film mark of every video button.
+TEST_F(DressupScreenTest, TheSaveTipsGoCarriesTheFilmMarkOnlyWhenItPlaysAVideo) {
+  ChangeClothViewLogic& v = OpenScreen();
+  const auto filmShown = [](ChangeClothSaveTipsViewLogic& tips) {
+    engine::Transform* go = tips.lbGo.Get() ? tips.lbGo->transform().parent() : nullptr;
+    if (!go) return false;
+    for (const engine::Image* image : go->gameObject().GetComponentsInChildren<engine::Image>())
+      if (image->sprite.name() == "ui_common_video") return true;
+    return false;
+  };
+  v.m_curViewRoleClothDic[T::Bottom] = 3002;  // video
+  v.m_curViewRoleClothDic[T::Top] = 2003;     // waits for stage 5
+  v.m_curViewRoleClothDic.erase(T::Suit);
+  v.OnClickSaveCloth();
+  ChangeClothSaveTipsViewLogic* video = Top<ChangeClothSaveTipsViewLogic>();
+  ASSERT_NE(video, nullptr);
+  ASSERT_EQ(video->Data->EnoughType, 1);
+  EXPECT_TRUE(filmShown(*video)) << "Go plays the cloth's video";
+  video->CloseView();
+  Step(1);
+  Clothes().UnlockRothCloth(89, 3002);
+  v.OnClickSaveCloth();
+  ChangeClothSaveTipsViewLogic* stage = Top<ChangeClothSaveTipsViewLogic>();
+  ASSERT_NE(stage, nullptr);
+  ASSERT_EQ(stage->Data->EnoughType, 2);
+  EXPECT_FALSE(filmShown(*stage)) << "Go plays a level, no video";
+}
+
 TEST_F(DressupScreenTest, SavingReportsWhatBlocksItFirstVideoThenStageThenPrice) {
   ChangeClothViewLogic& v = OpenScreen();
   Orv::CallTrace::Clear();

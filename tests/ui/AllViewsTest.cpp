@@ -24,6 +24,7 @@
 #include "engine/ui/RectTransformUtility.h"
 #include "engine/ui/Text.h"
 #include "platform/SDKManager.h"
+#include "support/FilmMark.h"
 #include "ui/FitScreen.h"
 #include "ui/UiTest.h"
 #include "ui/ViewRegistry.h"
@@ -510,6 +511,66 @@ INSTANTIATE_TEST_SUITE_P(Screens, FullScreenBackdropsTest,
                                            ScreenCase{"Wide1920x1080", 1920, 1080, 0, 0}),
                          [](const ::testing::TestParamInfo<ScreenCase>& p) { return std::string(p.param.name); });
 
-
+// Every button that plays a video carries the pack's one film mark at the left of its face, inside the
+// face, with its words (as the English pack writes them) right of the mark and on the face, as the
+// lucky wheel's and the bonus words' video buttons do.
+TEST_F(AllViewsTest, EveryButtonThatPlaysAVideoShowsTheFilmMarkBesideItsWords) {
+  struct VideoButton {
+    const char* layout;
+    const char* button;
+    std::vector<std::pair<const char*, const char*>> words;
+  };
+  const VideoButton cases[] = {
+      {"TaskView_openbox_node", "VideoDoubleBtn", {{"VideoDoubleBtnLab", "Double it!"}, {"videoAdLab", "Watch"}}},
+      {"CommonReceiveRewardsView", "doubleNode/videoBtn", {{"videoBtnLab", "Double it!"}, {"videoAdLab", "Watch"}}},
+      {"TakeawayView", "ContentBg/ShowNodeRun/DetailsNode/ShowNode2/VideoButton", {{"AdLab", "Watch"}, {"VideoLab", "Arrive now"}}},
+      {"TakeawayShopView", "ContentBg/CellNode/VideoNode/BtnVideo", {{"VideoLabAD", "Watch"}}},
+      {"SceneEventView", "ContentBg/Items/SceneEventItem1/btnVideo",
+       {{"lbBtnVideoAD", "Watch"}, {"lbBtnVideoFree", "Free"}, {"lbBtnVideoFreeNum", "10"}}},
+      {"Prefab/Task/EventTaskItem", "eventTaskItem/SceneEventItem/btnVideo",
+       {{"lbBtnVideoAD", "Watch"}, {"lbBtnVideoFree", "Free"}, {"lbBtnVideoFreeNum", "10"}}},
+      {"Prefab/Richman/RichmanGiftItem", "btnVideo", {{"lbAD", "Watch"}, {"lbVideoNum", "3"}}},
+      {"SignInView", "contentNode/receive_video", {{"videoTxt", "Double it!"}, {"DoubleRewardNum", "+100"}}},
+      {"ChallengeTicketBuyView", "ContentBg/VideoBtn", {{"VideoText", "Free"}, {"CountText", "3"}}},
+      {"SettlementView", "viewBg/contentNode/ButtonNode/AdButton", {{"AdAwardNum", "25"}}},
+  };
+  for (const VideoButton& c : cases) {
+    SCOPED_TRACE(std::string(c.layout) + ": " + c.button);
+    ExpectErrors quiet;
+    // A list cell's layout (named by its path) is laid on the canvas as its list lays it.
+    const bool cell = std::string(c.layout).rfind("Prefab/", 0) == 0;
+    engine::GameObject* go = cell ? engine::Layout::Instantiate(c.layout, &canvas->transform())
+                                  : vm().ShowView(c.layout, nullptr, Layer::POP, true);
+    ASSERT_NE(go, nullptr);
+    Step(12);
+    engine::Transform* at = go->transform().Find(c.button);
+    ASSERT_NE(at, nullptr);
+    engine::GameObject& button = at->gameObject();
+    for (engine::Transform* t = at; t && t != &go->transform(); t = t->parent()) t->gameObject().SetActive(true);
+    ASSERT_NE(button.GetComponent<engine::Button>(), nullptr) << "not a button";
+    const engine::Image* mark = nullptr;
+    for (const engine::Image* image : button.GetComponentsInChildren<engine::Image>())
+      if (&image->gameObject() != &button && image->sprite.name() == "ui_common_video") mark = image;
+    ASSERT_NE(mark, nullptr) << "no film mark on the video button";
+    engine::Vector3 face[4], film[4];
+    button.transform().rectTransform()->GetWorldCorners(face);
+    mark->rectTransform()->GetWorldCorners(film);
+    ExpectFilmMarkInsideFace(film, face);
+    int labels = 0;
+    for (engine::Text* t : button.GetComponentsInChildren<engine::Text>(true)) {
+      const auto word = std::find_if(c.words.begin(), c.words.end(), [t](const auto& w) { return t->gameObject().name() == w.first; });
+      ASSERT_NE(word, c.words.end()) << "an unlisted label " << t->gameObject().name();
+      t->set_text(word->second);
+      SCOPED_TRACE(t->gameObject().name() + " \"" + t->text + "\"");
+      ExpectWordsRightOfFilmMark(*t, film, face);
+      ++labels;
+    }
+    EXPECT_EQ(labels, static_cast<int>(c.words.size()));
+    if (cell) engine::DestroyImmediate(go);
+    for (const auto& left : vm().GetViewLogicList())
+      if (left.Get()) left->CloseView(false);
+    Step(2);
+  }
+}
 }  // namespace
 }  // namespace yelvo::test

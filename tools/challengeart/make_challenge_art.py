@@ -337,7 +337,7 @@ def ticket_buy_view():
         node("TicketIcon", (0, 110), (150, 96), [img("ui_challenge_new_ticket_big")]),
         label("TipsText", (0, -20), (480, 100), 28),
         way_button("VideoBtn", -120, logic, "OnClickSeeVideo", [
-            node("VideoIcon", (-45, 2), (44, 44), [img("ui_challenge_video")]),
+            node("VideoIcon", (-45, 2), (44, 44), [img("ui_common_video")]),  # the film mark every video button carries
             node("VideoText", (22, 3), (90, 56), [txt(30, WHITE, 4)]),
         ]),
         way_button("CoinBtn", 120, logic, "OnClickBuy", [

@@ -126,9 +126,11 @@ def chest():
     double = node("VideoDoubleBtn", rect((-150, -420), (260, 96)), [
         image("ui_btn_round", "#F2A33AFF", raycast=True),
         button("", "TaskView_openbox_nodeLogic", "OnClickVideoDouble")], [
+        # the film mark at the left, both lines of words right of it
         node("VideoDoubleBtnCanvasGroup", None, [canvas_group()], [
-            node("VideoDoubleBtnLab", rect((0, 10), (240, 50)), [text("Double", 30, "#FFFFFFFF")]),
-            node("videoAdLab", rect((0, -28), (240, 30)), [text("AD", 22, "#FFFFFFFF")])])], active=False)
+            prefabnodes.film_mark(48, 14, 0),
+            node("VideoDoubleBtnLab", rect((28, 10), (196, 50)), [text("Double", 30, "#FFFFFFFF")]),
+            node("videoAdLab", rect((28, -28), (196, 30)), [text("AD", 22, "#FFFFFFFF")])])], active=False)
     cell = node("AwardItem", rect((0, 0), (110, 110)), [
         {"type": "AwardItemLogic", "fields": {"Icon": ref("AwardItem/Icon", "Image"), "Text": ref("AwardItem/Num", "Text")}}], [
         node("Icon", rect((0, 0), (90, 90)), [image("ui_pop_panel")]),

@@ -524,12 +524,14 @@ def save_tips_view():
                                                       button("", logic, "OnClickClose")]),
         node("btnGo", rect((0, -150), (200, 70)), [image("ui_tex_chgCloth_btnGo", raycast=True),
                                                    button("", logic, "OnClickGo")],
-             [node("lbGo", rect((0, 0), (190, 60)), [text("", 32, "#FFFFFFFF")])]),
+             # the film mark, shown when Go plays the cloth's video
+             [node("lbGo", rect((0, 0), (190, 60)), [text("", 32, "#FFFFFFFF")]),
+              dict(prefabnodes.film_mark(44, 14, 0), active=False)]),
         entry("itemLogic", "ContentBg/itemLogic", active=False),
     ]
     fields = {"GrayBg": ref("GrayBg"), "ContentBg": ref("ContentBg"), "itemRoot": ref("ContentBg/itemRoot"),
               "lbContent": ref("ContentBg/lbContent", "Text"), "lbGo": ref("ContentBg/btnGo/lbGo", "Text"),
-              "itemLogic": ref("ContentBg/itemLogic", "ChangeClothItemLogic")}
+              "itemLogic": ref("ContentBg/itemLogic", "ChangeClothItemLogic"), "goFilmMark": ref("ContentBg/btnGo/Video")}
     prefabnodes.write(PREFAB, "ChangeClothSaveTipsView", dialog("ChangeClothSaveTipsView", logic, fields, children))
 
 

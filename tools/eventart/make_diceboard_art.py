@@ -33,6 +33,7 @@ from make_pass_art import clip, curve, scale  # noqa: E402
 from make_shop_art import node, rect  # noqa: E402
 sys.path.insert(0, os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
 from prefabnodes import fit_screen, press_catcher  # noqa: E402
+import prefabnodes  # noqa: E402
 import pngfile  # noqa: E402
 
 ROOT = os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
@@ -545,7 +546,9 @@ def gift_item():
         label("lbTitleGoldDice", (-70, 44), (340, 44), 28, align=3),
         label("lbTips", (-70, -16), (340, 80), 20, align=3),
         ani_btn("btnVideo", (170, -10), (170, 76), "ui_richman_btn_green", logic, "OnClickVideo", [
-            label("lbAD", (-14, 3), (110, 56), 26, WHITE, extra=[outline("#3C7A28FF")]),
+            # the film mark at the left, "watch" right of it, the count's badge at the top right
+            prefabnodes.film_mark(36, 8, 0),
+            label("lbAD", (8, 3), (100, 56), 24, WHITE, extra=[outline("#3C7A28FF")]),
             node("numBg", (64, 30), (44, 32), [img("ui_richman_red_point")], [label("lbVideoNum", (0, 0), (40, 30), 20, WHITE)])]),
         ani_btn("btnBuy", (170, -10), (170, 76), "ui_richman_btn_green", logic, "OnClickBuy", [
             label("lbPrice", (0, 3), (150, 56), 26, WHITE, extra=[outline("#56952A80"), shadow("#2B601433")])]),

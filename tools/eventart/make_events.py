@@ -29,6 +29,7 @@ TOOLS = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
 sys.path.insert(0, TOOLS)
 import pngfile  # noqa: E402
 from prefabnodes import button, fit_screen, image, node, press_catcher, rect, ref, text, write  # noqa: E402
+import prefabnodes  # noqa: E402
 
 SEED = 5261
 ROOT = os.path.dirname(TOOLS)
@@ -482,9 +483,11 @@ def entry(i, y, path=None, name=None):
         reward_node("coinNode", 6, "ui_common_bubble_coin", "lbCoinNum"),
         node("btnVideo", rect((180, 30), (150, 56)), [img("ui_sevent_btn_video", raycast=True, type=1),
                                                       bind(comp, "OnClickVideo", own)], [
-            label("lbBtnVideoAD", (-34, 0), (50, 40), "", 22, WHITE),
-            label("lbBtnVideoFree", (14, 0), (56, 40), "", 22, WHITE),
-            label("lbBtnVideoFreeNum", (48, 0), (24, 40), "", 22, WHITE)]),
+            # the film mark at the left; "watch" over "free" and the count right of it
+            prefabnodes.film_mark(32, 8, 0),
+            label("lbBtnVideoAD", (20, 12), (100, 24), "", 18, WHITE),
+            label("lbBtnVideoFree", (4, -12), (56, 28), "", 20, WHITE),
+            label("lbBtnVideoFreeNum", (52, -12), (28, 28), "", 20, WHITE)]),
         # "Start" on the left half, the star and its price on the right, a clear gap between them
         # and the three clear of the button's round ends
         node("btnStart", rect((162, -36), (212, 60)), [img("ui_sevent_btn", raycast=True, type=1),
@@ -599,14 +602,19 @@ def tips_view():
     write(os.path.join(DATA, "Prefab", "SceneEvent"), "BuffTipsView", root)
 
 
-def sub_event_cell(name, logic, at, r):
-    return node(name, r, [
-        {"type": logic, "fields": {"line": ref(at + "line", "Image"), "frame": ref(at + "frame", "Image"),
-                                   "Icon": ref(at + "Icon", "Image")}},
-        img("ui_sevent_cell", raycast=True), bind(logic, "OnClickSelectSubEvent", at.rstrip("/"))], [
+def sub_event_cell(name, logic, at, r, done=False):
+    """A cell of the sub-event list; the list form's (done) also has the done mark of a finished sub-event,
+    at the icon's lower right, shown while the list waits for its replacement."""
+    fields = {"line": ref(at + "line", "Image"), "frame": ref(at + "frame", "Image"), "Icon": ref(at + "Icon", "Image")}
+    children = [
         node("line", rect((53, 0), (4, 80)), [img(None, "#D8B890FF")]),
         node("Icon", rect((0, 0), (72, 72)), [img("ui_sevent_sub_sweep")]),
-        node("frame", rect((0, 0), (106, 110)), [img("ui_sevent_frame")], active=False)])
+        node("frame", rect((0, 0), (106, 110)), [img("ui_sevent_frame")], active=False)]
+    if done:
+        fields["done"] = ref(at + "done", "Image")
+        children.append(node("done", rect((26, -26), (44, 44)), [img("ui_common_tick", preserveAspect=True)], active=False))
+    return node(name, r, [{"type": logic, "fields": fields}, img("ui_sevent_cell", raycast=True),
+                          bind(logic, "OnClickSelectSubEvent", at.rstrip("/"))], children)
 
 
 def sub_event_view(table):
@@ -640,7 +648,7 @@ def sub_event_view(table):
                     {"type": "HorizontalLayoutGroup", "fields": {"spacing": 8, "childControlWidth": False,
                                                                  "childControlHeight": False, "childForceExpandWidth": False,
                                                                  "childForceExpandHeight": False, "childAlignment": 3}}])]),
-            dict(sub_event_cell("SceneSubEventItem2", "SceneSubEventItem2Logic", at, rect((0, 0), (106, 110))), active=False)])
+            dict(sub_event_cell("SceneSubEventItem2", "SceneSubEventItem2Logic", at, rect((0, 0), (106, 110)), done=True), active=False)])
     details = node("subItem", rect((0, -120), (540, 300)), [], [
         node("subItem_icon", rect((-180, 40), (120, 120)), [img("ui_sevent_sub_sweep")]),
         label("subItem_lbTitle", (60, 100), (340, 44), "", 30, INK, 3),

@@ -498,12 +498,13 @@ def details():
         node("Reward2ItemNode2", (-35, -20), (90, 80)),
         node("ImgDoubleReward2", (25, 16), (70, 34), [img("ui_takeaway_double"), anim(["TakeawayDouble_ani"], "TakeawayDouble_ani")],
              [label("LabDoubleNum2", (0, 1), (66, 30), 22, WHITE)], active=False),
-        node("VideoButton", (122, -80), (156, 64), [img("ui_takeaway_btn_video", raycast=True),
+        node("VideoButton", (120, -80), (172, 64), [img("ui_takeaway_btn_video", raycast=True),
                                                     {"type": "AniButton", "fields": {"onClick": [
                                                         {"target": "", "comp": "TakeawayViewLogic", "method": "OnClickVideo"}]}},
                                                     anim(["ShowNodeRun_begin_ani", "ShowNodeRun_over_ani"])],
-             # "watch" over what it does, each label the button's width (side by side they ran together)
-             [label("AdLab", (0, 15), (144, 26), 16, WHITE), label("VideoLab", (0, -9), (148, 32), 22, WHITE)]),
+             # the film mark at the left; "watch" over what it does right of it (side by side they ran together)
+             [prefabnodes.film_mark(32, 8, 0), label("AdLab", (20, 15), (126, 26), 16, WHITE),
+              label("VideoLab", (20, -9), (128, 32), 22, WHITE)]),
     ], active=False)
     return node("DetailsNode", (0, 0), (600, 250), None, [node("ShowHeadNode", (-210, 10), (140, 160)), show1, show2]), base
 
@@ -641,7 +642,7 @@ def shop_view():
         label("VideoLabInfo2", (-10, -30), (300, 30), 22),
         node("VideoTipBg", (150, -30), (60, 34), [img("ui_takeaway_double")], [label("VideoLabTips", (0, 1), (56, 30), 22, WHITE)]),
         two_state("BtnVideo", (120, -85), (200, 64), "ui_takeaway_btn_video", "OnClickDoubleItem",
-                  [label("VideoLabAD", (-30, 2), (110, 40), 22, WHITE), node("VideoMark", (55, 2), (40, 40), [img("ui_takeaway_clock")])]),
+                  [prefabnodes.film_mark(40, 12, 0), label("VideoLabAD", (26, 2), (130, 40), 22, WHITE)]),
     ])
     for ch in video["children"][-1]["children"][:2]:
         ch["name"] = ch["name"].replace("ImgBtnVideoBg", "ImgBtnVideoBg")

@@ -236,7 +236,7 @@ def sign_in_view():
     claim = ani_btn("receive", (-132, -319), (230, 90), "ui_signin_btn_claim", "ClickPlainReceive",
                     [label("claimTxt", (0, 4), (200, 70), 34, WHITE)])
     video = ani_btn("receive_video", (132, -319), (250, 90), "ui_signin_btn_video", "ClickVideoReceive", [
-        node("videoIcon", (-92, 4), (44, 44), [img("ui_signin_video_icon")]),
+        node("videoIcon", (-92, 4), (44, 44), [img("ui_common_video")]),  # the film mark every video button carries
         label("videoTxt", (8, 16), (150, 40), 26, WHITE),
         node("DoubleRewardImg", (-18, -18), (32, 32), [img("icon_coin")]),
         node("DoubleRewardNum", (14, -18), (90, 30), [txt(22, WHITE, 3)], pivot=(0, 0.5)),

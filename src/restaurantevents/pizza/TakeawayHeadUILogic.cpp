@@ -81,7 +81,10 @@ void TakeawayHeadUILogic::_UpdateHead(int32_t spot, bool isMapNpc, bool isSelect
     if (!o) return;
     if (!isInit && spot != o->positionId && !mIsSelect) return;
     mIsSelect = isSelect && spot == o->positionId;
-    const float s = mIsSelect ? 0.8f : 0.6f;
+    // A head showing what its order paid keeps the full size it took for that: the selection moving on
+    // from it (the paid order was the selected one) does not shrink the rewards it shows.
+    const bool showsRewards = RewardNode.Get() && RewardNode->activeSelf();
+    const float s = showsRewards ? 1.0f : mIsSelect ? 0.8f : 0.6f;
     transform().set_localScale({s, s, 1});
     if (isInit) {
       if (o->guideState == 1) gameObject().set_name(kGuideName);

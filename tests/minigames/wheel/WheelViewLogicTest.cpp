@@ -24,6 +24,7 @@
 #include "player/PlayerTest.h"
 #include "skins/CosplayDataModel.h"
 #include "support/EventCounter.h"
+#include "support/FilmMark.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 #include "ui/TipViewLogic.h"
@@ -173,9 +174,7 @@ TEST_F(WheelViewLogicTest, EveryVideoButtonShowsTheFilmMarkBesideItsWords) {
       engine::Vector3 f[4], film[4];
       b->gameObject().rectTransform()->GetWorldCorners(f);
       mark->rectTransform()->GetWorldCorners(film);
-      EXPECT_GE(film[0].x, f[0].x);
-      EXPECT_GE(film[0].y, f[0].y);
-      EXPECT_LE(film[2].y, f[2].y);
+      ExpectFilmMarkInsideFace(film, f);
       for (engine::Text* t : b->gameObject().GetComponentsInChildren<engine::Text>(true)) {
         // The English pack's words; the in-level wheel's video spin reads "Rewardx2".
         const std::map<std::string, std::string> words = {
@@ -183,12 +182,7 @@ TEST_F(WheelViewLogicTest, EveryVideoButtonShowsTheFilmMarkBesideItsWords) {
         ASSERT_TRUE(words.count(t->gameObject().name())) << t->gameObject().name();
         t->set_text(words.at(t->gameObject().name()));
         SCOPED_TRACE(t->gameObject().name() + " \"" + t->text + "\"");
-        engine::Vector3 w[4];
-        t->rectTransform()->GetWorldCorners(w);
-        const float scale = (w[2].x - w[0].x) / t->rectTransform()->rect().width;
-        const float middle = (w[0].x + w[2].x) / 2, half = t->preferredWidth() * scale / 2;
-        EXPECT_LE(film[2].x, middle - half) << "the film mark runs into the words";
-        EXPECT_LE(middle + half, f[2].x) << "the words run off the button";
+        ExpectWordsRightOfFilmMark(*t, film, f);
       }
     }
   }

@@ -426,6 +426,25 @@ TEST_F(TakeawayViewTest, AnArrivalPaysBringsANewCustomerAndTheFlightEndsTheOrder
   EXPECT_EQ(Cars(*v), 0u) << "the car has left";
 }
 
+// The selected customer's arrival shows what it paid at full size, as every arrival does: the details
+// moving on to the next customer do not shrink the paying head back to an unselected customer's size.
+TEST_F(TakeawayViewTest, TheSelectedOrdersArrivalShowsItsRewardsAtFullSize) {
+  Period(ScreenParams(), {{4, 0, 1, kNowSeconds + 20, 0}});
+  TakeawayViewLogic* v = OpenScreen();
+  ASSERT_NE(v, nullptr);
+  ASSERT_EQ(v->SelectedSpot(), 4) << "the one order is the selected one";
+  engine::Random::Inject([] { return 0u; });
+  Second(21);
+  Step(2);
+  TakeawayHeadUILogic* paying = nullptr;
+  for (TakeawayHeadUILogic* h : SpotHeads(*v))
+    if (h->mPositionIdx == 4) paying = h;
+  ASSERT_NE(paying, nullptr);
+  ASSERT_TRUE(paying->RewardNode.Get() && paying->RewardNode->activeInHierarchy()) << "the head shows its rewards";
+  EXPECT_FLOAT_EQ(paying->transform().localScale().x, 1.0f) << "at full size";
+  EXPECT_FALSE(paying->mIsSelect) << "the selection has moved on";
+}
+
 TEST_F(TakeawayViewTest, AVideoFinishesTheSelectedDeliveryAtOnceAndTheDetailsMoveOn) {
   Period(ScreenParams(), {{4, 0, 1, kNowSeconds + 50, 0}});
   TakeawayViewLogic* v = OpenScreen();
