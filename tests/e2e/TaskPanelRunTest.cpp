@@ -128,7 +128,7 @@ TEST_F(TaskPanelRunTest, TheFirstTaskIsStartedFromThePanelAndItsStoryRevealsItsS
   ASSERT_FALSE(StoryPlays());
   ItemDataModel& items = *ObjectManager::GetInstance().itemDataModel;
   ASSERT_EQ(items.GetItemNum(TaskItemLogic::kStar), 1) << "the first level's star";
-  EXPECT_EQ(Look(2001), "Plot");
+  EXPECT_EQ(Look(2001), "Litter") << "the terrace under its leaves and crates";
 
   TaskViewLogic* panel = OpenPanel(*home);
   ASSERT_NE(panel, nullptr) << "the task button opens the panel";

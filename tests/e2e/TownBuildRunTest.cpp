@@ -191,7 +191,7 @@ TEST_F(TownBuildRunTest, ABuildTaskOfTheTaskLineRevealsItsSlot) {
   TownTaskVO* task = tasks.GetTownTaskVO(1001);
   ASSERT_NE(task, nullptr) << "a fresh home holds the first task";
   ASSERT_EQ(task->BuildID, 2001);
-  ASSERT_EQ(Look(2001), "Plot");
+  ASSERT_EQ(Look(2001), "Litter") << "the terrace under its leaves and crates";
   const engine::Vector3 cafe = Anchor(2001)->transform().position() + engine::Vector3{0, 0.25f, 0};
   const std::optional<engine::Color32> before = ColourAt(cafe);
 
@@ -204,7 +204,7 @@ TEST_F(TownBuildRunTest, ABuildTaskOfTheTaskLineRevealsItsSlot) {
                                                },
                                                "TownBuildRunTest.unlocks"));
   TownTaskManager::Instance().CompleteToTask(*task);
-  EXPECT_EQ(Look(2001), "Plot") << "the task saves the skin; the reveal shows it";
+  EXPECT_EQ(Look(2001), "Litter") << "the task saves the skin; the reveal shows it";
   TownSlotManager::Instance().BuildSlotView(2001, false, BuildSlotOpenSource::TASK);
   EXPECT_EQ(Look(2001), "r2_cafe_1_1") << "the reveal's first look";
   Frames(90);
@@ -214,7 +214,7 @@ TEST_F(TownBuildRunTest, ABuildTaskOfTheTaskLineRevealsItsSlot) {
   if (!before) GTEST_SKIP() << "this machine cannot render offscreen";
   const std::optional<engine::Color32> after = ColourAt(cafe);
   ASSERT_TRUE(after);
-  EXPECT_NE(*after, *before) << "the cafe stands where the plot was";
+  EXPECT_NE(*after, *before) << "the cafe stands where the litter was";
 }
 
 // The first cleaning spot, by the cafe, lies dirty from the start; its task cleans it, the build of the spot

@@ -148,7 +148,8 @@ TEST_F(TownRunTest, AFreshHomeEntersTownTwoAndAReturnShowsTheSameLooks) {
   }
   const auto fresh = Looks();
   ASSERT_FALSE(fresh.empty());
-  EXPECT_EQ(fresh.at(2001), std::vector<std::string>{"Plot"}) << "an unbuilt slot shows its plot";
+  EXPECT_EQ(fresh.at(2002), std::vector<std::string>{"Plot"}) << "an unbuilt slot shows its plot";
+  EXPECT_EQ(fresh.at(2001), std::vector<std::string>{"Litter"}) << "the café's terrace lies under leaves and crates";
 
   // The player builds two slots; the next start shows them as they were left.
   TownSlotManager::Instance().CreateSlotSimpleCmd(2002, 2, SlotAtionCmd::Slot_CosplayStatic);

@@ -282,35 +282,41 @@ TEST_F(TaskLineDataTest, ATaskThatBuildsNoSlotAndTheTownsChatsPromiseNothingPutU
 
 // A build task's words name what its slot's looks show once built: every look of the slot is drawn as the
 // thing the words name (the garden slot's look is a tree: a task asking for flower beds left the player
-// looking for beds that never came; a reading bench, flowers and lamps were drawn as trees and a crate).
-// Each kind of drawing carries a colour of its own in the town pictures (tools/townart/make_town.py).
+// looking for beds that never came; a reading bench, flowers and lamps were drawn as trees and a crate; the
+// café, the kiosk and the bakeries were one plain house). Each kind of drawing carries a colour of its own
+// in the town pictures (tools/townart/make_town.py); a shop's slot is named as the shop, too.
 TEST_F(TaskLineDataTest, ABuildTasksWordsNameWhatItsSlotShows) {
   LanguageModel* lang = LocalizedLang::GetLangModel();
   ASSERT_NE(lang, nullptr);
   struct Kind {
     const char* name;
     engine::Color32 mark;
+    const char* slotName = "";  // a word of the slot's name
   };
-  const Kind house{"a house (its windows)", {190, 226, 250, 255}}, tree{"a tree (its trunk)", {120, 84, 50, 255}},
-      flowers{"flowers (their hearts)", {250, 206, 64, 255}}, bench{"a bench (its paving slab)", {178, 170, 156, 255}},
-      lamps{"lamps (their lit globes)", {255, 236, 150, 255}};
+  const Kind tree{"a tree (its trunk)", {120, 84, 50, 255}}, flowers{"flowers (their hearts)", {250, 206, 64, 255}},
+      bench{"a bench (its paving slab)", {178, 170, 156, 255}}, lamps{"lamps (their lit globes)", {255, 236, 150, 255}},
+      cafe{"a café (its terrace's tables)", {244, 236, 216, 255}, "cafe"},
+      kiosk{"a kiosk (its striped awning)", {230, 80, 80, 255}, "kiosk"},
+      bakery{"a bakery (its loaves)", {222, 158, 70, 255}, "bakery"};
   const struct {
     int task;
     int slot;
     const char* key;  // a story or chat line of the task; empty: its panel line only
     const char* word;
     const Kind& drawn;
-  } cases[] = {{1002, 2002, "", "kiosk", house},
+  } cases[] = {{1001, 2001, "", "café", cafe},
+               {1001, 2001, "story_101_001", "café terrace", cafe},
+               {1002, 2002, "", "kiosk", kiosk},
                {1004, 2003, "", "tree", tree},
                {1004, 2003, "msg_1004_01", "tree", tree},
                {1004, 2003, "story_2_002", "tree", tree},
                {1004, 2003, "story_102_001", "tree", tree},
-               {1101, 2040, "", "bakery", house},
+               {1101, 2040, "", "bakery", bakery},
                {1103, 2041, "", "lamps", lamps},
                {1103, 2041, "story_107_002", "lamps", lamps},
                {1201, 2060, "", "bench", bench},
                {1201, 2060, "story_105_002", "bench", bench},
-               {1204, 1002, "", "Bake", house},
+               {1204, 1002, "", "Bake", bakery},
                {1205, 1003, "", "flowers", flowers}};
   // How many pixels of a town picture have the colour (within a step or two of rounding).
   const auto marked = [](const std::string& picture, engine::Color32 mark) {
@@ -334,6 +340,9 @@ TEST_F(TaskLineDataTest, ABuildTasksWordsNameWhatItsSlotShows) {
     const std::string line = *c.key ? lang->GetStoryValueByKey(c.key)
                                     : LocalizedLang::GetUIValueByKey("Task_" + std::to_string(c.task) + "_Desc");
     EXPECT_NE(line.find(c.word), std::string::npos) << "\"" << line << "\"";
+    const ITownSlotItem* slot = StoryDataManager::GetInstance().GetSlotById(c.slot);
+    ASSERT_NE(slot, nullptr);
+    EXPECT_NE(slot->name.find(c.drawn.slotName), std::string::npos) << "slot " << c.slot << " \"" << slot->name << "\"";
     const std::vector<ITownCosplayItem*>* looks = StoryDataManager::GetInstance().GetCosplayListBySlotId(c.slot);
     ASSERT_TRUE(looks && !looks->empty()) << "slot " << c.slot << " has looks";
     for (const ITownCosplayItem* look : *looks)

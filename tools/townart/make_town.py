@@ -47,6 +47,9 @@ SCAFFOLD_ACTION = "scaffold"
 # whose one skin is the cleaned ground; so does every cleaning spot's task.
 FIRST_SPOT = 2901
 RUBBISH_PICTURE = "town_rubbish"
+# The café's terrace lies under leaves and old crates until its task sweeps it and the café's look takes
+# the anchor's place.
+CAFE_SLOT, LITTER_PICTURE = 2001, "town_terrace_litter"
 CLIP_BUILD, CLIP_CENTER, CLIP_OVER = "slot_build_ani", "slot_center_ani", "slot_over_ani"
 
 # MapPartName values by (town, area).
@@ -103,21 +106,21 @@ AREA_OPEN_DAY = {(2, 6): 3}
 SLOTS = {
     1: [
         (1001, 1, "r1_door_", 10, 10, 2, "door", "restaurant door"),
-        (1002, 1, "r1_bakery_", 0, 0, 1, "house", "bakery"),
+        (1002, 1, "r1_bakery_", 0, 0, 1, "bakery", "bakery"),
         (1003, 1, "r1_flower_", 8, 0, 2, "flowers", "flower bed"),
         (1004, 1, "r1_fountain_", 0, 0, 3, "round", "fountain"),
         (1010, 1, "r1_menu_", 12, 12, 2, "sign", "menu board"),
         (1026, 1, "r1_kitchendoor_", 23, 23, 1, "door", "kitchen door"),
         (1131, 1, "r1_sculpture_", 36, 36, 2, "round", "sculpture"),
         (1167, 1, "r1_stool_", 36, 36, 1, "box", "stool sculpture"),
-        (1030, 2, "r1_window_", 33, 33, 2, "house", "kitchen window"),
+        (1030, 2, "r1_window_", 33, 33, 2, "window", "kitchen window"),
         (1050, 2, "r1_halldoor_", 35, 35, 1, "door", "hall door"),
         (1051, 2, "r1_halldoor2_", 35, 35, 1, "door", "hall door, second wing"),
         (1060, 3, "r1_jukebox_", 37, 37, 2, "box", "jukebox"),
     ],
     2: [
-        (2001, 1, "r2_cafe_", 0, 0, 1, "house", "cafe"),
-        (2002, 1, "r2_kiosk_", 0, 0, 2, "house", "kiosk"),
+        (2001, 1, "r2_cafe_", 0, 0, 1, "cafe", "cafe"),
+        (2002, 1, "r2_kiosk_", 0, 0, 2, "kiosk", "kiosk"),
         (2003, 1, "r2_garden_", 8, 0, 3, "tree", "garden"),
         (2013, 1, "r2_lobbywall_", 3, 3, 2, "wall", "lobby wall"),
         (2014, 1, "r2_vase_", 17, 0, 2, "round", "lobby vase"),
@@ -128,10 +131,11 @@ SLOTS = {
         (2030, 1, "r2_landmark_", 0, 200, 1, "sign", "special slot"),
         (2031, 1, "r2_unlock_", 0, 100, 1, "sign", "area gate"),
         (2901, 1, "r2_clean1_", 0, 300, 1, "weeds", "cleaning spot 1"),
-        (2040, 2, "r2_hallbar_", 0, 0, 2, "house", "hall bar"),
+        # The bakery of the bakery street; its themePre stays, as the players' saved looks name it.
+        (2040, 2, "r2_hallbar_", 0, 0, 2, "bakery", "street bakery"),
         (2041, 2, "r2_stage_", 0, 0, 1, "lamps", "stage"),
         (2905, 2, "r2_clean5_", 0, 300, 1, "weeds", "cleaning spot 5"),
-        (2050, 3, "r2_ktv_", 0, 0, 2, "house", "karaoke room"),
+        (2050, 3, "r2_ktv_", 0, 0, 2, "karaoke", "karaoke room"),
         (2911, 3, "r2_clean11_", 0, 300, 1, "weeds", "cleaning spot 11"),
         (2060, 6, "r2_outyou_", 0, 0, 2, "bench", "east terrace"),
         (2914, 6, "r2_clean14_", 0, 300, 1, "weeds", "cleaning spot 14"),
@@ -241,6 +245,25 @@ def rubbish_picture():
     return done(img, 120, 90)
 
 
+def litter_picture():
+    """The café's terrace before it is swept: fallen leaves over its paving, two old crates."""
+    img, d = canvas(120, 90)
+    d.rounded_rectangle(S(4, 34, 116, 86), radius=6 * SCALE, fill=(196, 178, 146, 255), outline=(150, 130, 100, 255),
+                        width=2 * SCALE)
+    for (x0, y0, s) in ((14, 24, 30), (40, 40, 26)):
+        wood, edge = (170, 124, 72, 255), (104, 72, 40, 255)
+        d.rectangle(S(x0, y0, x0 + s, y0 + s), fill=wood, outline=edge, width=2 * SCALE)
+        for k in (1, 2):
+            d.line(S(x0, y0 + s * k / 3, x0 + s, y0 + s * k / 3), fill=edge, width=SCALE)
+        d.line(S(x0, y0, x0 + s, y0 + s), fill=edge, width=2 * SCALE)
+    leaves = ((78, 46, 0), (96, 60, 1), (70, 72, 2), (104, 78, 0), (22, 74, 1), (88, 36, 2), (56, 80, 0), (10, 60, 2))
+    for (x, y, k) in leaves:
+        colour = ((214, 120, 40, 255), (190, 70, 40, 255), (226, 180, 60, 255))[k]
+        d.polygon(S(x - 7, y, x - 2, y - 5, x + 7, y - 2, x + 3, y + 5), fill=colour, outline=darker(colour, 0.6))
+        d.line(S(x - 7, y, x + 7, y - 2), fill=darker(colour, 0.6), width=SCALE)
+    return done(img, 120, 90)
+
+
 def swept_picture():
     """What the first cleaning spot shows once cleaned: clean ground with a glint or two."""
     img, d = canvas(120, 90)
@@ -257,11 +280,121 @@ WINDOW, TRUNK, FLOWER_HEART = (190, 226, 250, 255), (120, 84, 50, 255), (250, 20
 SLAB, LAMP_LIGHT = (178, 170, 156, 255), (255, 236, 150, 255)
 
 
+# The shops a task names each have a shape of their own, told apart by their outline as well as by these
+# colours: the café's terrace tables, the kiosk's red awning stripes, the bakery's loaves, the kitchen
+# window's pie and the karaoke room's bulbs.
+CAFE_TABLE, KIOSK_STRIPE, LOAF = (244, 236, 216, 255), (230, 80, 80, 255), (222, 158, 70, 255)
+PIE, BULB = (236, 180, 96, 255), (255, 222, 60, 255)
+CREAM, DARK_GLASS = (255, 250, 240, 255), (80, 60, 50, 255)
+
+
+def stripes(d, x0, y0, x1, y1, n, colours, scallop=True):
+    """An awning of n stripes in turn of the colours, its foot scalloped."""
+    step = (x1 - x0) / n
+    for j in range(n):
+        a, b = x0 + j * step, x0 + (j + 1) * step
+        d.rectangle(S(a, y0, b, y1), fill=colours[j % len(colours)])
+        if scallop:
+            d.pieslice(S(a, y1 - step / 2, b, y1 + step / 2), 0, 180, fill=colours[j % len(colours)])
+
+
+def shop(shape, d, wall, roof, outline):
+    """The shops of the towns, the skin's colour in their roof, awning or door."""
+    edge = darker(roof, 0.6)
+    if shape == "cafe":
+        # The café behind its terrace: a flat-roofed house with a cup on its sign, a striped awning over
+        # the window and door, and in front two tables with their chairs.
+        d.rectangle(S(18, 30, 102, 98), fill=wall, outline=outline, width=3 * SCALE)
+        d.rectangle(S(14, 24, 106, 34), fill=darker(wall, 0.8), outline=outline, width=2 * SCALE)
+        d.rounded_rectangle(S(40, 4, 80, 26), radius=5 * SCALE, fill=roof, outline=edge, width=2 * SCALE)
+        d.rounded_rectangle(S(50, 9, 64, 21), radius=2 * SCALE, fill=CREAM)       # the cup on the sign
+        d.arc(S(60, 11, 70, 19), 270, 90, fill=CREAM, width=2 * SCALE)
+        d.rectangle(S(26, 58, 60, 90), fill=WINDOW, outline=outline, width=2 * SCALE)
+        d.rectangle(S(70, 58, 92, 98), fill=darker(wall, 0.6))
+        stripes(d, 16, 38, 104, 50, 8, (roof, CREAM))
+        d.rectangle(S(2, 98, 118, 128), fill=(206, 186, 150, 255), outline=(150, 130, 100, 255), width=2 * SCALE)
+        for cx in (28, 88):                                                      # the terrace's tables
+            for sx, back in ((cx - 22, cx - 22), (cx + 14, cx + 20)):           # a chair each side
+                d.rectangle(S(back, 96, back + 4, 120), fill=roof, outline=edge)
+                d.rectangle(S(sx, 108, sx + 8, 112), fill=roof, outline=edge)
+                d.line(S(sx + 4 if back == sx else sx, 112, sx + 4 if back == sx else sx, 120), fill=edge, width=SCALE)
+            d.rectangle(S(cx - 2, 108, cx + 2, 122), fill=(90, 80, 70, 255))
+            d.ellipse(S(cx - 14, 100, cx + 14, 112), fill=CAFE_TABLE, outline=(140, 124, 100, 255), width=SCALE)
+    elif shape == "kiosk":
+        # A booth as the task's icon draws it: a peaked roof with its knob, the open hatch under a red and
+        # white striped awning, the counter with goods on it.
+        d.polygon(S(18, 50, 60, 12, 102, 50), fill=roof, outline=edge)
+        d.ellipse(S(55, 4, 65, 14), fill=(250, 210, 60, 255), outline=(90, 60, 30, 255))
+        d.rectangle(S(28, 50, 92, 124), fill=wall, outline=outline, width=3 * SCALE)
+        d.rectangle(S(36, 62, 84, 90), fill=DARK_GLASS)
+        stripes(d, 32, 54, 88, 64, 6, (KIOSK_STRIPE, CREAM))
+        for j, col in enumerate(((250, 190, 60), (120, 180, 230), (140, 200, 110))):
+            d.rectangle(S(42 + j * 13, 80, 52 + j * 13, 90), fill=col + (255,))
+        d.rectangle(S(30, 90, 90, 97), fill=(190, 140, 90, 255), outline=(110, 80, 50, 255), width=SCALE)
+        d.rectangle(S(50, 100, 70, 124), fill=darker(wall, 0.6))
+    elif shape == "bakery":
+        # A bakery: a steep roof with a smoking chimney, a loaf hung as its sign, loaves in the window and
+        # a door in the skin's colour.
+        d.rectangle(S(80, 14, 92, 40), fill=(150, 90, 70, 255), outline=(90, 54, 40, 255))
+        for (x, y, r) in ((86, 8, 5), (94, 2, 4)):
+            d.ellipse(S(x - r, y - r, x + r, y + r), fill=(226, 226, 230, 230))
+        d.polygon(S(6, 50, 24, 24, 96, 24, 114, 50), fill=roof, outline=edge)
+        d.rectangle(S(12, 50, 108, 124), fill=wall, outline=outline, width=3 * SCALE)
+        d.rounded_rectangle(S(34, 54, 86, 72), radius=8 * SCALE, fill=LOAF, outline=(140, 90, 40, 255), width=2 * SCALE)
+        for x in (46, 58, 70):
+            d.line(S(x, 58, x + 6, 68), fill=(170, 110, 50, 255), width=2 * SCALE)
+        d.rectangle(S(20, 80, 60, 110), fill=WINDOW, outline=outline, width=2 * SCALE)
+        d.rectangle(S(22, 102, 58, 106), fill=(150, 110, 70, 255))
+        for x in (24, 40):
+            d.ellipse(S(x, 94, x + 14, 104), fill=LOAF)
+        d.rectangle(S(70, 80, 96, 124), fill=roof, outline=edge, width=2 * SCALE)
+        d.ellipse(S(88, 100, 92, 104), fill=(240, 210, 80, 255))
+    elif shape == "window":
+        # The kitchen's window in its brick wall: shutters open in the skin's colour, a pie on the sill.
+        d.rectangle(S(8, 28, 112, 124), fill=wall, outline=outline, width=3 * SCALE)
+        for i, y in enumerate(range(40, 124, 14)):
+            d.line(S(8, y, 112, y), fill=darker(wall, 0.8), width=SCALE)
+        d.rectangle(S(34, 44, 86, 96), fill=CREAM, outline=outline, width=2 * SCALE)
+        d.rectangle(S(40, 50, 80, 92), fill=WINDOW)
+        d.line(S(60, 50, 60, 92), fill=CREAM, width=3 * SCALE)
+        d.line(S(40, 70, 80, 70), fill=CREAM, width=3 * SCALE)
+        for x in (14, 88):
+            d.rectangle(S(x, 44, x + 18, 96), fill=roof, outline=edge, width=2 * SCALE)
+            for y in range(52, 92, 8):
+                d.line(S(x + 3, y, x + 15, y), fill=edge, width=SCALE)
+        d.rectangle(S(28, 96, 92, 104), fill=(170, 130, 90, 255), outline=(110, 80, 50, 255))
+        d.pieslice(S(46, 84, 74, 104), 180, 360, fill=PIE, outline=(160, 110, 50, 255))
+        for x in (54, 66):
+            d.arc(S(x - 4, 72, x + 4, 86), 90, 270, fill=(255, 255, 255, 200), width=SCALE)
+    elif shape == "karaoke":
+        # The karaoke room: a round sign with a note in it, ringed with bulbs, over a double glass door.
+        d.rectangle(S(12, 54, 108, 124), fill=wall, outline=outline, width=3 * SCALE)
+        d.rectangle(S(8, 48, 112, 58), fill=roof, outline=edge)
+        d.ellipse(S(32, 2, 88, 58), fill=roof, outline=edge, width=3 * SCALE)
+        for k in range(10):
+            a = 2 * math.pi * k / 10
+            bx, by = 60 + 24 * math.cos(a), 30 + 24 * math.sin(a)
+            d.ellipse(S(bx - 3, by - 3, bx + 3, by + 3), fill=BULB)
+        d.ellipse(S(48, 34, 60, 44), fill=CREAM)                                  # the note
+        d.rectangle(S(57, 12, 60, 39), fill=CREAM)
+        d.polygon(S(60, 12, 72, 18, 72, 24, 60, 18), fill=CREAM)
+        d.rectangle(S(38, 76, 82, 124), fill=DARK_GLASS, outline=outline, width=2 * SCALE)
+        d.line(S(60, 76, 60, 124), fill=outline, width=2 * SCALE)
+        for x in (20, 92):
+            d.polygon(S(x - 6, 80, x + 6, 80, x + 2, 92, x - 2, 92), fill=(70, 70, 80, 255))   # the speakers
+            d.ellipse(S(x - 4, 96, x + 4, 104), fill=BULB)
+
+
+SHOPS = ("cafe", "kiosk", "bakery", "window", "karaoke")
+
+
 def building(shape, wall, roof):
     w, h = 120, 130
     img, d = canvas(w, h)
     outline = darker(wall, 0.55)
-    if shape == "house":
+    if shape in SHOPS:
+        shop(shape, d, wall, roof, outline)
+    elif shape == "house":
         d.rectangle(S(16, 52, 104, 124), fill=wall, outline=outline, width=3 * SCALE)
         d.polygon(S(8, 56, 60, 10, 112, 56), fill=roof, outline=darker(roof, 0.6))
         d.rectangle(S(50, 88, 70, 124), fill=darker(wall, 0.6))
@@ -485,6 +618,8 @@ def area_holder(town, area, ai, centre, size, ground_name, slots, positions, hol
         ground = sprite_obj("Plot", "town_plot", (0, -0.35, 0), order_for(y) - 1)
         if sid == FIRST_SPOT:  # no area opening lays its dirt: it lies here from the start
             ground = sprite_obj("Rubbish", RUBBISH_PICTURE, (0, 0.1, 0), order_for(y))
+        if sid == CAFE_SLOT:
+            ground = sprite_obj("Litter", LITTER_PICTURE, (0, 0.1, 0), order_for(y))
         anchors.append({"name": "pos_" + theme, "layer": "TownView", "transform": {"pos": [lx, ly, 0]},
                         "children": [ground]})
         entries.append({"slotID": sid, "slotPosTran": {"ref": holder_name + "/pos_" + theme},
@@ -536,6 +671,7 @@ def main():
     # Pictures.
     save_png(plot_picture(), "town_plot")
     save_png(rubbish_picture(), RUBBISH_PICTURE)
+    save_png(litter_picture(), LITTER_PICTURE)
     save_png(scaffold_picture(), "town_scaffold")
     save_png(lock_picture(), "town_lock")
     save_png(fence_picture(), "town_fence")

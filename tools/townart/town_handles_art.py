@@ -51,7 +51,7 @@ def make(town):
         pic = "pic_" + theme + "1"
         look(theme + "1", [sprite_obj("Look", pic, (0, 0.25, 0), 40), sprite_obj(part, pic, (0, 0.6, 0), 41, (0.5, 0.5))])
     # The kitchen window: skin 0 animated (open) and static (closed).
-    pic = picture("pic_r1_window_0", "house")
+    pic = picture("pic_r1_window_0", "window")
     look("r1_window_0_0", [sprite_obj("Look", pic, (0, 0.25, 0), 40)])
     look("r1_window_0", [sprite_obj("Look", pic, (0, 0.25, 0), 40)], animated=False)
     # The sculpture's exchange preview.
