@@ -1,7 +1,9 @@
 // The data pack's clothes: each card on the dress-up screen is drawn in the colour its cloth is worn in,
-// and a skirt and a pair of trousers read as what they are.
+// its outline stands out from the entry it sits on, and a skirt and a pair of trousers read as what they
+// are.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstdlib>
 #include <map>
 #include <nlohmann/json.hpp>
@@ -86,6 +88,57 @@ TEST(ClothPicturesTest, EveryCardShowsTheColourItsClothIsWornIn) {
   }
 }
 
+
+// Relative luminance of a colour (sRGB), and the contrast of two colours: 1 (alike) to 21 (black on white).
+double Luminance(int r, int g, int b) {
+  auto lin = [](int c) {
+    const double v = c / 255.0;
+    return v <= 0.03928 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4);
+  };
+  return 0.2126 * lin(r) + 0.7152 * lin(g) + 0.0722 * lin(b);
+}
+double Contrast(const engine::Color32& a, const engine::Color32& b) {
+  const double la = Luminance(a.r, a.g, a.b), lb = Luminance(b.r, b.g, b.b);
+  return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+}
+
+// A card is drawn on the plain entry or, once tried on, on the cream one: on both, most of its outline
+// (its opaque pixels next to a clear one) stands out at least 3 : 1, so a white pearl or a pale bow does
+// not fade into the entry.
+TEST(ClothPicturesTest, EveryCardsOutlineStandsOutFromBothEntries) {
+  const auto pictures = Pictures();
+  std::vector<std::pair<std::string, engine::Color32>> entries;
+  for (const std::string name : {"ui_tex_chgCloth_itemBg1", "ui_tex_chgCloth_itemBg2"}) {
+    ASSERT_TRUE(pictures.count(name)) << name;
+    auto tex = engine::Texture2D::FromFile(kData + pictures.at(name));
+    ASSERT_NE(tex, nullptr) << name;
+    entries.emplace_back(name, tex->GetPixel32(tex->width / 2, tex->height / 2));
+  }
+  const nlohmann::json rows = ReadJson("Config/ClothConfig.json")["list"];
+  ASSERT_FALSE(rows.empty());
+  for (const auto& row : rows) {
+    const std::string icon = row.value("iconName", "");
+    SCOPED_TRACE(row.value("name", "") + " (" + icon + ")");
+    ASSERT_TRUE(pictures.count(icon));
+    auto tex = engine::Texture2D::FromFile(kData + pictures.at(icon));
+    ASSERT_NE(tex, nullptr);
+    auto opaque = [&](int x, int y) {
+      return x >= 0 && y >= 0 && x < tex->width && y < tex->height && tex->GetPixel32(x, y).a >= 128;
+    };
+    std::vector<engine::Color32> outline;
+    for (int y = 0; y < tex->height; ++y)
+      for (int x = 0; x < tex->width; ++x)
+        if (opaque(x, y) && !(opaque(x - 1, y) && opaque(x + 1, y) && opaque(x, y - 1) && opaque(x, y + 1)))
+          outline.push_back(tex->GetPixel32(x, y));
+    ASSERT_FALSE(outline.empty());
+    for (const auto& [entry, colour] : entries) {
+      const auto clear = std::count_if(outline.begin(), outline.end(),
+                                       [&](const engine::Color32& c) { return Contrast(c, colour) >= 3.0; });
+      EXPECT_GE(clear * 2, static_cast<long>(outline.size()))
+          << "on " << entry << ": " << clear << " of " << outline.size() << " outline pixels stand out";
+    }
+  }
+}
 
 // The card of a skirt shows one hem, that of trousers two legs apart; both a darker waistband over the
 // body (the results' outfit tile shows this card alone, with no name beside it).

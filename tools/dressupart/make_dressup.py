@@ -29,7 +29,7 @@ import json
 import os
 import sys
 
-from PIL import Image, ImageDraw
+from PIL import Image, ImageDraw, ImageFilter
 
 TOOLS = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
 sys.path.insert(0, TOOLS)
@@ -204,6 +204,38 @@ def shoes_icon(colour, size=96):
     return img
 
 
+# The entries a card sits on: the plain one and the cream one of a tried-on cloth (ui_tex_chgCloth_itemBg*).
+ENTRY_FILLS = [(255, 255, 255), (255, 240, 200)]
+
+
+def luminance(colour):
+    def lin(c):
+        v = c / 255.0
+        return v / 12.92 if v <= 0.03928 else ((v + 0.055) / 1.055) ** 2.4
+    r, g, b = (lin(c) for c in colour[:3])
+    return 0.2126 * r + 0.7152 * g + 0.0722 * b
+
+
+def contrast(a, b):
+    la, lb = luminance(a), luminance(b)
+    return (max(la, lb) + 0.05) / (min(la, lb) + 0.05)
+
+
+def stands_out(colour):
+    """Whether a colour reads on both entries (3 : 1, what a drawn shape needs beside its ground)."""
+    return all(contrast(colour, fill) >= 3 for fill in ENTRY_FILLS)
+
+
+def rim_of(colour):
+    """A darker shade of the cloth's own colour that reads on both entries."""
+    k = 0.62
+    rim = tuple(int(c * k) for c in colour)
+    while not stands_out(rim) and k > 0:
+        k -= 0.04
+        rim = tuple(int(c * k) for c in colour)
+    return rim
+
+
 def cloth_icon(kind, colour, size=96, prefab=""):
     if kind == "bottom":
         return bottom_icon(colour, "trousers" in prefab, size)
@@ -211,6 +243,11 @@ def cloth_icon(kind, colour, size=96, prefab=""):
         return shoes_icon(colour, size)
     img = Image.new("RGBA", (size, size), (0, 0, 0, 0))
     shape = type_icon(kind, size)
+    if not stands_out(colour):
+        # A pale cloth (a white pearl, a mint bow) would fade into its entry: a rim in a darker shade of
+        # its colour draws its outline.
+        grown = shape.getchannel("A").filter(ImageFilter.MaxFilter(5))
+        img.paste(Image.new("RGBA", (size, size), rim_of(colour) + (255,)), (0, 0), grown)
     tinted = Image.new("RGBA", (size, size), colour + (255,))
     img.paste(tinted, (0, 0), shape)
     return img
