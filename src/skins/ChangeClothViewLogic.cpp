@@ -403,8 +403,28 @@ void ChangeClothViewLogic::UpdateArrowBtn() {
   for (size_t i = 0; i < m_clothViewConfigList.size(); ++i)
     if (m_clothViewConfigList[i]->characterID == ShowCharacterID) index = static_cast<int>(i);
   const int count = static_cast<int>(m_clothViewConfigList.size());
-  if (engine::GameObject* last = btnLast.Get()) last->SetActive(index > 0);
-  if (engine::GameObject* next = btnNext.Get()) next->SetActive(index >= 0 && index < count - 1);
+  // An arrow carries the red point when a character that way has a new level cloth, so that the
+  // clothes a level gave someone else are found from the page the screen opens on.
+  auto newThatWay = [&](int from, int to) {
+    for (int i = std::max(from, 0); i < std::min(to, count); ++i)
+      if (HasNewLevelClothOfCharacter(m_clothViewConfigList[static_cast<size_t>(i)]->characterID)) return true;
+    return false;
+  };
+  auto show = [](engine::GameObject* arrow, bool shown, bool dot) {
+    if (!arrow) return;
+    arrow->SetActive(shown);
+    if (engine::Transform* point = arrow->transform().Find("redPoint")) point->gameObject().SetActive(shown && dot);
+  };
+  show(btnLast.Get(), index > 0, newThatWay(0, index));
+  show(btnNext.Get(), index >= 0 && index < count - 1, newThatWay(index + 1, count));
+}
+
+bool ChangeClothViewLogic::HasNewLevelClothOfCharacter(int32_t chaID) const {
+  RoleClothModel& model = ChangeClothModel();
+  const bool loaded = StaticDataManager::Instance().IsLoadFinish(false);
+  for (const ClothConfigVO& row : model.AllCloth())
+    if (row.characterID == chaID && (loaded || row.needDownload != 1) && model.IsNewLevelCloth(row)) return true;
+  return false;
 }
 
 // ---- tabs and the list
@@ -594,6 +614,8 @@ void ChangeClothViewLogic::OnClickNextRole(bool isNext) {
     name->set_text(m_CharacterItem ? LocalizedLang::GetStoryValueByKey(m_CharacterItem->gameName) : "");
   CurTapType = EClothType::Necklace;
   OnClickClothType(static_cast<int>(EClothType::Hair));
+  // The tabs' red points follow the character now shown, not the one paged away from.
+  UpdateClothTypeRedPoint();
   UpdateArrowBtn();
   UpdateBg();
   ShowSaveBtn(false);

@@ -137,6 +137,7 @@ class ChangeClothViewLogic : public Orv::BaseViewLogic, public Orv::IBaseViewCou
   void ShowSaveBtn(bool active);
   void UpdateClothTypeRedPoint();
   bool HasNewLevelClothByClothTpye(EClothType clothType) const;
+  bool HasNewLevelClothOfCharacter(int32_t chaID) const;
   void SwitchTownCharacterCloth();
   void AnalyEvent(const std::string& action, int32_t int1, int32_t int2);
   // The background's uniform scale for the design screen size (the fitting rules of the layout).

@@ -759,5 +759,46 @@ TEST_F(DressupScreenTest, ThePacksSecondDressableCharacterOpensOnHisOwnStageOnce
   EXPECT_EQ(v->ShowCharacterID, 89);
 }
 
+// A new level cloth of the other character is found from the page the screen opens on: the arrow
+// towards him carries the red point, and his own tabs show his new clothes, not those of the page before.
+TEST_F(DressupScreenTest, RedPointsLeadToTheNewClothesOfEveryPage) {
+  constexpr int kOren = 1;
+  StaticDataManager::Instance().needCheck = false;
+  StaticDataManager::Instance().isLoadFinish = true;
+  NpcModel& npcs = *Models().npcModel;
+  npcs.InitNpcVO();
+  npcs.UnlockNpcList.push_back(npcs.GetNpcByCharacterId(kOren)->id);
+  Clothes().PassLevelUnlockCloth(false);  // her red glasses and his slate trousers (stage 2)
+  ASSERT_TRUE(Clothes().IsNewLevelCloth(*Clothes().GetClothBy_ChaID_ClothID(kOren, 3002)));
+  ChangeClothViewLogic& v = OpenScreen();
+  auto dot = [](engine::GameObject* button) {
+    engine::Transform* point = button ? button->transform().Find("redPoint") : nullptr;
+    return point && point->gameObject().activeSelf();
+  };
+  ASSERT_EQ(v.ShowCharacterID, 89);
+  ASSERT_TRUE(v.btnNext->activeSelf());
+  EXPECT_TRUE(dot(v.btnNext.Get())) << "Grandpa Oren has a new cloth";
+  EXPECT_TRUE(dot(v.btnAdorn.Get()));
+
+  v.OnClickNextRole(true);
+  ASSERT_EQ(v.ShowCharacterID, kOren);
+  struct Tab {
+    const char* name;
+    engine::GameObject* button;
+    bool lit;
+  };
+  for (const Tab& t : {Tab{"hair", v.btnHair.Get(), false}, Tab{"top", v.btnCoat.Get(), false},
+                       Tab{"bottom", v.btnPants.Get(), true}, Tab{"suit", v.btnSuit.Get(), false},
+                       Tab{"shoes", v.btnShoes.Get(), false}, Tab{"adornments", v.btnAdorn.Get(), false}})
+    EXPECT_EQ(dot(t.button), t.lit) << "his " << t.name << " tab";
+  EXPECT_TRUE(dot(v.btnLast.Get())) << "the heroine's red glasses are still new";
+
+  v.OnClickClothType(static_cast<int>(T::Bottom));
+  Entry(v, 3002)->OnClickClothItem();
+  EXPECT_FALSE(dot(v.btnPants.Get())) << "the trousers were looked at";
+  v.OnClickNextRole(false);
+  EXPECT_FALSE(dot(v.btnNext.Get())) << "nothing new is left on his page";
+}
+
 }  // namespace
 }  // namespace yelvo::test

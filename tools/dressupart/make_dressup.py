@@ -517,10 +517,15 @@ def change_cloth_view():
                                                           button("", logic, "OnClickClose")]),
             node("NamePlate", rect((0, 30), (260, 56)), [image("ui_tex_chgCloth_priceBg")], [
                 node("lbNpcName", rect((0, 0), (250, 50)), [text("", 30)])])]),
+        # Each arrow's red point, at its top on the screen's side, tells of a new cloth of a character that way.
         node("btnLast", rect((-270, 150), (64, 80)), [image("ui_tex_chgCloth_arrowLeft", raycast=True),
-                                                      button("", logic, "OnClickNextRole")], active=False),
+                                                      button("", logic, "OnClickNextRole")], [
+            node("redPoint", rect((18, 34), (24, 24)), [image("ui_tex_chgCloth_redPoint")], active=False)],
+             active=False),
         node("btnNext", rect((270, 150), (64, 80)), [image("ui_tex_chgCloth_arrowRight", raycast=True),
-                                                     button("", logic, "OnClickNextRole")], active=False),
+                                                     button("", logic, "OnClickNextRole")], [
+            node("redPoint", rect((-18, 34), (24, 24)), [image("ui_tex_chgCloth_redPoint")], active=False)],
+             active=False),
         node("_bottomNode", stretch(), [], [
             # The strip runs on below the screen's lower edge, so that no sliver of the screen shows under it.
             node("bottom_bg_2", rect((0, -100), (640, 200), anchor=(0.5, 0), pivot=(0.5, 0)),
