@@ -548,7 +548,11 @@ TEST_F(SuccessViewTest, TheHeroinesBustWearsHerSavedClothes) {
     std::map<T, int> saved;  // empty: nothing saved
     std::map<std::string, std::string> layers;  // layer -> picture; a missing layer is hidden
   } cases[] = {
-      {"nothing saved: her default clothes", {},
+      {"nothing saved: her default clothes, no bow and no adornment as in her portraits", {},
+       {{"Top", "results_bust_89_2001"}}},
+      {"a saved flower bow, round glasses, pearls and shell",
+       {{T::Hair, 1001}, {T::Top, 2001}, {T::Bottom, 3001}, {T::Glasses, 10101}, {T::EarRing, 10201},
+        {T::Necklace, 10301}},
        {{"Top", "results_bust_89_2001"}, {"Hair", "results_bust_89_1001"}, {"Glasses", "results_bust_89_10101"},
         {"EarRing", "results_bust_89_10201"}, {"Necklace", "results_bust_89_10301"}}},
       {"a saved top and bow", {{T::Hair, 1002}, {T::Top, 2003}, {T::Bottom, 3001}},

@@ -130,9 +130,9 @@ TEST_F(DressupScreenTest, TheHomeButtonOpensTheHeroineAloneOnHairWithHerOutfitOn
   EXPECT_EQ(Listed(v), (std::vector<int>{1001, 1002})) << "unlocked first, then by order";
   EXPECT_EQ(status.payloads, (std::vector<std::string>{"True"}));
   const std::string open =
-      R"(AnalyticInit.OnEvent(g_changeCloth,{"action":"g_open","g_open_type":1,"g_open_npc":89,"g_open_head":1001,)"
-      R"("g_open_cloth":2001,"g_open_leg":3001,"g_open_shoes":5001,"g_open_suit":0,"g_open_glasses":10101,)"
-      R"("g_open_necklace":10301,"g_open_eardrop":10201}))";
+      R"(AnalyticInit.OnEvent(g_changeCloth,{"action":"g_open","g_open_type":1,"g_open_npc":89,"g_open_head":0,)"
+      R"("g_open_cloth":2001,"g_open_leg":3001,"g_open_shoes":5001,"g_open_suit":0,"g_open_glasses":0,)"
+      R"("g_open_necklace":0,"g_open_eardrop":0}))";
   const auto& calls = Orv::CallTrace::Calls();
   EXPECT_NE(std::find(calls.begin(), calls.end(), open), calls.end());
   EXPECT_EQ(v.m_curViewRoleClothDic, StoryDataManager::Instance().GetCharacterById(89)->GetClothData());
@@ -170,6 +170,19 @@ TEST_F(DressupScreenTest, TheHomeButtonOpensTheHeroineAloneOnHairWithHerOutfitOn
   EXPECT_EQ(avatar->transform().localScale(), (engine::Vector3{10, 10, 10}));
 }
 
+// Her story portraits, her friends card and her head portrait show her hair, face and blouse: a new
+// player's heroine on the stage wears no bow and no adornment either, and the slots stay hers to try.
+TEST_F(DressupScreenTest, TheHeroinesDefaultFigureWearsNothingHerPortraitsLack) {
+  ChangeClothViewLogic& v = OpenScreen();
+  for (const auto& [type, id] : v.m_curViewRoleClothDic)
+    EXPECT_TRUE(type == T::Top || type == T::Bottom || type == T::Suit || type == T::Shoes || type == T::Gloves)
+        << "she wears cloth " << id << " of type " << static_cast<int>(type) << " by default";
+  EXPECT_TRUE(v.m_ChangeClothSpace->GetCharacterObject()->GetComponentsInChildren<engine::MeshRenderer>(true).empty())
+      << "no glasses, earrings or necklace hang on her";
+  EXPECT_FALSE(Entry(v, 1001)->isTryOnCloth) << "the flower bow is offered, not worn";
+  EXPECT_FALSE(Entry(v, 1001)->imgLock->activeSelf());
+}
+
 TEST_F(DressupScreenTest, TryingOnChangesOnlyTheScreensCopyAndFollowsTheSuitRule) {
   Clothes().PassLevelUnlockCloth(false);  // as at start-up
   ChangeClothViewLogic& v = OpenScreen();
@@ -197,7 +210,9 @@ TEST_F(DressupScreenTest, TryingOnChangesOnlyTheScreensCopyAndFollowsTheSuitRule
   v.OnClickClothType(1);
   Entry(v, 1002)->OnClickClothItem();
   EXPECT_FALSE(v.IsUserWearingOfTryOn());
-  // The stage camera draws only the figures' layer: the adornments the re-dress hangs again stay on it.
+  // The stage camera draws only the figures' layer: the adornments the re-dress hangs stay on it.
+  v.OnClickClothType(static_cast<int>(T::Glasses));
+  for (int id : {10101, 10201, 10301}) Entry(v, id)->OnClickClothItem();
   const auto adornments = v.m_ChangeClothSpace->GetCharacterObject()->GetComponentsInChildren<engine::MeshRenderer>(true);
   EXPECT_EQ(adornments.size(), 3u);
   for (engine::MeshRenderer* r : adornments)
@@ -623,7 +638,7 @@ TEST_F(DressupScreenTest, PagingFollowsTheOrderOfTheDressableCharactersAndStopsA
   for (const std::string& c : Orv::CallTrace::Calls()) {
     label = label || c.find(R"("action":"g_label","g_label_before":103,"g_label_after":1)") != std::string::npos;
     paged = paged || c.find(R"("action":"g_switch","g_switch_type":1,"g_switch_before":)" + std::to_string(other) +
-                            R"(,"g_switch_after":89,"g_switch_head":1001)") != std::string::npos;
+                            R"(,"g_switch_after":89,"g_switch_head":0)") != std::string::npos;
   }
   EXPECT_TRUE(label);
   EXPECT_TRUE(paged);

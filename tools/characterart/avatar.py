@@ -45,17 +45,19 @@ CLIP_PATHS = [
     ("Root/Hips", PELVIS),
 ]
 
-# (id, type, prefab, part, bare-skin parts, worn by default)
+# (id, type, prefab, part, bare-skin parts, worn by default). She wears no bow and no adornment by
+# default: her portraits (tools/storyart, tools/portraitart) show her hair, face and blouse only, and a
+# new player sees one look of her everywhere; the bow and the adornments are hers to try.
 CLOTHES = [
-    (1001, 1, RES + "_hair_bow", 1, "", True),
+    (1001, 1, RES + "_hair_bow", 1, "", False),
     (2001, 2, RES + "_top_blouse", 1, "top|2", True),
     (3001, 3, RES + "_bottom_skirt", 1, "bottom|3", True),
     (4001, 4, RES + "_suit_sundress", 1, "top|2:bottom|3", False),
     (5001, 5, RES + "_shoes_flats", 1, "", True),
     (6001, 6, RES + "_gloves_garden", 1, "", True),
-    (10101, 101, RES + "_glasses_round", 1, "", True),
-    (10201, 102, RES + "_earring_pearl", 0, "", True),
-    (10301, 103, RES + "_necklace_shell", 1, "", True),
+    (10101, 101, RES + "_glasses_round", 1, "", False),
+    (10201, 102, RES + "_earring_pearl", 0, "", False),
+    (10301, 103, RES + "_necklace_shell", 1, "", False),
 ]
 OREN = "cm_oren"
 OREN_ID = 1
