@@ -637,7 +637,7 @@ def help_view():
         node("step2", (0, -20), (520, 190), None, [
             node("pic", (140, 0), (220, 170), [img("ui_richman_help2")]),
             label("lbReward", (-120, 30), (260, 60), 24, align=5),
-            label("lbIcon2", (-120, -40), (270, 70), 22, align=5)]),
+            label("lbIcon2", (-120, -45), (270, 90), 20, align=5)]),
         node("LetsGoFace", (0, -200), (240, 80), [img("ui_richman_btn_green")]),
         label("lbLetsGo", (0, -197), (220, 60), 30, WHITE, extra=[outline("#3C8C28FF")]),
         label("lbClick", (0, -340), (480, 40), 24, "#8C6A4AFF"),
