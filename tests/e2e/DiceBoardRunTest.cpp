@@ -66,6 +66,19 @@ class DiceBoardRunTest : public StoreRunTestFixture {
     const engine::Vector2 b = engine::RectTransformUtility::WorldToScreenPoint(UICamera(), k[2]);
     return {std::min(a.x, b.x), std::min(a.y, b.y), std::max(a.x, b.x), std::max(a.y, b.y)};
   }
+  // The tutorial's finger stands under what it points at, its tip (its picture's top left corner) on it.
+  static void ExpectTheFingerOn(engine::GameObject& target) {
+    const Box c = ScreenBox(*target.rectTransform());
+    engine::Transform* finger = target.transform().Find("GuideFinger");
+    ASSERT_NE(finger, nullptr) << "the tutorial's finger on " << target.name();
+    auto* fingerRect = dynamic_cast<engine::RectTransform*>(finger);
+    ASSERT_NE(fingerRect, nullptr);
+    engine::Vector3 corners[4];
+    fingerRect->GetWorldCorners(corners);
+    const engine::Vector2 tip = engine::RectTransformUtility::WorldToScreenPoint(UICamera(), corners[1]);
+    EXPECT_TRUE(c.Holds(tip)) << "the finger's tip (" << tip.x << "," << tip.y << ") off " << target.name() << " ("
+                              << c.left << "," << c.bottom << ")-(" << c.right << "," << c.top << ")";
+  }
   // The board as the player meets it at the start: between the title banner and the dice bar every
   // plate in sight is whole (none half under a bar), the token and its plate among them, the tutorial's
   // finger touches the cell it points at with its tip, and its speech box hides no die button, no
@@ -113,16 +126,7 @@ class DiceBoardRunTest : public StoreRunTestFixture {
     }
     ASSERT_NE(guideCell, nullptr);
     const Box c = ScreenBox(*guideCell->rectTransform());
-    // The finger's tip is its picture's top left corner.
-    engine::Transform* finger = guideCell->transform().Find("GuideFinger");
-    ASSERT_NE(finger, nullptr) << "the tutorial's finger on its cell";
-    auto* fingerRect = dynamic_cast<engine::RectTransform*>(finger);
-    ASSERT_NE(fingerRect, nullptr);
-    engine::Vector3 corners[4];
-    fingerRect->GetWorldCorners(corners);
-    const engine::Vector2 tip = engine::RectTransformUtility::WorldToScreenPoint(UICamera(), corners[1]);
-    EXPECT_TRUE(c.Holds(tip)) << "the finger's tip (" << tip.x << "," << tip.y << ") off its cell (" << c.left << ","
-                              << c.bottom << ")-(" << c.right << "," << c.top << ")";
+    ExpectTheFingerOn(*guideCell);
     spots.emplace_back("the guide's cell", engine::Vector2{(c.left + c.right) / 2, (c.bottom + c.top) / 2});
     int boxes = 0;
     for (engine::RectTransform* box : guide->Dialogue->GetComponentsInChildren<engine::RectTransform>()) {
@@ -155,10 +159,11 @@ class DiceBoardRunTest : public StoreRunTestFixture {
   }
 };
 
-// The tutorial's words say to roll: a tap on the Dice button while it speaks rolls (one die spent, the
-// token walks) and ends the tutorial; it is not spent on closing the words. The counter shows the spend all
-// through the walk, which ends on the landing cell; the next roll spends the next die.
-TEST_F(DiceBoardRunTest, TheFirstTapOnTheDiceDuringTheTutorialRollsAndEndsIt) {
+// The tutorial first shows the road (its finger on a cell; a tap goes on, wherever it lands, and rolls
+// nothing), then says to roll with its finger on the Dice button: that tap rolls (one die spent, the token
+// walks) and ends the tutorial. The counter shows the spend all through the walk, which ends on the landing
+// cell; the next roll spends the next die.
+TEST_F(DiceBoardRunTest, TheTutorialShowsTheRoadThenItsTapOnTheDiceRollsAndEndsIt) {
   WriteHome(ReadHome("task_line_home.json"));
   engine::PlayerPrefs::SetString("GUIDE_VO", R"({"list":["Guide_1_001_1","Guide_1_001_2","Guide_2_001","Guide_2_002","Guide_2_003","Guide_3_001","Guide_5_001","Guide_5_004","Guide_5_002"]})");
   ToHomeLoggedIn();
@@ -172,6 +177,15 @@ TEST_F(DiceBoardRunTest, TheFirstTapOnTheDiceDuringTheTutorialRollsAndEndsIt) {
   ASSERT_NE(dice, nullptr);
   const int dies = Board().GetOwnGeneralItemCount();
   const int at = Board().modelDataVO.currentIdx;
+  Tap(dice->gameObject(), 1);
+  // The words change and the finger moves to the Dice, which the guide then lets through.
+  ASSERT_TRUE(Wait([] { return !GuideManager::Instance().InterceptView()->TouchGameObject.empty(); }, 60 * 5))
+      << "the tutorial goes on to the dice";
+  EXPECT_EQ(Board().modelDataVO.currentIdx, at) << "the tap on the road's words rolls nothing";
+  EXPECT_EQ(Board().GetOwnGeneralItemCount(), dies);
+  EXPECT_FALSE(GuideManager::Instance().mGuideModel.IsFinish("Guide_5_021"));
+  ExpectTheFingerOn(dice->gameObject());
+  EXPECT_EQ(GuideManager::Instance().DialogueView()->shownKey, "guide_richman_roll") << "its words say to roll";
   Tap(dice->gameObject(), 1);
   ASSERT_TRUE(Wait([] { return GuideManager::Instance().mGuideModel.IsFinish("Guide_5_021"); }, 60 * 5)) << "the tap ends it";
   EXPECT_TRUE(Wait([&] { return Board().modelDataVO.currentIdx != at; }, 60 * 5)) << "and rolls: the token goes on";
@@ -280,10 +294,12 @@ TEST_F(DiceBoardRunTest, WonLevelsRollsVideosAndTheGoldRoadReachTheSaveAndComeBa
   ASSERT_TRUE(Wait([] { return Board().CheckOpen(); }, 60 * 20)) << "the seed's dice period is taken";
   // The home queue shows the board once a day while it runs (a full-screen view over the home).
   ASSERT_TRUE(Wait([] { return Showing<RichmanViewLogic>() != nullptr; }, 60 * 10)) << "the queue opens the board";
-  // Its tutorial points at the third cell and ends on a tap.
+  // Its tutorial points at the third cell, then at the Dice, and ends on a tap.
   ASSERT_TRUE(Wait([] { return GuideManager::Instance().IsPlayGuide(); }, 60 * 5)) << "the board's tutorial starts";
   Frames(60);
   ExpectTheRoadInSightAndTheGuideClear(*Showing<RichmanViewLogic>());
+  TapAt({320, 568}, 30);
+  ASSERT_TRUE(Wait([] { return !GuideManager::Instance().InterceptView()->TouchGameObject.empty(); }, 60 * 5));
   TapAt({320, 568}, 30);
   ASSERT_TRUE(Wait([] { return GuideManager::Instance().mGuideModel.IsFinish("Guide_5_021"); }, 60 * 5));
   Showing<RichmanViewLogic>()->CloseView();

@@ -1,5 +1,6 @@
 // The reward records: the icon lookups by item id, filling an entry from a more-reward row, and the
 // sprite a chest cell chooses.
+#include <algorithm>
 #include <cmath>
 #include <filesystem>
 #include <map>
@@ -40,6 +41,29 @@ TEST_F(RewardRecordsTest, IconLookupsKnowTheirItemsOnly) {
     EXPECT_EQ(RewardVO::getFileName(c.id), c.small);
     EXPECT_EQ(RewardVO::getFileBigName(c.id), c.big);
   }
+}
+
+// The reward screen shows an item's large icon at its picture's own size, so every large icon draws
+// what it shows at least two thirds as large as the largest: a die beside a heap of coins is not half its size.
+TEST_F(RewardRecordsTest, EveryLargeIconIsDrawnAsLargeAsTheOthers) {
+  std::map<int, int> drawn;  // item id: the larger side of its picture's opaque part
+  for (int id : {1001, 1004, 1009, 1019, 2001, 2002, 2003}) {
+    SCOPED_TRACE(id);
+    const std::optional<std::string> name = RewardVO::getFileBigName(id);
+    ASSERT_TRUE(name);
+    std::string path;
+    for (const auto& dir : std::filesystem::directory_iterator(std::filesystem::path(YELVO_SOURCE_DIR) / "data" / "Atlas"))
+      if (std::filesystem::exists(dir.path() / (*name + ".png"))) path = "Atlas/" + dir.path().filename().string() + "/" + *name;
+    const auto t = path.empty() ? nullptr : engine::Texture2D::Load(path);
+    ASSERT_NE(t, nullptr) << *name;
+    int left = t->width, right = -1, low = t->height, high = -1;
+    for (int y = 0; y < t->height; ++y)
+      for (int x = 0; x < t->width; ++x)
+        if (t->GetPixel32(x, y).a > 128) left = std::min(left, x), right = std::max(right, x), low = std::min(low, y), high = std::max(high, y);
+    drawn[id] = std::max(right - left, high - low) + 1;
+  }
+  const int largest = std::max_element(drawn.begin(), drawn.end(), [](auto& a, auto& b) { return a.second < b.second; })->second;
+  for (const auto& [id, side] : drawn) EXPECT_GE(side * 3, largest * 2) << "item " << id << " draws " << side << " of " << largest;
 }
 
 // An item has one picture wherever it shows: its table icon (the top bar's counters, the shop's cards),

@@ -81,22 +81,30 @@ TEST_F(EventHelpTextsTest, EachHelpSpeaksOfItsOwnEvent) {
   }
 }
 
-// The pizza and ice-cream helps, as a player reads them: every caption on one plain colour of the panel
-// (a lighter band ending across a line cuts it in two), the pizza's three captions starting at one
-// height under their pictures, "Let's go!" on a button face that a tap closes the help from, and no
-// "done" stamp, which belongs to finished offers and not to a page of how-to.
-TEST_F(EventHelpTextsTest, TheRestaurantHelpsReadCleanlyAndGoOnFromTheirButton) {
+// The pizza, ice-cream and dice road helps, as a player reads them: every caption on one plain colour of
+// the panel (a lighter band ending across a line cuts it in two), the pizza's three captions starting at
+// one height under their pictures, each step's bold line above the line that explains it, "Let's go!" on a
+// button face, a tap on it, on "Tap to continue" or beside the panel closing the help, and no "done"
+// stamp, which belongs to finished offers and not to a page of how-to.
+TEST_F(EventHelpTextsTest, TheEventHelpsReadCleanlyAndGoOnFromATap) {
   struct Case {
     const char* layout;
     const char* panel;
     std::vector<const char*> captions;
     bool lined;        // captions side by side under pictures, starting at one height
     const char* head;  // the picture heading the page (none: a title heads it)
+    const char* letsGo;
+    const char* tapToContinue;
+    std::vector<std::pair<const char*, const char*>> headed;  // a step's bold line and the line under it
   } cases[] = {
       {"TakeawayHelpView", "Content", {"Content/Step1/BeatLevelsText", "Content/Step2/EarnStarsText", "Content/Step3/CompleteTasksText"}, true,
-       nullptr},
+       nullptr, "Content/LetsGoText", "Content/ClickText", {}},
       {"DiningHelpView", "ContentBg", {"ContentBg/Row1/InfoLab1", "ContentBg/Row2/InfoLab2", "ContentBg/Row3/InfoLab3"}, false,
-       "ContentBg/Truck"},
+       "ContentBg/Truck", "ContentBg/LetsGoText", "ContentBg/ClickText", {}},
+      {"RichmanHelpView", "ContentBg",
+       {"ContentBg/step1/lbCompleteLevel", "ContentBg/step1/lbIcon1", "ContentBg/step2/lbReward", "ContentBg/step2/lbIcon2"}, false,
+       nullptr, "ContentBg/lbLetsGo", "ContentBg/lbClick",
+       {{"ContentBg/step1/lbCompleteLevel", "ContentBg/step1/lbIcon1"}, {"ContentBg/step2/lbReward", "ContentBg/step2/lbIcon2"}}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.layout);
@@ -162,35 +170,64 @@ TEST_F(EventHelpTextsTest, TheRestaurantHelpsReadCleanlyAndGoOnFromTheirButton) 
       for (float top : tops) EXPECT_GE(low.y, top - 0.5f) << "and stands over the lines";
     }
 
-    // "Let's go!" stands on a button face, and a tap there closes the help.
-    const engine::Transform* letsGo = go->transform().Find(std::string(c.panel) + "/LetsGoText");
-    ASSERT_NE(letsGo, nullptr);
+    for (const auto& [bold, body] : c.headed) {
+      const engine::Transform* b = go->transform().Find(bold);
+      const engine::Transform* t = go->transform().Find(body);
+      ASSERT_TRUE(b && t) << bold << ", " << body;
+      EXPECT_GT(b->position().y, t->position().y) << bold << " stands under " << body;
+    }
+
+    // "Let's go!" stands on a button face.
+    const engine::Transform* letsGo = go->transform().Find(c.letsGo);
+    const engine::Transform* tapToContinue = go->transform().Find(c.tapToContinue);
+    ASSERT_TRUE(letsGo && tapToContinue);
     engine::Canvas* root = go->GetComponentInParent<engine::Canvas>()->rootCanvas();
     if (!root->gameObject().GetComponent<engine::GraphicRaycaster>()) root->gameObject().AddComponent<engine::GraphicRaycaster>();
     engine::EventSystem* system = engine::EventSystem::current();
     if (!system) system = &engine::GameObject::Create("EventSystem").AddComponent<engine::EventSystem>();
-    engine::PointerEventData tap(system);
-    tap.position = engine::RectTransformUtility::WorldToScreenPoint(root->worldCamera.Get(), letsGo->position());
+    engine::Camera* cam = root->worldCamera.Get();
+    const engine::Vector2 onLetsGo = engine::RectTransformUtility::WorldToScreenPoint(cam, letsGo->position());
     bool face = false;
     for (const engine::Image* img : go->GetComponentsInChildren<engine::Image>(false)) {
       const engine::RectTransform* r = img->gameObject().rectTransform();
       if (img == panel || !img->sprite || r->sizeDelta().x * r->sizeDelta().y > panelSize.x * panelSize.y / 4) continue;
-      if (engine::RectTransformUtility::RectangleContainsScreenPoint(*r, tap.position, root->worldCamera.Get())) face = true;
+      if (engine::RectTransformUtility::RectangleContainsScreenPoint(*r, onLetsGo, cam)) face = true;
     }
     EXPECT_TRUE(face) << "\"Let's go!\" is bare text, not a button";
-    std::vector<engine::RaycastResult> hits;
-    system->RaycastAll(tap, hits);
-    ASSERT_FALSE(hits.empty());
-    engine::ExecuteEvents::ExecuteHierarchy<engine::IPointerClickHandler>(hits[0].gameObject.Get(), tap,
-                                                                          engine::ExecuteEvents::pointerClickHandler);
-    Step(24);
-    bool open = false;
-    for (const auto& h : vm().GetViewLogicList())
-      if (h.Get() && &h->gameObject() == go) open = true;
-    EXPECT_FALSE(open) << "a tap on \"Let's go!\" leaves the help open";
-    for (const auto& h : vm().GetViewLogicList())
-      if (h.Get()) h->CloseViewAin();
-    Step(24);
+
+    // Each tap, on the help as it has come in, closes it.
+    engine::Vector3 corners[4];
+    panelRect->GetWorldCorners(corners);
+    const engine::Vector2 panelLow = engine::RectTransformUtility::WorldToScreenPoint(cam, corners[0]);
+    const std::pair<const char*, engine::Vector2> taps[] = {
+        {"\"Let's go!\"", onLetsGo},
+        {"\"Tap to continue\"", engine::RectTransformUtility::WorldToScreenPoint(cam, tapToContinue->position())},
+        {"beside the panel", {panelLow.x / 2, panelLow.y / 2}},
+    };
+    for (const auto& [where, at] : taps) {
+      SCOPED_TRACE(where);
+      if (!go) {
+        go = vm().ShowView(c.layout, nullptr, Orv::ViewManager::ViewLayer::POP, true);
+        ASSERT_NE(go, nullptr);
+        Step(12);
+      }
+      engine::PointerEventData tap(system);
+      tap.position = at;
+      std::vector<engine::RaycastResult> hits;
+      system->RaycastAll(tap, hits);
+      ASSERT_FALSE(hits.empty());
+      engine::ExecuteEvents::ExecuteHierarchy<engine::IPointerClickHandler>(hits[0].gameObject.Get(), tap,
+                                                                            engine::ExecuteEvents::pointerClickHandler);
+      Step(24);
+      bool open = false;
+      for (const auto& h : vm().GetViewLogicList())
+        if (h.Get() && &h->gameObject() == go) open = true;
+      EXPECT_FALSE(open) << "a tap on " << where << " leaves the help open";
+      for (const auto& h : vm().GetViewLogicList())
+        if (h.Get()) h->CloseViewAin();
+      Step(24);
+      go = nullptr;
+    }
   }
 }
 

@@ -115,7 +115,8 @@ TEXTS = [
     ("Richman_goldDice_go", "Go!"),
     ("Richman_help_title1", "Win levels to earn dice."),
     ("Richman_help_title2", "Roll to walk and collect the rewards you land on."),
-    ("guide_richman_cell_A", "Roll the dice to walk the road. Land on a cell with a reward and it's yours!"),
+    ("guide_richman_cell_A", "This is the road. Land on a cell with a reward and it's yours!"),
+    ("guide_richman_roll_A", "Tap Dice to roll and walk the road!"),
 ]
 
 

@@ -48,6 +48,9 @@ CELL_W, CELL_H = 150, 126
 PAGE_W, PAGE_H = 640, 2268
 # The title banner, the dice bar and the die pictures on its buttons.
 TOP_H, BOTTOM_H, DIE_ICON = 112, 112, 72
+# The gold die is drawn at the reward screen's large-icon size (it is the item's large icon there, shown at
+# its own size); on the dice bar it is scaled down to the plain die's size.
+GOLD_DIE_ICON = 120
 # The ground behind the board, and the height over which the board fades into it at the banner and the bar.
 GROUND, EDGE_FADE = "#9ED68AFF", 36
 STRETCH = {"anchorMin": [0, 0], "anchorMax": [1, 1], "pivot": [0.5, 0.5], "pos": [0, 0], "size": [0, 0]}
@@ -299,13 +302,14 @@ def write_pictures():
         save(die(110, n, (255, 236, 150), (200, 140, 30), (190, 110, 20)), "ui_richman_golddice%d" % n)
         save(die(110, n, (240, 240, 240), (170, 170, 170), (150, 150, 150)), "ui_richman_greydice%d" % n)
     save(die(DIE_ICON, 5), "ui_richman_playIcon1")
-    save(die(DIE_ICON, 6, (255, 226, 120), (200, 140, 30), (190, 110, 20)), "ui_richman_playIcon2")
+    save(die(GOLD_DIE_ICON, 6, (255, 226, 120), (200, 140, 30), (190, 110, 20)), "ui_richman_playIcon2")
     save(pawn(80, 110), "ui_richman_player")
     save(bubble(96, 96), "ui_richman_face_bg")
     save(tree(120, 150), "ui_richman_deco_tree")
     save(flower(90, 110), "ui_richman_deco_flower")
     save(fountain(140, 120), "ui_richman_deco_fountain")
-    save(rounded_card(600, 200, (255, 244, 222), (206, 146, 96)), "ui_richman_panel")
+    # Plain, as the other events' panels: a lighter band would end across whatever a pop-up puts there.
+    save(rounded_card(600, 200, (255, 244, 222), (206, 146, 96), light=False), "ui_richman_panel")
     save(rounded_card(540, 380, (255, 250, 238), (232, 200, 150), r=20, width=3, light=False), "ui_richman_inner")
     save(rounded_card(640, TOP_H, (120, 190, 240), (60, 120, 190), r=0, width=0), "ui_richman_top_bg")
     save(rounded_card(640, BOTTOM_H, (255, 236, 196), (206, 150, 90), r=24), "ui_richman_bottom_bg")
@@ -433,6 +437,13 @@ def token(base="ContentBg/GameObjPlayer/"):
                 active=False)
 
 
+def bar_gold_die(n):
+    """The gold die's picture on the dice bar, shown at the plain die's size."""
+    k = DIE_ICON / GOLD_DIE_ICON
+    n["rect"]["scale"] = [k, k, 1]
+    return n
+
+
 def board_view():
     logic = "RichmanViewLogic"
     # The banner and the dice bar are no taller than the board's top and bottom margins leave: at the
@@ -470,8 +481,8 @@ def board_view():
             label("LabNumTitle", (0, -38), (104, 24), 18),
             node("numBg", (42, 40), (50, 30), [img("ui_richman_time_bg")], [label("LabNum", (0, 0), (46, 28), 20, WHITE)])]),
         ani_btn("BtnDiceGold", (40, 0), (104, 104), "ui_richman_icon_bg", logic, "OnClickDiceGold", [
-            node("ImgPlayIcon2_glow", (0, 4), (DIE_ICON + 10, DIE_ICON + 10), [img("ui_richman_playIcon2", "#FFF6A060")]),
-            node("ImgPlayIcon2", (0, 4), (DIE_ICON, DIE_ICON), [img("ui_richman_playIcon2")]),
+            bar_gold_die(node("ImgPlayIcon2_glow", (0, 4), (GOLD_DIE_ICON, GOLD_DIE_ICON), [img("ui_richman_playIcon2", "#FFF6A060")])),
+            bar_gold_die(node("ImgPlayIcon2", (0, 4), (GOLD_DIE_ICON, GOLD_DIE_ICON), [img("ui_richman_playIcon2")])),
             node("numBg", (42, 40), (50, 30), [img("ui_richman_time_bg")], [label("LabGoldNum", (0, 0), (46, 28), 20, WHITE)])]),
         ani_btn("BtnShop", (220, 0), (84, 84), "ui_richman_btn_shop", logic, "OnClickShop"),
     ], anchor=(0.5, 0), pivot=(0.5, 0))
@@ -613,7 +624,9 @@ def dice_view():
 
 def help_view():
     logic = "RichmanHelpViewLogic"
-    content = node("ContentBg", (0, 0), (580, 800), [img("ui_richman_panel", raycast=True)], [
+    # As the other event helps: a tap anywhere closes it (the panel lets taps through to the backdrop), and
+    # each step puts its bold line above the line that explains it.
+    content = node("ContentBg", (0, 0), (580, 800), [img("ui_richman_panel")], [
         label("lbTitle", (0, 350), (440, 60), 38),
         ani_btn("CloseBtn", (262, 356), (64, 64), "ui_richman_btn_close", logic, "OnClickClose"),
         node("step1", (0, 190), (520, 190), None, [
@@ -623,11 +636,15 @@ def help_view():
             label("lbIcon1", (120, -40), (260, 70), 22, align=3)]),
         node("step2", (0, -20), (520, 190), None, [
             node("pic", (140, 0), (220, 170), [img("ui_richman_help2")]),
-            label("lbIcon2", (-120, 30), (270, 100), 20, align=5),
-            label("lbReward", (-120, -40), (260, 60), 24, align=5)]),
-        label("lbLetsGo", (0, -200), (480, 60), 32, "#E86E50FF"),
+            label("lbReward", (-120, 30), (260, 60), 24, align=5),
+            label("lbIcon2", (-120, -45), (270, 90), 20, align=5)]),
+        node("LetsGoFace", (0, -200), (240, 80), [img("ui_richman_btn_green")]),
+        label("lbLetsGo", (0, -197), (220, 60), 30, WHITE, extra=[outline("#3C8C28FF")]),
         label("lbClick", (0, -340), (480, 40), 24, "#8C6A4AFF"),
     ])
+    backdrop = grey()
+    backdrop["components"].insert(1, {"type": "Button", "fields": {"onClick": [{"target": "", "comp": logic,
+                                                                                 "method": "OnClickClose"}]}})
     fields = {"isFullScene": False, "isPop": True, "isBackPressed": True, "GrayBg": ref("GrayBg", "RectTransform"),
               "CompleteImg": ref("ContentBg/step1/CompleteImg", "Image"), "anim": ref("", "Animation"),
               "lbTitle": ref("ContentBg/lbTitle", "Text"), "lbCompleteLevel": ref("ContentBg/step1/lbCompleteLevel", "Text"),
@@ -636,7 +653,7 @@ def help_view():
               "lbClick": ref("ContentBg/lbClick", "Text")}
     return {"name": "RichmanHelpView", "layer": "UI",
             "components": [{"type": logic, "fields": fields}, anim(["RichmanHelpView_begin_ani", "RichmanHelpView_over_ani"])],
-            "children": [grey(), content]}
+            "children": [backdrop, content]}
 
 
 def icon():

@@ -591,6 +591,36 @@ TEST_F(GuideOverlaysTest, EveryGuidesFingerTipIsOnItsTarget) {
   EXPECT_GE(fingers, 7) << "the guides' fingers on buttons";
 }
 
+// A guide that lets the player tap one thing points its finger at that thing: while a finger is up, the
+// objects a step allows under the touch mask are the ones its finger names.
+TEST_F(GuideOverlaysTest, EveryGuidesFingerPointsAtWhatItLetsThePlayerTap) {
+  int steps = 0;
+  for (const auto& file : std::filesystem::directory_iterator(std::filesystem::path(YELVO_SOURCE_DIR) / "data" / "Guide")) {
+    std::string text;
+    ASSERT_TRUE(engine::Files::ReadAllText(file.path().string(), text));
+    std::istringstream lines(text);
+    std::vector<std::string> pointedAt;
+    for (std::string line; std::getline(lines, line);) {
+      const std::string finger = "SetFingerCmd:", touch = "SetTouchObjectCmd:";
+      if (line.rfind("CloseFingerCmd", 0) == 0) pointedAt.clear();
+      if (line.rfind(finger, 0) == 0) {
+        Orv::SetFingerData step;
+        ASSERT_TRUE(engine::json::FromJsonOverwrite(line.substr(finger.size()), step)) << file.path();
+        pointedAt.clear();
+        for (const GuideObjectData& o : step.ObjectDatas) pointedAt.push_back(o.Name);
+      }
+      if (line.rfind(touch, 0) != 0 || pointedAt.empty()) continue;
+      Orv::SetTouchObjectData step;
+      ASSERT_TRUE(engine::json::FromJsonOverwrite(line.substr(touch.size()), step)) << file.path();
+      ++steps;
+      for (const GuideObjectData& o : step.ObjectDatas)
+        EXPECT_TRUE(std::find(pointedAt.begin(), pointedAt.end(), o.Name) != pointedAt.end())
+            << file.path().filename().string() << " lets the player tap " << o.Name << " while its finger points elsewhere";
+    }
+  }
+  EXPECT_GE(steps, 5) << "the guides' taps under a finger";
+}
+
 // A finger fades in over 0.2 s and tells its command when the fade is over; hidden alone it shrinks away
 // over 0.2 s before it goes (a finger shown meanwhile stays), while several go at once.
 TEST_F(GuideOverlaysTest, AFingerFadesInAndOneHiddenAloneShrinksAwayFirst) {
