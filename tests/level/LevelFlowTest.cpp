@@ -885,7 +885,7 @@ TEST_F(LevelFlowTest, TheDelayedOpeningMakesTheComboBoxAndTheComboGoalLandsOnIt)
 }
 
 // The goal the level shows can be reached: stage 5's board has two words, so its box opens on a run of
-// both (and a bonus word between them keeps the run); the bar then reads full and the box pays.
+// both (and a bonus word between them keeps the run); the bar then reads full and the box pays its coins.
 TEST_F(LevelFlowTest, StageFivesComboBoxOpensOnARunOfItsTwoWords) {
   Open(5);
   ASSERT_EQ(LevelState(), StateType::DrawingWords);
@@ -901,6 +901,13 @@ TEST_F(LevelFlowTest, StageFivesComboBoxOpensOnARunOfItsTwoWords) {
   ASSERT_NE(bar->ComboBarLab.Get(), nullptr);
   EXPECT_EQ(bar->ComboBarLab->text, "1/1") << "the bar full";
   EXPECT_TRUE(Progress().gameDataVO->openWordBox);
+  // No word is left for its gold, so the box pays at once, and the results list it with the level's own.
+  Until([&] { return Screen()->comboBoxPaid; }, 3);
+  ASSERT_TRUE(Screen()->comboBoxPaid);
+  const auto won = GameViewLogicData::m_Instance().m_stageData->GetInGameReward();
+  const ItemVO* coins = won.get(static_cast<int>(EItemID::Coin));
+  ASSERT_NE(coins, nullptr) << "the box's coins among the level's rewards";
+  EXPECT_EQ(coins->num, 10);
 }
 
 }  // namespace
