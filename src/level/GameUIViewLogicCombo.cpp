@@ -219,6 +219,8 @@ void GameUIViewLogic::ClearComboBar(int, const engine::EventData&) {
 void GameUIViewLogic::PayComboBoxReward(const ComboRewardVo& reward, const ComboRewardVo& config) {
   if (comboBoxPaid) return;
   comboBoxPaid = true;
+  // Among the level's own rewards, as the normal combo's are, so the results list what the box paid.
+  if (const auto plane = m_stageData ? m_stageData->m_NowPlaneData : nullptr) plane->AddNormalComboReward(reward.Type, reward.Count);
   Items().ChangeItemNum(reward.Type, reward.Count, EItemChgReason::GPT_COMBO_WORD, false);
   Items().GetItem(config.Type, config.Count, EItemChgReason::GPT_COMBO_WORD, InfoReportSource::UIGame);
 }

@@ -175,13 +175,13 @@ const Route kRoutes[] = {
      [](BoardRoutesTest&, Plane& p) { EXPECT_TRUE(GlyphShown(*p.CellAt(7))); }},
     {"CheckCreateComboWord below the box's combo", 5,
      [](BoardRoutesTest&, Plane& p) {
-       p.GetPlaneLogicData()->m_comboCount = 2;
+       p.GetPlaneLogicData()->m_comboCount = 1;
        Raise(Ev::CheckCreateComboWord);
      },
      [](BoardRoutesTest&, Plane& p) { EXPECT_FALSE(p.GetPlaneLogicData()->m_comboRewardWord); }},
     {"CheckCreateComboWord, then BoxFlyItem2Letter", 5,
      [](BoardRoutesTest&, Plane& p) {
-       p.GetPlaneLogicData()->m_comboCount = 3;  // the row's box opens after a combo of 2
+       p.GetPlaneLogicData()->m_comboCount = 2;  // the row's box opens after a combo of 1
        Raise(Ev::CheckCreateComboWord);
        Raise(Ev::BoxFlyItem2Letter, engine::EventData::List{});
      },

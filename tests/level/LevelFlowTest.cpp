@@ -861,7 +861,7 @@ TEST_F(LevelFlowTest, TheFanEventsDriveTheFanMapOfTheLevelScreen) {
   level.Clear();
 }
 
-// Stage 5 plays a combo-word row whose box waits at combo 2. The delayed opening sets the bar up once
+// Stage 5 plays a combo-word row whose box waits at combo 1. The delayed opening sets the bar up once
 // the board exists: it makes the box, and the level's 1008 goal flies onto that box.
 TEST_F(LevelFlowTest, TheDelayedOpeningMakesTheComboBoxAndTheComboGoalLandsOnIt) {
   Open(5);
@@ -874,7 +874,7 @@ TEST_F(LevelFlowTest, TheDelayedOpeningMakesTheComboBoxAndTheComboGoalLandsOnIt)
   engine::GameObject* box = bar->ComboBox.Get();
   ASSERT_NE(box, nullptr) << "no combo box";
   EXPECT_TRUE(box->activeSelf());
-  EXPECT_EQ(bar->boxOpenCombo, 2);
+  EXPECT_EQ(bar->boxOpenCombo, 1);
   ASSERT_NE(ui->CollectItemsPanel.Get(), nullptr);
   const UICollectItem* goal = nullptr;
   for (UICollectItem* c : ui->CollectItemsPanel->GetItems())
@@ -882,6 +882,32 @@ TEST_F(LevelFlowTest, TheDelayedOpeningMakesTheComboBoxAndTheComboGoalLandsOnIt)
   ASSERT_NE(goal, nullptr);
   const engine::Vector3 want = box->transform().position() + engine::Vector3{0.27f, 0.13f, 0};
   EXPECT_LT(engine::Vector3::Distance(goal->transform().position(), want), 1e-3f);
+}
+
+// The goal the level shows can be reached: stage 5's board has two words, so its box opens on a run of
+// both (and a bonus word between them keeps the run); the bar then reads full and the box pays its coins.
+TEST_F(LevelFlowTest, StageFivesComboBoxOpensOnARunOfItsTwoWords) {
+  Open(5);
+  ASSERT_EQ(LevelState(), StateType::DrawingWords);
+  ComboViewLogic* bar = Screen()->ComboView();
+  ASSERT_NE(bar, nullptr);
+  Listen({Id(Ev::ComboBox_Open)});
+  for (const char* w : {"home", "hem", "hoe"}) {
+    Swipe(w);
+    Step(30);
+  }
+  Until([&] { return !events.empty(); }, 3);
+  EXPECT_EQ(events, (std::vector<std::string>{"21:"})) << "the box opens once";
+  ASSERT_NE(bar->ComboBarLab.Get(), nullptr);
+  EXPECT_EQ(bar->ComboBarLab->text, "1/1") << "the bar full";
+  EXPECT_TRUE(Progress().gameDataVO->openWordBox);
+  // No word is left for its gold, so the box pays at once, and the results list it with the level's own.
+  Until([&] { return Screen()->comboBoxPaid; }, 3);
+  ASSERT_TRUE(Screen()->comboBoxPaid);
+  const auto won = GameViewLogicData::m_Instance().m_stageData->GetInGameReward();
+  const ItemVO* coins = won.get(static_cast<int>(EItemID::Coin));
+  ASSERT_NE(coins, nullptr) << "the box's coins among the level's rewards";
+  EXPECT_EQ(coins->num, 10);
 }
 
 }  // namespace
