@@ -7,7 +7,9 @@
 #include "activities/MailModel.h"
 #include "activities/IceBreakerGiftModel.h"
 #include "core/UserEventType.h"
+#include "engine/app/Screen.h"
 #include "engine/scene/RectTransform.h"
+#include "engine/ui/Graphic.h"
 #include "home/HomeTest.h"
 #include "home/MainUIViewLogic.h"
 #include "core/TimeManager.h"
@@ -158,6 +160,79 @@ TEST_F(HomeIconsTest, TheRightColumnStaysClearOfTheSceneEventIcon) {
       const bool apart = a.x1 <= b.x0 || b.x1 <= a.x0 || a.y1 <= b.y0 || b.y1 <= a.y0;
       EXPECT_TRUE(apart) << a.name << " overlaps " << b.name;
     }
+}
+
+// Every set of icons the home shows a player through the first areas, at the desktop window's size and
+// at the phone's: no drawn part of one icon lies on another icon, and every drawn part is inside the
+// window. The icons are placed by the same path the refresh takes, in the refresh's order.
+TEST_F(HomeIconsTest, NoSetOfIconsOverlapsOrStandsPastTheWindow) {
+  const std::vector<B> firstHome = {B::SlotMachineIcon_Left, B::WeekendGoLevelIcon_Left, B::TakeawayIconUIView_Left,
+                                    B::RichmanIconUIView_Left};
+  auto with = [](std::vector<B> set, std::initializer_list<B> more) {
+    set.insert(set.end(), more);
+    return set;
+  };
+  const std::vector<B> wheel = with(firstHome, {B::WheelPosition_Left});
+  const std::vector<B> town = with(wheel, {B::DiningCarIconView_Left, B::PiggyBankIconUIView_Right,
+                                           B::MailBtn_position_Right, B::UIMainMapBtn_Fixed});
+  const std::vector<B> shop = with(town, {B::MoneyForSkinIconUIView_Left});
+  const std::vector<B> events = with(shop, {B::PuzzlePassIcon_Left, B::BigEventIconUIView_Fixed,
+                                            B::IceGiftIconUIView_Right, B::NoAdsLimitedGiftIcon_Right});
+  const std::vector<B> packs = with(events, {B::CommonGiftIconUIView_Right, B::CommonStrategyGiftIconGoldUIView_Right});
+  struct Set {
+    const char* name;
+    std::vector<B> icons;
+  } sets[] = {{"the first home", firstHome}, {"with the wheel", wheel},      {"the second town opens", town},
+              {"the decoration shop", shop}, {"events and offers", events}, {"gift packs", packs}};
+  struct Box {
+    std::string name;
+    float x0, y0, x1, y1;
+  };
+  EnterTown();
+  Step(1);
+  const std::vector<int> order = {11, 12, 13, 15, 110, 111, 112, 1, 2, 3, 4, 5, 6, 7, 9, 113, 10,
+                                  100, 101, 102, 103, 108, 109, 8, 105, 106, 107, 104};
+  for (const auto& size : {engine::Vector2{507, 900}, engine::Vector2{640, 1136}}) {
+    engine::Screen::SetSize(static_cast<int>(size.x), static_cast<int>(size.y));
+    for (const auto& set : sets) {
+      SCOPED_TRACE(std::string(set.name) + " at " + std::to_string(static_cast<int>(size.x)));
+      for (const int value : order) {
+        const B type = static_cast<B>(value);
+        home->ShowMainUIButton(type, std::find(set.icons.begin(), set.icons.end(), type) != set.icons.end());
+      }
+      Step(1);
+      engine::Vector3 c[4];
+      canvas->GetComponent<engine::RectTransform>()->GetWorldCorners(c);
+      const Box window{"window", c[0].x, c[0].y, c[2].x, c[2].y};
+      std::vector<std::vector<Box>> icons;  // each icon's drawn parts
+      for (const B type : set.icons) {
+        ASSERT_EQ(home->systemButtonMap.count(type), 1u) << MainUIButtonAssetName(type);
+        engine::GameObject& icon = *home->systemButtonMap.at(type);
+        ASSERT_TRUE(icon.activeInHierarchy()) << icon.name();
+        std::vector<Box> parts;
+        for (engine::Graphic* g : icon.GetComponentsInChildren<engine::Graphic>()) {
+          if (!g->enabled() || g->color.a <= 0) continue;
+          g->gameObject().rectTransform()->GetWorldCorners(c);
+          parts.push_back({icon.name() + "/" + g->gameObject().name(), c[0].x, c[0].y, c[2].x, c[2].y});
+        }
+        ASSERT_FALSE(parts.empty()) << icon.name();
+        icons.push_back(parts);
+      }
+      constexpr float kSlack = 0.01f;
+      for (size_t i = 0; i < icons.size(); ++i)
+        for (const Box& a : icons[i]) {
+          EXPECT_TRUE(a.x0 >= window.x0 - kSlack && a.x1 <= window.x1 + kSlack && a.y0 >= window.y0 - kSlack &&
+                      a.y1 <= window.y1 + kSlack)
+              << a.name << " stands past the window";
+          for (size_t j = i + 1; j < icons.size(); ++j)
+            for (const Box& b : icons[j]) {
+              const bool apart = a.x1 <= b.x0 + kSlack || b.x1 <= a.x0 + kSlack || a.y1 <= b.y0 + kSlack ||
+                                 b.y1 <= a.y0 + kSlack;
+              EXPECT_TRUE(apart) << a.name << " overlaps " << b.name;
+            }
+        }
+    }
+  }
 }
 
 TEST_F(HomeIconsTest, AStoryClosesEveryIconOnTheNextRefresh) {

@@ -7,6 +7,7 @@
 #include <set>
 
 #include "home/RewardViewsTest.h"
+#include "support/SpritePixels.h"
 #include "core/CallTrace.h"
 #include "core/StoryDataManager.h"
 #include "core/TimeManager.h"
@@ -179,6 +180,44 @@ TEST_F(MoneyForSkinViewTest, ThePanelAndCardsAreDrawnAtTheirSizeWithTitlesAndLoc
     ASSERT_NE(lock, nullptr);
     EXPECT_GE(left(*lock, card) - edge, 16.0f) << "the padlock is cut by the card's rim";
   }
+}
+
+// Every text written on a theme's card reads on it, open or closed: the closed card is drawn grey (its
+// picture's brightness), and a white title or lock line on a light grey card is faint.
+TEST_F(MoneyForSkinViewTest, TheTextsOnEveryThemesCardReadOpenAndClosed) {
+  MoneyForSkinViewLogic* v = OpenShop();
+  ASSERT_NE(v, nullptr);
+  int closed = 0;
+  for (size_t i = 0; v->Item(i); ++i) {
+    MoneyForSkinItemLogic* cell = v->Item(i);
+    if (cell->Data->isMore) continue;
+    SCOPED_TRACE(cell->titleText->text);
+    const engine::Image* card = cell->bgImg.Get();
+    ASSERT_NE(card, nullptr);
+    engine::Color ground = TintedGround(card->sprite.name(), card->color);
+    if (card->HasCustomMaterial()) {  // the grey look: each pixel's brightness
+      const float grey = 0.299f * ground.r + 0.587f * ground.g + 0.114f * ground.b;
+      ground = {grey, grey, grey, 1};
+      ++closed;
+    }
+    for (const engine::Text* text : {cell->titleText.Get(), cell->lockText.Get(), cell->completeText.Get()}) {
+      ASSERT_NE(text, nullptr);
+      if (!text->gameObject().activeInHierarchy()) continue;
+      // The card's texts are large (24 points or more): they read at a contrast of 3.
+      EXPECT_GE(ContrastRatio(text->color, ground), 3.0f) << text->gameObject().name() << " \"" << text->text << "\"";
+    }
+    // The padlock beside the lock line stands out as a shape does, at 3 too, in the card's grey look.
+    if (cell->lockNode->activeInHierarchy()) {
+      const engine::Transform* lock = cell->lockNode->transform().Find("lock");
+      ASSERT_NE(lock, nullptr);
+      const engine::Image* padlock = lock->gameObject().GetComponent<engine::Image>();
+      ASSERT_NE(padlock, nullptr);
+      const engine::Color c = TintedGround(padlock->sprite.name(), padlock->color);
+      const float grey = 0.299f * c.r + 0.587f * c.g + 0.114f * c.b;
+      EXPECT_GE(ContrastRatio({grey, grey, grey, 1}, ground), 3.0f) << "the padlock";
+    }
+  }
+  EXPECT_EQ(closed, 2) << "the harbour and the avenue are closed";
 }
 
 // The shop's home icon is a picture of a shop (an awning, a door, a window), not a flat block or two of

@@ -3,11 +3,14 @@
 // through to its end with a tap on every line.
 #include <algorithm>
 #include <array>
+#include <filesystem>
+#include <fstream>
 #include <functional>
 #include <map>
 #include <memory>
 #include <nlohmann/json.hpp>
 #include <set>
+#include <sstream>
 
 #include "boot/res/ResLoader.h"
 #include "boot/res/ResMgr.h"
@@ -23,6 +26,7 @@
 #include "core/TimeManager.h"
 #include "engine/assets/Assets.h"
 #include "engine/render/Texture2D.h"
+#include "engine/store/Paths.h"
 #include "player/LocalizedLang.h"
 #include "story/IPotraitItem.h"
 #include "story/StoryTest.h"
@@ -321,6 +325,51 @@ double Share(const engine::Texture2D& t, const Rgb& rgb) {
 // One look a person: the friends card's face and drawing and the story's bust of the heroine and of
 // Grandpa Oren wear the hair and the top of that person's figure in town (its head picture's colour
 // beside the skin, its top's commonest colour).
+// Every line a person says (a story's dialogue, a phone chat, a restaurant guest's talk, a townsperson's
+// remark) is a whole sentence: it ends with a full stop, a question or an exclamation mark, or trails off.
+TEST(StoryLinesTest, EveryLineAPersonSaysEndsWithAnEndMark) {
+  namespace fs = std::filesystem;
+  const fs::path data = engine::Paths::DataDir();
+  auto read = [&](const fs::path& file) {
+    std::ifstream in(data / file);
+    EXPECT_TRUE(in.good()) << file;
+    return nlohmann::json::parse(in, nullptr, false);
+  };
+  std::map<std::string, std::string> texts;
+  const nlohmann::json lang = read("Config/Lang/Language_Story_en.json"), chats = read("Config/Story/MsgStory.json"),
+                       guests = read("Config/NpcStory.json"), remarks = read("Config/Story/ChaAIAction.json");
+  for (const auto& row : lang["list"])
+    texts[row.value("key", "")] = row.value("value", "");
+  std::vector<std::pair<std::string, std::string>> keys;  // (where, key)
+  std::function<void(const nlohmann::json&, const std::string&)> walk = [&](const nlohmann::json& n, const std::string& where) {
+    if (n.is_array())
+      for (const auto& e : n) walk(e, where);
+    if (!n.is_object()) return;
+    if (n.contains("dialogId") && n["dialogId"].is_string()) keys.emplace_back(where, n["dialogId"]);
+    if (n.contains("list")) walk(n["list"], where);
+  };
+  for (const auto& file : fs::directory_iterator(data / "Story"))
+    if (file.path().extension() == ".json") walk(read(fs::relative(file.path(), data)), file.path().filename().string());
+  for (const auto& row : chats["list"]) keys.emplace_back("MsgStory", row.value("ContentKey", ""));
+  for (const auto& row : guests["list"]) keys.emplace_back("NpcStory", row.value("Story", ""));
+  for (const auto& row : remarks["list"]) {
+    std::stringstream list(row.value("TextKey", ""));
+    for (std::string key; std::getline(list, key, '|');) keys.emplace_back("ChaAIAction", key);
+  }
+  ASSERT_GT(texts.size(), 100u);
+  ASSERT_GT(keys.size(), 60u);
+  for (const auto& [where, key] : keys) {
+    if (key.empty()) continue;
+    const auto it = texts.find(key);
+    if (it == texts.end()) continue;  // a missing text is the story pack test's to report
+    std::string line = it->second;
+    while (!line.empty() && (line.back() == ' ' || line.back() == '"' || line.back() == '\'' || line.back() == ')')) line.pop_back();
+    const bool ends = !line.empty() && (line.back() == '.' || line.back() == '!' || line.back() == '?' ||
+                                        line.ends_with("\u2026"));
+    EXPECT_TRUE(ends) << where << ": " << key << " \"" << it->second << "\" has no end mark";
+  }
+}
+
 TEST(OneLookAPersonTest, EveryPictureOfAPersonWearsTheHairAndTopOfTheirFigure) {
   struct Case {
     const char* who;

@@ -40,7 +40,8 @@ THEMES = [
     (2, 1101, [(2, 2002, 2, 1002, 4), (2, 2003, 2, 1001, 1200), (2, 2013, 2, 1004, 30), (2, 2014, 2, 1002, 6)]),
     (3, 1201, [(2, 2016, 2, 1002, 8), (2, 2286, 2, 1004, 40)]),
 ]
-THEME_COLOURS = {1: (150, 200, 120), 2: (120, 170, 220), 3: (220, 160, 110)}
+# deep enough that the white titles read on the cards, and on their grey look while a theme is closed
+THEME_COLOURS = {1: (90, 150, 70), 2: (80, 130, 190), 3: (180, 110, 60)}
 OPEN_STAGE = 8
 TEXTS = [
     ("Decoration_Shop_title", "Decoration Shop"), ("Decorationtitle_1", "Garden Charm"),
@@ -133,7 +134,8 @@ def pictures():
         png("ui_money_for_skin_itembg%d" % tid, 540, 140, lambda x, y, s=card(colour, rim): s(x, y, 540, 140))
     png("ui_money_for_skin_cell", 240, 200, lambda x, y: card((255, 246, 228), (214, 170, 120))(x, y, 240, 200))
     png("uimain_star", 48, 48, lambda x, y: (250, 200, 40, 255) if star(x, y, 24, 25, 22) else CLEAR)
-    png("ui_money_for_skin_lock", 48, 48, lambda x, y: (120, 110, 100, 255) if (inside(x, y, 8, 20, 32, 24, 5) or (
+    # a light padlock, tinted dark where it lies on a light skin cell and left light on a theme's card
+    png("ui_money_for_skin_lock", 48, 48, lambda x, y: (250, 246, 238, 255) if (inside(x, y, 8, 20, 32, 24, 5) or (
         (x - 24) ** 2 + (y - 20) ** 2 <= 121 and (x - 24) ** 2 + (y - 20) ** 2 >= 49 and y < 22)) else CLEAR)
     png("ui_money_for_skin_done", 48, 48, lambda x, y: (90, 180, 90, 255) if (x - 24) ** 2 + (y - 24) ** 2 <= 484 else CLEAR)
     png("ui_money_for_skin_icon", 84, 84, shop_front)
@@ -196,7 +198,7 @@ def skin_cell(at):
         img("ui_money_for_skin_cell", raycast=True), button(at, comp, "OnClickBgImg"),
         {"type": "CanvasGroup", "fields": {}}, {"type": comp, "fields": fields}], [
         node("icon", rect((0, 30), (150, 110)), [img("ui_sevent_sub_sweep", preserveAspect=True)]),
-        node("lockNode", rect((0, 30), (60, 60)), [img("ui_money_for_skin_lock", raycast=True), button(at, comp, "OnClickLock")]),
+        node("lockNode", rect((0, 30), (60, 60)), [img("ui_money_for_skin_lock", "#7A7068FF", raycast=True), button(at, comp, "OnClickLock")]),
         node("previewBtn", rect((-80, 62), (56, 56)), [img("ui_sevent_sub_notes", raycast=True), button(at, comp, "OnClickPreview")]),
         node("completeNode", rect((80, 62), (44, 44)), [img("ui_money_for_skin_done")]),
         node("confirmBtn", rect((0, -62), (180, 60)), [img("ui_sevent_btn", raycast=True, type=1), button(at, comp, "OnClickConfirm")], [
@@ -227,10 +229,10 @@ def theme_cell(at):
         node("progressNode", rect((-60, -30), (340, 34)), [img("ui_money_for_skin_bar_bg")], [
             node("fill", rect((0, 0), (340, 34)), [img("ui_money_for_skin_bar_fill", type=3, fillMethod=0, fillAmount=0)]),
             label("progressText", (0, 0), (300, 32), "", 24, "#A25B41FF", 4, [outline("#FFFFFFFF")])]),
-        node("completeNode", rect((-60, -30), (340, 40)), [], [label("completeText", (0, 0), (300, 40), "", 28, "#3A8A3AFF")]),
+        node("completeNode", rect((-60, -30), (340, 40)), [], [label("completeText", (0, 0), (300, 40), "", 28, WHITE, 4, [outline("#3A6A2AFF")])]),
         node("lockNode", rect((-40, -30), (420, 44)), [], [
             node("lock", rect((-190, 0), (36, 36)), [img("ui_money_for_skin_lock")]),
-            label("lockText", (20, 0), (360, 40), "", 24, INK, 3)])])
+            label("lockText", (20, 0), (360, 40), "", 24, WHITE, 3)])])
     more = node("moreNode", top((0, 0), (540, 80)), [], [label("moreText", (0, 0), (520, 60), "", 28, "#8A6A4AFF")], active=False)
     second = node("secondContent", rect((0, -150), (500, 0), (0.5, 1), (0.5, 1)), [])
     return node("MoneyForSkinItem", top((0, 0), (540, 150)), [{"type": "CanvasGroup", "fields": {}}, {"type": comp, "fields": fields}],
