@@ -169,7 +169,8 @@ void CosplayRewardViewLogic::_updateReward() {
 
 void CosplayRewardViewLogic::Update() {
   if (closing_ || !Data || !Data->isClickClose) return;
-  if (!Orv::PrimaryReleaseThisFrame()) return;
+  if (Orv::PrimaryPressThisFrame()) pressedSinceOpen_ = true;
+  if (!pressedSinceOpen_ || !Orv::PrimaryReleaseThisFrame()) return;
   closing_ = true;
   CloseViewAin();
 }

@@ -40,6 +40,9 @@ class CosplayRewardViewLogic : public Orv::BaseViewLogic, public Orv::IBaseViewA
   static constexpr float kScreenMargin = 6;
   void After(float seconds, const char* key, engine::Action then);
   bool closing_ = false;
+  // A tap closes the bubble only once it has pressed since the bubble opened: the release of the tap
+  // that opened it (a box's button answers the release) would close it in the same moment.
+  bool pressedSinceOpen_ = false;
 
  public:
   YELVO_FIELDS(CosplayRewardViewLogic, Orv::BaseViewLogic, ViewNode, Content, bubbleAni)

@@ -1,9 +1,12 @@
 #include "home/GameSettingNewViewLogic.h"
 
+#include "core/EventTriggerListener.h"
+
 #include <nlohmann/json.hpp>
 
 #include "boot/PackConfigVO.h"
 #include "core/CallTrace.h"
+#include "core/EventTriggerListener.h"
 #include "core/EventManager.h"
 #include "core/GameConst.h"
 #include "core/ObjectManager.h"
@@ -73,8 +76,14 @@ void Self::OnEnter() {
     }
   }
   RefreshSwitches();
-  if (engine::Button* b = languageBtn.Get())
+  if (engine::Button* b = languageBtn.Get()) {
     b->set_interactable(LanguageButtonEnabled(PackConfigVO::Load().Language, GameConst::GetPackageConfigJson()));
+    // Greyed out, the button still answers a tap: it says the game has one language.
+    Orv::EventTriggerListener::Add(b->gameObject())->onClick = engine::Action::Owned(this, "GameSettingNew.OneLanguage", [this] {
+      if (engine::Button* lang = languageBtn.Get(); lang && !lang->interactable())
+        SettingsActions::Toast(LocalizedLang::GetUIValueByKey("Language_Setting_OnlyOne"), ContentBg.Get());
+    });
+  }
   RefreshAccount();
   AddEventListener(UserEventType::FB_LOGIN, engine::Bind(this, &Self::OnFbLogin));
   TopUIViewLogic::PushSub(TopViewSubCell(&gameObject(), {}), false);
@@ -145,7 +154,7 @@ void Self::OnClickAbout() {
 }
 
 void Self::OnClickUserId() {
-  if (const UserDataModel* user = User()) SettingsActions::CopyUserId(user->UserId());
+  if (const UserDataModel* user = User()) SettingsActions::CopyUserId(user->UserId(), ContentBg.Get());
 }
 
 void Self::OnClickFaceBook() { AccountEntry::Click(kAccountRules, "GameSettingNew"); }

@@ -119,7 +119,7 @@ void Self::OnNoticeSetUpdate(int, const engine::EventData&) {
 }
 
 void Self::OnClickUserId() {
-  if (const UserDataModel* user = User()) SettingsActions::CopyUserId(user->UserId());
+  if (const UserDataModel* user = User()) SettingsActions::CopyUserId(user->UserId(), ContentBg.Get());
 }
 
 void Self::EnterAnimation(engine::Action onComplete) { Orv::GlimmerixUITools::EnterPopUp(ContentBg, GrayBg, std::move(onComplete)); }

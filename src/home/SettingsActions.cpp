@@ -5,6 +5,7 @@
 #include "core/CallTrace.h"
 #include "core/TimeManager.h"
 #include "core/UserDefault.h"
+#include "engine/scene/RectTransform.h"
 #include "engine/text/NumberFormat.h"
 #include "home/HomeViewParts.h"
 #include "platform/AnalyticInit.h"
@@ -79,12 +80,23 @@ void SettingsActions::SendStates(const char* eventName) {
                                        ",\"g_notify_state\":" + NumberFormat::ToString(settings.IsNoticeOn() ? 1 : 0) + "}");
 }
 
-void SettingsActions::CopyUserId(const std::string& id) {
+void SettingsActions::CopyUserId(const std::string& id, const engine::Image* panel) {
   if (id.empty()) return;
   Orv::CallTrace::Record("NativeManager.CopyClipboardByText(" + id + ")");
   if (NativeManager* n = Native()) n->CopyClipboardByText(id);
-  Orv::ViewManager::Instance().ShowView<Orv::TipViewLogic>(std::make_shared<Orv::TipViewData>(Ui("Tip_IDCopied"), 2),
-                                                           Orv::ViewManager::ViewLayer::POP);
+  Toast(Ui("Tip_IDCopied"), panel);
+}
+
+void SettingsActions::Toast(const std::string& text, const engine::Image* panel) {
+  auto tip = std::make_shared<Orv::TipViewData>(text, 2);
+  if (const engine::RectTransform* rt = panel ? panel->rectTransform() : nullptr) {
+    // The toast (0.9 world units high) ends its rise with its top on the panel's lower edge.
+    constexpr float kHalfToast = 0.45f;
+    engine::Vector3 c[4];
+    rt->GetWorldCorners(c);
+    tip->startY = c[0].y - kHalfToast - Orv::TipViewLogic::kRise;
+  }
+  Orv::ViewManager::Instance().ShowView<Orv::TipViewLogic>(tip, Orv::ViewManager::ViewLayer::POP);
 }
 
 void SettingsActions::SendMailLater(Orv::BaseViewLogic& owner, bool& pending, bool sendEvent, const std::string& key) {

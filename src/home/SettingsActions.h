@@ -4,6 +4,7 @@
 #include <string>
 
 #include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
 #include "ui/BaseViewLogic.h"
 
 class SettingsActions {
@@ -20,8 +21,11 @@ class SettingsActions {
   static bool NoticeCameBack();
   // "g_setting_click" / "g_setting_close": {"g_music_state", "g_sound_state", "g_notify_state"}.
   static void SendStates(const char* eventName);
-  // Copies the whole id and shows "Tip_IDCopied"; nothing for an empty id.
-  static void CopyUserId(const std::string& id);
+  // Copies the whole id and shows "Tip_IDCopied" (Toast); nothing for an empty id.
+  static void CopyUserId(const std::string& id, const engine::Image* panel = nullptr);
+  // A two-second toast of the settings. With the settings' panel it floats just under it, where no
+  // button lies (at its usual place it lay on a button of the panel, whose label showed through it).
+  static void Toast(const std::string& text, const engine::Image* panel);
   // The support mail now: subject "Email_Title" and the dialog texts "Email_AlertTitle",
   // "Email_AlertMessage", "Email_AlertBtnTitle".
   static void SendMail();

@@ -32,6 +32,9 @@ std::string SuccessAnswer(const DesktopLogin::Proof& proof) {
 }
 
 std::string FailureAnswer() { return engine::json::Dump(engine::json::Value{{"isLoginSuccess", false}}); }
+std::string CancelAnswer() {
+  return engine::json::Dump(engine::json::Value{{"isLoginSuccess", false}, {"isCancelled", true}});
+}
 
 void PostAnswer(const std::string& receiver, const std::string& method, const std::string& answer, bool success) {
   Orv::NativeBridge& bridge = Orv::NativeBridge::Instance();
@@ -126,7 +129,7 @@ void DesktopLoginViewLogic::OnClickLogin() {
   });
 }
 
-void DesktopLoginViewLogic::OnClickCancel() { Finish(FailureAnswer(), false); }
+void DesktopLoginViewLogic::OnClickCancel() { Finish(CancelAnswer(), false); }
 
 void DesktopLoginViewLogic::Finish(const std::string& answer, bool success) {
   if (answered_) return;
@@ -139,7 +142,7 @@ void DesktopLoginViewLogic::OnExit() {
   // A view closed another way is a cancelled login: the game still gets its one answer.
   if (!answered_ && data_) {
     answered_ = true;
-    PostAnswer(data_->receiver, data_->method, FailureAnswer(), false);
+    PostAnswer(data_->receiver, data_->method, CancelAnswer(), false);
   }
   Orv::BaseViewLogic::OnExit();
 }

@@ -8,8 +8,9 @@
 //
 // Start asks the player in DesktopLoginView for the name and the password, unless the bridge's login
 // script names them (tests). The answer is posted as the native login answer, once per start:
-// {"id","token","isLoginSuccess":true} for a proved account; {"isLoginSuccess":false} for a cancelled
-// login or a stand-in that cannot be reached. A wrong password, or a new account's password that is too
+// {"id","token","isLoginSuccess":true} for a proved account; {"isLoginSuccess":false,"isCancelled":true}
+// for a cancelled login (no failure: the game shows nothing more); {"isLoginSuccess":false} for a
+// stand-in that cannot be reached. A wrong password, or a new account's password that is too
 // short (the stand-in's 422; the line is the text table's kShortPasswordKey), leaves the view open with a
 // line saying so. Neither the password nor the token is ever logged.
 #include <functional>

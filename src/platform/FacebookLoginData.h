@@ -11,8 +11,10 @@ class FacebookLoginData {
   std::string photoUrl;
   std::string token;
   bool isLoginSuccess = false;
+  // With isLoginSuccess false: the player left the provider's window, which is no failure to report.
+  bool isCancelled = false;
 
-  YELVO_RECORD(FacebookLoginData, id, photoUrl, token, isLoginSuccess)
+  YELVO_RECORD(FacebookLoginData, id, photoUrl, token, isLoginSuccess, isCancelled)
 };
 
 using FacebookLoginCallback = engine::Callback<void(const FacebookLoginData&)>;

@@ -56,7 +56,7 @@ class NativeBridge {
   // (DesktopLogin), the one `name` and `password` give when set, else the one the player types in. The
   // others are scripted: Success (with `id` and `token`), Failure, an empty answer, or none.
   struct LoginScript {
-    enum class Answer { StandIn, Success, Failure, Empty, None };
+    enum class Answer { StandIn, Success, Failure, Cancelled, Empty, None };
     Answer answer = Answer::StandIn;
     std::string id = "test-account-1";
     std::string photoUrl;

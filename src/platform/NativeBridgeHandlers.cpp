@@ -248,6 +248,10 @@ void NativeBridge::InstallAccountHandlers() {
         facebookLoggedIn = true;
         break;
       case LoginScript::Answer::Failure: answer["isLoginSuccess"] = false; break;
+      case LoginScript::Answer::Cancelled:
+        answer["isLoginSuccess"] = false;
+        answer["isCancelled"] = true;
+        break;
     }
     PostMessage(receiver, method, engine::json::Dump(answer), login.delay);
     return kNothing;

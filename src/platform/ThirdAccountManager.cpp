@@ -55,8 +55,10 @@ void ThirdAccountManager::FacebookLoginCallback(FacebookLoginData loginData, boo
                      " photo:" + loginData.photoUrl);
   Orv::EventManager& events = Orv::EventManager::Instance();
   if (!loginData.isLoginSuccess) {
-    engine::Debug::Log("qvo--FB:Login-Fail:");
+    engine::Debug::Log(loginData.isCancelled ? "qvo--FB:Login-Cancelled:" : "qvo--FB:Login-Fail:");
     events.DispatchEvent(Orv::EventManager::EVENT_FACEBOOK_LOGIN_CALLBACK, {});
+    // The player left the provider's window: nothing failed, so nothing more shows.
+    if (loginData.isCancelled) return;
     // The account binding's login-failed pop-up (the trace line lets tests without views see it asked for).
     Orv::CallTrace::Record("ThirdAccountManager.OpenFacebookLoginFailView");
     if (Orv::ViewManager::Exists() && Orv::ViewManager::Instance().canvas.Get())

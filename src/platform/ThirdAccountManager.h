@@ -4,7 +4,7 @@
 // reaches "SDKMessenger" and, 0.2 s later, FacebookLoginComplete or AppleIDLoginComplete. A success
 // stores the login with the account-binding model, shows a toast, raises
 // EVENT_FACEBOOK_LOGIN_CALLBACK and calls the callback once; a failure raises the event and opens the
-// login-failed pop-up, leaving the login pending. Tokens are never written to a log.
+// login-failed pop-up, leaving the login pending; a cancel (the answer's isCancelled) only raises the event. Tokens are never written to a log.
 #include "platform/FacebookLoginData.h"
 #include "platform/ThirdLoginType.h"
 

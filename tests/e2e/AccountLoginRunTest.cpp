@@ -1,7 +1,8 @@
 // The account login of the whole game in the window, as a player does it: the title's "Log in" and the
 // settings' account button open the login stand-in's prompt; a name and a password typed there log in
 // and the game binds the account; a second home logging in to the same account gets the first home's
-// save. A wrong password keeps the prompt open; a cancel gives the login-failed pop-up and no binding.
+// save. A wrong password keeps the prompt open; a cancel closes the prompt and nothing more shows: no
+// login-failed pop-up (the player cancelled, nothing failed) and no binding.
 #include <gtest/gtest.h>
 #include <unistd.h>
 
@@ -119,7 +120,7 @@ TEST_F(AccountLoginRunTest, TheTitleAndTheSettingsLogInAndASecondHomeGetsTheFirs
   engine::PlayerPrefs::UseMemory(true);
 }
 
-TEST_F(AccountLoginRunTest, ACancelledLoginGivesTheFailedPopUpAndNoBinding) {
+TEST_F(AccountLoginRunTest, ACancelledLoginShowsNothingMoreAndBindsNothing) {
   engine::PlayerPrefs::UseMemory(false);
   WriteHome(ReadHome("task_line_home.json"));
   ASSERT_NE(ToHomeLoggedIn(), nullptr);
@@ -128,8 +129,10 @@ TEST_F(AccountLoginRunTest, ACancelledLoginGivesTheFailedPopUpAndNoBinding) {
   DesktopLoginViewLogic* prompt = Prompt();
   ASSERT_NE(prompt, nullptr);
   Tap(prompt->gameObject().transform().Find("ContentBg/btnCancel")->gameObject(), 2);
-  EXPECT_TRUE(Wait([] { return Showing<FacebookLoginFailViewLogic>() != nullptr; }, 60 * 10));
   EXPECT_TRUE(Wait([] { return Showing<DesktopLoginViewLogic>() == nullptr; }, 60 * 5));
+  Frames(60);  // the answer comes 0.2 s later
+  EXPECT_EQ(Showing<FacebookLoginFailViewLogic>(), nullptr) << "a cancel is no failure";
+  EXPECT_NE(Showing<GameSettingNewViewLogic>(), nullptr) << "back at the settings";
   EXPECT_TRUE(Fb().GetFBLoginID().empty());
   EXPECT_EQ(server_.Log().find("POST /api/user/binding"), std::string::npos) << "nothing to bind";
   engine::PlayerPrefs::UseMemory(true);

@@ -8,15 +8,18 @@
 #include "home/ChangeCharacterInfoViewLogic.h"
 #include "server/FacebookModel.h"
 
+#include <functional>
 #include <map>
 
 #include <nlohmann/json.hpp>
 
 #include "core/CallTrace.h"
+#include "core/EventTriggerListener.h"
 #include "engine/input/Input.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/GraphicRaycaster.h"
 #include "engine/ui/RectTransformUtility.h"
+#include "ui/ChooseLanguageViewLogic.h"
 #include "ui/TipViewLogic.h"
 #include "engine/scene/RectTransform.h"
 #include "engine/store/Files.h"
@@ -48,6 +51,15 @@ class GameSettingViewTest : public RewardViewsTest {
     return go ? go->GetComponent<View>() : nullptr;
   }
   static NoticeManager& Notices() { return *SDKManager::Instance().noticeManager; }
+  // The English UI table as the game ships it (key to text).
+  static std::map<std::string, std::string> EnglishTexts() {
+    std::string table;
+    std::map<std::string, std::string> texts;
+    if (!engine::Files::ReadAllText(std::string(YELVO_SOURCE_DIR) + "/data/Config/Lang/Lang_UI_en.json", table)) return texts;
+    const auto rows = nlohmann::json::parse(table);
+    for (const auto& row : rows["list"]) texts[row.value("key", "")] = row.value("value", "");
+    return texts;
+  }
 };
 
 TEST_F(GameSettingViewTest, TheNotificationLabelIsOnOnlyWithTheSwitchAndThePermission) {
@@ -67,11 +79,8 @@ TEST_F(GameSettingViewTest, TheNotificationLabelIsOnOnlyWithTheSwitchAndThePermi
 TEST_F(GameSettingViewTest, EveryButtonAndSwitchCarriesALabel) {
   View* v = OpenSettings();
   ASSERT_NE(v, nullptr);
-  std::string table;
-  ASSERT_TRUE(engine::Files::ReadAllText(std::string(YELVO_SOURCE_DIR) + "/data/Config/Lang/Lang_UI_en.json", table));
-  std::map<std::string, std::string> texts;
-  const auto rows = nlohmann::json::parse(table);
-  for (const auto& row : rows["list"]) texts[row.value("key", "")] = row.value("value", "");
+  std::map<std::string, std::string> texts = EnglishTexts();
+  ASSERT_FALSE(texts.empty());
   struct Case {
     const char* path;
     engine::Text* bound;
@@ -225,6 +234,28 @@ TEST_F(GameSettingViewTest, TheLanguageButtonNeedsAnEnglishPackWithSeveralLangua
   }
 }
 
+// With one language the button stays greyed out, and a tap on it says why instead of doing nothing.
+TEST_F(GameSettingViewTest, ATapOnTheGreyedLanguageButtonSaysThereIsOneLanguage) {
+  View* v = OpenSettings();
+  ASSERT_NE(v, nullptr);
+  ASSERT_FALSE(v->languageBtn->interactable()) << "this build has one language";
+  engine::GameObject& root = canvas->rootCanvas()->gameObject();
+  if (!root.GetComponent<engine::GraphicRaycaster>()) root.AddComponent<engine::GraphicRaycaster>();
+  engine::GameObject::Create("EventSystem").AddComponent<engine::EventSystem>();
+  Step(2);
+  const engine::Vector2 p =
+      engine::RectTransformUtility::WorldToScreenPoint(canvas->worldCamera.Get(), v->languageBtn->transform().position());
+  engine::Input::QueueTouch(0, p, engine::TouchPhase::Began);
+  Step(1);
+  engine::Input::QueueTouch(0, p, engine::TouchPhase::Ended);
+  Step(2);
+  auto* toast = Find<Orv::TipViewLogic>();
+  ASSERT_NE(toast, nullptr) << "the tap is answered";
+  EXPECT_EQ(toast->TipLb->text, LocalizedLang::GetUIValueByKey("Language_Setting_OnlyOne"));
+  EXPECT_FALSE(EnglishTexts()["Language_Setting_OnlyOne"].empty()) << "the English table has the text";
+  EXPECT_EQ(Find<Orv::ChooseLanguageViewLogic>(), nullptr) << "no chooser for one language";
+}
+
 TEST_F(GameSettingViewTest, IdsAreShownWholeOrAbbreviated) {
   struct Case {
     const char* id;
@@ -294,6 +325,37 @@ TEST_F(GameSettingViewTest, ATapOnTheIdOrOnTheCopyMarkUnderItCopiesTheId) {
     ASSERT_NE(toast, nullptr);
     EXPECT_EQ(toast->TipLb->text, LocalizedLang::GetUIValueByKey("Tip_IDCopied"));
     Step(40);  // the toast floats away
+  }
+}
+
+// The settings' toasts ("ID copied", the one language) float where no button of the panel lies, from
+// their start to where they fade out: over a button that button's label shows through them.
+TEST_F(GameSettingViewTest, TheSettingsToastsLieOnNoButtonOfThePanel) {
+  Models().userDataModel->set_UserId("ABCDEFGHIJ");
+  View* v = OpenSettings();
+  ASSERT_NE(v, nullptr);
+  Step(2);
+  const std::pair<const char*, std::function<void()>> taps[] = {
+      {"the id", [v] { v->OnClickUserId(); }},
+      {"the greyed language button", [v] { v->languageBtn->GetComponent<Orv::EventTriggerListener>()->onClick(); }}};
+  for (const auto& [name, tap] : taps) {
+    SCOPED_TRACE(name);
+    tap();
+    Step(1);
+    auto* toast = Find<Orv::TipViewLogic>();
+    ASSERT_NE(toast, nullptr);
+    engine::Vector3 t[4];
+    toast->TipBg->rectTransform()->GetWorldCorners(t);
+    const float bottom = t[0].y, top = t[1].y + Orv::TipViewLogic::kRise, left = t[0].x, right = t[2].x;
+    for (engine::Button* b : v->ContentBg->gameObject().GetComponentsInChildren<engine::Button>(false)) {
+      SCOPED_TRACE(b->gameObject().name());
+      engine::Vector3 c[4];
+      b->GetComponent<engine::RectTransform>()->GetWorldCorners(c);
+      const bool apart = c[1].y <= bottom || c[0].y >= top || c[2].x <= left || c[0].x >= right;
+      EXPECT_TRUE(apart) << "toast " << bottom << ".." << top << ", button " << c[0].y << ".." << c[1].y;
+    }
+    Step(40);  // the toast floats away
+    ASSERT_EQ(Find<Orv::TipViewLogic>(), nullptr);
   }
 }
 

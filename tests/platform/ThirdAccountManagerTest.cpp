@@ -52,6 +52,8 @@ TEST_F(ThirdAccountManagerTest, TheTestLoginAnswersAsScripted) {
   const Case cases[] = {
       {Answer::Success, 1, 1, 0, false},
       {Answer::Failure, 0, 1, 0, true},
+      // The player left the provider's window: no login, and nothing failed either.
+      {Answer::Cancelled, 0, 1, 0, false},
       {Answer::Empty, 0, 0, 1, false},
       {Answer::None, 0, 0, 0, false},
   };

@@ -6,6 +6,7 @@
 #include "engine/render/Texture2D.h"
 
 #include <algorithm>
+#include <fstream>
 #include <map>
 #include <tuple>
 #include <nlohmann/json.hpp>
@@ -530,6 +531,18 @@ TEST_F(CookBookScreensTest, CollectClosesBothScreensAndJumpsASecondLater) {
   Frames(20);
   CookBookDetailsViewLogic* d = OpenDetails(1);
   Frames(10);
+  // The button sends the player to where the recipe comes from; it claims nothing, so in English it
+  // does not read as the claim buttons' "Collect".
+  ASSERT_NE(d->CollectText.Get(), nullptr);
+  EXPECT_EQ(d->CollectText->text, LocalizedLang::GetUIValueByKey("ToCollect"));
+  {
+    std::ifstream in(std::string(YELVO_SOURCE_DIR) + "/data/Config/Lang/Lang_UI_en.json");
+    const nlohmann::json table = nlohmann::json::parse(in);
+    std::map<std::string, std::string> english;
+    for (const auto& row : table["list"]) english[row.value("key", "")] = row.value("value", "");
+    ASSERT_TRUE(english.count("ToCollect"));
+    EXPECT_NE(english["ToCollect"], english["Collect"]);
+  }
   Orv::CallTrace::Clear();
   events.clear();
   ExpectErrors quiet;  // the task panel's layout is not in this test's data

@@ -11,7 +11,13 @@
 #include "characters/CharacterViewLogic.h"
 #include "core/CustomEvent.h"
 #include "player/UserDataModel.h"
+#include "core/CallTrace.h"
 #include "core/TimeManager.h"
+#include "engine/input/Input.h"
+#include "engine/ui/EventSystem.h"
+#include "engine/ui/GraphicRaycaster.h"
+#include "engine/ui/RectTransformUtility.h"
+#include "engine/ui/Canvas.h"
 #include "engine/base/Log.h"
 #include "home/CosplayRewardViewLogic.h"
 #include "home/RewardViewsTest.h"
@@ -184,6 +190,29 @@ TEST_F(CosplayViewTest, ATapClaimsAClaimableBoxOrPreviewsIt) {
   EXPECT_EQ(Skins().cosplayRewardDataVO.rewardPro, "1");
   EXPECT_NE(Find<TaskView_openbox_nodeLogic>(), nullptr);
   EXPECT_FALSE(v->gameObject().activeSelf()) << "a tapped box's chest has the bar step aside too";
+}
+
+// A real tap on a waiting box: the preview that its release opens stays open (the same release does
+// not close it again at once).
+TEST_F(CosplayViewTest, ARealTapOnAWaitingBoxLeavesItsPreviewOpen) {
+  Line(1, 0);
+  CosplayViewLogic* v = OpenView();
+  ASSERT_NE(v, nullptr);
+  engine::GameObject& root = canvas->rootCanvas()->gameObject();
+  if (!root.GetComponent<engine::GraphicRaycaster>()) root.AddComponent<engine::GraphicRaycaster>();
+  engine::GameObject::Create("EventSystem").AddComponent<engine::EventSystem>();
+  StepSeconds(2.6f);  // the opening's own preview has closed
+  ASSERT_EQ(Find<CosplayRewardViewLogic>(), nullptr);
+  Orv::CallTrace::Clear();
+  const engine::Vector2 p =
+      engine::RectTransformUtility::WorldToScreenPoint(canvas->worldCamera.Get(), v->rectRewardIcon2->position());
+  engine::Input::QueueTouch(0, p, engine::TouchPhase::Began);
+  Step(1);
+  engine::Input::QueueTouch(0, p, engine::TouchPhase::Ended);
+  Step(2);
+  ASSERT_FALSE(Orv::CallTrace::CallsStartingWith("CosplayRewardViewLogic.OnEnter").empty()) << "the tap is answered";
+  StepSeconds(1.0f);
+  EXPECT_NE(Find<CosplayRewardViewLogic>(), nullptr) << "and the preview stays";
 }
 
 TEST_F(CosplayViewTest, WaitingBoxesJumpForASecondEveryThreeAndAHalf) {
