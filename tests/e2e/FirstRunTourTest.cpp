@@ -35,6 +35,7 @@
 
 #include "boot/LoginVideoLogic.h"
 #include "boot/UILOGO2Logic.h"
+#include "core/CallTrace.h"
 #include "core/ObjectManager.h"
 #include "core/TimeManager.h"
 #include "e2e/ScreenChecks.h"
@@ -63,6 +64,7 @@
 #include "home/MainMenuCatalogViewLogic.h"
 #include "home/MainPopManager.h"
 #include "home/MainUIButtonType.h"
+#include "home/MapMainUIButtonLogic.h"
 #include "home/QuitGameAlertViewLogic.h"
 #include "home/TaskView_openbox_nodeLogic.h"
 #include "home/TopUIViewLogic.h"
@@ -75,6 +77,7 @@
 #include "level/GameViewLogic.h"
 #include "results/SuccessViewLogic.h"
 #include "shop/PiggyBankIconUIViewLogic.h"
+#include "shop/PiggyBankShowViewLogic.h"
 #include "shop/PiggyBankModel.h"
 #include "shop/ShopItemLogic.h"
 #include "shop/ShopViewLogic.h"
@@ -84,6 +87,7 @@
 #include "skins/CosplayChoseViewLogic.h"
 #include "skins/CosplayViewLogic.h"
 #include "story/VxStoryManager.h"
+#include "town/TownModel.h"
 #include "tasks/panel/TaskItemLogic.h"
 #include "tasks/panel/TaskViewLogic.h"
 #include "town/TownCamera.h"
@@ -1217,6 +1221,79 @@ std::string HomeTapName(const ::testing::TestParamInfo<HomeTap>& info) {
   return std::string(names[info.param.button]) + "At" + std::to_string(info.param.tenths) + "Tenths";
 }
 INSTANTIATE_TEST_SUITE_P(EachButtonAtEachMoment, FirstSecondsHomeTapTest, ::testing::ValuesIn(FirstSecondsTaps()), HomeTapName);
+
+// Level 4 opens the old town (its map button comes in with its lock's clip on the arrival home) and level
+// 5 the piggy bank (its icon comes in). A new player taps the newly shown button in the moment the queue
+// waits to open what is due (the notifications, the ice cream): the tap gets the button's own doing (the
+// switch to the old town, the piggy bank's window), never the pop-up, which waits for it. Seconds later
+// the wait is long over: the due pop-up stands over the home, and a tap meant for the button lands on it.
+struct NewButtonTap {
+  int level;   // 4: the old town's map button; 5: the piggy bank's icon
+  int tenths;  // tenths of a second after the home shows
+};
+class NewHomeButtonTapTest : public FirstRunTourTest, public ::testing::WithParamInterface<NewButtonTap> {
+ protected:
+  NewHomeButtonTapTest() { keepTheLedger_ = false; }
+};
+
+TEST_P(NewHomeButtonTapTest, TheButtonALevelHasJustOpenedTappedWhileTheQueueWaitsDoesItsOwnThing) {
+  if (!DrawTourStop()) GTEST_SKIP() << "no picture is drawn in this build";
+  const bool map = GetParam().level == 4;
+  const int tenths = GetParam().tenths;
+  keepPictures_ = false;
+  ThroughTheTitleAndTheIntro();
+  PlayLevels(1, GetParam().level);
+  if (HasFatalFailure()) return;
+  ASSERT_TRUE(Wait([] { return Showing<MainUIViewLogic>() && !Level() && engine::EventSystem::current(); }, 60 * 20))
+      << OpenViews();
+  Frames(tenths * 6);
+  MainUIViewLogic* home = Showing<MainUIViewLogic>();
+  ASSERT_NE(home, nullptr);
+  if (tenths > 10) {
+    EXPECT_FALSE(OpenOverHome().empty()) << "what is due opens by itself once the queue's short wait is over";
+    return;
+  }
+  ASSERT_TRUE(OpenOverHome().empty()) << "a pop-up opened before the player had a moment of the home: " << OpenViews();
+  ASSERT_TRUE(Orv::ViewManager::Instance().GetTouchMaskVisible()) << "the queue waits behind the touch blocker";
+  engine::GameObject* target = nullptr;
+  if (map) {
+    const auto it = home->systemButtonMap.find(MainUIButtonType::UIMainMapBtn_Fixed);
+    auto* icon = it == home->systemButtonMap.end() || !it->second.Get() ? nullptr : it->second->GetComponent<MapMainUIButtonLogic>();
+    ASSERT_NE(icon, nullptr) << "level 4 shows the map button";
+    ASSERT_TRUE(ObjectManager::GetInstance().townModel->IsCanOpenMapByTownID(1)) << "level 4 opens the old town";
+    target = icon->MapIcon_open_r1.Get() ? &icon->MapIcon_open_r1->gameObject() : nullptr;
+  } else {
+    const auto it = home->systemButtonMap.find(MainUIButtonType::PiggyBankIconUIView_Right);
+    target = it == home->systemButtonMap.end() ? nullptr : it->second.Get();
+  }
+  ASSERT_TRUE(target && target->activeInHierarchy()) << (map ? "the old town's button" : "the piggy bank's icon");
+  Orv::CallTrace::Clear();
+  Press(*target, 1);
+  Frames(90);
+  const std::vector<Orv::BaseViewLogic*> open = OpenOverHome();
+  if (map) {
+    EXPECT_FALSE(Orv::CallTrace::CallsStartingWith("AnimalMrg.ResetData").empty())
+        << "the tap on the old town's button did not switch the town; open: " << OpenViews();
+    for (Orv::BaseViewLogic* v : open)
+      EXPECT_EQ(dynamic_cast<Orv::IBaseViewCounter*>(v), nullptr) << NameOf(*v) << " opened for the tap on the old town";
+    return;
+  }
+  ASSERT_EQ(open.size(), 1u) << "one window for one tap on the piggy bank; open: " << OpenViews();
+  EXPECT_NE(Showing<PiggyBankShowViewLogic>(), nullptr) << "the tap on the piggy bank opened " << OpenViews();
+  Leave(*open.back());
+  EXPECT_TRUE(Wait([] { return !OpenOverHome().empty(); }, 60 * 3)) << "the pop-up that was due was dropped; open: " << OpenViews();
+}
+
+std::vector<NewButtonTap> NewButtonTaps() {
+  std::vector<NewButtonTap> out;
+  for (int level : {4, 5})
+    for (int tenths : {0, 3, 6, 30}) out.push_back({level, tenths});
+  return out;
+}
+std::string NewButtonTapName(const ::testing::TestParamInfo<NewButtonTap>& info) {
+  return std::string(info.param.level == 4 ? "OldTown" : "Piggy") + "At" + std::to_string(info.param.tenths) + "Tenths";
+}
+INSTANTIATE_TEST_SUITE_P(EachMoment, NewHomeButtonTapTest, ::testing::ValuesIn(NewButtonTaps()), NewButtonTapName);
 
 // Collect on level 2's results closes the scene change's curtain over the screen, and the home is built
 // behind it. A press on the curtain reaches nothing (the screen takes no touches until it has opened
