@@ -139,7 +139,8 @@ TEST_F(DialogsTest, EverydayToastsReadOnOneLineAndALongOneEndsWithMoreThanAWord)
   } cases[] = {{"No video right now. Try again later.", 1},
                {"Opens with the tasks of day 1", 1},
                {"Opens with the tasks of day 12", 1},
-               {"Photos Not Available", 1},
+               {"You have not met this friend yet. Finish tasks to meet them!", 2},
+               {"This photo is still locked. Finish tasks to collect it!", 2},
                {"Finish the task \"Plant the flower beds\" to unlock this story.", 2}};
   for (const auto& c : cases) {
     SCOPED_TRACE(c.text);

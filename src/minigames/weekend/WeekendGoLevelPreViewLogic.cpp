@@ -56,7 +56,9 @@ void WeekendGoLevelPreViewLogic::OnEnter() {
     if (!g) return;
     engine::Vector3 at = g->transform().position();
     at.z = 1;
-    auto data = std::make_shared<CosplayRewardViewData>(WeekendPreModel().GetPreHotRewardList(), at, true);
+    // The bubble is the window's only word on what the gift holds and nothing opens it again: it stands
+    // while the window does (a tap anywhere, the help button's too, would lose it for good).
+    auto data = std::make_shared<CosplayRewardViewData>(WeekendPreModel().GetPreHotRewardList(), at, false);
     engine::Transform* under = g->transform().parent();
     Orv::ViewManager::Instance().ShowItem<CosplayRewardViewLogic>(data, under ? &under->gameObject() : &gameObject(), this);
   });

@@ -152,7 +152,9 @@ void PhotoItem::ClickAlbum() {
   }
   // The toast rises from the cells' row, over pictures only: at its usual place it would cross the shown
   // photo's title or the friend's card.
-  auto tip = std::make_shared<Orv::TipViewData>("Photos Not Available", 2.0f);
+  // A friend not met yet says so, as the paged album does: "Photos" over a friend's silhouette misleads.
+  const LangTypeKey words = photoType == PhotoType::Character ? LangTypeKey::RolesNotAvailable : LangTypeKey::PhotosNotAvailable;
+  auto tip = std::make_shared<Orv::TipViewData>(LocalizedLang::GetUIValueByKey(words), 2.0f);
   tip->startY = transform().position().y;
   Orv::ViewManager::Instance().ShowView<Orv::TipViewLogic>(tip, Orv::ViewManager::ViewLayer::POP, false);
 }

@@ -2,8 +2,8 @@
 // One cell of the album tabs' list: the photo part (picture, or the locked look) or the character part
 // (portrait on its background, or the silhouette of the portrait, cut at the task panel's window), a new badge, a selection frame and a dimming
 // mask. Bound by the album's ListView; a tap selects it through the album (a collected photo whose
-// picture can be shown, or any collected character), else a short "Photos Not Available" toast rising
-// from the cells' row.
+// picture can be shown, or any collected character), else a short toast rising from the cells' row
+// ("PhotosNotAvailable" over a photo, "RolesNotAvailable" over a friend).
 #include "engine/scene/Component.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/Button.h"

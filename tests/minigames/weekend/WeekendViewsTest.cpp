@@ -16,6 +16,7 @@
 #include "activities/MailViewLogic.h"
 #include "boot/UILOGO2Logic.h"
 #include "core/UserEventType.h"
+#include "engine/input/Input.h"
 #include "engine/render/SpriteCatalog.h"
 #include "engine/render/Texture2D.h"
 #include "home/CommonRewardViewLogic.h"
@@ -693,6 +694,37 @@ TEST_F(WeekendViewsTest, TheWarmUpCountsDownAndHandsItsRewardOutOnceAfterIt) {
   EXPECT_FALSE(pre->isPreHotSection);
   EXPECT_FALSE(pre->lbTime->transform().parent()->gameObject().activeSelf());
   EXPECT_EQ(pre->lbContent->text, LocalizedLang::GetUIValueByKey("WeekGoLevel_PreHotTips_Claim"));
+}
+
+// The warm-up view's reward bubble is the window's only word on what its gift holds, and nothing opens it
+// again: it stands while the window does, through taps on the window and a visit to the help page, during
+// the warm-up and after it (a tap anywhere closed it for good).
+TEST_F(WeekendViewsTest, TheWarmUpBubbleStandsThroughTapsAndTheHelpPage) {
+  for (const int64_t now : {kS1 + 40, kS1 + 150}) {
+    SCOPED_TRACE(now);
+    Record().AutoPopSection_1 = Record().AutoPopSection_1_Claim = false;
+    SetNow(now);
+    WeekendGoLevelPreViewLogic* pre = Open<WeekendGoLevelPreViewLogic>();
+    ASSERT_NE(pre, nullptr);
+    Seconds(0.6f);
+    ASSERT_NE(Bubble(*pre), nullptr);
+    const engine::Vector2 blank{10, 10};
+    engine::Input::QueueMouseButton(0, true, blank);
+    Frames(1);
+    engine::Input::QueueMouseButton(0, false, blank);
+    Seconds(0.5f);
+    EXPECT_NE(Bubble(*pre), nullptr) << "after a tap on the window";
+    pre->OnClickHelp();
+    Seconds(1);
+    WeekendGoLeveHelpViewLogic* help = Shown<WeekendGoLeveHelpViewLogic>();
+    ASSERT_NE(help, nullptr);
+    help->OnClickClose();
+    Seconds(1.5f);
+    EXPECT_EQ(Shown<WeekendGoLeveHelpViewLogic>(), nullptr);
+    EXPECT_NE(Bubble(*pre), nullptr) << "back from the help page";
+    Orv::ViewManager::Instance().CloseAllView();
+    Frames(2);
+  }
 }
 
 // The back key closes the warm-up view as its close button does (its layout lets it), during the

@@ -620,6 +620,8 @@ TEST_F(TaskViewPictureTest, TheToastOfALockedCellRisesClearOfTheFriendsCard) {
   for (const auto& v : Orv::ViewManager::Instance().GetViewLogicList())
     if (auto* t = dynamic_cast<Orv::TipViewLogic*>(v.Get())) tip = t;
   ASSERT_NE(tip, nullptr) << "the toast opened";
+  // A friend's words from the texts table (it said "Photos Not Available" over a friend).
+  EXPECT_EQ(tip->TipLb->text, LocalizedLang::GetUIValueByKey(LangTypeKey::RolesNotAvailable));
   const engine::Handle<Orv::TipViewLogic> alive(tip);
   int seen = 0;
   for (; alive.Get() && seen < 30; ++seen) {
@@ -647,6 +649,12 @@ TEST_F(TaskViewLayoutTest, AlbumCellsShowTheirStateAndTheFirstFiveSlideInFromThe
   EXPECT_FALSE(locked->albumImg->gameObject().activeSelf());
   EXPECT_TRUE(locked->unlockbg->activeSelf());
   EXPECT_EQ(album->IndexOf(locked), 1);
+  locked->ClickAlbum();
+  const Orv::TipViewLogic* tip = nullptr;
+  for (const auto& v : Orv::ViewManager::Instance().GetViewLogicList())
+    if (auto* t = dynamic_cast<Orv::TipViewLogic*>(v.Get())) tip = t;
+  ASSERT_NE(tip, nullptr) << "a locked photo's toast";
+  EXPECT_EQ(tip->TipLb->text, LocalizedLang::GetUIValueByKey(LangTypeKey::PhotosNotAvailable));
   // The slide: each part starts 150 further right than the next and comes back to 0.
   EXPECT_EQ(AlbumNodeLogic::EntryOffsets(3), (std::vector<float>{750, 600, 450}));
   EXPECT_EQ(AlbumNodeLogic::EntryOffsets(8).size(), 5u);
