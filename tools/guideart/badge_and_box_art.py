@@ -112,7 +112,7 @@ def head():
     d.ellipse(s(10, 10, 99, 99), fill=(255, 246, 224, 255))
     bust = Image.new("RGBA", img.size, (0, 0, 0, 0))
     b = ImageDraw.Draw(bust)
-    b.ellipse(s(20, 84, 90, 136), fill=HEROINE_BLOUSE)
+    b.ellipse(s(14, 78, 96, 140), fill=HEROINE_BLOUSE)
     b.ellipse(s(22, 18, 88, 94), fill=HEROINE_HAIR)
     b.rectangle(s(48, 74, 62, 90), fill=HEROINE_SKIN)
     b.ellipse(s(31, 28, 79, 82), fill=HEROINE_SKIN)
