@@ -544,6 +544,20 @@ TEST_F(DiceBoardViewsTest, TheGiftRowsTellTheWorthOfTheirOwnProducts) {
   EXPECT_EQ(worths.size(), 2u) << "two prices, two worths";
 }
 
+// The pop-up's clock counts the double dice a video gives, and says so: it sits beside a die, not alone
+// as a bare "00:00" that reads as the event's end.
+TEST_F(DiceBoardViewsTest, TheDoubleDiceClockSitsBesideADie) {
+  StartPeriod("G4", {{"RichManC", "1,30"}});
+  RichmanGiftViewLogic* v = OpenGifts();
+  ASSERT_NE(v, nullptr);
+  engine::Transform* bar = v->lbDoubleDiceTime->transform().parent();
+  ASSERT_NE(bar, nullptr);
+  bool die = false;
+  for (engine::Image* img : bar->gameObject().GetComponentsInChildren<engine::Image>())
+    die = die || (img->isActiveAndEnabled() && img->sprite.name().starts_with("ui_richman_dice"));
+  EXPECT_TRUE(die) << "the clock has no die beside it";
+}
+
 TEST_F(DiceBoardViewsTest, TheGiftRowsKeepTheirProductsWhenTheCatalogueIsRebuilt) {
   struct Case {
     const char* name;

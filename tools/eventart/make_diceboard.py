@@ -137,8 +137,8 @@ TEXTS = [
     ("Richman_Gift_Title_goldRoad", "Gold road"),
     ("Richman_Gift_Content_goldRoad", "Every cell pays gold until the event ends. Worth %d gems!" % gem_worth(GOLD_ROAD)),
     ("Richman_Gift_Title_goldDice", "Gold dice"),
-    ("Richman_Gift_Content_goldDice", "Worth %d gems: %d gold dice that walk the steps you choose."
-     % (gem_worth(GOLD_DICE), gold_dice_in(GOLD_DICE))),
+    ("Richman_Gift_Content_goldDice", "%d gold dice: walk the steps you choose. Worth %d gems!"
+     % (gold_dice_in(GOLD_DICE), gem_worth(GOLD_DICE))),
     ("Richman_goldDice_title", "Gold die"),
     ("Richman_goldDice_text", "Pick how many steps to walk."),
     ("Richman_goldDice_go", "Go!"),
