@@ -5,12 +5,15 @@
 
 #include <algorithm>
 #include <cmath>
+#include <regex>
+#include <set>
 #include <vector>
 
 #include "core/CustomEvent.h"
 #include "core/Display.h"
 #include "support/EventCounter.h"
 #include "core/UserEventType.h"
+#include "engine/store/Files.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Outline.h"
@@ -494,6 +497,65 @@ TEST_F(DiceBoardViewsTest, TheGiftRowsFollowTheVideosAndTheGoldRoad) {
   v->OnUpdateTime();
   EXPECT_EQ(v->lbDoubleDiceTime->text, "30:00");
   EXPECT_EQ(video.lbVideoNum->text, "0");
+}
+
+// The paid rows say what they are worth: their price at the gem rate of the shop's smallest gem pack (to
+// the ten), and the gold dice row the dice its product gives, over the pack's own catalogue.
+TEST_F(DiceBoardViewsTest, TheGiftRowsTellTheWorthOfTheirOwnProducts) {
+  std::string text;
+  ASSERT_TRUE(engine::Files::ReadAllText(std::string(YELVO_SOURCE_DIR) + "/data/Config/shop.json", text));
+  const nlohmann::json table = nlohmann::json::parse(text, nullptr, false);
+  std::vector<IShopItem> rows;
+  double gemsPerDollar = 0, cheapest = 1e9;
+  for (const auto& r : table["list"]) {
+    if (r.value("device", "") != "android") continue;
+    const std::string obtain = r.value("obtain", ""), price = r.value("price", "0");
+    if (r.value("type", 0) == 2 && obtain.starts_with("1004|") && obtain.find(';') == std::string::npos &&
+        std::stod(price) < cheapest)
+      cheapest = std::stod(price), gemsPerDollar = std::stoi(obtain.substr(5)) / cheapest;
+    if (r.value("type", 0) == 19 || r.value("type", 0) == 20) {
+      IShopItem row = Row(r.value("id", 0), r.value("type", 0), obtain);
+      row.price = price;
+      rows.push_back(row);
+    }
+  }
+  ASSERT_GT(gemsPerDollar, 0);
+  ServeCatalogue(rows);
+  StartPeriod("G2", {{"RichManC", "1,30"}});
+  RichmanGiftViewLogic* v = OpenGifts();
+  ASSERT_NE(v, nullptr);
+  std::set<int> worths;
+  for (size_t i : {1u, 2u}) {
+    RichmanGiftItemLogic* row = v->rows[i].Get();
+    ASSERT_NE(row, nullptr);
+    ASSERT_TRUE(row->giftShopVO);
+    const std::string tips = row->lbTips->text;
+    SCOPED_TRACE(tips);
+    std::smatch m;
+    ASSERT_TRUE(std::regex_search(tips, m, std::regex("Worth (\\d+) gems")));
+    const int want = static_cast<int>(std::lround(std::stod(row->giftShopVO->price) * gemsPerDollar / 10.0)) * 10;
+    EXPECT_EQ(std::stoi(m[1]), want) << "at " << row->giftShopVO->price;
+    worths.insert(want);
+    if (i == 2) {
+      ASSERT_TRUE(std::regex_search(tips, m, std::regex("(\\d+) gold dice")));
+      EXPECT_EQ(m[1], row->giftShopVO->obtain.substr(row->giftShopVO->obtain.find('|') + 1));
+    }
+  }
+  EXPECT_EQ(worths.size(), 2u) << "two prices, two worths";
+}
+
+// The pop-up's clock counts the double dice a video gives, and says so: it sits beside a die, not alone
+// as a bare "00:00" that reads as the event's end.
+TEST_F(DiceBoardViewsTest, TheDoubleDiceClockSitsBesideADie) {
+  StartPeriod("G4", {{"RichManC", "1,30"}});
+  RichmanGiftViewLogic* v = OpenGifts();
+  ASSERT_NE(v, nullptr);
+  engine::Transform* bar = v->lbDoubleDiceTime->transform().parent();
+  ASSERT_NE(bar, nullptr);
+  bool die = false;
+  for (engine::Image* img : bar->gameObject().GetComponentsInChildren<engine::Image>())
+    die = die || (img->isActiveAndEnabled() && img->sprite.name().starts_with("ui_richman_dice"));
+  EXPECT_TRUE(die) << "the clock has no die beside it";
 }
 
 TEST_F(DiceBoardViewsTest, TheGiftRowsKeepTheirProductsWhenTheCatalogueIsRebuilt) {

@@ -322,8 +322,29 @@ double Share(const engine::Texture2D& t, const Rgb& rgb) {
   return opaque ? static_cast<double>(near) / opaque : 0;
 }
 
-// One look a person: the friends card's face and drawing and the story's bust of the heroine and of
-// Grandpa Oren wear the hair and the top of that person's figure in town (its head picture's colour
+// Long hair: pixels of the hair colour beside the lower half of the face (the rows between the middle
+// and four fifths down the skin's extent), on the left and on the right, at least two per row each.
+bool HairFallsPastTheCheeks(const engine::Texture2D& t, const Rgb& skin, const Rgb& hair) {
+  int top = t.height, bottom = -1;
+  for (int y = 0; y < t.height; ++y)  // rows counted from the top (the texture counts from the bottom)
+    for (int x = 0; x < t.width; ++x) {
+      const engine::Color32 c = t.GetPixel32(x, t.height - 1 - y);
+      if (c.a >= 250 && Near(c, skin)) top = std::min(top, y), bottom = std::max(bottom, y);
+    }
+  if (bottom < top) return false;
+  const int from = top + (bottom - top) / 2, to = top + (bottom - top) * 4 / 5;
+  int left = 0, right = 0;
+  for (int y = from; y <= to; ++y)
+    for (int x = 0; x < t.width; ++x) {
+      const engine::Color32 c = t.GetPixel32(x, t.height - 1 - y);
+      if (c.a >= 250 && Near(c, hair)) (x < t.width / 2 ? left : right)++;
+    }
+  const int rows = to - from + 1;
+  return left >= 2 * rows && right >= 2 * rows;
+}
+
+// One look a person: the friends card's face and drawing, the story's bust (and the heroine's tutorial
+// guide) of the heroine and of Grandpa Oren wear the hair and the top of that person's figure in town (its head picture's colour
 // beside the skin, its top's commonest colour).
 // Every line a person says (a story's dialogue, a phone chat, a restaurant guest's talk, a townsperson's
 // remark) is a whole sentence: it ends with a full stop, a question or an exclamation mark, or trails off.
@@ -376,13 +397,14 @@ TEST(OneLookAPersonTest, EveryPictureOfAPersonWearsTheHairAndTopOfTheirFigure) {
     const char* head;
     const char* top;
     std::vector<std::string> withTop, faceOnly;
+    bool longHair;  // her hair falls past her cheeks, as on her figure and her story bust
   };
   const std::vector<Case> cases = {
       {"Alice", "character/cm_alice_Island_head_front", "character/cm_alice_Island_blouse_front",
-       {"ui_common/ui_album_drawing_alice", "ui_story/heroine_smile", "ui_story/heroine_surprised"},
-       {"ui_common/ui_headPortrait_alice"}},
+       {"ui_common/ui_album_drawing_alice", "ui_story/heroine_smile", "ui_story/heroine_surprised", "ui_guide/ui_guide_head"},
+       {"ui_common/ui_headPortrait_alice"}, true},
       {"Grandpa Oren", "character/cm_oren_head_front", "character/cm_oren_vest_front",
-       {"ui_common/ui_album_drawing_oren", "ui_story/oren_smile"}, {"ui_common/ui_headPortrait_oren"}},
+       {"ui_common/ui_album_drawing_oren", "ui_story/oren_smile"}, {"ui_common/ui_headPortrait_oren"}, false},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.who);
@@ -401,6 +423,9 @@ TEST(OneLookAPersonTest, EveryPictureOfAPersonWearsTheHairAndTopOfTheirFigure) {
       if (withTop) {
         EXPECT_GE(Share(*picture, shirt), 0.03) << name << " has not the top (" << shirt[0] << "," << shirt[1] << ","
                                                 << shirt[2] << ") of the figure";
+      }
+      if (c.longHair) {
+        EXPECT_TRUE(HairFallsPastTheCheeks(*picture, skin, hair)) << name << " has short hair";
       }
     };
     for (const std::string& name : c.withTop) check(name, true);

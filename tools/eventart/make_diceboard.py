@@ -6,7 +6,10 @@
                                   in groups of a run of three cells and two cells up the side; then the
                                   decorations (pictures and stored templates, some mirrored) and a few rows
                                   that draw nothing.
-  data/Config/Lang/Lang_UI_en.json  the board's texts, after "gift_day" (replacing earlier values)
+  data/Config/Lang/Lang_UI_en.json  the board's texts, after "gift_day" (replacing earlier values); the
+                                  gold road's and the gold dice's worth in gems is their price at the
+                                  gem rate of the shop's smallest gem pack and the gold dice are the
+                                  product's (tools/shopart/shop_data.py)
   data/Config/RichmanReward.json  the 300 cells of the path (10 pages), in path order: display kinds 0 to 8,
                                   the gold road's rewards, plain cells that gain a gold icon on the gold
                                   road, empty cells, and the destination as the last row.
@@ -16,6 +19,10 @@ Pure Python with a fixed seed (SEED), so a run gives the same bytes.
 import json
 import os
 import random
+import sys
+
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "shopart"))
+import shop_data  # noqa: E402
 
 SEED = 6523
 ROOT = os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
@@ -95,6 +102,27 @@ def reward_rows(rng):
     return rows
 
 
+def product(pid):
+    return next(p for p in shop_data.PRODUCTS if p[0] == pid)
+
+
+def gem_worth(pid):
+    """What product pid would buy in gems at the rate of the shop's smallest gem-only pack, to the ten."""
+    packs = [p for p in shop_data.PRODUCTS if p[1] == 2 and p[4].startswith("1004|") and ";" not in p[4]]
+    pack = min(packs, key=lambda p: float(p[5]))
+    rate = int(pack[4].split("|")[1]) / float(pack[5])
+    return int(round(float(product(pid)[5]) * rate / 10.0)) * 10
+
+
+def gold_dice_in(pid):
+    """The gold dice (item 1019) that product pid gives."""
+    return sum(int(part.split("|")[1]) for part in product(pid)[4].split(";") if part.startswith("1019|"))
+
+
+# The card texts carry their figures themselves: the view fills the first placeholder with a fixed
+# worth, which is no product's.
+GOLD_ROAD, GOLD_DICE = 85, 86
+
 TEXTS = [
     ("Richman_title", "Dice Road"),
     ("Richman_text1", "You reached the end of the road!"),
@@ -107,9 +135,10 @@ TEXTS = [
     ("Richman_Gift_Title_doubleDice", "Double dice"),
     ("Richman_Gift_Content_doubleDice", "Every won level gives 2 dice for {#0} minutes."),
     ("Richman_Gift_Title_goldRoad", "Gold road"),
-    ("Richman_Gift_Content_goldRoad", "Every cell pays gold until the event ends. Worth {#0} gems!"),
+    ("Richman_Gift_Content_goldRoad", "Every cell pays gold until the event ends. Worth %d gems!" % gem_worth(GOLD_ROAD)),
     ("Richman_Gift_Title_goldDice", "Gold dice"),
-    ("Richman_Gift_Content_goldDice", "Worth {#0} gems: {#1} gold dice that walk the steps you choose."),
+    ("Richman_Gift_Content_goldDice", "%d gold dice: walk the steps you choose. Worth %d gems!"
+     % (gold_dice_in(GOLD_DICE), gem_worth(GOLD_DICE))),
     ("Richman_goldDice_title", "Gold die"),
     ("Richman_goldDice_text", "Pick how many steps to walk."),
     ("Richman_goldDice_go", "Go!"),

@@ -582,7 +582,11 @@ def gift_view():
     content = node("ContentBg", (0, 0), (580, 760), [img("ui_richman_panel", raycast=True)], [
         label("lbTitle", (0, 330), (440, 60), 38, extra=[]),
         ani_btn("CloseBtn", (262, 336), (64, 64), "ui_richman_btn_close", logic, "OnClickClose"),
-        node("timeBg", (0, 272), (260, 42), [img("ui_richman_time_bg")], [label("lbDoubleDiceTime", (0, 0), (240, 38), 26, WHITE)]),
+        # the time left of the double dice a video gives, with two dice at its left end to say so
+        node("timeBg", (0, 272), (260, 42), [img("ui_richman_time_bg")], [
+            node("diceIcon1", (-118, 4), (38, 38), [img("ui_richman_dice2")]),
+            node("diceIcon2", (-98, -6), (38, 38), [img("ui_richman_dice2")]),
+            label("lbDoubleDiceTime", (14, 0), (200, 38), 26, WHITE)]),
         node("ListContent", (0, -60), (520, 520), [{"type": "VerticalLayoutGroup", "fields": {
             "spacing": 20, "childAlignment": 1, "childControlWidth": False, "childControlHeight": False,
             "childForceExpandWidth": False, "childForceExpandHeight": False}}]),

@@ -7,7 +7,8 @@ to change it):
   data/Atlas/ui_guide/ui_guide_zhadan.png     the finger booster's badge (a pointing hand)
   data/Atlas/ui_guide/ui_guide_box_word.png   the word-game build's speech box (a cream panel, 520 x 120)
   data/Atlas/ui_guide/ui_guide_box_main.png   the main build's speech box (a rounder, warmer panel)
-  data/Atlas/ui_guide/ui_guide_head.png       the guide's character head (the heroine smiling)
+  data/Atlas/ui_guide/ui_guide_head.png       the guide's character head (the heroine smiling, as
+                                              her figure and portraits show her)
   data/Atlas/ui_guide/ui_guide_gotit.png      the got-it button (a green pill)
   data/Atlas/ui_guide/ui_guide_arrow.png      the pointing arrow under a box
 
@@ -99,16 +100,29 @@ def box(name, w, h, rim, face, radius):
     save(img, name)
 
 
+# The heroine's colours, as her figure in town wears them (tools/characterart/make_characters.py) and
+# her portraits show them (tools/portraitart, tools/storyart): one look of her everywhere.
+HEROINE_HAIR, HEROINE_SKIN, HEROINE_BLOUSE = (168, 72, 42, 255), (255, 222, 196, 255), (238, 108, 96, 255)
+
+
 def head():
+    """The heroine smiling: her long hair falling past her chin, her blouse on her shoulders."""
     img, d = canvas(110, 110)
     d.ellipse(s(4, 4, 105, 105), fill=(247, 146, 52, 255))
     d.ellipse(s(10, 10, 99, 99), fill=(255, 246, 224, 255))
-    d.pieslice(s(20, 16, 90, 86), 180, 360, fill=(120, 70, 40, 255))
-    d.ellipse(s(28, 30, 82, 90), fill=(255, 222, 190, 255))
-    d.chord(s(26, 22, 84, 62), 180, 360, fill=(120, 70, 40, 255))
-    for x in (43, 62):
-        d.ellipse(s(x, 54, x + 6, 62), fill=(60, 40, 30, 255))
-    d.arc(s(44, 62, 66, 78), 20, 160, fill=(190, 70, 60, 255), width=3 * SS)
+    bust = Image.new("RGBA", img.size, (0, 0, 0, 0))
+    b = ImageDraw.Draw(bust)
+    b.ellipse(s(14, 78, 96, 140), fill=HEROINE_BLOUSE)
+    b.ellipse(s(22, 18, 88, 94), fill=HEROINE_HAIR)
+    b.rectangle(s(48, 74, 62, 90), fill=HEROINE_SKIN)
+    b.ellipse(s(31, 28, 79, 82), fill=HEROINE_SKIN)
+    b.chord(s(29, 20, 81, 66), 180, 360, fill=HEROINE_HAIR)
+    for x in (43, 61):
+        b.ellipse(s(x, 52, x + 6, 60), fill=(60, 40, 30, 255))
+    b.arc(s(44, 60, 66, 76), 20, 160, fill=(190, 70, 60, 255), width=3 * SS)
+    mask = Image.new("L", img.size, 0)
+    ImageDraw.Draw(mask).ellipse(s(10, 10, 99, 99), fill=255)
+    img.paste(bust, (0, 0), Image.composite(bust, Image.new("RGBA", img.size, (0, 0, 0, 0)), mask).getchannel("A"))
     save(img, "ui_guide_head")
 
 

@@ -2,7 +2,7 @@
 """Writes the portraits of the album's characters, which the top bar, the profile and the album show
 (the output is committed; run again only to change them):
 
-  data/Atlas/ui_common/ui_headPortrait_alice.png      Alice, the heroine: auburn hair, the default portrait
+  data/Atlas/ui_common/ui_headPortrait_alice.png      Alice, the heroine: long auburn hair, the default portrait
   data/Atlas/ui_common/ui_headPortrait_oren.png       Grandpa Oren: grey side hair, a white beard, glasses
   data/Atlas/ui_common/ui_headPortrait_tilly.png      Tilly: ginger hair in two buns, freckles
   data/Atlas/ui_common/ui_headPortrait_<name>_bg.png  the round backdrop behind each, in its own colour
@@ -28,7 +28,7 @@ EYE, MOUTH = (60, 40, 30), (210, 80, 80)
 # name: skin, hair, hair style, backdrop, rim, shirt. Alice and Grandpa Oren wear the skin, hair and top
 # colours of their figures in town (tools/characterart/make_characters.py), so a person has one look.
 CHARACTERS = {
-    "alice": ((255, 222, 196), (168, 72, 42), "cap", (120, 190, 235), (70, 120, 180), (238, 108, 96)),
+    "alice": ((255, 222, 196), (168, 72, 42), "long", (120, 190, 235), (70, 120, 180), (238, 108, 96)),
     "oren": ((240, 204, 172), (226, 226, 232), "grandpa", (150, 205, 130), (80, 140, 80), (72, 134, 84)),
     "tilly": ((255, 222, 195), (225, 120, 50), "buns", (245, 175, 205), (190, 100, 150), (250, 200, 80)),
 }
@@ -45,14 +45,19 @@ def face_of(skin, hair, style):
     def face(x, y):
         base = cover(x, y, c, c + 4, 34)
         colour = skin
-        if style == "cap":
-            # hair: the upper cap of a larger circle, outside the face's lower half
+        if style == "long":
+            # long hair: a fringe over the brow, and behind the face a fall of hair down past the chin
+            # on both sides, as her figure and her story bust wear it
             cap = cover(x, y, c, c - 6, 38)
-            if base <= 0 and cap <= 0:
+            fall = cover(x, y, c, c + 2, 42) if y + 0.5 > c - 6 else 0.0
+            back = max(cap, fall)
+            if base <= 0 and back <= 0:
                 return (0, 0, 0, 0)
-            if cap > 0 and (y < c - 8 or base <= 0):
+            if cap > 0 and y < c - 8:
                 colour = hair
                 base = max(base, cap)
+            elif base <= 0:
+                colour, base = hair, back
         elif style == "buns":
             cap = cover(x, y, c, c - 6, 36)
             buns = max(cover(x, y, c - 28, c - 28, 13), cover(x, y, c + 28, c - 28, 13))
