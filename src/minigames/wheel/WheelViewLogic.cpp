@@ -207,12 +207,26 @@ void WheelViewLogic::BtnStateEntered(BtnState state) {
   if (state == BtnState::Spin) {
     RefreshSpinCondition();
   } else if (state == BtnState::VideoClaim) {
-    WheelViewShow(btnVideoClaim.Get(), false);
-    After(1.0f, "WheelViewLogic.VideoClaimShown", [this] { WheelViewShow(btnVideoClaim.Get(), true); });
+    ShowVideoClaim(false);
+    After(1.0f, "WheelViewLogic.VideoClaimShown", [this] { ShowVideoClaim(true); });
   } else if (state == BtnState::ShopItem) {
     const WheelItemLogic* cell = WonCell();
     if (engine::Text* t = ShopText.Get(); t && cell && cell->GetShopVO()) t->set_text("$ " + cell->GetShopVO()->price);
   }
+}
+
+// The claim shares its row with the double: beside it (its mirror across the middle) while the double
+// shows, alone in the middle while the double waits.
+void WheelViewLogic::ShowVideoClaim(bool show) {
+  engine::GameObject* video = btnVideoClaim.Get();
+  if (!video) return;
+  video->SetActive(show);
+  engine::Transform* row = video->transform().parent();
+  engine::Transform* claim = row ? row->Find("btnClaim2") : nullptr;
+  if (!claim) return;
+  engine::Vector3 at = claim->localPosition();
+  at.x = show ? -video->transform().localPosition().x : 0.0f;
+  claim->set_localPosition(at);
 }
 
 void WheelViewLogic::ChangeLightState(WheelLightState state) {

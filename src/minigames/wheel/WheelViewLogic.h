@@ -118,6 +118,7 @@ class WheelViewLogic : public Orv::BaseViewLogic, public Orv::IBaseViewCounter {
   void Update() override;
   // The extra step of a button state just shown (the price tag, the video claim's delay, the product price).
   virtual void BtnStateEntered(BtnState state);
+  void ShowVideoClaim(bool show);
   virtual WheelViewClass ViewClass() const { return WheelViewClass::WheelViewLogic; }
   virtual const char* CloseClip() const { return "WheelView_over"; }
   virtual const char* VideoScene() const { return "9"; }

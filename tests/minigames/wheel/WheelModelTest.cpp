@@ -7,6 +7,8 @@
 #include <memory>
 #include <nlohmann/json.hpp>
 
+#include "activities/ActivityManager.h"
+#include "activities/ActivityModel.h"
 #include "core/ConditionCtrl.h"
 #include "core/TimeManager.h"
 #include "engine/base/Random.h"
@@ -335,6 +337,58 @@ TEST_F(WheelModelTest, TheCachedSlotAndThePopUpDayOutliveARestart) {
   ASSERT_FALSE(past.getWheelVOList().empty());
   EXPECT_EQ(past.getWheelVOList()[0].RewardObtain, "1;1001;100");
   EXPECT_EQ(log.lines.size(), 1u);
+}
+
+// The spins used today stay used however often the server's list comes again (also with its times moved, as
+// after a server restart) and over a game restart; only the next local day gives them back.
+TEST_F(WheelModelTest, UsedSpinsStayUsedOverListRefreshesAndRestartsUntilTheNextDay) {
+  Load();
+  const auto list = [](int64_t beginOffset) {
+    Json record = {{"id", "7005"},      {"activityId", "1005"}, {"showTime", 0}, {"show", 0}, {"countdown", 1},
+                   {"beginTime", kNowSeconds + beginOffset}, {"endTime", kNowSeconds + 518400},
+                   {"type", 1},         {"stop", 0},            {"closed", 0},   {"parameters", TwoSets()},
+                   {"labels", {"natural"}}};
+    ActivityManager::Instance().model->UpdateListData(Json{{"7005", record}}.dump(), false);
+  };
+  {
+    WheelModel wheel;
+    wheel.InitModel();
+    list(-600);
+    ASSERT_EQ(wheel.getMaxSpinNum(), 2);
+    ASSERT_TRUE(wheel.judgeWheelIsOpen());
+    wheel.SaveWheelViewAutoPopDayID();
+    ASSERT_TRUE(wheel.changeCurSpinNum());
+    struct Case {
+      const char* what;
+      int64_t beginOffset;
+    } refreshes[] = {{"the same list again", -600}, {"the list with moved times", -60}};
+    for (const Case& c : refreshes) {
+      SCOPED_TRACE(c.what);
+      engine::Clock::SetNowMillis((kNowSeconds + 300) * 1000, false);
+      list(c.beginOffset);
+      EXPECT_EQ(wheel.getCurSpinNum(), 1);
+      EXPECT_EQ(wheel.getPriceItemVO().num, 50) << "the paid spin is next, not the free one";
+      EXPECT_EQ(wheel.getMaxSpinNum(), 2);
+      EXPECT_TRUE(wheel.TodayIsAutoPoped());
+    }
+  }
+  WheelModel again;
+  again.InitModel();
+  EXPECT_EQ(again.getCurSpinNum(), 1) << "after a restart";
+  list(-600);
+  EXPECT_EQ(again.getCurSpinNum(), 1) << "after a restart and the list";
+  EXPECT_EQ(again.getMaxSpinNum(), 2);
+  EXPECT_TRUE(again.TodayIsAutoPoped());
+  ASSERT_TRUE(again.changeCurSpinNum());
+  EXPECT_FALSE(again.judgeWheelIsOpen()) << "both spins used";
+  list(-600);
+  EXPECT_FALSE(again.judgeWheelIsOpen()) << "still closed after the list";
+
+  engine::Clock::SetNowMillis((kNowSeconds + 86400) * 1000, false);
+  EXPECT_TRUE(again.judgeWheelIsOpen()) << "the next day";
+  EXPECT_EQ(again.getCurSpinNum(), 0);
+  EXPECT_EQ(again.getPriceItemVO().num, 0) << "the first spin of a day is free";
+  EXPECT_FALSE(again.TodayIsAutoPoped());
 }
 
 TEST_F(WheelModelTest, GameWheelConditionsComeFromThePlayersTag) {

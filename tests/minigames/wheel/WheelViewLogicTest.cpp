@@ -408,6 +408,38 @@ TEST_F(WheelViewLogicTest, TheDoubleClaimWithNoVideoShowsTheToastAndKeepsTheButt
   EXPECT_EQ(Items().GetItemNum(1001), coins + 50);
 }
 
+// "Double it!" comes up a second after every stop, not only the first of the screen's life, and the claim
+// beside it stands left of the middle only while it is there: alone, it is centred under the wheel.
+TEST_F(WheelViewLogicTest, TheDoubleComesUpAfterEveryStopAndALoneClaimStandsInTheMiddle) {
+  const auto claimX = [](WheelViewLogic& v) {
+    engine::GameObject* both = v.btnNodeList[static_cast<size_t>(BtnState::VideoClaim)].Get();
+    engine::Transform* claim = both ? both->transform().Find("btnClaim2") : nullptr;
+    return claim ? claim->localPosition().x : -1000.0f;
+  };
+  for (int opening = 0; opening < 2; ++opening) {
+    SCOPED_TRACE(opening == 0 ? "first opening" : "second opening");
+    WheelViewLogic* v = Open();
+    ASSERT_NE(v, nullptr);
+    for (int spin = 0; spin < 3; ++spin) {
+      SCOPED_TRACE("spin " + std::to_string(spin + 1));
+      draws_ = {0};  // 50 coins
+      v->onClickSpin();
+      SpinToStop(*v);
+      ASSERT_EQ(v->btnState, BtnState::VideoClaim);
+      EXPECT_FALSE(v->btnVideoClaim->activeSelf()) << "the double waits a second";
+      EXPECT_FLOAT_EQ(claimX(*v), 0.0f) << "the lone claim stands in the middle";
+      Frames(65);
+      EXPECT_TRUE(v->btnVideoClaim->activeSelf()) << "the double is up";
+      EXPECT_LT(claimX(*v), -100.0f) << "the claim stands left of the double";
+      v->onClickClaim();
+      Frames(80);
+      ASSERT_EQ(v->btnState, BtnState::Spin);
+    }
+    v->onClickClose();
+    Frames(60);
+  }
+}
+
 TEST_F(WheelViewLogicTest, ACutSpinIsClaimedAtTheNextOpeningAndCountedOnce) {
   WheelViewLogic* v = Open();
   ASSERT_NE(v, nullptr);
