@@ -60,11 +60,11 @@ std::string LanguageCode() {
 }
 
 // The desktop's form of a link: the phone's store app link ("market://details?id=" and the package)
-// becomes the store's web page for the package (the setting "store_page_url" names its prefix).
+// becomes the game's own web page for the package (the setting "store_page_url" names its prefix).
 std::string DesktopLink(const std::string& url) {
   static const std::string kStoreApp = "market://details?id=";
   if (url.rfind(kStoreApp, 0) != 0) return url;
-  return engine::Settings::GetString("store_page_url", "https://play.google.com/store/apps/details?id=") +
+  return engine::Settings::GetString("store_page_url", "https://yelvo.example/app?id=") +
          url.substr(kStoreApp.size());
 }
 

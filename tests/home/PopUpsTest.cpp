@@ -131,8 +131,8 @@ TEST_F(PopUpsTest, EveryLinkAndMailOfThePopUpsReachesTheDesktopAndAToastNamesIt)
          v->onClickStar(4);
          v->onClickGoRate();
        },
-       "https://play.google.com/store/apps/details?id=com.tessel.yelvo",
-       opened("play.google.com/store/apps/details?id=com.tessel.yelvo")},
+       "https://yelvo.example/app?id=com.tessel.yelvo",
+       opened("yelvo.example/app?id=com.tessel.yelvo")},
       {"privacy", [&] { Open<GameSettingNewHelpViewLogic>(nullptr, Orv::ViewManager::ViewLayer::POP)->OnClickPrivacy(); },
        GameSettingNewHelpViewLogic::kPrivacy, opened("yelvo.example/privacy.html")},
       {"terms", [&] { Open<GameSettingNewHelpViewLogic>(nullptr, Orv::ViewManager::ViewLayer::POP)->onClickTermsService(); },
