@@ -13,6 +13,11 @@
 #include "core/UserEventType.h"
 #include "engine/base/Random.h"
 #include "engine/input/Input.h"
+#include "engine/ui/EventSystem.h"
+#include "engine/ui/GraphicRaycaster.h"
+#include "engine/ui/RectTransformUtility.h"
+#include "home/CosplayRewardViewLogic.h"
+#include "restaurantevents/pizza/TakeawayBoxUILogic.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/Layout.h"
 #include "home/CommonReceiveRewardsViewLogic.h"
@@ -828,6 +833,56 @@ TEST_F(TakeawayViewTest, NoRewardCountLiesOverItsIcon) {
     const bool apart = a.xMax() <= b.xMin() || b.xMax() <= a.xMin() || a.yMax() <= b.yMin() || b.yMax() <= a.yMin();
     EXPECT_TRUE(apart) << "the count over its icon: icon (" << a.x << ", " << a.y << ", " << a.width << " x " << a.height
                        << "), count (" << b.x << ", " << b.y << ", " << b.width << " x " << b.height << ")";
+  }
+}
+
+// A tap on a box still to be reached shows what the box holds: the preview bubble over the screen, with the
+// box's rewards; a reached box takes no tap.
+TEST_F(TakeawayViewTest, ATapOnABoxStillToComePreviewsItsRewards) {
+  Period(ScreenParams(), {{4, 0, 0, 60, 0}});
+  Model().SetProgressNum(1);
+  Models().takeawayModel->SetBoxState(1, 1);
+  TakeawayViewLogic* v = OpenScreen();
+  ASSERT_NE(v, nullptr);
+  engine::GameObject& root = canvas->rootCanvas()->gameObject();
+  if (!root.GetComponent<engine::GraphicRaycaster>()) root.AddComponent<engine::GraphicRaycaster>();
+  engine::GameObject::Create("EventSystem").AddComponent<engine::EventSystem>();
+  Step(2);
+  std::vector<TakeawayBoxUILogic*> boxes;
+  for (auto* b : v->ProgressNode->gameObject().GetComponentsInChildren<TakeawayBoxUILogic>()) boxes.push_back(b);
+  ASSERT_EQ(boxes.size(), 3u);
+  auto tapOn = [this](const engine::Transform& t) {
+    const engine::Vector2 p = engine::RectTransformUtility::WorldToScreenPoint(canvas->worldCamera.Get(), t.position());
+    engine::Input::QueueTouch(0, p, engine::TouchPhase::Began);
+    Step(1);
+    engine::Input::QueueTouch(0, p, engine::TouchPhase::Ended);
+    Step(3);
+  };
+  // The bubble is a part of the screen, not a view of its own.
+  auto bubble = [v]() -> CosplayRewardViewLogic* {
+    for (auto* b : v->gameObject().GetComponentsInChildren<CosplayRewardViewLogic>())
+      if (!b->gameObject().IsBeingDestroyed()) return b;
+    return nullptr;
+  };
+  struct Case {
+    size_t box;
+    std::vector<std::pair<int, int>> shown;  // item, count; empty: no bubble
+  };
+  for (const Case& c : {Case{0, {}}, Case{1, {{1004, 5}}}, Case{2, {{1001, 100}}}}) {
+    SCOPED_TRACE(c.box);
+    tapOn(boxes[c.box]->BoxBtn->transform());
+    CosplayRewardViewLogic* b = bubble();
+    if (c.shown.empty()) {
+      EXPECT_EQ(b, nullptr) << "a reached box previews nothing";
+      continue;
+    }
+    ASSERT_NE(b, nullptr) << "the box's preview";
+    std::vector<std::pair<int, int>> shown;
+    for (const auto& r : b->Data->rewardList) shown.emplace_back(r->id, r->num);
+    EXPECT_EQ(shown, c.shown);
+    EXPECT_TRUE(b->gameObject().activeInHierarchy());
+    Step(200, 0.02f);  // it closes by itself
+    EXPECT_EQ(bubble(), nullptr);
   }
 }
 
