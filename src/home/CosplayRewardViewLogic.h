@@ -1,7 +1,10 @@
 #pragma once
 // The reward preview bubble: a row of rewards (items with their counts, skins as pictures) next to what
 // gives them. Shown as a pop-up or as a sub-view of its owner's view; closes on the next pointer
-// release (isClickClose), after autoClose seconds, or with its owner. Not counted.
+// release (isClickClose), after autoClose seconds, or with its owner. Not counted. The next release is
+// that of a press made while the bubble shows: the click that opened it (whose press and release the
+// window may report a frame apart) never closes it.
+#include <cstdint>
 #include <memory>
 
 #include "engine/anim/Animation.h"
@@ -40,6 +43,8 @@ class CosplayRewardViewLogic : public Orv::BaseViewLogic, public Orv::IBaseViewA
   static constexpr float kScreenMargin = 6;
   void After(float seconds, const char* key, engine::Action then);
   bool closing_ = false;
+  int64_t openedFrame_ = -1;
+  bool pressedSinceOpen_ = false;
 
  public:
   YELVO_FIELDS(CosplayRewardViewLogic, Orv::BaseViewLogic, ViewNode, Content, bubbleAni)

@@ -13,6 +13,7 @@
 #include "core/UserEventType.h"
 #include "engine/base/Random.h"
 #include "engine/input/Input.h"
+#include "engine/ui/CanvasGroup.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/GraphicRaycaster.h"
 #include "engine/ui/RectTransformUtility.h"
@@ -837,7 +838,8 @@ TEST_F(TakeawayViewTest, NoRewardCountLiesOverItsIcon) {
 }
 
 // A tap on a box still to be reached shows what the box holds: the preview bubble over the screen, with the
-// box's rewards; a reached box takes no tap.
+// box's rewards, until the next click (the click that opened it, pressed and released in one frame, does
+// not close it at once); a reached box takes no tap.
 TEST_F(TakeawayViewTest, ATapOnABoxStillToComePreviewsItsRewards) {
   Period(ScreenParams(), {{4, 0, 0, 60, 0}});
   Model().SetProgressNum(1);
@@ -851,12 +853,15 @@ TEST_F(TakeawayViewTest, ATapOnABoxStillToComePreviewsItsRewards) {
   std::vector<TakeawayBoxUILogic*> boxes;
   for (auto* b : v->ProgressNode->gameObject().GetComponentsInChildren<TakeawayBoxUILogic>()) boxes.push_back(b);
   ASSERT_EQ(boxes.size(), 3u);
+  // A click as the desktop window reports it (the left button and touch 0), pressed and released within
+  // one frame.
   auto tapOn = [this](const engine::Transform& t) {
     const engine::Vector2 p = engine::RectTransformUtility::WorldToScreenPoint(canvas->worldCamera.Get(), t.position());
+    engine::Input::QueueMouseButton(0, true, p);
     engine::Input::QueueTouch(0, p, engine::TouchPhase::Began);
-    Step(1);
+    engine::Input::QueueMouseButton(0, false, p);
     engine::Input::QueueTouch(0, p, engine::TouchPhase::Ended);
-    Step(3);
+    Step(25, 0.02f);  // half a second
   };
   // The bubble is a part of the screen, not a view of its own.
   auto bubble = [v]() -> CosplayRewardViewLogic* {
@@ -881,8 +886,10 @@ TEST_F(TakeawayViewTest, ATapOnABoxStillToComePreviewsItsRewards) {
     for (const auto& r : b->Data->rewardList) shown.emplace_back(r->id, r->num);
     EXPECT_EQ(shown, c.shown);
     EXPECT_TRUE(b->gameObject().activeInHierarchy());
-    Step(200, 0.02f);  // it closes by itself
-    EXPECT_EQ(bubble(), nullptr);
+    const auto* group = b->gameObject().GetComponent<engine::CanvasGroup>();
+    EXPECT_TRUE(!group || group->alpha > 0.99f) << "shown whole: " << (group ? group->alpha : -1);
+    tapOn(v->CountDownTimeText->transform());  // the next click anywhere closes it
+    EXPECT_EQ(bubble(), nullptr) << "closed by the next click";
   }
 }
 
