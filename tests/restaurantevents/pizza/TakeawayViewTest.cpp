@@ -18,6 +18,7 @@
 #include "engine/ui/GraphicRaycaster.h"
 #include "engine/ui/RectTransformUtility.h"
 #include "home/CosplayRewardViewLogic.h"
+#include "home/TopViewSubCell.h"
 #include "restaurantevents/pizza/TakeawayBoxUILogic.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/Layout.h"
@@ -397,9 +398,36 @@ TEST_F(TakeawayViewTest, TooFewPizzasOpenTheLackPopUpAndSpendNothing) {
   Model().AddOwnItemNum(2);
   TakeawayViewLogic* v = OpenScreen();
   ASSERT_NE(v, nullptr);
+  // The top bar's requests: who asks and for how many items, then who withdraws.
+  std::vector<std::pair<const engine::GameObject*, int>> top;
+  for (auto tag : {UserEventType::TOP_PUSH_SUB_LIST, UserEventType::TOP_POP_SUB_LIST})
+    Orv::EventManager::Instance().AddEventListener(
+        tag, Orv::EventListener::Forever(
+                 [&top, tag](int, const engine::EventData& d) {
+                   if (tag == UserEventType::TOP_POP_SUB_LIST)
+                     top.emplace_back(d.As<engine::GameObject>(), -1);
+                   else {
+                     const TopViewSubCell cell = TopViewSubCell::FromEventData(d);
+                     top.emplace_back(cell.cKey.Get(), static_cast<int>(cell.uiList.size()));
+                   }
+                 },
+                 "takeaway-view-test.top" + std::to_string(static_cast<int>(tag))));
   v->OnClickDelivery();
   Step(3);
   auto* lack = Find<StarLackAlertViewLogic>();
+  ASSERT_NE(lack, nullptr);
+  // Opened below the top bar's layer, it asks the bar for nothing, so the counters and the back button do not
+  // stand bright over its dim; closing withdraws the request.
+  EXPECT_EQ(top, (std::vector<std::pair<const engine::GameObject*, int>>{{&lack->gameObject(), 0}}));
+  const engine::GameObject* alert = &lack->gameObject();
+  lack->OnClickClose();
+  Step(20);
+  EXPECT_EQ(Find<StarLackAlertViewLogic>(), nullptr);
+  ASSERT_EQ(top.size(), 2u);
+  EXPECT_EQ(top[1], (std::pair<const engine::GameObject*, int>{alert, -1}));
+  v->OnClickDelivery();
+  Step(3);
+  lack = Find<StarLackAlertViewLogic>();
   ASSERT_NE(lack, nullptr);
   EXPECT_EQ(lack->GetViewData<StarLackAlertViewData>()->imgNotEnoughIconType, 4);
   EXPECT_EQ(Model().GetOwnItemNum(), 2);
