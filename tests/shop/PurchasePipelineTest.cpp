@@ -418,17 +418,11 @@ TEST_F(PurchasePipelineTest, RewardViewDataPerKind) {
 // picture and name) instead of standing empty; another product without rewards stays as it was.
 TEST_F(PurchasePipelineTest, ThePizzaPackShowsThePerkItBuys) {
   LocalizedLang::InitLocalizationLang();
-  ActivityVO vo;
-  vo.id = "p9";
-  vo.activityId = "1022";
-  vo.beginTime = kNowSeconds - 10;
-  vo.endTime = kNowSeconds + 1000;
-  vo.showTime = kNowSeconds + 2000;
-  vo.countdown = 1;
-  vo.show = 1;
-  vo.type = 1;
-  vo.parameters = std::make_shared<const nlohmann::ordered_json>(nlohmann::ordered_json{{"Orders", "1"}, {"pack2", "5"}});
-  Models().takeawayModel->InitNewActivityData(vo);
+  ActivityVO period;  // a pizza period whose double-reward pack is product 5
+  period.id = "p9";
+  period.activityId = "1022";
+  period.parameters = std::make_shared<const nlohmann::ordered_json>(nlohmann::ordered_json{{"pack2", "5"}});
+  Models().takeawayModel->InitNewActivityData(period);
   struct Case {
     int id;
     std::vector<ItemRewardType> extra;
