@@ -5,10 +5,12 @@
 #include "core/IItemVO.h"
 #include "core/ObjectManager.h"
 #include "core/StoryDataManager.h"
+#include "engine/scene/RectTransform.h"
 #include "engine/text/NumberFormat.h"
 #include "home/HomeViewParts.h"
 #include "home/RewardVO.h"
 #include "player/ItemDataModel.h"
+#include "player/LocalizedLang.h"
 
 engine::Sprite CommonReceiveRewardsItemLogic::SetIcon(engine::Image* image, const std::string& name) {
   if (!image || name.empty()) return {};
@@ -42,6 +44,15 @@ void CommonReceiveRewardsItemLogic::UpdateView(const ItemVO& item, const ItemRew
     case ItemRewardType::ExchangeDouble:
       HomeViewParts::Show(textNum, false);
       if (SetIcon(imgIcon.Get(), "ui_novice_exchange_double_leaf_big")) imgIcon->transform().set_localScale({1.5f, 1.5f, 1});
+      return;
+    case ItemRewardType::TakeawayDouble:
+      // A perk: the pizza pack's own picture and its name on one line under it.
+      if (SetIcon(imgIcon.Get(), "ui_takeaway_gift_2")) imgIcon->transform().set_localScale({1.3f, 1.3f, 1});
+      if (engine::Text* t = textNum.Get()) {
+        t->text = LocalizedLang::GetUIValueByKey("DoubleReward_title");
+        if (engine::RectTransform* r = t->rectTransform())
+          r->set_sizeDelta({std::max(r->sizeDelta().x, t->preferredWidth() + 8), r->sizeDelta().y});
+      }
       return;
     case ItemRewardType::Ads:
       SetIcon(imgIcon.Get(), "ui_AdsIcon_Big");

@@ -1,6 +1,7 @@
 #pragma once
 // One cell of the reward-receive screen: a big item icon with its count, a skin picture, the ad-free
-// days or the exchange offer's mark, and the time-limit badge of a time-limited item.
+// days, the exchange offer's mark or the pizza pack's picture and name, and the time-limit badge of a
+// time-limited item.
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "home/ItemRewardVO.h"

@@ -10,6 +10,7 @@
 #include "core/ObjectManager.h"
 #include "core/StoryDataManager.h"
 #include "core/TimeManager.h"
+#include "engine/base/Time.h"
 #include "engine/text/NumberFormat.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/Canvas.h"
@@ -42,6 +43,8 @@ float CosplayRewardViewLogic::ItemX(int i, int n, float width, float pivotX) {
 void CosplayRewardViewLogic::OnEnter() {
   Data = GetViewData<CosplayRewardViewData>();
   if (!Data) Data = std::make_shared<CosplayRewardViewData>();
+  openedFrame_ = engine::Time::frameCount();
+  pressedSinceOpen_ = false;
   std::string items;
   for (const auto& item : Data->rewardList)
     if (item) items += (items.empty() ? "" : ",") + std::to_string(item->id) + "x" + std::to_string(item->num);
@@ -169,7 +172,7 @@ void CosplayRewardViewLogic::_updateReward() {
 
 void CosplayRewardViewLogic::Update() {
   if (closing_ || !Data || !Data->isClickClose) return;
-  if (Orv::PrimaryPressThisFrame()) pressedSinceOpen_ = true;
+  if (engine::Time::frameCount() > openedFrame_ && Orv::PrimaryPressThisFrame()) pressedSinceOpen_ = true;
   if (!pressedSinceOpen_ || !Orv::PrimaryReleaseThisFrame()) return;
   closing_ = true;
   CloseViewAin();

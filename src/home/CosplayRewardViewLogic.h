@@ -1,7 +1,10 @@
 #pragma once
 // The reward preview bubble: a row of rewards (items with their counts, skins as pictures) next to what
 // gives them. Shown as a pop-up or as a sub-view of its owner's view; closes on the next pointer
-// release (isClickClose), after autoClose seconds, or with its owner. Not counted.
+// release (isClickClose), after autoClose seconds, or with its owner. Not counted. The next release is
+// that of a press made while the bubble shows: the click that opened it (whose press and release the
+// window may report a frame apart) never closes it.
+#include <cstdint>
 #include <memory>
 
 #include "engine/anim/Animation.h"
@@ -42,6 +45,7 @@ class CosplayRewardViewLogic : public Orv::BaseViewLogic, public Orv::IBaseViewA
   bool closing_ = false;
   // A tap closes the bubble only once it has pressed since the bubble opened: the release of the tap
   // that opened it (a box's button answers the release) would close it in the same moment.
+  int64_t openedFrame_ = -1;
   bool pressedSinceOpen_ = false;
 
  public:

@@ -1,14 +1,15 @@
 #pragma once
 // A reward entry that may be more than an item count: a building skin (`id` the slot, `itemValue` the
-// skin), ad-free days (`itemValue` days, -1 for ever) or the marker of the exchange event's bought
-// offer. Kind None is a plain item.
+// skin), ad-free days (`itemValue` days, -1 for ever), the marker of the exchange event's bought offer
+// or of the pizza event's bought double rewards (a perk the reward screen names, with no count). Kind
+// None is a plain item.
 #include <cstdint>
 
 #include "player/ItemVO.h"
 
 class AMoreRewardData;
 
-enum class ItemRewardType : int { None = 0, Cosplay = 1, Ads = 2, ExchangeDouble = 3 };
+enum class ItemRewardType : int { None = 0, Cosplay = 1, Ads = 2, ExchangeDouble = 3, TakeawayDouble = 4 };
 
 class ItemRewardVO : public ItemVO {
  public:

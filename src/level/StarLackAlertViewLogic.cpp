@@ -6,6 +6,7 @@
 #include "core/GameConst.h"
 #include "core/ObjectManager.h"
 #include "home/MainPopManager.h"
+#include "home/TopUIViewLogic.h"
 #include "player/GameDataModel.h"
 #include "player/LocalizedLang.h"
 #include "ui/GlimmerixUITools.h"
@@ -37,6 +38,12 @@ void StarLackAlertViewLogic::OnEnter() {
   if (engine::Image* img = CompleteImg.Get())
     SetSprite(img, std::string("complete_") + GameConst::LanguageName(GameConst::GetLanguage()), false);
   if (engine::Text* t = ConfirmButtonLb.Get()) t->text = LocalizedLang::GetUIValueByKey("NotEnough_Button_PlayNow");
+  TopUIViewLogic::PushSub(TopViewSubCell(&gameObject(), {}), false);
+}
+
+void StarLackAlertViewLogic::OnExit() {
+  TopUIViewLogic::PopSub(&gameObject());
+  Orv::BaseViewLogic::OnExit();
 }
 
 void StarLackAlertViewLogic::SetSprite(engine::Image* img, const std::string& name, bool nativeSize) {

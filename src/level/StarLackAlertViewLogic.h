@@ -2,7 +2,9 @@
 // The "not enough" pop-up of the town features: names the missing item (stars, exchange leaves,
 // dining-car vowels, Easter eggs, pizza tokens, dice), shows its icon and offers to play the next word
 // level, where such items are won. Accepting drops the queued home pop-ups, closes the feature views
-// (CloseTaskView) and starts the current main-line stage behind the scene-change logo.
+// (CloseTaskView) and starts the current main-line stage behind the scene-change logo. While open it
+// asks the top bar for nothing, so no counter or back button of the screen beneath stands bright over
+// its dim (the pizza and dice screens open it below the bar's layer).
 #include <functional>
 #include <memory>
 #include <string>
@@ -47,7 +49,7 @@ class StarLackAlertViewLogic : public Orv::BaseViewLogic, public Orv::IBaseViewA
   int imgNotEnoughIconType = 0;
 
   void OnEnter() override;
-  void OnExit() override {}
+  void OnExit() override;
   void UpdateImgIcon();
   void OnClickClose();
   void OnClickGotoLevel();

@@ -129,7 +129,17 @@ void WordSearchViewLogic::OnEnter() {
                   .SetLoops(-1);
 }
 
+void WordSearchViewLogic::ShowPageHeader() {
+  if (engine::Text* t = Word.Get()) t->text = engine::Utf8::ToUpper(m_curWord);
+  const auto at = std::find(WordList.begin(), WordList.end(), m_curWord);
+  ShowBtn(LastWordBtn, !(at == WordList.begin()));
+  ShowBtn(NextWordBtn, !(at != WordList.end() && at + 1 == WordList.end()));
+}
+
 void WordSearchViewLogic::SearchWord(const std::string& word) {
+  // Every page names its word and sets its arrows at once, whether its definitions come, are on their way
+  // or cannot come (no network): a page never shows the word of the one before.
+  ShowPageHeader();
   auto* cache = Cache();
   const std::string key = engine::Utf8::ToUpper(word);
   if (cache)
@@ -204,10 +214,7 @@ void WordSearchViewLogic::ShowWordSearchResult(const std::vector<WordJsonData>& 
       this,
       Orv::ScheduleAction::Owned(this, "WordSearch.Show",
                                  [this, shown](float) {
-                                   if (engine::Text* t = Word.Get()) t->text = engine::Utf8::ToUpper(m_curWord);
-                                   const auto at = std::find(WordList.begin(), WordList.end(), m_curWord);
-                                   ShowBtn(LastWordBtn, !(at == WordList.begin()));
-                                   ShowBtn(NextWordBtn, !(at != WordList.end() && at + 1 == WordList.end()));
+                                   ShowPageHeader();
                                    engine::GameObject* parent = ItemParent.Get();
                                    if (!parent) return;
                                    for (size_t i = 0; i < shown->size(); ++i) {

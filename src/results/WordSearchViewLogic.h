@@ -65,6 +65,8 @@ class WordSearchViewLogic : public Orv::BaseViewLogic {
   void Cancel();
   void OnReply(engine::net::WebRequest& request, const std::string& word);
   void Place(engine::GameObject& copy);
+  // The page's word (upper case) and its arrows: back unless it is the first word, on unless the last.
+  void ShowPageHeader();
 
   std::shared_ptr<engine::net::WebRequest> request_;
 };

@@ -484,6 +484,11 @@ void ShopDataMode::PopRewardView(const PayEventData& result) {
   } else if (ShopIsKind(product, ProductType::NOVICE_EXCHANGE) && normal.empty() && special.empty()) {
     data->itemRewardList = {ItemRewardVO(0, 0, ItemRewardType::ExchangeDouble, 0)};
     data->isAddExtendReward = false;
+  } else if (normal.empty() && special.empty() && models.takeawayModel &&
+             models.takeawayModel->IsDoubleRewardProduct(product)) {
+    // The pizza pack pays no items: the screen names what was bought instead of standing empty.
+    data->itemRewardList = {ItemRewardVO(0, 0, ItemRewardType::TakeawayDouble, 0)};
+    data->isAddExtendReward = false;
   } else {
     if (!normal.empty()) {
       data->rewardList = normal;

@@ -25,6 +25,7 @@
 #include "restaurantevents/pizza/TakeawayViewLogic.h"
 #include "results/SuccessViewLogic.h"
 #include "server/ServerManager.h"
+#include "restaurantevents/pizza/TakeawayBoxUILogic.h"
 #include "story/tutorial/GuideManager.h"
 #include "story/tutorial/GuideOverlays.h"
 #include "tasks/panel/TaskViewLogic.h"
@@ -227,7 +228,8 @@ class PizzaTutorialRunTest : public PizzaRunTest {
     return tip;
   }
   // The tutorial's speech box stands whole on the screen and hides none of the order card's lines (the
-  // order, its delivery time, its rewards, Deliver) nor a customer's head on the map.
+  // order, its delivery time, its rewards, Deliver), nor the progress bar with its boxes, nor a customer's
+  // head on the map.
   static void ExpectTheSpeechBoxClearOfTheCardAndTheCustomers(TakeawayViewLogic& screen) {
     GuideViewLogic* guide = Guide().GuideView();
     ASSERT_TRUE(guide && guide->Dialogue.Get() && guide->Dialogue->activeInHierarchy()) << "the speech box shows";
@@ -249,6 +251,12 @@ class PizzaTutorialRunTest : public PizzaRunTest {
                                screen.LabTime1Time.Get(), screen.LabReward1Title.Get(), screen.BtnDeliverLab.Get()})
       if (line && line->gameObject().activeInHierarchy()) kept.emplace_back(line->gameObject().name(), box(*line->rectTransform()));
     EXPECT_GE(kept.size(), 4u) << "the order card's lines";
+    // The progress bar with its count and its boxes (their gifts and numbers).
+    if (screen.ProgressNode.Get()) kept.emplace_back("the progress bar", box(*screen.ProgressNode->rectTransform()));
+    if (screen.LabOrderNum.Get()) kept.emplace_back("the progress count", box(*screen.LabOrderNum->rectTransform()));
+    for (TakeawayBoxUILogic* b : screen.gameObject().GetComponentsInChildren<TakeawayBoxUILogic>())
+      for (engine::Component* part : {static_cast<engine::Component*>(b->BoxBtn.Get()), static_cast<engine::Component*>(b->BoxLab1.Get())})
+        if (part && part->gameObject().activeInHierarchy()) kept.emplace_back("a progress box", box(*part->gameObject().rectTransform()));
     for (TakeawayHeadUILogic* head : screen.gameObject().GetComponentsInChildren<TakeawayHeadUILogic>())
       if (head->ContentNode.Get() && head->ContentNode->activeInHierarchy())
         kept.emplace_back("a customer's head", box(*head->ContentNode->rectTransform()));
@@ -257,6 +265,7 @@ class PizzaTutorialRunTest : public PizzaRunTest {
     for (engine::RectTransform* part : guide->Dialogue->GetComponentsInChildren<engine::RectTransform>()) {
       if (&part->gameObject() == guide->Dialogue.Get() || !part->gameObject().GetComponent<engine::Image>()) continue;
       const Box b = box(*part);
+      if (b.right <= b.left || b.top <= b.bottom) continue;  // draws nothing
       ++boxes;
       EXPECT_TRUE(b.left >= whole.left && b.right <= whole.right) << part->gameObject().name() << " off the screen";
       for (const auto& [what, k] : kept)

@@ -14,6 +14,10 @@
 #include "platform/PushNoticeManager.h"
 #include "platform/PushNoticeModel.h"
 #include "platform/SDKManager.h"
+#include "engine/input/Input.h"
+#include "engine/ui/EventSystem.h"
+#include "engine/ui/GraphicRaycaster.h"
+#include "engine/ui/RectTransformUtility.h"
 #include "player/LocalizedLang.h"
 #include "player/UserDataModel.h"
 
@@ -221,6 +225,43 @@ TEST_F(PermissionViewsTest, TheHomeQueueShowsTheNotificationPopUpAfterAWonLevel)
   EXPECT_EQ(Count(2002), before + 2);
   EXPECT_EQ(Find<PushNoticeViewLogic>(), nullptr);
   EXPECT_EQ(raised[UserEventType::MAIN_AUTO_POP_SHOW], 1) << "its close hands the home queue on";
+}
+
+// Only Yes says yes: taps on the tip row, on the empty band under it (with and without the tip) and on the
+// question ask nothing of the platform and leave the pop-up open.
+TEST_F(PermissionViewsTest, OnlyTheYesButtonAsksForThePermission) {
+  NoticeBridge::Instance().pushAnswer = "granted";
+  engine::GameObject& root = canvas->rootCanvas()->gameObject();
+  if (!root.GetComponent<engine::GraphicRaycaster>()) root.AddComponent<engine::GraphicRaycaster>();
+  engine::GameObject::Create("EventSystem").AddComponent<engine::EventSystem>();
+  auto* view = OpenAuto<PushNoticeViewLogic, PushNoticeViewData>();
+  ASSERT_NE(view, nullptr);
+  Step(30);
+  // A click as the desktop window reports it, at a point of the panel (design units from its centre).
+  auto click = [&](engine::Vector2 at) {
+    const engine::Vector3 world = view->ContentNode->transform().TransformPoint({at.x, at.y, 0});
+    const engine::Vector2 p = engine::RectTransformUtility::WorldToScreenPoint(canvas->worldCamera.Get(), world);
+    engine::Input::QueueMouseButton(0, true, p);
+    engine::Input::QueueTouch(0, p, engine::TouchPhase::Began);
+    Step(1);
+    engine::Input::QueueMouseButton(0, false, p);
+    engine::Input::QueueTouch(0, p, engine::TouchPhase::Ended);
+    Step(3);
+  };
+  const engine::Vector2 off[] = {{0, -120}, {-100, -140}, {0, -150}, {-60, -175}, {60, -185}, {0, -10}};
+  for (bool tip : {true, false}) {
+    view->TipNode->SetActive(tip);
+    for (engine::Vector2 at : off) {
+      SCOPED_TRACE(std::to_string(tip) + " at " + std::to_string(at.x) + "," + std::to_string(at.y));
+      click(at);
+      EXPECT_FALSE(NoticeBridge::Instance().pushGranted) << "nothing asked";
+      EXPECT_EQ(Find<PushNoticeViewLogic>(), view);
+    }
+  }
+  EXPECT_EQ(Count(2002), 0);
+  // Yes itself: bottom right, 84 high from 30 above the panel's foot.
+  click({130, -320 + 30 + 42});
+  EXPECT_TRUE(NoticeBridge::Instance().pushGranted) << "Yes asks";
 }
 
 }  // namespace

@@ -24,6 +24,7 @@
 #include "results/WordDictionaryItem.h"
 #include "results/WordDictionaryViewLogic.h"
 #include "results/WordSearchViewLogic.h"
+#include "engine/text/Utf8.h"
 #include "support/GameServerProcess.h"
 #include "ui/ViewManager.h"
 #include "wordpuzzle/GameViewLogicData.h"
@@ -396,6 +397,35 @@ TEST_F(WordLookupTest, WithoutNetworkTheNoNetworkStateShowsAndNothingIsSent) {
   EXPECT_EQ(Level().m_wordDictionaryResultTab.get("DOG"), nullptr);
   EXPECT_TRUE(panel->imgIcon.IsActive()) << "the spin runs";
   EXPECT_TRUE(panel->imgIcon.IsPlaying());
+}
+
+// Offline, each page still names its word, and its arrows lead where there are words to go to, page after
+// page (the word and the arrows are not left from the page before).
+TEST_F(WordLookupTest, WithoutNetworkEachPageNamesItsWordAndItsArrowsFollow) {
+  engine::net::Net::SetReachabilityOverride(engine::net::NetworkReachability::NotReachable);
+  for (const char* w : {"dog", "god", "cat"}) ObjectManager::GetInstance().gameDataModel->gameDataVO->AddDictionaryWord(w);
+  WordDictionaryViewLogic* view = OpenDictionary();
+  ASSERT_NE(view, nullptr);
+  view->OnClickWord("DOG");
+  WordSearchViewLogic* panel = view->SearchViewLogic.Get();
+  ASSERT_NE(panel, nullptr);
+  ASSERT_EQ(panel->WordList.size(), 3u);
+  auto shown = [](const engine::Handle<engine::Button>& b) { return b.Get() && b->gameObject().activeSelf(); };
+  struct Page {
+    int step;  // -1 previous, 0 as opened, 1 next
+    bool last, next;
+  };
+  for (const Page& p : {Page{0, false, true}, Page{1, true, true}, Page{1, true, false}, Page{-1, true, true}}) {
+    if (p.step > 0) panel->OnClickNextWordBtn();
+    if (p.step < 0) panel->OnClickLastWordBtn();
+    Step(2);
+    SCOPED_TRACE(panel->m_curWord);
+    EXPECT_TRUE(panel->NoWifi->activeSelf());
+    EXPECT_EQ(panel->Word->text, engine::Utf8::ToUpper(panel->m_curWord)) << "the page names its word";
+    EXPECT_TRUE(panel->Word->gameObject().activeInHierarchy());
+    EXPECT_EQ(shown(panel->LastWordBtn), p.last);
+    EXPECT_EQ(shown(panel->NextWordBtn), p.next);
+  }
 }
 
 TEST_F(WordLookupTest, AWrongKeyIsAFailureAndIsNotKept) {

@@ -10,6 +10,8 @@
 #include "core/EventManager.h"
 #include "core/UserEventType.h"
 #include "engine/json/Json.h"
+#include "activities/ActivityVO.h"
+#include "home/CommonReceiveRewardsItemLogic.h"
 #include "home/CommonReceiveRewardsViewLogic.h"
 #include "minigames/diceboard/RichManGiftModel.h"
 #include "player/ItemDataModel.h"
@@ -410,6 +412,44 @@ TEST_F(PurchasePipelineTest, RewardViewDataPerKind) {
   EXPECT_EQ(pass.count, 1);
   EXPECT_EQ(Models().puzzlePassModel->userPuzzlePassDataVO.getPermit, 1) << "the pass's hook took its permit";
   EXPECT_EQ(Models().richManGiftModel->richManGiftVO.goldRoadPeriodID, "P7") << "the gold road's hook took the order";
+}
+
+// The pizza event's double-reward pack pays no items: the reward screen names the perk bought (the pack's
+// picture and name) instead of standing empty; another product without rewards stays as it was.
+TEST_F(PurchasePipelineTest, ThePizzaPackShowsThePerkItBuys) {
+  LocalizedLang::InitLocalizationLang();
+  ActivityVO period;  // a pizza period whose double-reward pack is product 5
+  period.id = "p9";
+  period.activityId = "1022";
+  period.parameters = std::make_shared<const nlohmann::ordered_json>(nlohmann::ordered_json{{"pack2", "5"}});
+  Models().takeawayModel->InitNewActivityData(period);
+  struct Case {
+    int id;
+    std::vector<ItemRewardType> extra;
+  };
+  for (const Case& c : {Case{5, {ItemRewardType::TakeawayDouble}}, Case{6, {}}}) {
+    SCOPED_TRACE(c.id);
+    Orv::ViewManager::Instance().CloseAllView();
+    Shop().PopRewardView(Order(Row(c.id, 3, ""), Answer("R", "pay.5")));
+    auto* view = Find<CommonReceiveRewardsViewLogic>();
+    ASSERT_NE(view, nullptr);
+    auto data = view->GetViewData<CommonReceiveRewardsViewData>();
+    std::vector<ItemRewardType> kinds;
+    for (const auto& r : data->itemRewardList) kinds.push_back(r.itemType);
+    EXPECT_EQ(kinds, c.extra);
+    EXPECT_TRUE(data->rewardList.empty());
+    if (c.extra.empty()) continue;
+    EXPECT_FALSE(data->isAddExtendReward) << "a perk, not a skin to unlock";
+    Step(40);
+    std::vector<CommonReceiveRewardsItemLogic*> cells;
+    for (auto* cell : view->gameObject().GetComponentsInChildren<CommonReceiveRewardsItemLogic>())
+      if (cell->gameObject().activeInHierarchy() && &cell->gameObject() != view->m_Item.Get()) cells.push_back(cell);
+    ASSERT_EQ(cells.size(), 1u) << "one cell, the perk";
+    EXPECT_EQ(cells[0]->imgIcon->sprite.name(), "ui_takeaway_gift_2");
+    ASSERT_TRUE(cells[0]->textNum->gameObject().activeInHierarchy());
+    EXPECT_EQ(cells[0]->textNum->text, "Double Rewards");
+    EXPECT_LE(cells[0]->textNum->preferredWidth(), cells[0]->textNum->rectTransform()->rect().width) << "on one line";
+  }
 }
 
 TEST_F(PurchasePipelineTest, ReplenishMailTextsAndUniqueIds) {

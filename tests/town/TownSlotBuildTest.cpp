@@ -29,6 +29,8 @@
 #include "engine/store/Files.h"
 #include "engine/store/PlayerPrefs.h"
 #include "player/ItemDataModel.h"
+#include "player/LocalizedLang.h"
+#include "engine/ui/Text.h"
 #include "skins/CosplayChoose_PreviewOwn.h"
 #include "skins/CosplayChoseViewLogic.h"
 #include "story/VxStoryEngine.h"
@@ -1043,6 +1045,13 @@ TEST_F(QuickBuildTest, TheCountDownOpensThePopUpOnceUntilItsCloseButton) {
   ASSERT_NE(v, nullptr);
   EXPECT_EQ(v->timer_text->text, "10:00");
   EXPECT_EQ(v->quickCoinText->text, "50");
+  // Each way to hurry says what it does: the coins finish now, the video is watched (for its time cut).
+  const auto label = [v](const char* button) {
+    return v->transform().Find(std::string("ContentBg/") + button + "/Label")->gameObject().GetComponent<engine::Text>()->text;
+  };
+  EXPECT_EQ(label("CoinBtn"), LocalizedLang::GetUIValueByKey("Quick"));
+  EXPECT_EQ(label("AdBtn"), LocalizedLang::GetUIValueByKey("AD"));
+  EXPECT_NE(label("CoinBtn"), label("AdBtn"));
   v->OnCloseEvent();
   Tick(10);
   EXPECT_EQ(openViews(), 0);

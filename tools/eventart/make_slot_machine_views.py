@@ -2,8 +2,9 @@
 """Writes the slot machine's small views: the preview cell, the help pop-up and the home icon (the output is
 committed; run again only to change them):
 
-  data/Atlas/ui_slotmachine_views/*.png          the cell's card, chip and tick, the help panel, its reel strip
-                                                 and symbols, the three payout heaps, the icon and its time bar
+  data/Atlas/ui_slotmachine_views/*.png          the cell's card, chip and tick, the help panel, its reel strip,
+                                                 the three payouts (drawn from the reels' own coin and gem
+                                                 pictures), the icon and its time bar
   data/Prefab/SlotMachine/SlotMachinePreviewItem.json   one preview cell (also offered to the machine's
                                                  screen as preview_item(), placed as its template `previewItem`)
   data/Prefab/SlotMachine/SlotMachineHelpView.json      the help pop-up
@@ -17,14 +18,14 @@ import math
 import os
 import sys
 
-from PIL import ImageDraw
+from PIL import Image, ImageDraw
 
 TOOLS = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
 sys.path.insert(0, TOOLS)
 from prefabnodes import add_ui_texts, button, fit_screen, image, node, rect, ref, text, write  # noqa: E402
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from make_diceboard_art import canvas, coin, gem, rounded_card as card  # noqa: E402
+from make_diceboard_art import canvas, rounded_card as card  # noqa: E402
 
 ROOT = os.path.dirname(TOOLS)
 DATA = os.path.join(ROOT, "data")
@@ -55,18 +56,6 @@ def pill(w, h, fill, rim):
     return img
 
 
-def star(size, fill=(255, 120, 90), rim=(200, 60, 50)):
-    img = canvas(size, size)
-    c, ro, ri = size / 2, size * 0.47, size * 0.2
-    pts = []
-    for k in range(10):
-        a = math.pi / 2 + k * math.pi / 5
-        r = ro if k % 2 == 0 else ri
-        pts.append((c + r * math.cos(a), c - r * math.sin(a)))
-    ImageDraw.Draw(img).polygon(pts, fill=fill, outline=rim)
-    return img
-
-
 def chip(size):
     """The chip token: a red disc with a white notched rim."""
     img = canvas(size, size)
@@ -90,14 +79,46 @@ def tick(size):
     return img
 
 
-def heap(size, coins):
-    """A pile of `coins` coins: the bigger the payout, the taller the pile."""
+# The reels' own symbols: the coin's and the gem's item pictures (the item table's icons) and, for a chip
+# reward, the picture of a skin it counts toward (slot 1001's second door, as the chip reels show it).
+REEL_COIN, REEL_GEM, REEL_CHIP = "icon_coin", "icon_gem", "pic_r1_door_2"
+
+
+def picture(path, size):
+    """A picture of the data pack, fitted into size x size (aspect kept, centred)."""
+    src = Image.open(os.path.join(DATA, path)).convert("RGBA")
+    scale = size / max(src.size)
+    pic = src.resize((max(1, round(src.size[0] * scale)), max(1, round(src.size[1] * scale))), Image.LANCZOS)
     img = canvas(size, size)
-    c = coin(size // 2)
+    img.alpha_composite(pic, ((size - pic.size[0]) // 2, (size - pic.size[1]) // 2))
+    return img
+
+
+def reel_coin(size):
+    return picture("Atlas/ui_common/icon_coin.png", size)
+
+
+def reel_gem(size):
+    return picture("Atlas/ui_common/icon_gem.png", size)
+
+
+def heap(size, count, pic):
+    """A pile of `count` of one prize: the bigger the payout, the taller the pile."""
+    img = canvas(size, size)
+    c = pic(size // 2)
     spots = [(size // 4, size // 2 - 2), (2, size // 2 - 2), (size // 2 - 2, size // 2 - 2), (size // 4 - 10, size // 4),
              (size // 4 + 10, size // 4), (size // 4, 2)]
-    for x, y in spots[:coins]:
+    for x, y in spots[:count]:
         img.alpha_composite(c, (x, y))
+    return img
+
+
+def each_once(size):
+    """Three different symbols pay each of their prizes once: a coin, a gem and a chip side by side."""
+    img = canvas(size, size)
+    third = size // 3 + 6
+    for i, pic in enumerate([reel_coin(third), reel_gem(third), chip(third)]):
+        img.alpha_composite(pic, (min(size - third, i * (size - third) // 2), (size - third) // 2))
     return img
 
 
@@ -127,7 +148,7 @@ def machine(size):
     d.rounded_rectangle((size * 0.18, size * 0.06, size * 0.72, size * 0.26), 10, fill=(255, 200, 60), outline=(190, 120, 20), width=3)
     d.rounded_rectangle((size * 0.16, size * 0.34, size * 0.74, size * 0.62), 6, fill=(255, 250, 238), outline=(130, 20, 30), width=2)
     w = size * 0.58 / 3
-    for i, pic in enumerate([star(int(w) - 4), coin(int(w) - 4), star(int(w) - 4)]):
+    for i, pic in enumerate([reel_coin(int(w) - 4), reel_gem(int(w) - 4), reel_coin(int(w) - 4)]):
         img.alpha_composite(pic, (int(size * 0.16 + i * w + 2), int(size * 0.36)))
     d.line([(size * 0.84, size * 0.56), (size * 0.84, size * 0.28)], fill=(120, 120, 130), width=4)
     d.ellipse((size * 0.78, size * 0.16, size * 0.9, size * 0.28), fill=(255, 200, 60), outline=(190, 120, 20), width=2)
@@ -143,11 +164,11 @@ def write_pictures():
     save(card(600, 720, (255, 246, 230), (200, 70, 70), r=26, width=7, light=False), "ui_slotmachine_help_panel")
     save(reel_strip(), "ui_slotmachine_help_reels")
     save(arrow(), "ui_slotmachine_help_arrow")
-    save(coin(76), "ui_slotmachine_sym_coin")
-    save(gem(76), "ui_slotmachine_sym_gem")
-    save(star(76), "ui_slotmachine_sym_star")
-    for n, coins in ((1, 1), (2, 3), (3, 6)):
-        save(heap(96, coins), "ui_slotmachine_help_pay%d" % n)
+    # What each help row pays: three different symbols each prize once, a pair of coins coins squared (the
+    # odd symbol pays nothing), three gems gems cubed.
+    save(each_once(96), "ui_slotmachine_help_pay1")
+    save(heap(96, 4, reel_coin), "ui_slotmachine_help_pay2")
+    save(heap(96, 6, reel_gem), "ui_slotmachine_help_pay3")
     save(card(120, 120, (255, 236, 214), (206, 110, 90), r=20, width=5), "ui_slotmachine_icon_bg")
     save(machine(88), "ui_slotmachine_icon")
     save(pill(120, 30, (90, 40, 40, 255), (60, 20, 20)), "ui_slotmachine_time_bg")
@@ -185,12 +206,14 @@ def preview_item(at=""):
 def help_view():
     logic = "SlotMachineHelpViewLogic"
     rows = []
-    # A row of the reels and what it pays: three mixed, a pair, three alike; the pile grows with the payout.
-    for i, symbols in enumerate([("star", "coin", "gem"), ("coin", "coin", "star"), ("gem", "gem", "gem")]):
+    # A row of the reels (their own symbols) and what it pays: three mixed, a pair, three alike; the pile grows
+    # with the payout.
+    for i, symbols in enumerate([(REEL_COIN, REEL_GEM, REEL_CHIP), (REEL_COIN, REEL_COIN, REEL_GEM),
+                                 (REEL_GEM, REEL_GEM, REEL_GEM)]):
         y = 210 - i * 128
         rows.append(node("row%d" % (i + 1), rect((0, y), (520, 110)), [], [
             node("reels", rect((-80, 0), (300, 100)), [img("ui_slotmachine_help_reels")],
-                 [node("sym%d" % (k + 1), rect((-92 + k * 92, 0), (76, 76)), [img("ui_slotmachine_sym_" + s)])
+                 [node("sym%d" % (k + 1), rect((-92 + k * 92, 0), (76, 76)), [img(s, preserveAspect=True)])
                   for k, s in enumerate(symbols)]),
             node("arrow", rect((104, 0), (40, 40)), [img("ui_slotmachine_help_arrow")]),
             node("pay", rect((190, 0), (96, 96)), [img("ui_slotmachine_help_pay%d" % (i + 1))])]))

@@ -88,8 +88,11 @@ def layout(view, logic, with_notice):
               "ImgTipIcon": {"ref": "ContentNode/TipNode/ImgTipIcon", "comp": "Image"},
               "TextTip": {"ref": "ContentNode/TipNode/TextTip", "comp": "Text"}}
     if with_notice:
-        panel_children.append(button(logic, "NoticeBtn", rect([0.5, 0], [0.5, 0], [0.5, 0], [0, 130], [300, 56]),
-                                     "OnClickYes", "#00000000"))
+        # Bound for the view, but only Yes accepts: the button stays hidden, takes no tap and calls nothing (an
+        # unseen band answering as Yes accepted taps on the tip row and the empty band under it).
+        panel_children.append(dict(image("NoticeBtn", rect([0.5, 0], [0.5, 0], [0.5, 0], [0, 130], [300, 56]),
+                                         "ui_btn_round", "#00000000"), active=False))
+        panel_children[-1]["components"].append({"type": "Button", "fields": {"onClick": []}})
         # Bound for the view, but nothing writes it: the tip row shows the reward, so the line stays hidden.
         panel_children.append(dict(text("RewardText", rect(centre, centre, centre, [0, 40], [300, 40]), 26), active=False))
         fields["NoticeBtn"] = {"ref": "ContentNode/NoticeBtn", "comp": "Button"}

@@ -239,9 +239,9 @@ def _image(sprite=None, colour=None, raycast=False):
     return {"type": "Image", "fields": f}
 
 
-def _button(name, pos, size, label, colour):
-    return _rect(name, pos, size, [_image("ui_btn_round", colour, True), {"type": "Button"}],
-                 [_rect("Label", (0, 0), size, [_text(label, 30)])])
+def _button(name, pos, size, label, colour, lang_key=None):
+    text = [_text(label, 30)] + ([{"type": "SetTextLang", "fields": {"key": lang_key}}] if lang_key else [])
+    return _rect(name, pos, size, [_image("ui_btn_round", colour, True), {"type": "Button"}], [_rect("Label", (0, 0), size, text)])
 
 
 def _backdrop():
@@ -328,7 +328,8 @@ def make_build_art(save_json, save_png, rng, slot_types, area_rows=AREA_COMPLETE
         _button("CoinBtn", (-140, -200), (240, 96), "Quick", "#F2A33AFF"),
         _rect("CoinIcon", (-186, -272), (44, 44), [_image("icon_coin")]),
         _rect("CoinText", (-116, -270), (120, 44), [_text("50", 30, "#6A3A1AFF")]),
-        _button("AdBtn", (140, -200), (240, 96), "Quick", "#4AA8F0FF"),
+        # The video's button says what it does ("AD": Watch); only the coin button finishes now.
+        _button("AdBtn", (140, -200), (240, 96), "Watch", "#4AA8F0FF", lang_key="AD"),
         _rect("VideoIcon", (76, -272), (44, 44), [_image("ui_common_video")]),
         _rect("ReduceText", (160, -270), (140, 44), [_text("-15min", 30, "#6A3A1AFF")]),
         _rect("CloseBtn", (252, 312), (76, 76), [_image("ui_common_close", None, True), {"type": "Button"}]),
@@ -345,8 +346,7 @@ def make_build_art(save_json, save_png, rng, slot_types, area_rows=AREA_COMPLETE
                    "quickCoinsBtn": {"ref": "ContentBg/CoinBtn", "comp": "Button"},
                    "quickCoinText": {"ref": "ContentBg/CoinText", "comp": "Text"},
                    "quickAdBtn": {"ref": "ContentBg/AdBtn", "comp": "Button"},
-                   "QuickText": [{"ref": "ContentBg/CoinBtn/Label", "comp": "Text"},
-                                 {"ref": "ContentBg/AdBtn/Label", "comp": "Text"}],
+                   "QuickText": [{"ref": "ContentBg/CoinBtn/Label", "comp": "Text"}],
                    "Engineer": {"ref": "ContentBg/Engineer", "comp": "Image"}}}],
                "children": [_backdrop(), panel]}, "Prefab", "Town", "QuickBuildView.json")
 

@@ -639,9 +639,13 @@ int32_t TakeawayModel::GetDoubleRewardMultiple() {
 
 void TakeawayModel::SetDoubleRewardMultiple(bool isClear) { _SetDoubleRewardMark(isClear ? 0 : 2); }
 
-void TakeawayModel::VerifyOrderCallback(const ShopVO& product) {
+bool TakeawayModel::IsDoubleRewardProduct(const ShopVO& product) const {
   const int32_t pack = GetTakeawayGiftShopId();
-  if (pack < 0 || product.id != ShopDataMode::GetPlatformShopId(pack)) return;
+  return pack >= 0 && product.id == ShopDataMode::GetPlatformShopId(pack);
+}
+
+void TakeawayModel::VerifyOrderCallback(const ShopVO& product) {
+  if (!IsDoubleRewardProduct(product)) return;
   if (TakeawayModel* model = ObjectManager::GetInstance().takeawayModel.get()) model->_SetDoubleRewardMark(2);
 }
 

@@ -172,6 +172,8 @@ class TakeawayModel : public ActivityBaseDataModel {
   void SetDoubleRewardMultiple(bool isClear);
   // The purchase pipeline's hook for every verified order: the gift pack sets the double-reward mark.
   void VerifyOrderCallback(const ShopVO& product);
+  // The product is this period's double-reward pack (its platform id).
+  bool IsDoubleRewardProduct(const ShopVO& product) const;
 
   // ---- analytics
   void EventDotTakeaway(int eventType, const std::vector<std::string>& data);

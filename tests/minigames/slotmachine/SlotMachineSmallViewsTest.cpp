@@ -20,6 +20,11 @@
 #include "minigames/slotmachine/SlotMachineModel.h"
 #include "minigames/slotmachine/SlotMachinePreviewItem.h"
 #include "minigames/slotmachine/SlotMachineRewardVO.h"
+#include "minigames/slotmachine/SlotMachineTurnItemEntity.h"
+#include "engine/render/SpriteCatalog.h"
+#include "engine/render/Texture2D.h"
+#include "engine/ui/Image.h"
+#include <set>
 #include "player/ItemDataModel.h"
 #include "player/LocalizedLang.h"
 #include "player/UserDataModel.h"
@@ -239,6 +244,54 @@ TEST_F(SlotMachineSmallViewsTest, TheHelpShowsItsTextAndReportsOpeningAndClosing
   Step(6);
   EXPECT_EQ(Find<SlotMachineHelpViewLogic>(), nullptr);
   EXPECT_EQ(Events("g_slotMachine").back(), R"({"action":"g_help_close"})");
+}
+
+// The help's reels show the reels' own symbols (the pictures a spin can land on), and each row's payout
+// pictures the prize its row pays: three different each once, a pair of coins coins, three gems gems.
+TEST_F(SlotMachineSmallViewsTest, TheHelpsReelsShowTheReelsOwnSymbolsAndWhatEachRowPays) {
+  std::set<std::string> reels;
+  for (const auto& [id, reward] : Slot().rewardDic)
+    if (reward) reels.insert(SlotMachineTurnItemEntity::SymbolSprite(*reward));
+  ASSERT_TRUE(reels.count("icon_coin") && reels.count("icon_gem")) << "coins and gems are on the reels";
+  Orv::ViewManager::Instance().ShowView<SlotMachineHelpViewLogic>(nullptr, Layer::POP, false);
+  Step(2);
+  SlotMachineHelpViewLogic* help = Find<SlotMachineHelpViewLogic>();
+  ASSERT_NE(help, nullptr);
+  auto sprite = [help](const std::string& path) {
+    engine::Transform* t = help->transform().Find("ContentBg/" + path);
+    return t ? t->gameObject().GetComponent<engine::Image>()->sprite.name() : std::string("(missing)");
+  };
+  // The share of a picture's opaque pixels in gold (coins) and in green (gems).
+  auto tones = [](const std::string& name) {
+    const engine::SpriteInfo* info = engine::SpriteCatalog::Find(name);
+    const auto tex = info ? engine::Texture2D::FromFile(info->texture) : nullptr;
+    int gold = 0, green = 0, all = 0;
+    for (int y = 0; tex && y < tex->height; ++y)
+      for (int x = 0; x < tex->width; ++x)
+        if (const engine::Color32 c = tex->GetPixel32(x, y); c.a >= 200) {
+          ++all;
+          gold += c.r > 180 && c.g > 130 && c.b < 110;
+          green += c.g > c.r + 40 && c.g > c.b;
+        }
+    return std::pair{all ? gold / static_cast<float>(all) : 0.f, all ? green / static_cast<float>(all) : 0.f};
+  };
+  const std::vector<std::vector<std::string>> rows = {{"icon_coin", "icon_gem", ""}, {"icon_coin", "icon_coin", "icon_gem"},
+                                                      {"icon_gem", "icon_gem", "icon_gem"}};
+  for (int r = 0; r < 3; ++r) {
+    SCOPED_TRACE(r + 1);
+    const std::string row = "row" + std::to_string(r + 1) + "/";
+    for (int k = 0; k < 3; ++k) {
+      const std::string shown = sprite(row + "reels/sym" + std::to_string(k + 1));
+      EXPECT_TRUE(reels.count(shown)) << shown << " is not on the reels";
+      if (!rows[r][k].empty()) {
+        EXPECT_EQ(shown, rows[r][k]);
+      }
+    }
+    const auto [gold, green] = tones(sprite(row + "pay"));
+    const bool pays[3] = {gold > 0.15f && green > 0.15f, gold > 0.5f && green < 0.05f, green > 0.5f && gold < 0.05f};
+    const char* what[3] = {"a coin and a gem, each once", "coins", "gems"};
+    EXPECT_TRUE(pays[r]) << what[r] << ": gold " << gold << ", green " << green;
+  }
 }
 
 TEST_F(SlotMachineSmallViewsTest, TheIconRefreshesOnceForEachGatheredSecond) {

@@ -13,6 +13,13 @@
 #include "core/UserEventType.h"
 #include "engine/base/Random.h"
 #include "engine/input/Input.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/EventSystem.h"
+#include "engine/ui/GraphicRaycaster.h"
+#include "engine/ui/RectTransformUtility.h"
+#include "home/CosplayRewardViewLogic.h"
+#include "home/TopViewSubCell.h"
+#include "restaurantevents/pizza/TakeawayBoxUILogic.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/Layout.h"
 #include "home/CommonReceiveRewardsViewLogic.h"
@@ -398,9 +405,36 @@ TEST_F(TakeawayViewTest, TooFewPizzasOpenTheLackPopUpAndSpendNothing) {
   Model().AddOwnItemNum(2);
   TakeawayViewLogic* v = OpenScreen();
   ASSERT_NE(v, nullptr);
+  // The top bar's requests: who asks and for how many items, then who withdraws.
+  std::vector<std::pair<const engine::GameObject*, int>> top;
+  for (auto tag : {UserEventType::TOP_PUSH_SUB_LIST, UserEventType::TOP_POP_SUB_LIST})
+    Orv::EventManager::Instance().AddEventListener(
+        tag, Orv::EventListener::Forever(
+                 [&top, tag](int, const engine::EventData& d) {
+                   if (tag == UserEventType::TOP_POP_SUB_LIST)
+                     top.emplace_back(d.As<engine::GameObject>(), -1);
+                   else {
+                     const TopViewSubCell cell = TopViewSubCell::FromEventData(d);
+                     top.emplace_back(cell.cKey.Get(), static_cast<int>(cell.uiList.size()));
+                   }
+                 },
+                 "takeaway-view-test.top" + std::to_string(static_cast<int>(tag))));
   v->OnClickDelivery();
   Step(3);
   auto* lack = Find<StarLackAlertViewLogic>();
+  ASSERT_NE(lack, nullptr);
+  // Opened below the top bar's layer, it asks the bar for nothing, so the counters and the back button do not
+  // stand bright over its dim; closing withdraws the request.
+  EXPECT_EQ(top, (std::vector<std::pair<const engine::GameObject*, int>>{{&lack->gameObject(), 0}}));
+  const engine::GameObject* alert = &lack->gameObject();
+  lack->OnClickClose();
+  Step(20);
+  EXPECT_EQ(Find<StarLackAlertViewLogic>(), nullptr);
+  ASSERT_EQ(top.size(), 2u);
+  EXPECT_EQ(top[1], (std::pair<const engine::GameObject*, int>{alert, -1}));
+  v->OnClickDelivery();
+  Step(3);
+  lack = Find<StarLackAlertViewLogic>();
   ASSERT_NE(lack, nullptr);
   EXPECT_EQ(lack->GetViewData<StarLackAlertViewData>()->imgNotEnoughIconType, 4);
   EXPECT_EQ(Model().GetOwnItemNum(), 2);
@@ -898,6 +932,62 @@ TEST_F(TakeawayViewTest, NoRewardCountLiesOverItsIcon) {
     const bool apart = a.xMax() <= b.xMin() || b.xMax() <= a.xMin() || a.yMax() <= b.yMin() || b.yMax() <= a.yMin();
     EXPECT_TRUE(apart) << "the count over its icon: icon (" << a.x << ", " << a.y << ", " << a.width << " x " << a.height
                        << "), count (" << b.x << ", " << b.y << ", " << b.width << " x " << b.height << ")";
+  }
+}
+
+// A tap on a box still to be reached shows what the box holds: the preview bubble over the screen, with the
+// box's rewards, until the next click (the click that opened it, pressed and released in one frame, does
+// not close it at once); a reached box takes no tap.
+TEST_F(TakeawayViewTest, ATapOnABoxStillToComePreviewsItsRewards) {
+  Period(ScreenParams(), {{4, 0, 0, 60, 0}});
+  Model().SetProgressNum(1);
+  Models().takeawayModel->SetBoxState(1, 1);
+  TakeawayViewLogic* v = OpenScreen();
+  ASSERT_NE(v, nullptr);
+  engine::GameObject& root = canvas->rootCanvas()->gameObject();
+  if (!root.GetComponent<engine::GraphicRaycaster>()) root.AddComponent<engine::GraphicRaycaster>();
+  engine::GameObject::Create("EventSystem").AddComponent<engine::EventSystem>();
+  Step(2);
+  std::vector<TakeawayBoxUILogic*> boxes;
+  for (auto* b : v->ProgressNode->gameObject().GetComponentsInChildren<TakeawayBoxUILogic>()) boxes.push_back(b);
+  ASSERT_EQ(boxes.size(), 3u);
+  // A click as the desktop window reports it (the left button and touch 0), pressed and released within
+  // one frame.
+  auto tapOn = [this](const engine::Transform& t) {
+    const engine::Vector2 p = engine::RectTransformUtility::WorldToScreenPoint(canvas->worldCamera.Get(), t.position());
+    engine::Input::QueueMouseButton(0, true, p);
+    engine::Input::QueueTouch(0, p, engine::TouchPhase::Began);
+    engine::Input::QueueMouseButton(0, false, p);
+    engine::Input::QueueTouch(0, p, engine::TouchPhase::Ended);
+    Step(25, 0.02f);  // half a second
+  };
+  // The bubble is a part of the screen, not a view of its own.
+  auto bubble = [v]() -> CosplayRewardViewLogic* {
+    for (auto* b : v->gameObject().GetComponentsInChildren<CosplayRewardViewLogic>())
+      if (!b->gameObject().IsBeingDestroyed()) return b;
+    return nullptr;
+  };
+  struct Case {
+    size_t box;
+    std::vector<std::pair<int, int>> shown;  // item, count; empty: no bubble
+  };
+  for (const Case& c : {Case{0, {}}, Case{1, {{1004, 5}}}, Case{2, {{1001, 100}}}}) {
+    SCOPED_TRACE(c.box);
+    tapOn(boxes[c.box]->BoxBtn->transform());
+    CosplayRewardViewLogic* b = bubble();
+    if (c.shown.empty()) {
+      EXPECT_EQ(b, nullptr) << "a reached box previews nothing";
+      continue;
+    }
+    ASSERT_NE(b, nullptr) << "the box's preview";
+    std::vector<std::pair<int, int>> shown;
+    for (const auto& r : b->Data->rewardList) shown.emplace_back(r->id, r->num);
+    EXPECT_EQ(shown, c.shown);
+    EXPECT_TRUE(b->gameObject().activeInHierarchy());
+    const auto* group = b->gameObject().GetComponent<engine::CanvasGroup>();
+    EXPECT_TRUE(!group || group->alpha > 0.99f) << "shown whole: " << (group ? group->alpha : -1);
+    tapOn(v->CountDownTimeText->transform());  // the next click anywhere closes it
+    EXPECT_EQ(bubble(), nullptr) << "closed by the next click";
   }
 }
 
