@@ -38,8 +38,9 @@ CONDITION_SLOT_MACHINE = 6  # the red point's rule: a series left open, or coins
 
 UI_TEXTS = [
     ("ANY 3 MIXED",
-     "Any 3 mixed symbols pay each of their prizes once. A pair pays its prize squared, and three alike pay "
-     "it cubed! Chips fill the skins and clothes below the reels: collect them all to unlock one."),
+     "Different prizes each pay once: coins x8 and x5 give 13. Two of the very same prize pay it squared (two "
+     "coins x5 give 25, the odd one nothing), three alike cubed! Chips fill the skins and clothes below: collect "
+     "them all to unlock one."),
 ]
 
 
