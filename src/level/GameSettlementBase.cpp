@@ -18,6 +18,7 @@
 #include "ui/AudioManager.h"
 #include "ui/ViewManager.h"
 #include "wordpuzzle/Plane.h"
+#include "wordpuzzle/PlaneLogicData.h"
 #include "wordpuzzle/ScoreType.h"
 
 namespace {
@@ -76,7 +77,12 @@ void GameSettlementBase::PlayLevelEndAinm(const std::shared_ptr<GameSettlementBa
 
 void GameSettlementBase::DoMainLineGameOverLogic() {
   std::vector<ItemVO> rewards;
-  for (const auto& [id, item] : level::RunningLevel().GetTotalReward()) rewards.push_back(item);
+  auto total = level::RunningLevel().GetTotalReward();
+  // The coins the level paid as it was played stand in the coins' cell with its win coins, so the
+  // results list every coin the level brought; the results screen counts them as paid.
+  if (const int paid = level::RunningLevel().InLevelCoins(); paid > 0)
+    PlaneLogicData::TryAddReward(total, static_cast<int>(EItemID::Coin), paid);
+  for (const auto& [id, item] : total) rewards.push_back(item);
   rewards = SortItem(rewards);
   if (GameConst::GAME_TYPE == GameConstType::SUB) {
     Orv::AudioManager::Instance().PlayEffect("sound_game_win");

@@ -72,6 +72,7 @@
 #include "wordpuzzle/CrossTools.h"
 #include "wordpuzzle/GameCsvData.h"
 #include "wordpuzzle/GameViewLogicData.h"
+#include "wordpuzzle/PlaneLogicData.h"
 #include "wordpuzzle/StageLogicData.h"
 
 namespace {
@@ -422,7 +423,7 @@ void SuccessViewLogic::SetLocalization(int, const engine::EventData&) {
     const bool named = Line() == GameCSVType::MainLine && level && level->GetMainStage();
     t->gameObject().SetActive(named);
     if (named)
-      t->text = "level " + std::to_string(level->GetMainStage()->stage);
+      t->text = LocalizedLang::GetUIValueByKey("Level") + " " + std::to_string(level->GetMainStage()->stage);  // as the level's own caption
   }
   if (engine::Text* t = collectTxt.Get()) {
     const LangTypeKey key = btnType == BTNType::Collect     ? LangTypeKey::Collect
@@ -446,10 +447,12 @@ void SuccessViewLogic::SpecialHandle() {
 
 void SuccessViewLogic::dataLogic() {
   // The board's end animation grants the stage's win reward (StageLogicData::GrantWinReward), coins
-  // included; here only what it has not granted is added, so a win pays its coins once.
+  // included, and the boards paid their own coins as the level was played; here only what neither has
+  // granted is added, so a win pays its coins once.
   StageLogicData* level = GameViewLogicData::m_Instance().m_stageData.get();
   engine::OrderedDict<int, ItemVO> granted;
   if (level && level->WinRewardGranted()) granted = level->GetWinReward();
+  if (const int paid = level ? level->InLevelCoins() : 0; paid > 0) PlaneLogicData::TryAddReward(granted, kCoin, paid);
   for (const ItemVO& item : Data->rewardList) {
     if (ItemVO::GetItemType(item.id) == EItemType::Cookbook) {
       ObjectManager::GetInstance().cookBookModel->AddCookBook(item.num, true);

@@ -151,6 +151,12 @@ engine::OrderedDict<int, ItemVO> StageLogicData::GetInGameReward() const {
   return out;
 }
 
+int StageLogicData::InLevelCoins() const {
+  const auto won = GetInGameReward();
+  const ItemVO* coins = won.get(static_cast<int>(EItemID::Coin));
+  return coins ? coins->num : 0;
+}
+
 engine::OrderedDict<int, ItemVO> StageLogicData::GetTotalReward() const {
   auto out = GetInGameReward();
   out.erase(static_cast<int>(EItemID::Coin));

@@ -87,6 +87,9 @@ class StageLogicData {
   bool WinRewardGranted() const { return m_winRewardGranted; }
   engine::OrderedDict<int, ItemVO> GetInGameReward() const;
   engine::OrderedDict<int, ItemVO> GetTotalReward() const;
+  // The coins the boards paid while the level was played (a full combo bar's, a combo box's, a coin on a
+  // cell): paid as they came, so the total leaves them out; the results show them in the coins' cell.
+  int InLevelCoins() const;
   static const ItemVO* GetItemVOByList(const std::vector<ItemVO>& list, int itemId);
 
   void InitChallengeScoreConfig();

@@ -7,7 +7,7 @@
 // pack, a coin pack and a gem pack bought at the stand-in store and its list dragged on, the task panel
 // and its tabs, the first task, the recipe book, dress-up, skins and staff, settings and each of its
 // buttons; then a quit from the home screen as a player quits (the game's quit step, the engine gone) and
-// a new start on the same home, and two more levels. A guide over a pop-up that waits on what its finger
+// a new start on the same home, and three more levels. A guide over a pop-up that waits on what its finger
 // points at is pictured once, before its tap. At every stop the frame is drawn offscreen and kept as a
 // picture ("first-run-<stop>.png" in $YELVO_TOUR_DIR, else the test's own home; a third-size copy in
 // $YELVO_TOUR_SMALL_DIR, which scripts/screens puts in docs/screens) and checked by ScreenChecks, as the
@@ -893,7 +893,7 @@ class FirstRunTourTest : public StoreRunTestFixture {
   bool keepPictures_ = true;  // the stops' pictures kept (the tour's; another road through the same stops checks only)
 };
 
-TEST_F(FirstRunTourTest, ANewPlayerFromTheTitleThroughTheHomeTheShopAQuitAndTwoLevelsMore) {
+TEST_F(FirstRunTourTest, ANewPlayerFromTheTitleThroughTheHomeTheShopAQuitAndThreeLevelsMore) {
   if (!DrawTourStop()) GTEST_SKIP() << "no picture is drawn in this build";
   ThroughTheTitleAndTheIntro();
   PlayLevels(1, kLevels);
@@ -1098,13 +1098,13 @@ TEST_F(FirstRunTourTest, ANewPlayerFromTheTitleThroughTheHomeTheShopAQuitAndTwoL
   Account("home-again");
   Stop("home-again");
 
-  // Two more levels from the home's play button.
+  // Three more levels from the home's play button, to the thirteenth, whose combo bar pays coins.
   home = Showing<MainUIViewLogic>();
   ASSERT_TRUE(home && home->PlayGameBtn.Get());
   Press(home->PlayGameBtn->gameObject(), 90);
-  PlayLevels(kLevels + 1, kLevels + 2);
+  PlayLevels(kLevels + 1, kLevels + 3);
   if (HasFatalFailure()) return;
-  ASSERT_TRUE(SettleHome()) << "home after level " << kLevels + 2;
+  ASSERT_TRUE(SettleHome()) << "home after level " << kLevels + 3;
   Account("home-at-the-end");
   Stop("home-at-the-end");
 

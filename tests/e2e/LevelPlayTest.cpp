@@ -319,7 +319,7 @@ TEST_F(LevelPlayTest, ScreenshotOfTheResultsOfLevelOneShowsTheTitleAndACentredBu
   Frames(30);
   EXPECT_EQ(results->titleText->text, LocalizedLang::GetUIValueByKey(LangTypeKey::GoodJob));
   EXPECT_NE(results->titleText->text, "GoodJob");
-  EXPECT_EQ(results->levelText->text, "level 1");
+  EXPECT_EQ(results->levelText->text, "Level 1") << "as the level screen names it";
   EXPECT_FALSE(results->collectTxt->text.empty());
   EXPECT_EQ(results->Main_p->transform().childCount(), 1u) << "the heroine";
   EXPECT_TRUE(results->StarEffectParent->activeInHierarchy());

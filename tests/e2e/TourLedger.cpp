@@ -17,7 +17,6 @@
 #include "home/AwardItemLogic.h"
 #include "home/CommonReceiveRewardsViewLogic.h"
 #include "home/TaskView_openbox_nodeLogic.h"
-#include "level/GameViewLogic.h"
 #include "minigames/slotmachine/SlotMachineReawrdEntity.h"
 #include "minigames/slotmachine/SlotMachineRewardItem.h"
 #include "minigames/slotmachine/SlotMachineViewLogic.h"
@@ -29,8 +28,6 @@
 #include "restaurantevents/pizza/TakeawayModel.h"
 #include "results/SuccessOpenBoxViewLogic.h"
 #include "results/SuccessViewLogic.h"
-#include "wordpuzzle/GameViewLogicData.h"
-#include "wordpuzzle/StageLogicData.h"
 #include "ui/ViewManager.h"
 
 namespace yelvo::test {
@@ -142,11 +139,6 @@ std::map<const void*, std::vector<TourLedger::Listed>> TourLedger::PanelsNow() {
         const engine::Image* icon = cell ? cell->rewardImg.Get() : nullptr;
         cells.push_back({key, label ? ScreenChecks::CountIn(label->text) : -1, icon ? icon->activeSprite().name() : "", panel});
       }
-    } else if (dynamic_cast<GameViewLogic*>(v)) {
-      // The coins the board pays in play fly to the level's own counter, not to the results.
-      if (const auto& stage = GameViewLogicData::m_Instance().m_stageData)
-        if (const ItemVO* coins = stage->GetInGameReward().get(kCoin); coins && coins->num > 0)
-          out[v] = {{kCoin, coins->num, "the board's coins", "the level's board"}};
     }
   }
   return out;

@@ -70,6 +70,11 @@ TEST_F(AlertViewsTest, EachKindsAlertShowsItsEnglishTexts) {
       EXPECT_FALSE(label->text.empty()) << key;
       EXPECT_NE(label->text, key);
     }
+    // A title that starts on what is short goes on to name it ("Not enough pizzas", never a bare "Not enough").
+    const std::string title = alert->TitleLb->text;
+    if (title.rfind("Not enough", 0) == 0) {
+      EXPECT_NE(title.find_first_not_of(" .!", 10), std::string::npos) << "\"" << title << "\" names what is lacking";
+    }
     alert->OnClickClose();
     Step(60);
   }

@@ -910,5 +910,38 @@ TEST_F(LevelFlowTest, StageFivesComboBoxOpensOnARunOfItsTwoWords) {
   EXPECT_EQ(coins->num, 10);
 }
 
+// A level whose play pays coins (stage 3's full combo bar at the end, stage 5's box as it opens, stage
+// 13's bar) shows them on its results with its win coins, and the results pay none of them a second time.
+TEST_F(LevelFlowTest, TheResultsListEveryCoinTheLevelPaidAndPayItOnce) {
+  const struct {
+    int stage;
+    std::vector<const char*> words;
+    int coins;  // the combo's coins with the stage's win coins
+  } cases[] = {{3, {"tea", "eat", "ate"}, 10}, {5, {"home", "hem", "hoe"}, 10 + 20}, {13, {"ride", "dire", "die"}, 10}};
+  constexpr int kCoin = static_cast<int>(EItemID::Coin);
+  ItemDataModel& items = *ObjectManager::GetInstance().itemDataModel;
+  for (const auto& c : cases) {
+    SCOPED_TRACE("stage " + std::to_string(c.stage));
+    Open(c.stage);
+    ASSERT_EQ(LevelState(), StateType::DrawingWords);
+    const int before = items.GetItemNum(kCoin);
+    for (const char* w : c.words) {
+      Swipe(w);
+      Step(30);
+    }
+    Until([] { return OpenView<SuccessViewLogic>() != nullptr; }, 12);
+    SuccessViewLogic* results = OpenView<SuccessViewLogic>();
+    ASSERT_NE(results, nullptr);
+    Step(5);
+    const auto& list = results->Data->rewardList;
+    const auto cell = std::find_if(list.begin(), list.end(), [](const ItemVO& i) { return i.id == kCoin; });
+    ASSERT_NE(cell, list.end()) << "a coins' cell";
+    EXPECT_EQ(cell->num, c.coins);
+    EXPECT_EQ(items.GetItemNum(kCoin) - before, c.coins) << "paid once";
+    Orv::ViewManager::Instance().CloseView(&results->gameObject(), false);
+    Step(5);
+  }
+}
+
 }  // namespace
 }  // namespace yelvo::test

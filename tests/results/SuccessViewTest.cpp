@@ -491,7 +491,7 @@ TEST_F(SuccessViewTest, AMainLineWinShowsItsTitleLevelStarsAndCharacterOverCentr
   EXPECT_FALSE(view->titleText->text.empty());
   ASSERT_NE(view->levelText.Get(), nullptr);
   EXPECT_TRUE(view->levelText->gameObject().activeInHierarchy());
-  EXPECT_EQ(view->levelText->text, "level 7");
+  EXPECT_EQ(view->levelText->text, "Level 7") << "as the level screen names it";
   ASSERT_NE(view->StarEffectParent.Get(), nullptr);
   EXPECT_TRUE(view->StarEffectParent->activeInHierarchy());
   EXPECT_GT(view->StarEffectParent->transform().childCount(), 0u) << "stars beside the banner";
