@@ -68,6 +68,8 @@ void TopUIViewLogic::OnEnter() {
   RefreshCounters();
   SetPortrait();
   AddEventListener(UserEventType::ENTER_TOWN, engine::Bind(this, &TopUIViewLogic::OnEnterTown));
+  // The bar stays open for the whole run: a portrait picked in the profile editor is shown at once.
+  AddEventListener(UserEventType::UPDATE_USER_INFORMATION, engine::Bind(this, &TopUIViewLogic::OnUserInformation));
   AddEventListener(UserEventType::TOP_PUSH_SUB_LIST, engine::Bind(this, &TopUIViewLogic::OnPushSub));
   AddEventListener(UserEventType::TOP_PUSH_SUB_LIST_IMMEDIATELY, engine::Bind(this, &TopUIViewLogic::OnPushSub));
   AddEventListener(UserEventType::TOP_POP_SUB_LIST, engine::Bind(this, &TopUIViewLogic::OnPopSub));
@@ -107,6 +109,8 @@ void TopUIViewLogic::OnEnter() {
 }
 
 void TopUIViewLogic::OnEnterTown(int, const engine::EventData&) { SetViewVisible(true); }
+
+void TopUIViewLogic::OnUserInformation(int, const engine::EventData&) { SetPortrait(); }
 
 void TopUIViewLogic::OnPushSub(int tag, const engine::EventData& data) {
   TopViewSubCell cell = TopViewSubCell::FromEventData(data);

@@ -46,6 +46,7 @@ class TopUIViewLogic : public Orv::BaseViewLogic {
 
   void OnEnter() override;
   void OnEnterTown(int tag, const engine::EventData& data);
+  void OnUserInformation(int tag, const engine::EventData& data);
   void OnPushSub(int tag, const engine::EventData& data);
   void OnPopSub(int tag, const engine::EventData& data);
   // Removes the owner's newest request and marks the items and add icons for the next frame.

@@ -544,6 +544,10 @@ TEST_F(TopBarItemsTest, ThePortraitIsTheAlbumCharactersPictureOrTheDefault) {
   Models().userDataModel->set_CharacterID(2);
   top->SetPortrait();
   EXPECT_EQ(top->extras.HeadIcon->sprite.name(), "uimain_redpoint");
+  // A portrait picked in the profile editor reaches the open bar through the profile's change event.
+  Models().userDataModel->set_CharacterID(1);
+  Orv::EventManager::Instance().DispatchEvent(UserEventType::UPDATE_USER_INFORMATION);
+  EXPECT_EQ(top->extras.HeadIcon->sprite.name(), "ui_headPortrait_alice");
   row->PicPortrait.clear();
 }
 
