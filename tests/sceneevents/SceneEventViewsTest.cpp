@@ -553,6 +553,66 @@ TEST_F(SceneEventViewsTest, AFinishedSubEventShowsAsDoneUntilTheListMovesOn) {
   EXPECT_NE(std::find(live.begin(), live.end(), selected), live.end()) << "the selection is a live sub-event";
 }
 
+// The finish button looks open only when it takes a press, and then the details beside it (cost,
+// time) belong to the sub-event the press finishes, which is still to be done: right after a finish,
+// through the reload and after the new selection, and after the player picks another cell.
+TEST_F(SceneEventViewsTest, TheFinishButtonFinishesTheSubEventItsDetailsShow) {
+  Begin();
+  ASSERT_TRUE(StartEvent(1, 0, 0));
+  Manager().InitSubEvent();
+  ASSERT_FALSE(Model().CurSubEventVOList.empty());
+  // Opened from a sub-event's bubble: that one comes first.
+  auto data = std::make_shared<SceneSubEventView2Data>();
+  data->subEventID = Model().CurSubEventVOList.back()->SubEventId;
+  Orv::ViewManager::Instance().ShowView<SceneSubEventView2Logic>(data, Orv::ViewManager::ViewLayer::NORMAL, true);
+  SceneSubEventView2Logic* screen = OpenView<SceneSubEventView2Logic>();
+  ASSERT_NE(screen, nullptr);
+  Frame(30);
+  ASSERT_GE(screen->SubEventVOList.size(), 2u);
+  Items().ChangeItemNum(1012, 100);
+  std::vector<std::shared_ptr<CookieSenceSubEvent>> done;
+  engine::Button* button = screen->subItem_btnDone.Get();
+  ASSERT_NE(button, nullptr);
+  const auto looksOpen = [button] {
+    const engine::Image* face = button->gameObject().GetComponent<engine::Image>();
+    return face && face->canvasRendererColor().a > 0.99f && face->canvasRendererColor().r > 0.99f;
+  };
+  // What a press now would finish: nothing while the button is locked.
+  const auto pressTarget = [screen, button]() -> std::shared_ptr<CookieSenceSubEvent> {
+    if (!button->IsInteractable()) return nullptr;
+    const int at = screen->selectSubEventIndex;
+    if (at < 0 || at >= static_cast<int>(screen->SubEventVOList.size())) return nullptr;
+    return screen->SubEventVOList[at];
+  };
+  const auto checkFrames = [&](int frames) {
+    for (int i = 0; i < frames; ++i) {
+      Frame(1);
+      SCOPED_TRACE("frame " + std::to_string(i));
+      const std::shared_ptr<CookieSenceSubEvent> target = pressTarget();
+      EXPECT_EQ(looksOpen(), target != nullptr) << "the button looks as open as it is";
+      if (!target) continue;
+      EXPECT_EQ(std::find(done.begin(), done.end(), target), done.end()) << "a press would finish a done sub-event";
+      const auto& live = Model().CurSubEventVOList;
+      EXPECT_NE(std::find(live.begin(), live.end(), target), live.end()) << "a press would finish no live sub-event";
+      EXPECT_EQ(screen->subItem_heartNum->text, std::to_string(target->SubEventVo->energy)) << "the cost shown";
+      EXPECT_EQ(screen->lbTimeNum->text, std::to_string(target->SubEventVo->time) + "s") << "the time shown";
+    }
+  };
+  for (int round = 0; round < 2; ++round) {
+    SCOPED_TRACE("finish " + std::to_string(round));
+    const std::shared_ptr<CookieSenceSubEvent> target = pressTarget();
+    ASSERT_NE(target, nullptr) << "the button is open again after the reload";
+    done.push_back(target);
+    screen->OnClickSubEvent();
+    ASSERT_GT(Model().GetSceneEventDownTime(), kNowSeconds) << "the event goes on";
+    checkFrames(120);
+  }
+  // The player picks the last cell: the details follow it.
+  screen->OnClickSelectSubEvent(static_cast<int>(screen->SubEventVOList.size()) - 1);
+  checkFrames(30);
+  EXPECT_EQ(pressTarget(), screen->SubEventVOList.back());
+}
+
 // The back key is the close button's, but not while the screen opens, animates or already closes; a
 // layout that does not allow it leaves the key to others.
 TEST_F(SceneEventViewsTest, TheSubEventScreensBackKeyWaitsUntilItCanClose) {

@@ -649,6 +649,10 @@ def sub_event_view(table):
                                                                  "childControlHeight": False, "childForceExpandWidth": False,
                                                                  "childForceExpandHeight": False, "childAlignment": 3}}])]),
             dict(sub_event_cell("SceneSubEventItem2", "SceneSubEventItem2Logic", at, rect((0, 0), (106, 110)), done=True), active=False)])
+    # The finish button shows its face greyed while it takes no press (right after a finish, or just
+    # after a selection), so a done sub-event never looks as if it could be finished again.
+    done_button = bind(logic, "OnClickSubEvent")
+    done_button["fields"]["targetGraphic"] = ref("Panel/subItem/subItem_btnDone", "Image")
     details = node("subItem", rect((0, -120), (540, 300)), [], [
         node("subItem_icon", rect((-180, 40), (120, 120)), [img("ui_sevent_sub_sweep")]),
         label("subItem_lbTitle", (60, 100), (340, 44), "", 30, INK, 3),
@@ -658,7 +662,7 @@ def sub_event_view(table):
         node("subItem_Time", rect((180, 40), (160, 44)), [], [
             node("clock", rect((-50, 0), (40, 40)), [img("ui_sevent_sub_notes", preserveAspect=True)]),
             label("lbTimeNum", (20, 0), (90, 40), "", 26, INK, 3)]),
-        node("subItem_btnDone", rect((110, -70), (220, 70)), [img("ui_sevent_btn", raycast=True, type=1), bind(logic, "OnClickSubEvent")], [
+        node("subItem_btnDone", rect((110, -70), (220, 70)), [img("ui_sevent_btn", raycast=True, type=1), done_button], [
             label("subItem_lbBtnDone", (-30, 0), (110, 50), "", 28, WHITE, 4, [outline()]),
             node("subItem_heartIcon", rect((44, 0), (36, 36)), [img("icon_energy", preserveAspect=True)]),
             label("subItem_heartNum", (80, 0), (40, 50), "", 28, WHITE, 3, [outline()])])])
