@@ -388,6 +388,56 @@ TEST_F(TaskLineDataTest, ATasksIconAndPhotoNameWhatItsWordsSay) {
   }
 }
 
+// The icons with a picture of their own draw something other than the plain house every other icon shows:
+// the terrace's and the bakeries' rows showed that same house, told apart from the rest only by colour.
+TEST_F(TaskLineDataTest, TheIconsWithAPictureOfTheirOwnAreNotThePlainHouse) {
+  const struct {
+    int task;
+    const char* icon;
+  } own[] = {{1001, "task_icon_terrace"}, {1, "task_icon_terrace"},   {78, "task_icon_bakery"},
+             {1101, "task_icon_bakery"},  {1204, "task_icon_bakery"}, {1002, "task_icon_kiosk"}};
+  // An icon's emblem: the pixels inside its ring that are not the disc's own colour.
+  const auto emblem = [](const std::string& icon) {
+    std::vector<bool> mask;
+    std::shared_ptr<engine::Texture2D> pic =
+        engine::Texture2D::FromFile(std::string(YELVO_SOURCE_DIR) + "/data/Atlas/ui_task/" + icon + ".png");
+    if (!pic || pic->width != 120 || pic->height != 120) return mask;
+    const engine::Color32 disc = pic->GetPixel32(14, 60);
+    for (int y = 0; y < 120; ++y)
+      for (int x = 0; x < 120; ++x) {
+        const engine::Color32 c = pic->GetPixel32(x, y);
+        const bool inside = (x - 60) * (x - 60) + (y - 60) * (y - 60) < 48 * 48;
+        mask.push_back(inside && std::abs(c.r - disc.r) + std::abs(c.g - disc.g) + std::abs(c.b - disc.b) > 24);
+      }
+    return mask;
+  };
+  // How much two emblems differ: the pixels in one only, over the pixels in either.
+  const auto apart = [](const std::vector<bool>& a, const std::vector<bool>& b) {
+    int either = 0, one = 0;
+    for (size_t i = 0; i < a.size(); ++i) {
+      either += a[i] || b[i];
+      one += a[i] != b[i];
+    }
+    return either ? static_cast<double>(one) / either : 0.0;
+  };
+  std::set<std::string> icons;
+  for (const ITownTaskVO& row : Rows()) icons.insert(row.Icon);
+  for (const auto& c : own) {
+    SCOPED_TRACE(c.task);
+    const ITownTaskVO* row = StaticDataManager::GetInstance().TaskMap.GetItem(c.task);
+    ASSERT_NE(row, nullptr);
+    EXPECT_EQ(row->Icon, c.icon);
+    const std::vector<bool> mine = emblem(c.icon);
+    ASSERT_EQ(mine.size(), 120u * 120u) << c.icon << " is a 120 x 120 picture";
+    for (const std::string& other : icons) {
+      if (other == c.icon) continue;
+      const std::vector<bool> theirs = emblem(other);
+      ASSERT_EQ(theirs.size(), mine.size()) << other;
+      EXPECT_GT(apart(mine, theirs), 0.3) << c.icon << " draws the same emblem as " << other;
+    }
+  }
+}
+
 // A mail's new look for a slot makes the slot built and shows it on the map, so a mail of the pack that
 // carries one comes only once the task line has built that slot: its trigger is the completion of the
 // slot's build task (when that builds at once) or of a later task of the line (the kiosk's look came at

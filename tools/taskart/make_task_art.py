@@ -68,11 +68,12 @@ def icon(name, rng):
     d = ImageDraw.Draw(img)
     base = tuple(rng.randint(90, 230) for _ in range(3))
     d.ellipse([4, 4, 115, 115], fill=base + (255,), outline=(90, 60, 30, 255), width=5)
-    # A small house-like emblem with a per-icon roof colour, so the icons tell apart at a glance.
+    # The roof colour and window count of the plain house emblem are drawn for every icon, so the icons
+    # that have a picture of their own leave the others' colours as they were.
     roof = tuple(rng.randint(40, 200) for _ in range(3)) + (255,)
     windows = rng.randint(1, 3)
-    if name == "task_icon_kiosk":
-        kiosk_emblem(d)
+    if name in EMBLEMS:
+        EMBLEMS[name](d)
         return img
     d.polygon([(30, 62), (60, 30), (90, 62)], fill=roof)
     d.rectangle([38, 62, 82, 92], fill=(250, 240, 215, 255), outline=(90, 60, 30, 255), width=3)
@@ -98,6 +99,50 @@ def kiosk_emblem(d):
     d.rectangle([36, 76, 84, 81], fill=(190, 140, 90, 255), outline=(110, 80, 50, 255))  # the counter
     for j, col in enumerate(((250, 190, 60), (120, 180, 230), (240, 120, 120))):  # goods on it
         d.rectangle([44 + j * 12, 68, 52 + j * 12, 76], fill=col + (255,))
+
+
+def terrace_emblem(d):
+    """The cafe's terrace: a round table under a striped parasol, a chair each side, a cup on the table."""
+    edge = (90, 60, 30, 255)
+    d.polygon([(28, 96), (92, 96), (86, 86), (34, 86)], fill=(226, 206, 168, 255))  # the paving under it
+    for k in range(5):  # the parasol's canopy, red and white gores
+        d.pieslice([18, 22, 102, 86], 180 + k * 36, 216 + k * 36, fill=AWNING[k % 2])
+    d.arc([18, 22, 102, 86], 180, 360, fill=edge, width=3)
+    d.line((18, 54, 102, 54), fill=edge, width=3)
+    d.ellipse([56, 16, 64, 24], fill=(250, 210, 60, 255), outline=edge)  # the finial
+    d.rectangle([58, 54, 62, 88], fill=(120, 90, 60, 255))  # the pole
+    d.ellipse([40, 68, 80, 78], fill=(250, 250, 245, 255), outline=edge, width=2)  # the table top
+    d.rectangle([58, 76, 62, 92], fill=edge)  # its leg
+    d.rectangle([52, 62, 60, 70], fill=(255, 255, 255, 255), outline=edge)  # a cup
+    for side in (-1, 1):  # the chairs: a back, a seat and two legs
+        bx = 60 + side * 30
+        d.line((bx + side * 4, 66, bx + side * 4, 92), fill=(50, 70, 140, 255), width=4)
+        d.line((bx - 6, 80, bx + 6, 80), fill=(50, 70, 140, 255), width=4)
+        d.line((bx - side * 5, 80, bx - side * 5, 92), fill=(50, 70, 140, 255), width=3)
+
+
+def bakery_emblem(d):
+    """The bakery: a wide shop front with a big loaf for its sign, a brown awning and bread in the window."""
+    edge = (90, 60, 30, 255)
+    crust, scored = (215, 140, 60, 255), (150, 85, 30, 255)
+    d.rectangle([24, 44, 96, 96], fill=(250, 225, 180, 255), outline=edge, width=3)  # the wall
+    d.rounded_rectangle([20, 36, 100, 46], 3, fill=(170, 80, 60, 255), outline=edge, width=2)  # the cornice
+    d.ellipse([34, 12, 86, 38], fill=crust, outline=scored, width=2)  # the loaf over the door: the sign
+    for x in (46, 56, 66, 76):
+        d.line((x - 4, 18, x + 2, 32), fill=scored, width=3)
+    for j in range(7):  # the awning: brown and cream stripes with a scalloped edge
+        x0 = 24 + j * 10.3
+        col = (140, 85, 45, 255) if j % 2 == 0 else (255, 240, 215, 255)
+        d.rectangle([x0, 47, x0 + 10, 56], fill=col)
+        d.pieslice([x0, 51, x0 + 10, 61], 0, 180, fill=col)
+    d.rectangle([30, 64, 62, 88], fill=(120, 170, 220, 255), outline=edge, width=2)  # the window
+    d.ellipse([33, 75, 48, 85], fill=crust, outline=scored)  # loaves on its shelf
+    d.ellipse([45, 72, 59, 85], fill=(235, 175, 90, 255), outline=scored)
+    d.rectangle([70, 62, 88, 96], fill=(120, 75, 45, 255), outline=edge, width=2)  # the door
+    d.ellipse([82, 78, 85, 81], fill=(250, 210, 60, 255))
+
+
+EMBLEMS = {"task_icon_kiosk": kiosk_emblem, "task_icon_terrace": terrace_emblem, "task_icon_bakery": bakery_emblem}
 
 
 def photo(name):
