@@ -383,10 +383,11 @@ def new_badge(name):
 
 def photo_item():
     def part(name, img_name, bg_name, extra, under=(), bg="album_locked"):
-        # `under`: drawn below the picture (the portrait's own background).
+        # `under`: drawn below the picture (the portrait's own background). The mask dims a cell not picked
+        # only lightly: a met friend's card must not turn as grey as a card not yet collected.
         kids = [node(bg_name, rect((0, 0), (160, 200)), [image(bg)])] + list(under) + [
                 node(img_name, rect((0, 0), (160, 200)), [image()], active=False)] + extra + [
-                node("photoMask", rect((0, 0), (180, 240)), [image(None, "#00000055")], active=False)]
+                node("photoMask", rect((0, 0), (180, 240)), [image(None, "#00000022")], active=False)]
         return node(name, rect((0, 0), (180, 240)), [image("album_cell_bg")], kids, active=False)
     story = part("story", "albumImg", "unlockbg", [
         node("photoSelectHeadBg", rect((0, 0), (180, 240)), [image("album_select_frame")], active=False),

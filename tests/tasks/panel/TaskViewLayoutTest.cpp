@@ -182,6 +182,65 @@ TEST_F(TaskViewPictureTest, TheLockedPhotosQuestionMarkFillsItsCard) {
   renderer.reset();
 }
 
+// A friend already met stays a light card while another friend is picked: the dimming over the cells
+// that are not picked turned the met friend's card as grey as the card of a friend not yet met.
+TEST_F(TaskViewPictureTest, AMetFriendsCardStaysLightWhileAnotherIsPicked) {
+  auto renderer = engine::SdlRenderer::Offscreen(640, 1136);
+  ASSERT_NE(renderer, nullptr);
+  for (const char* name : {"alice", "oren", "tilly"})
+    for (const char* end : {"", "_bg"})
+      Copy(std::string("Atlas/ui_common/ui_headPortrait_") + name + end + ".png");
+  Index();
+  Table("AlbumCharacter", R"({"CharacterID":1,"EnName":"Album_Name_Alice","PicPortrait":"ui_headPortrait_alice",
+                             "PicDrawing":"ui_headPortrait_alice"},
+                            {"CharacterID":2,"EnName":"Album_Name_Oren","PicPortrait":"ui_headPortrait_oren",
+                             "PicDrawing":"ui_headPortrait_alice"},
+                            {"CharacterID":3,"EnName":"Album_Name_Tilly","PicPortrait":"ui_headPortrait_tilly",
+                             "PicDrawing":"ui_headPortrait_alice"})");
+  LoadTables();
+  Models().albumCollectionModel->InitModel();
+  Models().albumCollectionModel->CollectFromEvent(engine::EventData::List{1, 1});
+  Models().albumCollectionModel->CollectFromEvent(engine::EventData::List{1, 2});
+  TaskViewLogic* panel = Open();
+  ASSERT_NE(panel, nullptr);
+  Step(2);
+  panel->OnShowFriendNode();
+  Step(10);
+  AlbumNodeLogic* album = panel->albumNode.Get();
+  ASSERT_NE(album, nullptr);
+  // The colour just inside the top left corner of a cell's card (a met friend's: clear of the portrait and
+  // its frame) or of the grey card behind a silhouette.
+  const auto card = [&](int index, bool silhouette = false) {
+    PhotoItem* cell = album->Cell(index);
+    EXPECT_NE(cell, nullptr);
+    if (!cell) return engine::Color32{};
+    engine::Canvas::ForceUpdateCanvases();
+    renderer->RenderFrame();
+    std::shared_ptr<engine::Texture2D> frame = renderer->CaptureFrame();
+    engine::Vector3 c[4];
+    (silhouette ? cell->silhouetteBg->rectTransform() : cell->character->rectTransform())->GetWorldCorners(c);
+    const engine::Vector2 a = engine::RectTransformUtility::WorldToScreenPoint(uiCamera_, c[0]);
+    const engine::Vector2 b = engine::RectTransformUtility::WorldToScreenPoint(uiCamera_, c[2]);
+    const float dx = b.x > a.x ? 9.f : -9.f, dy = b.y > a.y ? -9.f : 9.f;
+    return frame->GetPixel32(static_cast<int>(a.x + dx), static_cast<int>(b.y + dy));
+  };
+  const auto far = [](engine::Color32 p, engine::Color32 q) {
+    return std::abs(p.r - q.r) + std::abs(p.g - q.g) + std::abs(p.b - q.b);
+  };
+  ASSERT_EQ(album->Cell(0)->data().characterVO.CharacterID, 1);
+  const engine::Color32 met = card(0);  // picked on opening the tab
+  const engine::Color32 locked = card(2, true);
+  album->SelectPhoto(1);
+  Step(2);
+  const engine::Color32 dimmed = card(0);
+  EXPECT_LT(far(dimmed, met), far(dimmed, locked))
+      << "met " << int(met.r) << "," << int(met.g) << "," << int(met.b) << "; dimmed " << int(dimmed.r) << ","
+      << int(dimmed.g) << "," << int(dimmed.b) << "; not met " << int(locked.r) << "," << int(locked.g) << ","
+      << int(locked.b);
+  EXPECT_LT(dimmed.r + dimmed.g + dimmed.b, met.r + met.g + met.b) << "the card not picked is still dimmed";
+  renderer.reset();
+}
+
 TEST_F(TaskViewLayoutTest, OpenTasksBecomeBoundRowsWithTheirPricesAndTheGiftBarShowsTheArea) {
   Hold({{101, S::COMPLETE}, {102, S::STOP}, {103, S::STOP}});
   TaskViewLogic* panel = Open();
