@@ -88,6 +88,15 @@ class TaskViewLayoutTest : public TaskLineTest {
     TaskViewLogic::Show();
     return TaskViewLogic::taskLogic.Get();
   }
+  // Opens the panel on its friends' or photos' tab and lets the cells' entry run out.
+  AlbumNodeLogic* OpenAlbumTab(bool friends) {
+    TaskViewLogic* panel = Open();
+    if (!panel) return nullptr;
+    Step(2);
+    friends ? panel->OnShowFriendNode() : panel->OnShowPhotoNode();
+    Step(10);
+    return panel->albumNode.Get();
+  }
   static engine::GameObject* Find(engine::GameObject* root, const char* path) {
     engine::Transform* t = root ? root->transform().Find(path) : nullptr;
     return t ? &t->gameObject() : nullptr;
@@ -201,12 +210,7 @@ TEST_F(TaskViewPictureTest, AMetFriendsCardStaysLightWhileAnotherIsPicked) {
   Models().albumCollectionModel->InitModel();
   Models().albumCollectionModel->CollectFromEvent(engine::EventData::List{1, 1});
   Models().albumCollectionModel->CollectFromEvent(engine::EventData::List{1, 2});
-  TaskViewLogic* panel = Open();
-  ASSERT_NE(panel, nullptr);
-  Step(2);
-  panel->OnShowFriendNode();
-  Step(10);
-  AlbumNodeLogic* album = panel->albumNode.Get();
+  AlbumNodeLogic* album = OpenAlbumTab(true);
   ASSERT_NE(album, nullptr);
   // The colour just inside the top left corner of a cell's card (a met friend's: clear of the portrait and
   // its frame) or of the grey card behind a silhouette.
@@ -304,12 +308,7 @@ TEST_F(TaskViewLayoutTest, ARowFillsTheListsWidthAndEveryTabHasItsLabels) {
 // The photo tab on a fresh save selects the first photo, which is not collected: the big picture shows
 // the locked card with what collects it (not an empty area), and no title.
 TEST_F(TaskViewLayoutTest, AnUncollectedPhotoShowsItsLockedCardAndWhatCollectsIt) {
-  TaskViewLogic* panel = Open();
-  ASSERT_NE(panel, nullptr);
-  Step(2);
-  panel->OnShowPhotoNode();
-  Step(10);
-  AlbumNodeLogic* album = panel->albumNode.Get();
+  AlbumNodeLogic* album = OpenAlbumTab(false);
   ASSERT_NE(album, nullptr);
   engine::GameObject* placeholder = album->NotOpenObj.Get();
   ASSERT_NE(placeholder, nullptr) << "the layout has the placeholder";
