@@ -66,21 +66,39 @@ void WeekendGoLevelViewLogic::OpenRewardChest(const std::vector<ItemVO>& rewards
 
 void WeekendGoLevelViewLogic::ReopenAfter(float seconds, std::function<void()> afterReopen) {
   Orv::TimeManager::Instance().Schedule(nullptr, Orv::ScheduleAction::Forever([afterReopen](float) {
+    Orv::ViewManager& views = Orv::ViewManager::Instance();
+    const bool landing = !MainPopManager::Instance().CanPop;
     // The player has left the town (Play pressed, the queue's scene no longer the home's): the view
     // stays shut, or it would open over the way out and take the press meant for the level.
-    if (MainPopManager::Instance().GetCurrentSceneType() != CurrentSceneType::MAIN) return;
+    if (MainPopManager::Instance().GetCurrentSceneType() != CurrentSceneType::MAIN) {
+      HoldTheFlightsBlocker(false);
+      return;
+    }
     // The chest's rewards are still landing (their reward window up, home pop-ups held) or another
     // counted view is open: the view waits for them, so it never covers the window that shows what was paid.
-    if (!MainPopManager::Instance().CanPop || Orv::ViewManager::Instance().GetOpenViewIdx() > 0) {
+    if (landing || views.GetOpenViewIdx() > 0) {
+      // The flight's blocker stays up past the last landing until the view is back: the town would take a
+      // press in between, and the view coming up under the finger would swallow it. Never over a window.
+      HoldTheFlightsBlocker(landing && views.GetOpenViewIdx() == 0 && (holdingTheFlightsBlocker_ || views.GetTouchMaskVisible()));
       ReopenAfter(kReopenPoll, afterReopen);
       return;
     }
-    Orv::ViewManager::Instance().SetTouchMaskVisible(false);
+    HoldTheFlightsBlocker(false);
+    views.SetTouchMaskVisible(false);
     auto again = std::make_shared<WeekendGoLevelViewLogicData>();
     again->ShowNextReward = true;
     Orv::ViewManager::Instance().ShowView<WeekendGoLevelViewLogic>(again, Orv::ViewManager::ViewLayer::NORMAL, true);
     if (afterReopen) afterReopen();
   }, "WeekendGoLevelViewLogic.Reopen"), seconds, 1, -1);
+}
+
+void WeekendGoLevelViewLogic::HoldTheFlightsBlocker(bool hold) {
+  if (hold == holdingTheFlightsBlocker_) return;
+  holdingTheFlightsBlocker_ = hold;
+  Orv::ViewManager& views = Orv::ViewManager::Instance();
+  views.SetCanTouchMaskOff(!hold);
+  // Let go once the rewards have landed: the flight's own hiding of the blocker was held back meanwhile.
+  if (!hold && MainPopManager::Instance().CanPop) views.SetTouchMaskVisible(false);
 }
 
 void WeekendGoLevelViewLogic::_Event(int32_t viewIndex, bool isClickOpen) {

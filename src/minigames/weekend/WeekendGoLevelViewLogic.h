@@ -76,6 +76,10 @@ class WeekendGoLevelViewLogic : public Orv::BaseViewLogic, public Orv::IBaseView
   // or a counted view is open.
   static void ReopenAfter(float seconds, std::function<void()> afterReopen);
   static constexpr float kReopenPoll = 0.1f;
+  // While the rewards land (and no window is open) the reopening keeps the flight's touch blocker from
+  // being hidden, until the view is back; letting go after the last landing hides it.
+  static void HoldTheFlightsBlocker(bool hold);
+  static inline bool holdingTheFlightsBlocker_ = false;
 
   void OnEnter() override;
   void OnExit() override;

@@ -506,6 +506,36 @@ TEST_F(WeekendViewsTest, TheClaimWaitsWhileTheQuitQuestionStandsOverTheGarden) {
   }
 }
 
+// From the chest's claim until the garden is back, the town never takes a press: the flight's blocker
+// holds while the rewards land and stays up until the view has reopened over the town (with the town
+// open between the two, a press on a home button there was taken by the view that came up under it).
+TEST_F(WeekendViewsTest, NoPressReachesTheTownBetweenTheLastLandingAndTheViewComingBack) {
+  Record().FristSectionPassStage = 2;
+  ASSERT_NO_FATAL_FAILURE(OpenAndClaimTheDueChest());
+  bool landed = false;
+  for (int f = 0; f < 60 * 12 && !Shown<WeekendGoLevelViewLogic>(); ++f) {
+    Frames(1);
+    landed = landed || Shown<CommonRewardViewLogic>() != nullptr;
+    ASSERT_TRUE(Mask() || Orv::ViewManager::Instance().GetOpenViewIdx() > 0)
+        << "the town takes presses " << f + 1 << " frames after the claim, the rewards "
+        << (MainPopManager::Instance().CanPop ? "landed" : "landing");
+  }
+  EXPECT_TRUE(landed) << "the coins' reward window";
+  ASSERT_NE(Shown<WeekendGoLevelViewLogic>(), nullptr) << "the view came back";
+  Seconds(1);
+  EXPECT_FALSE(Mask()) << "the blocker is gone once the view is back";
+  // A window opened while the rewards land gets the player's input: the blocker is not held over it.
+  Orv::ViewManager::Instance().CloseAllView();
+  Frames(2);
+  Record().FristSectionPassStage = 5;
+  ASSERT_NO_FATAL_FAILURE(OpenAndClaimTheDueChest());
+  for (int i = 0; i < 60 * 12 && !MainPopManager::Instance().CanPop; ++i) Frames(1);
+  ASSERT_NE(Open<ShopViewLogic>(), nullptr);
+  Seconds(1);
+  EXPECT_FALSE(Mask()) << "the shop opened after the landing takes the player's input";
+  EXPECT_EQ(Shown<WeekendGoLevelViewLogic>(), nullptr) << "the view waits for the shop";
+}
+
 TEST_F(WeekendViewsTest, APressOfPlayWhileTheChestsRewardsLandKeepsTheViewShut) {
   Record().FristSectionPassStage = 2;
   ASSERT_NO_FATAL_FAILURE(OpenAndClaimTheDueChest());
