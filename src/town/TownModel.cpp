@@ -426,8 +426,10 @@ void TownModel::SyncOpenAreaServerData(const std::string& value) {
     t.mapParts.emplace();
     for (auto it = obj.begin(); it != obj.end(); ++it) {
       if (!it->is_number_integer()) continue;
+      // The town's bare map name is the base part its unlock records (the old town has no other part
+      // until the player first goes there); dropping it would lock that town again at every start.
       for (ITownMapArea* row : rows)
-        if (row->GetAreaName() == it.key()) {
+        if (row->GetAreaName() == it.key() || row->GetMapName() == it.key()) {
           t.mapParts->push_back({it.key(), it->get<int>()});
           break;
         }

@@ -149,6 +149,42 @@ TEST_F(ServerSyncRunTest, AGarbageLoginReplyLeavesTheLocalGameAndItsQueue) {
   EXPECT_GE(ServerSave().value("stage", 0), 5) << "the next run with a working server pushes them\n" << next;
 }
 
+TEST_F(ServerSyncRunTest, TheOldTownStaysOpenAcrossARestartInStepWithTheServer) {
+  ASSERT_TRUE(server_.Start(options_)) << server_.LastError();
+  url_ = server_.BaseUrl();
+  // Levels 1-6 unlock the old town and make it openable (conditions 16 and 17).
+  std::string played;
+  ASSERT_EQ(Play("--robot 1 6", &played), 0) << played;
+  auto townOne = [this]() -> Json {
+    const Json towns = Json::parse(Stored("town_map_key"), nullptr, false);
+    if (towns.is_array())
+      for (const Json& t : towns)
+        if (t.is_object() && t.value("townID", 0) == 1) return t;
+    return Json::object();
+  };
+  ASSERT_TRUE(townOne().value("isUnLock", false)) << Stored("town_map_key");
+  // Runs until every change is on the server, so the next start finds both saves the same and takes the
+  // server's copy into the models.
+  std::string idle;
+  for (int run = 0; run < 4 && Stored("SERVER_UPLOAD_DATA_KEY").find("\"id\"") != std::string::npos; ++run)
+    ASSERT_EQ(Play("--headless --frames 3000", &idle), 0) << idle;
+  ASSERT_EQ(Stored("SERVER_UPLOAD_DATA_KEY").find("\"id\""), std::string::npos) << "the queue never emptied\n" << idle;
+  const Json uploaded = ServerSave();
+  ASSERT_TRUE(uploaded.is_object());
+  ASSERT_TRUE(uploaded.contains("openarea")) << uploaded.dump();
+  EXPECT_TRUE(uploaded["openarea"].contains("TownMap_1")) << uploaded["openarea"].dump();
+
+  // Long enough for the login and the copy to finish (it takes one key every third frame).
+  std::string restarted;
+  ASSERT_EQ(Play("--headless --frames 3000", &restarted), 0) << restarted;
+  ASSERT_NE(restarted.find("TownModel.SyncOpenAreaServerData: {"), std::string::npos)
+      << "the restart took the server's copy\n" << restarted;
+  const Json town = townOne();
+  EXPECT_TRUE(town.value("isUnLock", false) && town.value("isCanOpen", false))
+      << "the restart kept the old town (its map button stays): " << Stored("town_map_key") << "\n" << restarted;
+  EXPECT_TRUE(ServerSave()["openarea"].contains("TownMap_1")) << "and the server keeps it too";
+}
+
 TEST_F(ServerSyncRunTest, ALoginWhileTheServerListsAWheelRecordStoresItsPeriodAndClosesTheEndedOnes) {
   options_.extraArgs.push_back("--activities");
   options_.extraArgs.push_back(std::string(YELVO_SOURCE_DIR) + "/tests/e2e/activity_seed.json");

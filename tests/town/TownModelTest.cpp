@@ -300,10 +300,12 @@ TEST_F(TownModelTest, OpenAreaIsProducedAdoptedAndWinsConflicts) {
   EXPECT_EQ(Uploads("openarea").size(), queued + 1);
   EXPECT_EQ(Uploads("openarea").back(), R"({"TownMap_2_area_0":0})");
 
-  // Adoption: only area names of a town's rows survive; a bare map name is dropped.
-  Town().SyncOpenAreaServerData(R"({"TownMap_2_area_1":1,"TownMap_2":0,"Elsewhere":3})");
+  // Adoption: the area names of a town's rows and the town's own map name (its base part) survive;
+  // names of no town are dropped.
+  Town().SyncOpenAreaServerData(R"({"TownMap_2_area_1":1,"TownMap_2":0,"Elsewhere":3,"TownMap_3":0})");
   EXPECT_EQ(SavedJson("town_map_key"), nlohmann::json::parse(
-      R"([{"townID":2,"isCanOpen":false,"isUnLock":true,"unLockAnimFinish":true,"mapParts":[{"k":"TownMap_2_area_1","v":1}]}])"))
+      R"([{"townID":2,"isCanOpen":false,"isUnLock":true,"unLockAnimFinish":true,)"
+      R"("mapParts":[{"k":"TownMap_2_area_1","v":1},{"k":"TownMap_2","v":0}]}])"))
       << "openable only while condition 17 holds";
   Town().SyncOpenAreaServerData("");
   EXPECT_EQ(Town().townVoList->size(), 1u) << "an empty value changes nothing";
@@ -317,6 +319,29 @@ TEST_F(TownModelTest, OpenAreaIsProducedAdoptedAndWinsConflicts) {
   EXPECT_TRUE(Town().townVoList->empty());
   Town().InitModel();
   EXPECT_EQ(Town().townVoList->front().townID, 2) << "the next start recreates town 2";
+}
+
+TEST_F(TownModelTest, AnUnlockedOldTownSurvivesARestartThatTakesTheServersCopy) {
+  WriteConditions(3, 4);
+  LoadTown();
+  Town().InitModel();
+  AtStage(4);
+  Town().IsCanOpenTownMapFunByCondition();
+  ASSERT_TRUE(Town().IsUnLockMapByTownID(1));
+  const std::string uploaded = Uploads("openarea").back();
+
+  // The next start: the local list loads, then the login finds both saves the same and copies the
+  // server's values into the models.
+  Town().InitModel();
+  Town().SyncOpenAreaServerData(uploaded);
+  EXPECT_TRUE(Town().IsUnLockMapByTownID(1)) << Saved("town_map_key");
+  EXPECT_TRUE(Town().IsCanOpenMapByTownID(1));
+  EXPECT_TRUE(Town().IsUnLockAnimFinishByTownID(1));
+  const auto kept = Town().GetOpenAreaData();
+  EXPECT_TRUE(kept && kept->get("TownMap_1")) << "the next upload keeps the old town's part";
+  Events events({static_cast<int>(CustomEvent::EventTypeVal::Open_TownMapBtn)});
+  Town().IsCanOpenTownMapFunByCondition();
+  EXPECT_TRUE(events.seen.empty()) << "the map button does not play its unlock again";
 }
 
 TEST_F(TownModelTest, SkinsReportAndConflict) {
