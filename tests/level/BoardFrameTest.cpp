@@ -222,5 +222,40 @@ TEST_F(BoardFrameTest, TheFullComboRewardStandsClearOfTheWindow) {
   }
 }
 
+// The combo's captions stand in the free room between the bar and the board: the bubble ("COMBO x 2")
+// and the tip's badge (word and number, short and long) cover neither the bar's figure, its box, the
+// valance nor any cell, on short boards and on a board as tall as its window allows.
+TEST_F(BoardFrameTest, TheCombosCaptionsStandBetweenTheBarAndTheBoard) {
+  for (const int stage : {3, 5, 28}) {
+    SCOPED_TRACE("stage " + std::to_string(stage));
+    OpenStage(stage);
+    GameUIViewLogic* ui = Screen();
+    ASSERT_NE(ui, nullptr);
+    ComboViewLogic* bar = ui->ComboView();
+    ASSERT_TRUE(bar && bar->gameObject().activeInHierarchy() && bar->ComboInfoLayer.Get() && bar->ComboBarLab.Get());
+    ASSERT_NE(ui->comboUi.ComboTip.Get(), nullptr);
+    std::vector<std::pair<std::string, Box>> keepClear = {
+        {"the bar's figure", ScreenBox(bar->ComboBarLab->transform())},
+        {"the valance", ScreenBox(ui->WindowImg->transform())},
+    };
+    if (bar->ComboBox.Get()) keepClear.emplace_back("the box", ScreenBox(bar->ComboBox->transform()));
+    for (const auto& [name, cell] : Cells()) keepClear.emplace_back(name, cell);
+    for (const int count : {3, 13}) {  // tips 2 (short number) and 12 (long digits)
+      SCOPED_TRACE("combo " + std::to_string(count));
+      ui->ShowComboTip(count);
+      Step(25);  // the badge's pop has ended
+      std::vector<std::pair<std::string, Box>> captions = {{"the bubble", ScreenBox(bar->ComboInfoLayer->transform())}};
+      for (engine::Image* image : ui->comboUi.ComboTip->gameObject().GetComponentsInChildren<engine::Image>())
+        if (image->gameObject().activeInHierarchy()) captions.emplace_back(image->gameObject().Path(), ScreenBox(image->transform()));
+      ASSERT_GT(captions.size(), 2u) << "the badge shows its word and number";
+      for (const auto& [caption, box] : captions)
+        for (const auto& [name, other] : keepClear)
+          EXPECT_FALSE(box.Overlaps(other)) << caption << " " << box.Text() << " covers " << name << " " << other.Text();
+    }
+    Orv::ViewManager::Instance().CloseAllView();
+    Step(5);
+  }
+}
+
 }  // namespace
 }  // namespace yelvo::test
