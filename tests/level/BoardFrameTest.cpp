@@ -222,5 +222,52 @@ TEST_F(BoardFrameTest, TheFullComboRewardStandsClearOfTheWindow) {
   }
 }
 
+// The combo's captions stand in the free room between the bar and the board: the bubble ("COMBO x 2")
+// and the tip's badge (word and number, short and long) cover neither the bar's figure, its box, the
+// valance nor any cell, on short boards and on a board as tall as its window allows; in a challenge
+// level, which shows the badge without a bar, neither the waiter nor the collectables under the awning.
+TEST_F(BoardFrameTest, TheCombosCaptionsStandBetweenTheBarAndTheBoard) {
+  for (const int stage : {3, 5, 28, 100001}) {
+    SCOPED_TRACE("stage " + std::to_string(stage));
+    const bool challenge = stage > 100000;
+    if (challenge) {
+      OpenChallenge(stage);
+      Step(100);
+    } else {
+      OpenStage(stage);
+    }
+    GameUIViewLogic* ui = Screen();
+    ASSERT_NE(ui, nullptr);
+    ASSERT_NE(ui->comboUi.ComboTip.Get(), nullptr);
+    std::vector<std::pair<std::string, Box>> keepClear = {{"the valance", ScreenBox(ui->WindowImg->transform())}};
+    ComboViewLogic* bar = ui->ComboView();
+    if (!challenge) {
+      ASSERT_TRUE(bar && bar->gameObject().activeInHierarchy() && bar->ComboInfoLayer.Get() && bar->ComboBarLab.Get());
+      keepClear.emplace_back("the bar's figure", ScreenBox(bar->ComboBarLab->transform()));
+      if (bar->ComboBox.Get()) keepClear.emplace_back("the box", ScreenBox(bar->ComboBox->transform()));
+    } else {
+      ASSERT_NE(ui->challengeUi.TopUI.Get(), nullptr);
+      for (engine::Image* image : ui->challengeUi.TopUI->gameObject().GetComponentsInChildren<engine::Image>())
+        if (image->gameObject().activeInHierarchy()) keepClear.emplace_back(image->gameObject().Path(), ScreenBox(image->transform()));
+    }
+    for (const auto& [name, cell] : Cells()) keepClear.emplace_back(name, cell);
+    for (const int count : {3, 13}) {  // tips 2 (short number) and 12 (long digits)
+      SCOPED_TRACE("combo " + std::to_string(count));
+      ui->ShowComboTip(count);
+      Step(25);  // the badge's pop has ended
+      std::vector<std::pair<std::string, Box>> captions;
+      if (!challenge) captions.emplace_back("the bubble", ScreenBox(bar->ComboInfoLayer->transform()));
+      for (engine::Image* image : ui->comboUi.ComboTip->gameObject().GetComponentsInChildren<engine::Image>())
+        if (image->gameObject().activeInHierarchy()) captions.emplace_back(image->gameObject().Path(), ScreenBox(image->transform()));
+      ASSERT_GT(captions.size(), challenge ? 1u : 2u) << "the badge shows its word and number";
+      for (const auto& [caption, box] : captions)
+        for (const auto& [name, other] : keepClear)
+          EXPECT_FALSE(box.Overlaps(other)) << caption << " " << box.Text() << " covers " << name << " " << other.Text();
+    }
+    Orv::ViewManager::Instance().CloseAllView();
+    Step(5);
+  }
+}
+
 }  // namespace
 }  // namespace yelvo::test

@@ -10,6 +10,7 @@
 #include "engine/base/Log.h"
 #include "engine/store/Files.h"
 #include "player/CsvDataCached.h"
+#include "player/EItemID.h"
 #include "player/GameDataModel.h"
 #include "wordpuzzle/BoardTest.h"
 #include "wordpuzzle/GamePlayCsvData.h"
@@ -241,6 +242,11 @@ TEST_F(LevelPackTest, EveryLevelOfEverySetIsACrosswordOfItsWheel) {
       if (row->comboPlayData && row->comboPlayData->judgePlayType(GamePlayType::GPT_COMBO_NORMAL)) {
         EXPECT_GE(static_cast<int>(row->RightWordsList.size()), std::stoi(row->comboPlayData->condition) + 1)
             << "the combo bar can never fill";
+      }
+      // What a combo pays reaches the player's purse and the results list it: combo stars only fill the
+      // star boxes of the word-game-only build, and the results drop them.
+      if (const auto reward = row->comboPlayData ? row->comboPlayData->GetComboReward() : std::nullopt) {
+        EXPECT_NE(reward->Type, static_cast<int>(EItemID::ComboStar)) << "the combo pays combo stars";
       }
     }
     // Pages grow harder: more letters and more words, never fewer.

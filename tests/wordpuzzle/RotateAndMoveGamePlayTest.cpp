@@ -8,6 +8,10 @@
 #include "core/CustomEvent.h"
 #include "core/EventManager.h"
 #include "core/ObjectManager.h"
+#include "engine/render/Sprite.h"
+#include "engine/render/Texture2D.h"
+#include "engine/scene/RectTransform.h"
+#include "engine/ui/Image.h"
 #include "player/GameDataModel.h"
 #include "player/GameDataVO.h"
 #include "ui/FxEffectManager.h"
@@ -381,6 +385,46 @@ TEST_F(RotateAndMoveGamePlayTest, TheDataPackLevelsWithLockedWordsArePlayedToThe
     }
     p->CleanUp();
     ObjectManager::GetInstance().gameDataModel->ClearAllLetterRecord();  // the next level starts unsolved
+  }
+}
+
+// The dark lock frames, and the gold light in them, ring their cells on the tile's own edge, so locked
+// and open cells stand in the same rows and columns (a ring wider than the tile stood out of its row and
+// column on every side).
+TEST_F(RotateAndMoveGamePlayTest, LockFramesRingTheirCellsOnTheTilesEdge) {
+  // From the middle of an image to the outer edge of what it draws (its middle row's first pixel more
+  // than half opaque), in its parent's units.
+  const auto drawnHalfWidth = [](const engine::Image& image) {
+    const engine::SpriteInfo* info = image.sprite.info();
+    if (!info) return -1.0f;
+    const auto picture = engine::Texture2D::FromFile(info->texture);
+    if (!picture) return -1.0f;
+    const engine::Rect r = info->textureRect;
+    const int y = static_cast<int>(r.y + r.height / 2);
+    int x = static_cast<int>(r.x);
+    while (x < r.x + r.width / 2 && picture->GetPixel32(x, y).a <= 128) ++x;
+    const float fromEdge = (x - r.x) / r.width;  // of the picture's width
+    const auto* rect = dynamic_cast<const engine::RectTransform*>(&image.transform());
+    return rect ? rect->rect().width * (0.5f - fromEdge) * image.transform().localScale().x : -1.0f;
+  };
+  Plane* p = Open(MovingRow());
+  RotateAndMoveGamePlay* play = Play(*p);
+  ASSERT_NE(play, nullptr);
+  GeneralLetter* a = p->FindLetter("a", 1, "tar");
+  ASSERT_TRUE(a && a->BackImage.Get() && a->LitterKey.Get());
+  const float tile = drawnHalfWidth(*a->BackImage);
+  ASSERT_GT(tile, 30.0f);
+  std::vector<engine::GameObject*> frames = {a->LitterKey.Get()};
+  for (const auto& f : *play->lockFrameList.get("art")) frames.push_back(f.Get());
+  for (engine::GameObject* frame : frames) {
+    ASSERT_NE(frame, nullptr);
+    for (engine::GameObject* ring : {frame, frame->Find("lock_frame")}) {
+      ASSERT_NE(ring, nullptr);
+      SCOPED_TRACE(ring->Path());
+      const auto* image = ring->GetComponent<engine::Image>();
+      ASSERT_NE(image, nullptr);
+      EXPECT_NEAR(drawnHalfWidth(*image), tile, 1.0f) << "the ring's edge against the tile's";
+    }
   }
 }
 

@@ -43,6 +43,10 @@ OUT = os.path.join(ROOT, "data", "Prefab", "Effect")
 # name: (kind, size, colour, duration, lifetime)
 #   kind: "burst" a short spray, "trail" a trail behind a flying icon, "frame" a cell frame with
 #   edges, "glow" a steady light held until recycled.
+# The lock frames draw their ring with its outer edge on the tile's: a cell's tile (96 in a cell of 100)
+# draws its rounded square 90 wide, and the ring picture fills 102 of its 104 pixels. Rings as wide as
+# the cell stood out of the rows and columns of the open cells beside them.
+RING = 92
 EFFECTS = {
     "Effect_ui_huancifangkuan_lizi": ("burst", 110, "#FFE27AC0", 0.4, 0.4),
     "Effect_ui_huancifangkuan_hao": ("burst", 120, "#FFF4B0C0", 0.3, 0.3),
@@ -70,8 +74,8 @@ EFFECTS = {
     "Effect_ui_key_min": ("glow", 70, "#FFE9A0C0", 1.0, 0.6),
     "Effect_ui_key_max": ("glow", 120, "#FFE9A0C0", 1.0, 0.6),
     "Effect_ui_lock": ("glow", 90, "#C0C8D8D0", 1.0, 0.6),
-    "lock_frame_dark": ("lock", 104, "#30384AF0", 1.0, 0.6),
-    "lock_frame": ("glow", 104, "#FFE27AA0", 1.0, 0.6),
+    "lock_frame_dark": ("lock", RING, "#30384AF0", 1.0, 0.6),
+    "lock_frame": ("glow", RING, "#FFE27AA0", 1.0, 0.6),
     "effect_challengestar": ("burst", 120, "#FFF07AC0", 0.8, 0.6),
     "Effect_LimitStepCount_lizituowei_1": ("trail", 50, "#7AE8FFD0", 0.5, 0.3),
     "effect_ui_shoujifankui": ("burst", 120, "#A6FFB8C0", 0.6, 0.5),

@@ -97,8 +97,8 @@ def lock_frame():
     size = 104
     img = Image.new("RGBA", (size * SS, size * SS), (0, 0, 0, 0))
     d = ImageDraw.Draw(img)
-    # The ring lies over the cell's edge (cells are 100 wide): its inner edge stays clear of the tile's
-    # middle, where the letter stands.
+    # The lock frames draw the ring with its outer edge on the tile's (tools/fxtemplates), so that it
+    # lies over the tile's rim: its inner edge stays clear of the tile's middle, where the letter stands.
     d.rounded_rectangle(s(1, 1, size - 1, size - 1), radius=16 * SS, fill=(255, 255, 255, 255))
     d.rounded_rectangle(s(10, 10, size - 10, size - 10), radius=9 * SS, fill=(0, 0, 0, 0))
     img.resize((size, size), Image.LANCZOS).save(os.path.join(ATLAS, "ui_fx_lock_frame.png"), optimize=True)

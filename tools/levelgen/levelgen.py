@@ -42,7 +42,7 @@ GAMEPLAY_COLUMNS = "gameplay_Id,gameplay_type,word_element,condition,combo_star"
 GAMEPLAY_TYPES = "int,int,string,string,string"
 
 GPT_COMBO_NORMAL, GPT_COMBO_WORD, GPT_MOVE, GPT_ROTATE, GPT_CHALLENGE_COLLECTION = 3, 4, 6, 10, 11
-COIN, COMBO_STAR, SUN = 1001, 1006, 1003
+COIN, SUN = 1001, 1003
 
 
 class Rng:
@@ -417,7 +417,7 @@ def add_play_types(rng, lex, level, stage, letters, count, used):
         # The bar fills at target + 1 right words in a row: a board of few words gets a target it can reach.
         level.gameplays.append((GPT_COMBO_NORMAL, "%d;10" % COIN, str(min(3, len(level.words) - 1))))
     elif stage % 10 == 8:
-        level.gameplays.append((GPT_COMBO_WORD, "%d;1" % COMBO_STAR, "2"))
+        level.gameplays.append((GPT_COMBO_WORD, "%d;10" % COIN, "2"))
     return level
 
 
