@@ -18,6 +18,7 @@
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/Selectable.h"
+#include "home/TopUIViewLogic.h"
 #include "restaurant/BubbleHireItemLogic.h"
 #include "sceneevents/SceneEventBubbleLogic.h"
 #include "skins/BubbleDressupItemLogic.h"
@@ -165,6 +166,14 @@ std::vector<engine::Rect> BubbleViewLogic::ButtonsOver(const engine::Transform& 
     // top bar's pills, the only room left over the town, and read as drawn there over the mask).
     if (e.width * e.height > kBackdropShare * screenArea || behindAMask(s->transform())) continue;
     if (e.width > 0 && e.height > 0)
+      out.push_back({e.x - kButtonGap, e.y - kButtonGap, e.width + 2 * kButtonGap, e.height + 2 * kButtonGap});
+  }
+  // The top bar's items are kept off whether they take taps or not: a pill that takes none (the gems'
+  // in the staff view, the stars') still hides a bubble drawn under it.
+  for (const engine::RectTransform* r : TopUIViewLogic::ShownItems()) {
+    if (r->transform().IsChildOf(transform()) || !DrawnAfter(r->transform(), transform()) || behindAMask(r->transform())) continue;
+    const engine::Rect e = extent(*r);
+    if (e.width > 0 && e.height > 0 && e.width * e.height <= kBackdropShare * screenArea)
       out.push_back({e.x - kButtonGap, e.y - kButtonGap, e.width + 2 * kButtonGap, e.height + 2 * kButtonGap});
   }
   return out;

@@ -414,6 +414,18 @@ std::optional<engine::Rect> TopUIViewLogic::BarScreenArea() {
   return std::nullopt;
 }
 
+std::vector<const engine::RectTransform*> TopUIViewLogic::ShownItems() {
+  std::vector<const engine::RectTransform*> out;
+  for (const auto& h : Orv::ViewManager::Instance().GetViewLogicList()) {
+    const auto* top = dynamic_cast<const TopUIViewLogic*>(h.Get());
+    if (!top || top->IsClosed() || !top->gameObject().activeInHierarchy()) continue;
+    for (TopUIInfoType item : top->CurrentList())
+      if (const engine::GameObject* node = top->NodeOf(item); node && node->activeInHierarchy())
+        if (const engine::RectTransform* r = node->rectTransform()) out.push_back(r);
+  }
+  return out;
+}
+
 void TopUIViewLogic::ApplyPositions() {
   engine::RectTransform* base = anchors.BasePos.Get();
   if (!base) return;

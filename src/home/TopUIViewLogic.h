@@ -89,6 +89,9 @@ class TopUIViewLogic : public Orv::BaseViewLogic {
   // Where the open bar stands on the screen (pixels, y up) while it shows any item; none while it shows
   // nothing or is not open. The town keeps its marks out from under it.
   static std::optional<engine::Rect> BarScreenArea();
+  // The items the open bar shows now (its counter pills, buttons and title), each drawn over the town
+  // whether it takes taps or not (the gems' and stars' pills take none); empty while the bar is not open.
+  static std::vector<const engine::RectTransform*> ShownItems();
 
   std::shared_ptr<TopUIViewData> Data;
   std::vector<TopViewSubCell> m_TopList;  // newest first

@@ -23,6 +23,9 @@
 #include "engine/render/Renderer.h"
 #include "engine/scene/RectTransform.h"
 #include "engine/ui/Button.h"
+#include "core/EventManager.h"
+#include "core/UserEventType.h"
+#include "home/TopUIViewLogic.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
@@ -784,6 +787,47 @@ TEST_F(BubbleLayerTest, ABubbleKeepsItsTailAtItsSpeakerOrWaitsForRoom) {
   EXPECT_FALSE(BubbleViewLogic::Waits(shortLine.transform()));
   EXPECT_EQ(back, (engine::Vector3{0, 0, 0}));
   EXPECT_NEAR(tailFrom(shortLine, back), tailAtRest, 0.5f);
+}
+
+// In the staff view the top bar shows the gems' pill, which takes no taps: a staff spot's bubble under it
+// keeps off it as off a button, its face slid sideways wholly clear of the pill.
+TEST_F(BubbleLayerTest, AStaffSpotsBubbleKeepsOffTheTopBarsPillsThatTakeNoTaps) {
+  Orv::ViewManager& vm = Orv::ViewManager::Instance();
+  engine::GameObject* bar = vm.ShowView<TopUIViewLogic>(nullptr, Orv::ViewManager::ViewLayer::POP, false);
+  ASSERT_NE(bar, nullptr);
+  engine::GameObject& owner = engine::GameObject::Create("StaffView", &vm.normal->transform(), true);
+  TopUIViewLogic::PushSub(TopViewSubCell(&owner, {TopUIInfoType::MONEY}), true);
+  Orv::EventManager::Instance().DispatchEvent(
+      UserEventType::TOP_ADD_SUB_UPDATE,
+      engine::EventData::List{engine::EventData::List{static_cast<int>(TopUIInfoType::MONEY), 0}});
+  Step(60, kDt);
+  TopUIViewLogic* top = bar->GetComponent<TopUIViewLogic>();
+  ASSERT_NE(top, nullptr);
+  engine::Button* gems = top->nodes.MoneyNode.Get();
+  ASSERT_TRUE(gems && gems->gameObject().activeInHierarchy()) << "the gems' pill shows";
+  ASSERT_FALSE(gems->IsActive() && gems->IsInteractable()) << "and takes no taps";
+  BubbleHireItemLogic* spot = view_->CreateHireBubble();
+  ASSERT_NE(spot, nullptr);
+  engine::Transform& holder = *spot->transform().parent();
+  engine::Vector3 corners[4];
+  gems->gameObject().rectTransform()->GetWorldCorners(corners);
+  const engine::Vector3 lo = holder.InverseTransformPoint(corners[0]), hi = holder.InverseTransformPoint(corners[2]);
+  const engine::Rect pill{std::min(lo.x, hi.x), std::min(lo.y, hi.y), std::abs(hi.x - lo.x), std::abs(hi.y - lo.y)};
+  // Spots whose face, left where it is, would reach up over the pill's lower half.
+  const engine::Rect e = BubbleViewLogic::FaceExtent(spot->transform());
+  const float y = pill.center().y - e.yMax();
+  for (const engine::Vector3 at : {engine::Vector3{pill.center().x, y, 0}, engine::Vector3{pill.xMin(), y, 0},
+                                   engine::Vector3{pill.xMax(), y, 0}}) {
+    SCOPED_TRACE(std::to_string(at.x) + ", " + std::to_string(at.y));
+    Step(1, kDt);
+    const engine::Vector3 put = view_->Place(spot->transform(), at, true);
+    ASSERT_FALSE(BubbleViewLogic::Waits(spot->transform())) << "there is room on its row beside the pill";
+    const engine::Rect face{e.x + put.x, e.y + put.y, e.width, e.height};
+    EXPECT_TRUE(face.xMax() <= pill.xMin() || pill.xMax() <= face.xMin() || face.yMax() <= pill.yMin() ||
+                pill.yMax() <= face.yMin())
+        << "the face (" << face.x << ", " << face.y << ", " << face.width << " x " << face.height << ") over the pill";
+  }
+  TopUIViewLogic::PopSub(&owner);
 }
 
 // The story manager's bubble is the speaker's own speech bubble, with the story text of its key, under the

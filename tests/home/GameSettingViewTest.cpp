@@ -175,6 +175,41 @@ TEST_F(GameSettingViewTest, TheAboutPagesLinksWearTheLiveButtonColour) {
   }
 }
 
+// The about page's two links read as one-line captions, clear of their buttons' rounded ends, side by
+// side inside the panel.
+TEST_F(GameSettingViewTest, TheAboutPagesLinksReadOnOneLineInsideThePanel) {
+  View* v = OpenSettings();
+  ASSERT_NE(v, nullptr);
+  v->OnClickAbout();
+  auto* about = Find<GameSettingNewHelpViewLogic>();
+  ASSERT_NE(about, nullptr);
+  Step(2);
+  const engine::RectTransform* panel = about->transform().Find("ContentBg")->gameObject().rectTransform();
+  ASSERT_NE(panel, nullptr);
+  std::map<std::string, std::string> texts = EnglishTexts();
+  float rightOfLast = -1e9f;
+  for (const auto& [name, key] : {std::pair{"ContentBg/PrivacyBtn", "Privacy"}, std::pair{"ContentBg/TermsBtn", "Terms"}}) {
+    SCOPED_TRACE(name);
+    const engine::Transform* t = about->transform().Find(name);
+    ASSERT_NE(t, nullptr);
+    const engine::RectTransform* button = t->gameObject().rectTransform();
+    const engine::Transform* labelAt = t->Find("Label");
+    ASSERT_NE(labelAt, nullptr);
+    engine::Text* label = labelAt->gameObject().GetComponent<engine::Text>();
+    ASSERT_NE(label, nullptr);
+    label->text = texts[key];  // the English caption
+    ASSERT_FALSE(label->text.empty());
+    EXPECT_EQ(label->lineCount(), 1) << label->text;
+    const engine::Rect r = button->rect();
+    EXPECT_LE(label->preferredWidth(), r.width - r.height / 2) << "clear of the rounded ends";
+    const float left = button->anchoredPosition().x - r.width / 2, right = button->anchoredPosition().x + r.width / 2;
+    EXPECT_GE(left, -panel->rect().width / 2 + 16) << "inside the panel";
+    EXPECT_LE(right, panel->rect().width / 2 - 16) << "inside the panel";
+    EXPECT_GE(left - rightOfLast, 12) << "apart from its neighbour";
+    rightOfLast = right;
+  }
+}
+
 // A switch that is off shows an off mark of its own: the window's red close cross beside it would read
 // as "close" (and a tap on it as closing the window).
 TEST_F(GameSettingViewTest, TheOffMarksOfTheSwitchesAreNotTheWindowsCloseCross) {

@@ -498,6 +498,69 @@ TEST_F(PopUpsTest, TheMakeWordsPicturesSpareWheelLetterSitsOnItsOwnDisc) {
   }
 }
 
+// The boosters page shows the boosters as the level's buttons draw them: each button's own picture (the
+// bulb, the pointing hand, the bolt) stands somewhere in the page's picture, so the
+// player finds on the level what the help showed.
+TEST_F(PopUpsTest, TheBoostersPageShowsTheLevelButtonsOwnPictures) {
+  const auto load = [](const char* sprite) {
+    const engine::SpriteInfo* info = engine::SpriteCatalog::Find(sprite);
+    return info ? engine::Texture2D::FromFile(info->texture) : nullptr;
+  };
+  const auto page = load("ui_settings_help_3");
+  ASSERT_NE(page, nullptr);
+  for (const char* booster : {"ui_game_booster_hint", "ui_game_booster_finger", "ui_game_booster_lightning"}) {
+    SCOPED_TRACE(booster);
+    const auto own = load(booster);
+    ASSERT_NE(own, nullptr);
+    // The picture reduced to a side of n (each pixel the mean of its square): its solid pixels.
+    struct Px {
+      int x, y;
+      float r, g, b;
+    };
+    const auto reduced = [&own](int n) {
+      std::vector<Px> solid;
+      for (int y = 0; y < n; ++y)
+        for (int x = 0; x < n; ++x) {
+          float r = 0, g = 0, b = 0, a = 0, k = 0;
+          for (int sy = y * own->height / n; sy < (y + 1) * own->height / n; ++sy)
+            for (int sx = x * own->width / n; sx < (x + 1) * own->width / n; ++sx, ++k) {
+              const engine::Color32 c = own->GetPixel32(sx, sy);
+              r += c.r, g += c.g, b += c.b, a += c.a;
+            }
+          if (k > 0 && a / k > 230) solid.push_back({x, y, r / k, g / k, b / k});
+        }
+      return solid;
+    };
+    // The mean difference of the page's pixels under the solid part placed at (ox, oy) (given up once
+    // it passes `worst`).
+    const auto difference = [&page](const std::vector<Px>& solid, int ox, int oy, float worst) {
+      float sum = 0;
+      for (const Px& p : solid) {
+        const engine::Color32 c = page->GetPixel32(ox + p.x, oy + p.y);
+        sum += std::abs(c.r - p.r) + std::abs(c.g - p.g) + std::abs(c.b - p.b);
+        if (sum / solid.size() / 3 >= worst) break;
+      }
+      return sum / solid.size() / 3;
+    };
+    // A coarse search over sizes and places, then a fine one about the best of it.
+    float best = 1e9f;
+    int bestN = 0, bestX = 0, bestY = 0;
+    for (int n = 50; n <= 70; n += 4) {
+      const std::vector<Px> solid = reduced(n);
+      ASSERT_GT(solid.size(), static_cast<size_t>(n * n / 12));
+      for (int oy = 0; oy + n <= page->height; oy += 2)
+        for (int ox = 0; ox + n <= page->width; ox += 2)
+          if (const float d = difference(solid, ox, oy, best); d < best) best = d, bestN = n, bestX = ox, bestY = oy;
+    }
+    for (int n = bestN - 2; n <= bestN + 2; ++n) {
+      const std::vector<Px> solid = reduced(n);
+      for (int oy = bestY - 3; oy <= bestY + 3; ++oy)
+        for (int ox = bestX - 3; ox <= bestX + 3; ++ox) best = std::min(best, difference(solid, ox, oy, best));
+    }
+    EXPECT_LT(best, 16.0f) << "the button's own picture is in the page";
+  }
+}
+
 // What the help draws: each page its own picture as drawn (untinted), small page dots side by side under
 // the pages, and nothing of a page beyond the panel while the others wait beside the shown one.
 TEST_F(PopUpsTest, TheHelpDrawsEachPagesPictureAndDotsAndKeepsThePagesInsideItsPanel) {

@@ -14,6 +14,7 @@
 #include "level/GameStageSettingViewLogic.h"
 #include "level/LevelScreenTest.h"
 #include "platform/PermissionViews.h"
+#include "player/LocalizedLang.h"
 #include "support/SpritePixels.h"
 #include "ui/ViewManager.h"
 #include "wordpuzzle/GameViewLogicData.h"
@@ -132,6 +133,27 @@ TEST_F(GameStageSettingViewTest, TheHelpAndHomeCaptionsReadOnTheirButtons) {
     ASSERT_NE(face, nullptr);
     ASSERT_GT(SpriteLuminance(face->sprite.name()), 0.0f) << "the button's picture is found";
     EXPECT_GE(ContrastRatio(caption->color, TintedGround(face->sprite.name(), face->color)), 4.5f);
+  }
+}
+
+// One switch, one name: each switch here is called what the home settings call it, on one line of its
+// button.
+TEST_F(GameStageSettingViewTest, TheSwitchesAreNamedAsOnTheHomeSettings) {
+  StartLevel("cat");
+  GameStageSettingViewLogic* s = OpenSettings();
+  ASSERT_NE(s, nullptr);
+  const std::pair<engine::Button*, const char*> switches[] = {
+      {s->MusicBtn.Get(), "Music_Setting"}, {s->AudioBtn.Get(), "Sound_Setting"}, {s->NoticeBtn.Get(), "Notification_Setting"}};
+  for (const auto& [button, key] : switches) {
+    SCOPED_TRACE(key);
+    ASSERT_NE(button, nullptr);
+    const engine::Transform* label = button->transform().Find("Label");
+    ASSERT_NE(label, nullptr);
+    engine::Text* text = label->gameObject().GetComponent<engine::Text>();
+    ASSERT_NE(text, nullptr);
+    EXPECT_EQ(text->text, LocalizedLang::GetUIValueByKey(key));
+    EXPECT_EQ(text->lineCount(), 1);
+    EXPECT_LE(text->preferredWidth(), text->rectTransform()->rect().width);
   }
 }
 

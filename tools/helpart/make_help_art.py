@@ -4,14 +4,15 @@ them):
 
   data/Atlas/ui_common/ui_settings_help_1.png   make words: a swipe across the letter wheel fills a row
   data/Atlas/ui_common/ui_settings_help_2.png   bonus words: a word off the board goes to the bonus bar
-  data/Atlas/ui_common/ui_settings_help_3.png   boosters: the hint, finger and lightning buttons
+  data/Atlas/ui_common/ui_settings_help_3.png   boosters: the hint, finger and lightning buttons, with the
+                                                level's own booster pictures (data/Atlas/ui_game)
   data/Atlas/ui_common/ui_settings_help_4.png   your town: stars from the levels build the café
   data/Atlas/ui_common/ui_settings_help_dot_{on,off}.png   the page dots under them: the shown page, the others
 
 Each is a 300 x 260 card in the help panel's colours, drawn at twice the size with PIL and scaled down
-(Debian: python3-pil, fonts-dejavu-core; run with /usr/bin/python3). The boosters' and the star's icons
-are the game's own (data/Atlas/ui_common). The same inputs give the same bytes. After adding a picture,
-regenerate the asset tables: build/default/tools/reswrap/reswrap data.
+(Debian: python3-pil, fonts-dejavu-core; run with /usr/bin/python3). The boosters' pictures are the
+level buttons' (data/Atlas/ui_game), the coin and the star the game's own icons (data/Atlas/ui_common).
+The same inputs give the same bytes. After adding a picture, regenerate the asset tables: build/default/tools/reswrap/reswrap data.
 """
 import importlib.util
 import math
@@ -24,6 +25,7 @@ spec = importlib.util.spec_from_file_location("uiart", os.path.join(HERE, "..", 
 uiart = importlib.util.module_from_spec(spec)
 spec.loader.exec_module(uiart)
 ATLAS = os.path.join(uiart.ROOT, "data", "Atlas", "ui_common")
+LEVEL_ATLAS = os.path.join(uiart.ROOT, "data", "Atlas", "ui_game")  # the level screen's buttons
 FONT = "/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf"
 
 W, H = 300, 260
@@ -63,8 +65,8 @@ def tile(d, x, y, size, ch=None, colour=TILE):
         letter(d, x + size / 2, y + size / 2 + 1, ch, int(size * 0.6))
 
 
-def paste_icon(img, name, cx, cy, size):
-    icon = Image.open(os.path.join(ATLAS, name + ".png")).convert("RGBA").resize((size * S, size * S), Image.LANCZOS)
+def paste_icon(img, name, cx, cy, size, atlas=ATLAS):
+    icon = Image.open(os.path.join(atlas, name + ".png")).convert("RGBA").resize((size * S, size * S), Image.LANCZOS)
     img.alpha_composite(icon, (int((cx - size / 2) * S), int((cy - size / 2) * S)))
 
 
@@ -136,11 +138,13 @@ def bonus_words():
 
 def boosters():
     img, d = canvas()
-    for i, (name, colour) in enumerate((("icon_hint", GOLD), ("icon_finger", ORANGE), ("icon_lightning", (70, 140, 230)))):
+    # the level's booster buttons' own pictures, each on a disc of its item's colour
+    for i, (name, colour) in enumerate((("ui_game_booster_hint", (80, 170, 120)), ("ui_game_booster_finger", (200, 80, 110)),
+                                        ("ui_game_booster_lightning", (70, 140, 230)))):
         cx = 60 + i * 90
         d.ellipse(((cx - 38) * S, 52 * S, (cx + 38) * S, 128 * S), fill=colour + (255,),
                   outline=tuple(int(c * 0.7) for c in colour) + (255,), width=3 * S)
-        paste_icon(img, name, cx, 90, 58)
+        paste_icon(img, name, cx, 90, 66, LEVEL_ATLAS)
     # below, a board row opened by them: one letter each
     for i, ch in enumerate("HELP"):
         tile(d, 78 + i * 38, 170, 36, ch if i in (0, 2) else None, (255, 246, 210))
