@@ -388,14 +388,18 @@ TEST_F(TaskLineDataTest, ATasksIconAndPhotoNameWhatItsWordsSay) {
   }
 }
 
-// The icons with a picture of their own draw something other than the plain house every other icon shows:
-// the terrace's and the bakeries' rows showed that same house, told apart from the rest only by colour.
-TEST_F(TaskLineDataTest, TheIconsWithAPictureOfTheirOwnAreNotThePlainHouse) {
+// Every task icon draws a picture of its own, apart from every other icon of the line: the rows once all
+// showed one plain house told apart only by its colour (first the terrace's and the bakeries', then the
+// bench's, the bread's, the flowers', the guests', the lamps', the party's, the sign's and the stall's).
+TEST_F(TaskLineDataTest, EveryTaskIconDrawsAPictureOfItsOwn) {
   const struct {
     int task;
     const char* icon;
-  } own[] = {{1001, "task_icon_terrace"}, {1, "task_icon_terrace"},   {78, "task_icon_bakery"},
-             {1101, "task_icon_bakery"},  {1204, "task_icon_bakery"}, {1002, "task_icon_kiosk"}};
+  } own[] = {{1001, "task_icon_terrace"}, {1, "task_icon_terrace"},  {78, "task_icon_bakery"},
+             {1101, "task_icon_bakery"},  {1204, "task_icon_bakery"}, {1002, "task_icon_kiosk"},
+             {1201, "task_icon_bench"},   {1102, "task_icon_bread"},  {1004, "task_icon_flowers"},
+             {1205, "task_icon_flowers"}, {1104, "task_icon_guests"}, {1103, "task_icon_lamps"},
+             {1203, "task_icon_party"},   {1003, "task_icon_sign"},   {1202, "task_icon_stall"}};
   // An icon's emblem: the pixels inside its ring that are not the disc's own colour.
   const auto emblem = [](const std::string& icon) {
     std::vector<bool> mask;
@@ -422,6 +426,9 @@ TEST_F(TaskLineDataTest, TheIconsWithAPictureOfTheirOwnAreNotThePlainHouse) {
   };
   std::set<std::string> icons;
   for (const ITownTaskVO& row : Rows()) icons.insert(row.Icon);
+  for (const std::string& icon : icons)
+    EXPECT_TRUE(std::any_of(std::begin(own), std::end(own), [&](const auto& c) { return icon == c.icon; }))
+        << icon << " is not yet told apart from the others here";
   for (const auto& c : own) {
     SCOPED_TRACE(c.task);
     const ITownTaskVO* row = StaticDataManager::GetInstance().TaskMap.GetItem(c.task);

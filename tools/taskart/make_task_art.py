@@ -14,6 +14,7 @@
 Drawn with PIL from a fixed seed, so a run reproduces the committed files.
 """
 import json
+import math
 import os
 import random
 import sys
@@ -72,8 +73,10 @@ def icon(name, rng):
     # that have a picture of their own leave the others' colours as they were.
     roof = tuple(rng.randint(40, 200) for _ in range(3)) + (255,)
     windows = rng.randint(1, 3)
-    if name in EMBLEMS:
-        EMBLEMS[name](d)
+    if name in EMBLEMS:  # drawn on a layer of its own, so its shadows and shines blend into the disc
+        layer = Image.new("RGBA", img.size, (0, 0, 0, 0))
+        EMBLEMS[name](ImageDraw.Draw(layer))
+        img.alpha_composite(layer)
         return img
     d.polygon([(30, 62), (60, 30), (90, 62)], fill=roof)
     d.rectangle([38, 62, 82, 92], fill=(250, 240, 215, 255), outline=(90, 60, 30, 255), width=3)
@@ -142,7 +145,169 @@ def bakery_emblem(d):
     d.ellipse([82, 78, 85, 81], fill=(250, 210, 60, 255))
 
 
-EMBLEMS = {"task_icon_kiosk": kiosk_emblem, "task_icon_terrace": terrace_emblem, "task_icon_bakery": bakery_emblem}
+EDGE = (90, 60, 30, 255)
+WOOD, WOOD_DARK = (190, 130, 75, 255), (120, 80, 45, 255)
+CRUST, SCORED = (215, 140, 60, 255), (150, 85, 30, 255)
+
+
+def bench_emblem(d):
+    """The reading bench: a slatted park bench on iron legs, an open book left on its seat."""
+    d.ellipse([24, 88, 96, 98], fill=(0, 0, 0, 60))  # its shadow
+    iron = (60, 60, 70, 255)
+    for x in (30, 84):  # the iron ends: a leg, the arm over it and the back post
+        d.line((x + 3, 70, x + 3, 94), fill=iron, width=5)
+        d.line((x - 1, 64, x + 9, 64), fill=iron, width=4)
+        d.line((x + 3, 34, x + 3, 70), fill=iron, width=4)
+    for y in (34, 46):  # the back: two wide slats
+        d.rounded_rectangle([24, y, 96, y + 9], 3, fill=WOOD, outline=WOOD_DARK, width=2)
+    d.polygon([(20, 68), (100, 68), (96, 78), (24, 78)], fill=WOOD, outline=WOOD_DARK)  # the seat
+    d.line((22, 72, 98, 72), fill=WOOD_DARK, width=1)
+    d.polygon([(44, 66), (58, 60), (60, 68)], fill=(250, 250, 240, 255), outline=EDGE)  # the open book
+    d.polygon([(60, 68), (62, 60), (76, 66)], fill=(250, 250, 240, 255), outline=EDGE)
+    d.line((44, 67, 60, 70, 76, 67), fill=(200, 50, 50, 255), width=3)  # its red cover under the pages
+
+
+def bread_emblem(d):
+    """Bread for the neighbours: a wicker basket with a round loaf and a long baguette in it."""
+    d.line((30, 34, 80, 70), fill=CRUST, width=18)  # the baguette, leaning out of the basket
+    d.ellipse([21, 25, 39, 43], fill=CRUST)
+    for k in range(4):  # its scoring
+        x, y = 36 + k * 10, 40 + k * 7
+        d.line((x - 3, y + 4, x + 5, y - 3), fill=SCORED, width=3)
+    d.ellipse([52, 40, 94, 72], fill=(235, 175, 90, 255), outline=SCORED, width=2)  # the round loaf
+    d.line((64, 48, 82, 62), fill=SCORED, width=3)
+    d.line((64, 62, 82, 48), fill=SCORED, width=3)
+    d.polygon([(22, 62), (98, 62), (88, 98), (32, 98)], fill=(200, 150, 80, 255), outline=EDGE)  # the basket
+    for y in (70, 78, 86, 94):  # its weave
+        d.line((26 + (y - 62) * 0.3, y, 94 - (y - 62) * 0.3, y), fill=(150, 100, 50, 255), width=2)
+    d.rectangle([20, 58, 100, 66], fill=(170, 115, 55, 255), outline=EDGE)  # the rim
+
+
+def flowers_emblem(d):
+    """Planting in the garden: a young tree in a bed of turned earth, flowers in bloom either side."""
+    d.pieslice([18, 78, 102, 110], 180, 360, fill=(130, 85, 50, 255), outline=EDGE)  # the bed
+    d.rectangle([57, 52, 63, 90], fill=(130, 90, 55, 255))  # the sapling's trunk
+    d.ellipse([40, 18, 80, 58], fill=(80, 170, 70, 255), outline=(40, 100, 40, 255), width=3)  # its crown
+    d.ellipse([48, 26, 60, 38], fill=(130, 210, 110, 255))
+    for cx, cy, col in ((30, 64, (235, 70, 90)), (90, 64, (250, 200, 50)), (40, 80, (240, 130, 200)),
+                        (80, 80, (235, 70, 90))):
+        d.line((cx, cy, cx, 94), fill=(60, 140, 60, 255), width=3)  # the stem
+        d.ellipse([cx - 1, cy + 12, cx + 9, cy + 18], fill=(60, 140, 60, 255))  # a leaf
+        for a in range(5):  # five petals round a yellow heart
+            px, py = cx + 6 * math.cos(a * 1.2566), cy + 6 * math.sin(a * 1.2566)
+            d.ellipse([px - 5, py - 5, px + 5, py + 5], fill=col + (255,), outline=EDGE)
+        d.ellipse([cx - 3, cy - 3, cx + 3, cy + 3], fill=(255, 230, 90, 255))
+
+
+def person(d, cx, top, shirt, hair, wave):
+    """One small guest: a head with hair, a round-shouldered body, an arm waved up when `wave`."""
+    skin = (250, 210, 170, 255)
+    d.rounded_rectangle([cx - 14, top + 28, cx + 14, top + 66], 10, fill=shirt, outline=EDGE, width=2)
+    if wave:
+        d.line((cx + 12, top + 34, cx + 24, top + 14), fill=shirt, width=7)
+        d.ellipse([cx + 19, top + 6, cx + 29, top + 16], fill=skin, outline=EDGE)
+    d.ellipse([cx - 12, top, cx + 12, top + 26], fill=skin, outline=EDGE, width=2)
+    d.chord([cx - 12, top, cx + 12, top + 22], 180, 360, fill=hair)
+    d.ellipse([cx - 6, top + 12, cx - 3, top + 15], fill=EDGE)
+    d.ellipse([cx + 3, top + 12, cx + 6, top + 15], fill=EDGE)
+    d.arc([cx - 5, top + 14, cx + 5, top + 21], 20, 160, fill=EDGE, width=2)
+
+
+def guests_emblem(d):
+    """The first guests: two visitors at the door, one waving hello, a suitcase at their feet."""
+    d.ellipse([20, 88, 100, 98], fill=(0, 0, 0, 60))
+    person(d, 44, 30, (70, 120, 210, 255), (110, 70, 40, 255), False)
+    person(d, 74, 24, (230, 90, 90, 255), (240, 190, 80, 255), True)
+    d.rounded_rectangle([24, 72, 46, 96], 3, fill=(200, 120, 50, 255), outline=EDGE, width=2)  # the suitcase
+    d.rectangle([30, 66, 40, 72], outline=EDGE, width=2)
+    d.line((24, 84, 46, 84), fill=EDGE, width=2)
+
+
+def lamps_emblem(d):
+    """The pier's lamps lit: two lamp posts with glowing lanterns over the boards of the pier and the sea."""
+    d.chord([9, 9, 111, 111], 10, 170, fill=(60, 110, 170, 255))  # the sea
+    for y in (76, 86):  # the evening light on the water
+        d.line((20, y, 36, y), fill=(255, 210, 140, 255), width=2)
+        d.line((86, y, 100, y), fill=(255, 210, 140, 255), width=2)
+    d.polygon([(34, 106), (86, 106), (72, 72), (48, 72)], fill=WOOD, outline=WOOD_DARK)  # the pier's boards
+    for y in (80, 88, 96):
+        d.line((45 - (y - 72) * 0.4, y, 75 + (y - 72) * 0.4, y), fill=WOOD_DARK, width=2)
+    for cx, top, r in ((40, 36, 12), (80, 42, 10)):
+        d.ellipse([cx - r - 8, top - r - 8, cx + r + 8, top + r + 8], fill=(255, 240, 170, 255))  # the glow
+        d.line((cx, top + r, cx, 90), fill=(50, 45, 50, 255), width=5)  # the post
+        d.rectangle([cx - 7, 86, cx + 7, 92], fill=(50, 45, 50, 255))
+        d.polygon([(cx - r, top - r + 4), (cx, top - r - 6), (cx + r, top - r + 4)], fill=(50, 45, 50, 255))
+        d.rectangle([cx - r + 3, top - r + 4, cx + r - 3, top + r], fill=(255, 210, 70, 255),
+                    outline=(50, 45, 50, 255), width=2)  # the lit lantern
+
+
+def party_emblem(d):
+    """The harbour party: bunting across the top, three balloons on their strings, confetti between."""
+    d.line((14, 34, 60, 48, 106, 34), fill=EDGE, width=2)  # the bunting's cord
+    flags = ((230, 80, 80, 255), (250, 190, 60, 255), (80, 160, 220, 255), (120, 200, 100, 255))
+    for k in range(7):
+        t = (k + 0.5) / 7
+        x = 14 + 92 * t
+        y = 34 + 14 * (1 - abs(2 * t - 1))
+        d.polygon([(x - 6, y - 1), (x + 6, y - 1), (x, y + 13)], fill=flags[k % 4], outline=EDGE)
+    for cx, cy, col in ((42, 64, (230, 70, 80)), (78, 62, (80, 150, 230)), (60, 54, (250, 200, 50))):
+        d.line((cx, cy + 16, 60, 102), fill=EDGE, width=2)  # its string
+        d.ellipse([cx - 13, cy - 16, cx + 13, cy + 16], fill=col + (255,), outline=EDGE, width=2)
+        d.ellipse([cx - 7, cy - 10, cx - 2, cy - 3], fill=(255, 255, 255, 220))  # a shine
+        d.polygon([(cx - 3, cy + 18), (cx + 3, cy + 18), (cx, cy + 14)], fill=col + (255,))  # the knot
+    for x, y, col in ((24, 84, flags[0]), (94, 82, flags[3]), (30, 56, flags[2]), (96, 58, flags[0]),
+                      (84, 92, flags[1]), (34, 98, flags[1])):
+        d.rectangle([x, y, x + 4, y + 4], fill=col)
+
+
+def sign_emblem(d):
+    """The cafe's chalkboard, standing on the street, with the first lemon cake drawn on it."""
+    d.ellipse([30, 92, 90, 100], fill=(0, 0, 0, 60))
+    d.line((42, 22, 32, 98), fill=WOOD_DARK, width=6)  # the easel's legs
+    d.line((78, 22, 88, 98), fill=WOOD_DARK, width=6)
+    d.rounded_rectangle([36, 18, 84, 78], 4, fill=WOOD, outline=WOOD_DARK, width=2)  # the frame
+    d.rectangle([41, 23, 79, 73], fill=(50, 70, 60, 255))  # the board
+    chalk = (245, 245, 235, 255)
+    d.line((46, 31, 74, 31), fill=chalk, width=2)  # a line of writing
+    # A slice of lemon cake: its iced top, the yellow sponge with cream between the layers, a lemon on it.
+    d.polygon([(45, 56), (75, 48), (75, 68), (45, 68)], fill=(255, 215, 80, 255))
+    d.line((45, 62, 75, 58), fill=(250, 245, 210, 255), width=3)
+    d.polygon([(45, 56), (75, 48), (75, 52), (45, 60)], fill=chalk)
+    d.line((75, 48, 75, 68), fill=(200, 150, 40, 255), width=2)
+    d.ellipse([60, 38, 72, 50], fill=(250, 230, 60, 255), outline=(200, 160, 20, 255), width=2)
+    d.line((66, 40, 66, 48), fill=(200, 160, 20, 255))
+    d.line((62, 44, 70, 44), fill=(200, 160, 20, 255))
+
+
+def stall_emblem(d):
+    """A market stall for the party: a striped awning on two poles over a trestle table of bread and jam."""
+    d.rectangle([28, 36, 32, 98], fill=WOOD_DARK)  # the poles
+    d.rectangle([88, 36, 92, 98], fill=WOOD_DARK)
+    stripes = ((90, 170, 90, 255), (255, 250, 240, 255))
+    for j in range(7):  # the awning with a scalloped edge
+        x0 = 20 + j * 11.5
+        d.polygon([(x0 + 4, 22), (x0 + 15.5, 22), (x0 + 11.5, 40), (x0, 40)], fill=stripes[j % 2])
+        d.pieslice([x0, 34, x0 + 11.5, 46], 0, 180, fill=stripes[j % 2])
+    d.line((24, 22, 96, 22), fill=EDGE, width=3)
+    d.ellipse([36, 58, 60, 74], fill=CRUST, outline=SCORED, width=2)  # a loaf
+    d.line((44, 62, 48, 70), fill=SCORED, width=2)
+    d.line((50, 61, 54, 69), fill=SCORED, width=2)
+    for x, lid in ((62, (255, 255, 255, 255)), (74, (240, 120, 120, 255))):  # the jam jars
+        d.rounded_rectangle([x, 58, x + 10, 74], 3, fill=(180, 30, 50, 255), outline=EDGE)
+        d.rectangle([x - 1, 54, x + 11, 59], fill=lid, outline=EDGE)
+        d.rectangle([x + 2, 64, x + 8, 69], fill=(250, 240, 215, 255))  # its label
+    d.rectangle([30, 74, 90, 84], fill=(230, 80, 80, 255), outline=EDGE)  # the table's cloth
+    for x in range(36, 90, 12):
+        d.rectangle([x, 75, x + 5, 83], fill=(255, 250, 240, 255))
+    for x0, x1 in ((38, 48), (82, 72)):  # the trestle's legs
+        d.line((x0, 84, x1, 98), fill=WOOD, width=4)
+        d.line((x1, 84, x0, 98), fill=WOOD, width=4)
+
+
+EMBLEMS = {"task_icon_kiosk": kiosk_emblem, "task_icon_terrace": terrace_emblem, "task_icon_bakery": bakery_emblem,
+           "task_icon_bench": bench_emblem, "task_icon_bread": bread_emblem, "task_icon_flowers": flowers_emblem,
+           "task_icon_guests": guests_emblem, "task_icon_lamps": lamps_emblem, "task_icon_party": party_emblem,
+           "task_icon_sign": sign_emblem, "task_icon_stall": stall_emblem}
 
 
 def photo(name):
