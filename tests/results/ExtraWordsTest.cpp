@@ -336,7 +336,12 @@ TEST_F(ExtraWordsTest, TheDoubleButtonShowsTheFilmMarkBesideItsWords) {
   const float scale = (words[2].x - words[0].x) / label.rectTransform()->rect().width;
   const float inkLeft = (words[0].x + words[2].x) / 2 - label.preferredWidth() * scale / 2;
   EXPECT_LE(film[2].x, inkLeft) << "the film mark runs into the words";
-  EXPECT_LE((words[0].x + words[2].x) / 2 + label.preferredWidth() * scale / 2, face[2].x) << "the words run off the button";
+  // Mark and words sit as one in the middle of the face, clear of its rounded ends (half circles of
+  // half the button's height): the words end as far from the right edge as the mark starts from the left.
+  const float inkRight = (words[0].x + words[2].x) / 2 + label.preferredWidth() * scale / 2;
+  const float end = (face[2].y - face[0].y) / 2;
+  EXPECT_GE(face[2].x - inkRight, 0.6f * end) << "the words run to the button's right edge";
+  EXPECT_NEAR(film[0].x - face[0].x, face[2].x - inkRight, 0.15f * end) << "mark and words off the middle";
 }
 
 // Without a video the double button's toast shows over the pop-up, the landed box included, for as long
