@@ -336,7 +336,54 @@ TEST_F(ExtraWordsTest, TheDoubleButtonShowsTheFilmMarkBesideItsWords) {
   const float scale = (words[2].x - words[0].x) / label.rectTransform()->rect().width;
   const float inkLeft = (words[0].x + words[2].x) / 2 - label.preferredWidth() * scale / 2;
   EXPECT_LE(film[2].x, inkLeft) << "the film mark runs into the words";
-  EXPECT_LE((words[0].x + words[2].x) / 2 + label.preferredWidth() * scale / 2, face[2].x) << "the words run off the button";
+  // Mark and words sit as one in the middle of the face, clear of its rounded ends (half circles of
+  // half the button's height): the words end as far from the right edge as the mark starts from the left.
+  const float inkRight = (words[0].x + words[2].x) / 2 + label.preferredWidth() * scale / 2;
+  const float end = (face[2].y - face[0].y) / 2;
+  EXPECT_GE(face[2].x - inkRight, 0.6f * end) << "the words run to the button's right edge";
+  EXPECT_NEAR(film[0].x - face[0].x, face[2].x - inkRight, 0.15f * end) << "mark and words off the middle";
+}
+
+// A tap on the double button is answered: without a video each tap raises the no-video toast, and the
+// pop-up stays with its reward unclaimed; with one, the video plays and the claim pays double.
+TEST_F(ExtraWordsTest, TappingTheDoubleButtonIsAlwaysAnswered) {
+  canvas->rootCanvas()->gameObject().AddComponent<engine::GraphicRaycaster>();
+  engine::GameObject::Create("EventSystem").AddComponent<engine::EventSystem>();
+  const auto toasts = [] {
+    int n = 0;
+    for (auto& v : Orv::ViewManager::Instance().GetViewLogicList()) n += dynamic_cast<Orv::TipViewLogic*>(v.Get()) != nullptr;
+    return n;
+  };
+  const auto tap = [this](ExtraWordAwardViewLogic* view) {
+    const engine::Vector2 at =
+        engine::RectTransformUtility::WorldToScreenPoint(uiCamera, view->doubleButton->transform().position());
+    engine::Input::QueueTouch(0, at, engine::TouchPhase::Began);
+    Step();
+    engine::Input::QueueTouch(0, at, engine::TouchPhase::Ended);
+    Step();
+  };
+  for (const bool ready : {false, true}) {
+    SCOPED_TRACE(ready);
+    SDKManager::Instance().rewardVideoReady = ready;
+    ExtraWordAwardViewLogic* view = OpenFirstBox();
+    ASSERT_NE(view, nullptr);
+    StepSeconds(0.2f + 0.7f + 0.8f + 0.4f);
+    const int coins = Coins();
+    tap(view);
+    if (!ready) {
+      EXPECT_EQ(toasts(), 1);
+      tap(view);
+      EXPECT_EQ(toasts(), 2) << "the second tap is answered too";
+      EXPECT_FALSE(view->IsGetReward);
+      EXPECT_EQ(Award(), view) << "the pop-up stays";
+      view->OnClickClaim();
+      StepSeconds(3);
+    } else {
+      SDKManager::Instance().FinishRewardVideo(true);
+      EXPECT_EQ(Coins(), coins + 40);
+      StepSeconds(3);
+    }
+  }
 }
 
 // Without a video the double button's toast shows over the pop-up, the landed box included, for as long
