@@ -306,19 +306,23 @@ TEST_F(WheelViewLogicTest, TheWonSlotInTheMiddleStaysClearOfTheSlotsOnTheWheel) 
     v->btnState = BtnState::Spin;
     v->onClickSpin();
     SpinToStop(*v);
-    Frames(60);  // the won cell's pop has ended
-    ASSERT_TRUE(v->rewardNode->activeSelf());
-    const auto middle = parts(*won);
-    ASSERT_FALSE(middle.empty());
-    size_t checked = 0;
-    for (const auto& h : v->itemList) {
-      ASSERT_NE(h.Get(), nullptr);
-      for (const auto& q : parts(h->transform())) {
-        ++checked;
-        for (const auto& m : middle) EXPECT_FALSE(overlap(q, m)) << h->gameObject().name() << " slot " << h->index;
+    // At the top of the pop (its largest, 0.3 s after the stop) and once it has settled.
+    for (const int frames : {18, 42}) {
+      SCOPED_TRACE(frames == 18 ? "the pop at its largest" : "the pop settled");
+      Frames(frames);
+      ASSERT_TRUE(v->rewardNode->activeSelf());
+      const auto middle = parts(*won);
+      ASSERT_FALSE(middle.empty());
+      size_t checked = 0;
+      for (const auto& h : v->itemList) {
+        ASSERT_NE(h.Get(), nullptr);
+        for (const auto& q : parts(h->transform())) {
+          ++checked;
+          for (const auto& m : middle) EXPECT_FALSE(overlap(q, m)) << h->gameObject().name() << " slot " << h->index;
+        }
       }
+      EXPECT_GE(checked, 8u);
     }
-    EXPECT_GE(checked, 8u);
     v->rewardNode->SetActive(false);
   }
 }
