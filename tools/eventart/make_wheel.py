@@ -134,6 +134,8 @@ SLOT_COUNT = 198
 # The won slot's light behind the won cell in the wheel's middle: it stops inside the ring of the slots'
 # pictures, so it never washes them out.
 WON_LIGHT = 160
+# The won cell's count, under its picture (from the cell's centre, which is the wheel's middle).
+WON_COUNT = -50
 
 
 def png(name, w, h, shade):
@@ -248,9 +250,11 @@ def cell(at="", active=True, won=False):
     """A slot cell: a node at the wheel's centre whose pictures stand at the rim, so turning it places them.
     `at` is the cell's path in the layout it belongs to ("" for the cell's own layout).
     On the wheel a slot's count stands out by the rim, beyond its picture, so the middle stays free for the
-    won cell; the won cell (`won`) keeps its count under its picture, where it pops up in that middle."""
+    won cell; the won cell (`won`) keeps its count under its picture, where it pops up in that middle. The won
+    cell's picture stands on the cell's own centre, so its pop grows it about the wheel's middle instead of
+    pushing it out over a slot's picture."""
     p = at + "/" if at else ""
-    picture, count, box = (150, 88, (120, 40)) if won else (SLOT_PICTURE, SLOT_COUNT, (90, 36))
+    picture, count, box = (0, WON_COUNT, (120, 40)) if won else (SLOT_PICTURE, SLOT_COUNT, (90, 36))
     return node("WheelItem", rect((0, 0), (100, 100)), [{"type": "WheelItemLogic", "fields": {
         "icon": ref(p + "icon", "Image"), "iconSkin": ref(p + "iconSkin", "Image"), "lbNum": ref(p + "lbNum", "Text")}}], [
         node("icon", rect((0, picture), (96, 96)), [img(None, preserveAspect=True)]),
@@ -329,7 +333,7 @@ def wheel_view(logic="WheelViewLogic", name="WheelView"):
         reward_children = [
             node("rewardLight_one", rect((0, 0), (WON_LIGHT, WON_LIGHT)), [img("ui_luckywheel_glow"), {"type": "Animation", "fields": {
                 "clips": ["Anim/Wheel/CookBookItem_BGL_ani"], "playAutomatically": False}}]),
-            node("NormalRewardNode", rect((0, -150), (100, 100)), [],
+            node("NormalRewardNode", rect((0, 0), (100, 100)), [],
                  [cell("ContentNode/rewardNode/NormalRewardNode/WheelItem", won=True)]),
             node("ShopRewardNode", rect((0, 0), (440, 400)), [img("ui_luckywheel_panel", type=1)], [
                 node("ShopDiscountNode", rect((150, 150), (110, 70)), [img("gamewheel_discount")],
@@ -342,7 +346,7 @@ def wheel_view(logic="WheelViewLogic", name="WheelView"):
         reward_children = [
             node("rewardLight_one", rect((0, 0), (WON_LIGHT, WON_LIGHT)), [img("ui_luckywheel_glow"), {"type": "Animation", "fields": {
                 "clips": ["Anim/Wheel/CookBookItem_BGL_ani"], "playAutomatically": False}}]),
-            node("rewardWheelNode", rect((0, -150), (100, 100)), [],
+            node("rewardWheelNode", rect((0, 0), (100, 100)), [],
                  [cell("ContentNode/rewardNode/rewardWheelNode/WheelItem", won=True)])]
     reward = node("rewardNode", rect((0, 60), (480, 480)), [], reward_children, active=False)
     content = node("ContentNode", rect((0, -60), (620, 980)), [img("ui_luckywheel_panel", raycast=True, type=1)], [

@@ -215,18 +215,10 @@ void WheelViewLogic::BtnStateEntered(BtnState state) {
   }
 }
 
-// The claim shares its row with the double: beside it (its mirror across the middle) while the double
-// shows, alone in the middle while the double waits.
+// The claim keeps its place left of the double's from the stop on, also while the double waits: a finger on
+// its way to the claim must not see it move.
 void WheelViewLogic::ShowVideoClaim(bool show) {
-  engine::GameObject* video = btnVideoClaim.Get();
-  if (!video) return;
-  video->SetActive(show);
-  engine::Transform* row = video->transform().parent();
-  engine::Transform* claim = row ? row->Find("btnClaim2") : nullptr;
-  if (!claim) return;
-  engine::Vector3 at = claim->localPosition();
-  at.x = show ? -video->transform().localPosition().x : 0.0f;
-  claim->set_localPosition(at);
+  if (engine::GameObject* video = btnVideoClaim.Get()) video->SetActive(show);
 }
 
 void WheelViewLogic::ChangeLightState(WheelLightState state) {

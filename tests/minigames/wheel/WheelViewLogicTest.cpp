@@ -306,19 +306,23 @@ TEST_F(WheelViewLogicTest, TheWonSlotInTheMiddleStaysClearOfTheSlotsOnTheWheel) 
     v->btnState = BtnState::Spin;
     v->onClickSpin();
     SpinToStop(*v);
-    Frames(60);  // the won cell's pop has ended
-    ASSERT_TRUE(v->rewardNode->activeSelf());
-    const auto middle = parts(*won);
-    ASSERT_FALSE(middle.empty());
-    size_t checked = 0;
-    for (const auto& h : v->itemList) {
-      ASSERT_NE(h.Get(), nullptr);
-      for (const auto& q : parts(h->transform())) {
-        ++checked;
-        for (const auto& m : middle) EXPECT_FALSE(overlap(q, m)) << h->gameObject().name() << " slot " << h->index;
+    // At the top of the pop (its largest, 0.3 s after the stop) and once it has settled.
+    for (const int frames : {18, 42}) {
+      SCOPED_TRACE(frames == 18 ? "the pop at its largest" : "the pop settled");
+      Frames(frames);
+      ASSERT_TRUE(v->rewardNode->activeSelf());
+      const auto middle = parts(*won);
+      ASSERT_FALSE(middle.empty());
+      size_t checked = 0;
+      for (const auto& h : v->itemList) {
+        ASSERT_NE(h.Get(), nullptr);
+        for (const auto& q : parts(h->transform())) {
+          ++checked;
+          for (const auto& m : middle) EXPECT_FALSE(overlap(q, m)) << h->gameObject().name() << " slot " << h->index;
+        }
       }
+      EXPECT_GE(checked, 8u);
     }
-    EXPECT_GE(checked, 8u);
     v->rewardNode->SetActive(false);
   }
 }
@@ -409,8 +413,9 @@ TEST_F(WheelViewLogicTest, TheDoubleClaimWithNoVideoShowsTheToastAndKeepsTheButt
 }
 
 // "Double it!" comes up a second after every stop, not only the first of the screen's life, and the claim
-// beside it stands left of the middle only while it is there: alone, it is centred under the wheel.
-TEST_F(WheelViewLogicTest, TheDoubleComesUpAfterEveryStopAndALoneClaimStandsInTheMiddle) {
+// stands in its place left of the double from the stop on: the double's coming moves nothing under a finger
+// already on its way to the claim.
+TEST_F(WheelViewLogicTest, TheDoubleComesUpAfterEveryStopBesideAClaimThatStaysPut) {
   const auto claimX = [](WheelViewLogic& v) {
     engine::GameObject* both = v.btnNodeList[static_cast<size_t>(BtnState::VideoClaim)].Get();
     engine::Transform* claim = both ? both->transform().Find("btnClaim2") : nullptr;
@@ -427,10 +432,11 @@ TEST_F(WheelViewLogicTest, TheDoubleComesUpAfterEveryStopAndALoneClaimStandsInTh
       SpinToStop(*v);
       ASSERT_EQ(v->btnState, BtnState::VideoClaim);
       EXPECT_FALSE(v->btnVideoClaim->activeSelf()) << "the double waits a second";
-      EXPECT_FLOAT_EQ(claimX(*v), 0.0f) << "the lone claim stands in the middle";
+      const float lone = claimX(*v);
+      EXPECT_LT(lone, -100.0f) << "the claim stands where it stays, left of the double's place";
       Frames(65);
       EXPECT_TRUE(v->btnVideoClaim->activeSelf()) << "the double is up";
-      EXPECT_LT(claimX(*v), -100.0f) << "the claim stands left of the double";
+      EXPECT_FLOAT_EQ(claimX(*v), lone) << "the claim did not move when the double came";
       v->onClickClaim();
       Frames(80);
       ASSERT_EQ(v->btnState, BtnState::Spin);
