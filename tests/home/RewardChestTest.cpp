@@ -174,6 +174,13 @@ TEST_F(RewardChestTest, ThePlainChestIsDrawnInWoodAndGoldAndItsLidOpensWithinIts
   EXPECT_LE(lidRight, bodyRight + slack) << "the open lid stays over the box";
   EXPECT_GT(chest->OpenBoxImg2->transform().position().y, chest->OpenBoxImg1->transform().position().y)
       << "the open lid stands above the body";
+  // The rewards' board ends above the open lid, a little apart, so its rim never lies on the lid.
+  ASSERT_TRUE(chest->beijing_light.Get() && chest->beijing_light->activeInHierarchy());
+  engine::Vector3 board[4], lid[4];
+  chest->beijing_light->rectTransform()->GetWorldCorners(board);
+  chest->OpenBoxImg2->rectTransform()->GetWorldCorners(lid);
+  const float boardFoot = std::min(board[0].y, board[2].y), lidTop = std::max(lid[0].y, lid[2].y);
+  EXPECT_GE(boardFoot - lidTop, slack) << "the board's lower edge lies on the lid";
 }
 
 TEST_F(RewardChestTest, OpeningGrantsSilentlyAndACellShowsEachReward) {

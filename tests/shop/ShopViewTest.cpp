@@ -442,6 +442,46 @@ TEST_F(ShopViewTest, TheDiscountSignStandsClearOfThePriceButtonOnEveryBackground
   EXPECT_GE(signs, 3) << "the gift, coin and no-ads backgrounds";
 }
 
+// The "Hot" mark of a recommended row stands in its cell's corner clear of the row's picture (the coin
+// stack, the gem, the gift pack at its own size).
+TEST_F(ShopViewTest, TheHotMarkStandsClearOfTheRowsPicture) {
+  IShopItem coins = Row(3, 2, "1001|3000"), gift = Row(7, 3, "1001|5000;1004|250");
+  coins.recommend = gift.recommend = 1;
+  gift.file = "giftPack5";  // the largest pack picture
+  ServeCatalogue({coins, gift});
+  Ranks("3;7", "3;7");
+  ShopViewLogic* shop = OpenShop();
+  ASSERT_NE(shop, nullptr);
+  shop->SetCurShowStatus(true);
+  shop->UpdateScrollViewList(ShopViewItemAniStatus::NORMAL);
+  Step(20);
+  auto box = [](engine::GameObject& go) {
+    std::array<engine::Vector3, 4> c;
+    go.rectTransform()->GetWorldCorners(c.data());
+    return c;
+  };
+  int checked = 0;
+  for (int id : {3, 7}) {
+    SCOPED_TRACE(id);
+    ShopItemLogic* cell = CellOf(*shop, id);
+    ASSERT_TRUE(cell && cell->curBgNode.Get());
+    engine::GameObject* hot = cell->curBgNode->FindDeep("hotBg");
+    ASSERT_TRUE(hot && hot->activeInHierarchy()) << "the row is recommended";
+    const auto h = box(*hot), c = box(*cell->curBgNode);
+    const float gap = 4 * (c[2].x - c[0].x) / cell->curBgNode->rectTransform()->rect().width;
+    EXPECT_LE(h[1].y, c[1].y) << "inside the cell";
+    for (const char* name : {"showImage", "showImageGold", "showImageDiamond", "icon"}) {
+      engine::GameObject* pic = cell->curBgNode->FindDeep(name);
+      if (!pic || !pic->activeInHierarchy() || pic->transform().parent() != &cell->curBgNode->transform()) continue;
+      ++checked;
+      const auto p = box(*pic);
+      const bool apart = h[0].x >= p[2].x + gap || h[2].x + gap <= p[0].x || h[0].y >= p[1].y + gap || h[1].y + gap <= p[0].y;
+      EXPECT_TRUE(apart) << "the hot mark lies on " << name;
+    }
+  }
+  EXPECT_EQ(checked, 2) << "the coin stack and the gift pack";
+}
+
 TEST_F(ShopViewTest, TheBannerTurnsEveryConfiguredSecondsUnlessDragged) {
   IShopItem a = Row(9, 7), b = Row(19, 7);
   a.recommend = b.recommend = 1;

@@ -161,7 +161,8 @@ def chest():
         "children": [
             # the dim is a child of its own, so that it alone reaches out over the whole screen
             node("GrayBg", None, [image(None, "#000000B0", raycast=True), prefabnodes.fit_screen()]),
-            node("beijing_light", rect((0, LIGHT_Y), (560, 560)), [image("ui_pop_panel", "#9C6B3FFF")], active=False),
+            # the board behind the rewards and the banner ends a little above the open lid
+            node("beijing_light", rect((0, LIGHT_Y), (560, 530)), [image("ui_pop_panel", "#9C6B3FFF")], active=False),
             node("rewardList_coin", rect((0, COIN_ROW_Y), (520, 160)), [grid(2)]),
             node("rewardList_prop", rect((0, PROP_ROW_Y), (520, 160)), [grid(4)]),
             node("startList", rect((0, BOX_Y), (10, 10))),

@@ -67,8 +67,8 @@ UI_TEXTS = [
     ("DoublePizza_test1", "Every won level gives double pizzas for {#0} minutes."),
     ("DoublePizza_test2", "Videos left today:"),
     ("DoubleReward_title", "Double Rewards"),
-    ("DoubleReward_test1", "Every delivered order pays double"),
-    ("DoubleReward_test2", "until the event ends."),
+    ("DoubleReward_test1", "Every delivered order pays"),
+    ("DoubleReward_test2", "double until the event ends."),
     ("Pizza_Help_title1", "Each won level earns you pizzas."),
     ("Pizza_Help_title2", "Deliver them for rewards and boxes!"),
     ("Pizza_Tokens_title1", "Not enough pizzas"),
@@ -475,10 +475,11 @@ def details():
         # The rewards card under the time row and left of the button, a gap from each.
         node("Reward1Bg", (-85, -37), (220, 90), [img("ui_takeaway_row_bg1")]),
         node("Reward1Bg2", (-85, -37), (220, 90), [img("ui_takeaway_row_bg2")], active=False),
-        label("LabReward1Title", (-85, -5), (200, 26), 20),
+        label("LabReward1Title", (-105, -5), (160, 26), 20),
         node("Reward1ItemNode1", (-135, -49), (90, 80)),
         node("Reward1ItemNode2", (-35, -49), (90, 80)),
-        node("ImgDoubleReward1", (25, -15), (70, 34), [img("ui_takeaway_double"), anim(["TakeawayDouble_ani"], "TakeawayDouble_ani")],
+        # the bought pack's x2 mark in the card's top right corner, right of the title
+        node("ImgDoubleReward1", (-16, -11), (70, 34), [img("ui_takeaway_double"), anim(["TakeawayDouble_ani"], "TakeawayDouble_ani")],
              [label("LabDoubleNum1", (0, 1), (66, 30), 22, WHITE)], active=False),
         node("BtnDeliver", (122, -80), (156, 64), [img("ui_takeaway_btn_green", raycast=True),
                                                    {"type": "AniButton", "fields": {"onClick": [
@@ -493,10 +494,10 @@ def details():
         label("LabTime2Time", (100, 80), (120, 36), 28, "#3C64B4FF"),
         node("Reward2Bg", (-85, -10), (220, 110), [img("ui_takeaway_row_bg1")]),
         node("Reward2Bg2", (-85, -10), (220, 110), [img("ui_takeaway_row_bg2")], active=False),
-        label("LabReward2Title", (-85, 30), (200, 26), 20),
+        label("LabReward2Title", (-105, 30), (160, 26), 20),
         node("Reward2ItemNode1", (-135, -20), (90, 80)),
         node("Reward2ItemNode2", (-35, -20), (90, 80)),
-        node("ImgDoubleReward2", (25, 16), (70, 34), [img("ui_takeaway_double"), anim(["TakeawayDouble_ani"], "TakeawayDouble_ani")],
+        node("ImgDoubleReward2", (-16, 26), (70, 34), [img("ui_takeaway_double"), anim(["TakeawayDouble_ani"], "TakeawayDouble_ani")],
              [label("LabDoubleNum2", (0, 1), (66, 30), 22, WHITE)], active=False),
         node("VideoButton", (120, -80), (172, 64), [img("ui_takeaway_btn_video", raycast=True),
                                                     {"type": "AniButton", "fields": {"onClick": [
@@ -634,11 +635,12 @@ def shop_view():
             node("Img" + name + "Bg", (0, 0), size, [img(sprite)]),
             node("Img" + name + "BgGray", (0, 0), size, [img("ui_takeaway_btn_gray")], active=False)] + children)
 
-    # Each offer's texts take the row right of its picture (which reaches x -135), clear of it and in the row's frame.
+    # Each offer's texts take the row right of its picture (which reaches x -135), clear of it and a margin inside
+    # the row's frame.
     video = node("VideoNode", (0, 140), (540, 250), [img("ui_takeaway_shop_cell")], [
         node("VideoIcon", (-190, 10), (110, 110), [img("ui_takeaway_pizza")]),
         label("VideoLabTitle", (70, 90), (380, 40), 30),
-        label("VideoLabInfo1", (70, 36), (380, 60), 22),
+        label("VideoLabInfo1", (60, 36), (360, 60), 22),
         label("VideoLabInfo2", (-10, -30), (300, 30), 22),
         node("VideoTipBg", (150, -30), (60, 34), [img("ui_takeaway_double")], [label("VideoLabTips", (0, 1), (56, 30), 22, WHITE)]),
         two_state("BtnVideo", (120, -85), (200, 64), "ui_takeaway_btn_video", "OnClickDoubleItem",
@@ -649,8 +651,8 @@ def shop_view():
     buy = node("BuyNode", (0, -130), (540, 250), [img("ui_takeaway_shop_cell")], [
         node("BuyIcon", (-190, 10), (110, 110), [img("ui_takeaway_gift_2")]),
         label("BuyLabTitle", (70, 90), (380, 40), 30),
-        label("BuyLabInfo1", (70, 46), (380, 34), 22),
-        label("BuyLabInfo2", (70, 14), (380, 34), 22),
+        label("BuyLabInfo1", (60, 46), (360, 34), 22),
+        label("BuyLabInfo2", (60, 14), (360, 34), 22),
         node("BuyRewardShopItemNode", (-20, -40), (200, 50), None, [
             node("RewardBaseNode", (0, 0), (80, 50), None, [
                 node("ImgItemIcon", (-20, 0), (40, 40), [img("common_gold_small_new")]),

@@ -408,7 +408,8 @@ def slot_machine_view():
         spin_button("TenBtn", (-23.3, -10.1), "ui_slotmachine_btn_ten", "OnClickTenSpin", "TenText", [
             bubble("TenBubble", "TenNum", (0, -22))])])
     content = node("ContentBg", (0, -40), (600, 940), [img("ui_slotmachine_body", raycast=True)], [
-        node("TitleBg", (0, 418), (360, 74), [img("ui_slotmachine_title_bg")], [label("Title", (0, 4), (340, 60), 40, WHITE)]),
+        # the title in the frame's dark red on its yellow pill (white on yellow hardly read)
+        node("TitleBg", (0, 418), (360, 74), [img("ui_slotmachine_title_bg")], [label("Title", (0, 4), (340, 60), 40, "#7A1E12FF")]),
         node("HelpBtn", (-240, 418), (64, 64), [img("ui_slotmachine_help", raycast=True), bound("OnClickHelp")]),
         node("CloseBtn", (240, 418), (64, 64), [img("ui_slotmachine_close", raycast=True), bound("OnClickClose")]),
         bulbs_off, lights,

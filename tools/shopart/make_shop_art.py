@@ -383,31 +383,34 @@ def daily_children(buy=BUY, with_hot=True):
 def shop_item():
     limited = animated(node("bgLimited", (0, 0), (600, 300), None, limited_children()))
     daily = animated(node("bgDaily", (0, 0), (600, 220), [img("ui_shop_cell_daily")], daily_children()))
+    # The pack's picture takes its own size (up to 220 x 190): it stands low enough for the hot mark in the
+    # top left corner to stay clear of it.
     gift = animated(node("bgGift", (0, 0), (600, 260), [img("ui_shop_cell_gift")], [
-        node("effect", (-170, 10), (200, 200), [img("ui_shop_sparkle")]),
-        node("showImage", (-170, 5), (210, 180), [img("ui_shop_rewardImage_giftPack1")]),
-        node("LV1_3", (-170, -95), (120, 34), [img("ui_shop_lv1_3")]),
-        node("LV4", (-170, -95), (120, 34), [img("ui_shop_lv4")], active=False),
-        node("LV5", (-170, -95), (120, 34), [img("ui_shop_lv5")], active=False),
+        node("effect", (-170, -5), (200, 200), [img("ui_shop_sparkle")]),
+        node("showImage", (-170, -10), (210, 180), [img("ui_shop_rewardImage_giftPack1")]),
+        node("LV1_3", (-170, -108), (120, 34), [img("ui_shop_lv1_3")]),
+        node("LV4", (-170, -108), (120, 34), [img("ui_shop_lv4")], active=False),
+        node("LV5", (-170, -108), (120, 34), [img("ui_shop_lv5")], active=False),
     ] + reward_rows((-20, 60), (-20, 5)) + [
         btn("buyBtn", (150, -75), (190, 72), "ui_shop_btn_buy", *BUY),
-        hot((-245, 105)),
+        hot((-245, 109)),
         discount_tag((215, 105)),
     ]))
+    # The one-row cells' picture sits under the hot mark's corner, clear of it.
     gold = animated(node("bgGold", (0, 0), (600, 150), [img("ui_shop_cell")], [
-        node("showImageGold", (-225, 0), (120, 120), [img("ui_common_BigGoldMore")]),
-        node("showImageDiamond", (-225, 0), (120, 120), [img("ui_common_BigGemMore")], active=False),
+        node("showImageGold", (-225, -20), (100, 100), [img("ui_common_BigGoldMore")]),
+        node("showImageDiamond", (-225, -20), (100, 100), [img("ui_common_BigGemMore")], active=False),
     ] + reward_rows((-140, 0), (-140, -200)) + [
         btn("buyBtn", (180, -5), (190, 72), "ui_shop_btn_buy", *BUY),
-        hot((-245, 52)),
+        hot((-240, 54)),
         discount_tag(ROW_TAG),
     ]))
     removead = animated(node("bgRemoveAd", (0, 0), (600, 150), [img("ui_shop_cell_removead")], [
-        node("icon", (-225, 0), (110, 110), [img("ui_shop_noads")]),
+        node("icon", (-225, -20), (100, 100), [img("ui_shop_noads")]),
         label("RemoveAdTitle", (-40, 22), (260, 44), 30, INK, 4),
         label("RemoveAdTimeText", (-40, -25), (260, 36), 24, "#4A6FA5FF", 4),
         btn("buyBtn", (180, -5), (190, 72), "ui_shop_btn_buy", *BUY),
-        hot((-245, 52)),
+        hot((-240, 54)),
         discount_tag(ROW_TAG),
     ]))
     more = animated(node("bgMore", (0, 0), (600, 100), None, [

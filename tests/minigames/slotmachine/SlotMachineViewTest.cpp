@@ -39,6 +39,7 @@
 #include "player/ItemDataModel.h"
 #include "player/LocalizedLang.h"
 #include "shop/ShopTest.h"
+#include "support/SpritePixels.h"
 #include "shop/ShopViewLogic.h"
 #include "ui/ViewManager.h"
 
@@ -255,6 +256,18 @@ TEST_F(SlotMachineViewTest, TheAmountsOnTheReelsStandClearOfTheWindowsEdges) {
     }
   }
   EXPECT_GE(checked, 3 * 3 * 4) << "three rows of amounts in each reel's window";
+}
+
+// The title reads clearly on its pill.
+TEST_F(SlotMachineViewTest, TheTitleStandsOutFromItsPill) {
+  SlotMachineViewLogic* v = Open();
+  ASSERT_NE(v, nullptr);
+  ASSERT_TRUE(v->titleText.Get());
+  engine::Transform* pill = v->titleText->transform().parent();
+  const engine::Image* face = pill ? pill->gameObject().GetComponent<engine::Image>() : nullptr;
+  ASSERT_NE(face, nullptr);
+  ASSERT_GT(SpriteLuminance(face->sprite.name()), 0.0f) << "the pill's picture is found";
+  EXPECT_GE(ContrastRatio(v->titleText->color, TintedGround(face->sprite.name(), face->color)), 4.5f);
 }
 
 TEST_F(SlotMachineViewTest, CountDownTextHasNoLeadingZeros) {

@@ -331,10 +331,11 @@ TEST_F(TakeawayViewTest, TheOrderPanelsTimeRewardsAndButtonStandApartOnThePanel)
     const char* state;
     engine::GameObject* panel;
     std::vector<engine::GameObject*> parts;
+    engine::GameObject* doubleBadge;  // the bought pack's mark, on the rewards card (the second part)
   } cases[] = {
-      {"waiting", &v->ImgShow1Bg->gameObject(), {v->RewardTime1.Get(), v->Reward1Bg.Get(), v->BtnDeliver.Get()}},
+      {"waiting", &v->ImgShow1Bg->gameObject(), {v->RewardTime1.Get(), v->Reward1Bg.Get(), v->BtnDeliver.Get()}, v->ImgDoubleReward1.Get()},
       {"under way", v->ShowNode2->transform().Find("ImgShow2Bg") ? &v->ShowNode2->transform().Find("ImgShow2Bg")->gameObject() : nullptr,
-       {&v->LabTime2Title->gameObject(), v->Reward2Bg.Get(), v->VideoButton.Get()}},
+       {&v->LabTime2Title->gameObject(), v->Reward2Bg.Get(), v->VideoButton.Get()}, v->ImgDoubleReward2.Get()},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.state);
@@ -356,6 +357,44 @@ TEST_F(TakeawayViewTest, TheOrderPanelsTimeRewardsAndButtonStandApartOnThePanel)
         const bool apart = a.x1 + gap <= b.x0 || b.x1 + gap <= a.x0 || a.y1 + gap <= b.y0 || b.y1 + gap <= a.y0;
         EXPECT_TRUE(apart) << a.name << " and " << b.name << " touch or overlap";
       }
+    ASSERT_NE(c.doubleBadge, nullptr);
+    const Box badge = box(c.doubleBadge), card = parts[1];
+    EXPECT_TRUE(badge.x0 >= card.x0 && badge.x1 <= card.x1 && badge.y0 >= card.y0 && badge.y1 <= card.y1)
+        << "the x2 badge hangs over its rewards card";
+  }
+}
+
+// The pizza shop's offer texts stand inside their cards with a margin: each label keeps clear of the card's
+// edges and its text fits the label on one line.
+TEST_F(TakeawayViewTest, TheShopsOfferTextsFitTheirCards) {
+  Period(ScreenParams(), {});
+  TakeawayShopViewLogic* shop = OpenShop();
+  ASSERT_NE(shop, nullptr);
+  auto corners = [](engine::GameObject& go) {
+    std::array<engine::Vector3, 4> c;
+    go.rectTransform()->GetWorldCorners(c.data());
+    return c;
+  };
+  struct Case {
+    engine::GameObject* card;
+    engine::Text* label;
+    bool oneLine;
+  } cases[] = {
+      {shop->VideoNode.Get(), shop->VideoLabInfo1.Get(), false},
+      {shop->BuyNode.Get(), shop->BuyLabInfo1.Get(), true},
+      {shop->BuyNode.Get(), shop->BuyLabInfo2.Get(), true},
+  };
+  for (const Case& c : cases) {
+    ASSERT_TRUE(c.card && c.label);
+    SCOPED_TRACE(c.label->text);
+    const auto card = corners(*c.card), label = corners(c.label->gameObject());
+    const float unit = (card[2].x - card[0].x) / c.card->rectTransform()->rect().width;
+    EXPECT_GE(label[0].x - card[0].x, 20 * unit) << "left margin";
+    EXPECT_GE(card[2].x - label[2].x, 20 * unit) << "right margin";
+    const float width = c.label->gameObject().rectTransform()->rect().width;
+    if (c.oneLine) {
+      EXPECT_LE(c.label->GetPreferredSize(0).x, width) << "wider than its label";
+    }
   }
 }
 
