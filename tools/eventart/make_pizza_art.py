@@ -275,7 +275,8 @@ def write_pictures():
         "ui_takeaway_help3": delivery(150, 120),
         # Plain inside: a lighter top half would end across the captions.
         "ui_takeaway_help_panel": shop.card(580, 700, (255, 244, 228), (214, 120, 70), light=False),
-        "ui_takeaway_shop_panel": shop.card(600, 760, (255, 244, 228), (214, 120, 70)),
+        # Plain: a lighter band would end across the offers' cards, wider than them.
+        "ui_takeaway_shop_panel": shop.card(600, 760, (255, 244, 228), (214, 120, 70), light=False),
         "ui_takeaway_shop_cell": shop.card(540, 250, (255, 252, 244), (220, 170, 120), radius=20),
         "ui_takeaway_red": shop.pill(26, 26, (230, 50, 50)),
         "ui_takeaway_end_bg": shop.card(540, 260, (255, 252, 244), (220, 170, 120), radius=20),
@@ -656,7 +657,7 @@ def shop_view():
         node("BuyRewardShopItemNode", (-20, -40), (200, 50), None, [
             node("RewardBaseNode", (0, 0), (80, 50), None, [
                 node("ImgItemIcon", (-20, 0), (40, 40), [img("common_gold_small_new")]),
-                label("ImgItemNum", (22, 0), (60, 36), 22)]),
+                label("ImgItemNum", (42, 0), (60, 36), 22)]),  # clear of the icon
             node("RewardOtherNode", (85, 0), (10, 10))]),
         two_state("BtnBuy", (150, -85), (200, 64), "ui_takeaway_btn_green", "OnClickDoubleReward",
                   [label("LabBtnBuy", (0, 2), (190, 50), 24, WHITE)]),

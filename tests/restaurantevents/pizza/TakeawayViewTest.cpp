@@ -21,6 +21,7 @@
 #include "home/TopViewSubCell.h"
 #include "restaurantevents/pizza/TakeawayBoxUILogic.h"
 #include "engine/render/Camera.h"
+#include "engine/render/Texture2D.h"
 #include "engine/scene/Layout.h"
 #include "home/CommonReceiveRewardsViewLogic.h"
 #include "home/TopUIViewLogic.h"
@@ -396,6 +397,27 @@ TEST_F(TakeawayViewTest, TheShopsOfferTextsFitTheirCards) {
       EXPECT_LE(c.label->GetPreferredSize(0).x, width) << "wider than its label";
     }
   }
+}
+
+// The gift row's coin count reads beside its coin, and the panel under the two offers is one plain colour
+// (a lighter band over its upper half ended across the cards and ran out past their edges).
+TEST_F(TakeawayViewTest, TheShopsGiftCountStandsBesideItsCoinOnAPlainPanel) {
+  Period(ScreenParams(), {});
+  TakeawayShopViewLogic* shop = OpenShop();
+  ASSERT_NE(shop, nullptr);
+  ASSERT_TRUE(shop->ImgItemIcon.Get() && shop->ImgItemNum.Get());
+  engine::Vector3 icon[4], count[4];
+  shop->ImgItemIcon->rectTransform()->GetWorldCorners(icon);
+  shop->ImgItemNum->gameObject().rectTransform()->GetWorldCorners(count);
+  EXPECT_GE(count[0].x, icon[2].x) << "the count's box starts on the coin";
+
+  const auto panel = engine::Texture2D::Load("Atlas/ui_takeaway/ui_takeaway_shop_panel");
+  ASSERT_NE(panel, nullptr);
+  const engine::Color32 upper = panel->GetPixel32(panel->width / 2, panel->height * 3 / 4);
+  const engine::Color32 lower = panel->GetPixel32(panel->width / 2, panel->height / 4);
+  EXPECT_TRUE(upper.r == lower.r && upper.g == lower.g && upper.b == lower.b)
+      << "upper half " << int(upper.r) << "," << int(upper.g) << "," << int(upper.b) << " against lower half "
+      << int(lower.r) << "," << int(lower.g) << "," << int(lower.b);
 }
 
 TEST_F(TakeawayViewTest, ADeliverySpendsCountsStartsTheTripAndTellsTheHeadsInOrder) {
