@@ -13,6 +13,7 @@
 #include "core/Display.h"
 #include "support/EventCounter.h"
 #include "core/UserEventType.h"
+#include "engine/scene/RectTransform.h"
 #include "engine/store/Files.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
@@ -245,6 +246,43 @@ TEST_F(DiceBoardViewsTest, TheTutorialCellAndTheDestination) {
       EXPECT_EQ(end->ImgDecorate->sprite.name(), "Ice_GiftBag_hight");
     }
     board->CloseView();
+  }
+}
+
+// The face bubble over the token after a landing leaves the rewards of the cells around it in sight: on
+// every kind of turn of the path (the next cell above, beside, at a corner), no other cell's icon is covered
+// by more than a sliver.
+TEST_F(DiceBoardViewsTest, TheFaceBubbleLeavesTheNeighboursRewardsInSight) {
+  struct Box {
+    float left, bottom, right, top;
+  };
+  auto box = [](const engine::Transform& t) {
+    engine::Vector3 c[4];
+    dynamic_cast<const engine::RectTransform&>(t).GetWorldCorners(c);
+    return Box{std::min(c[0].x, c[2].x), std::min(c[0].y, c[2].y), std::max(c[0].x, c[2].x), std::max(c[0].y, c[2].y)};
+  };
+  for (int at : {0, 2, 3, 4, 6, 9, 12, 14}) {
+    SCOPED_TRACE(at);
+    RichmanViewLogic* v = OpenBoard(1, at);
+    ASSERT_NE(v, nullptr);
+    ASSERT_NE(v->mPlayer.Get(), nullptr);
+    const Box bubble = box(v->mPlayer->ImgFaceBg->transform());
+    int near = 0;
+    for (RichmanItemLogic* page : Pages(*v))
+      for (const auto& [index, handle] : page->mGridDic) {
+        RichmanMapCellLogic* cell = handle.Get();
+        if (!cell || index == at || !cell->ImgIcon.Get()) continue;
+        const Box icon = box(cell->ImgIcon->transform());
+        const float w = std::min(bubble.right, icon.right) - std::max(bubble.left, icon.left);
+        const float h = std::min(bubble.top, icon.top) - std::max(bubble.bottom, icon.bottom);
+        const float area = (icon.right - icon.left) * (icon.top - icon.bottom);
+        if (std::abs(index - at) <= 1) ++near;
+        if (w > 0 && h > 0) {
+          EXPECT_LT(w * h / area, 0.1f) << "the bubble hides the reward of cell " << index;
+        }
+      }
+    EXPECT_GE(near, 1) << "the cells next to the token are built";
+    v->CloseView();
   }
 }
 

@@ -229,10 +229,11 @@ def fountain(w, h):
 
 
 def bubble(w, h):
+    # The tail leaves the lower left corner: the bubble stands at the token's upper right and points at its head.
     img = canvas(w, h)
     d = ImageDraw.Draw(img)
     d.rounded_rectangle((2, 2, w - 3, h * 0.8), 26, fill=(255, 255, 255), outline=(200, 170, 130), width=4)
-    d.polygon([(w * 0.4, h * 0.78), (w * 0.6, h * 0.78), (w * 0.5, h - 3)], fill=(255, 255, 255))
+    d.polygon([(w * 0.16, h * 0.74), (w * 0.42, h * 0.78), (w * 0.06, h - 3)], fill=(255, 255, 255))
     return img
 
 
@@ -427,7 +428,9 @@ def token(base="ContentBg/GameObjPlayer/"):
             "skeletonDataAsset": "Spine/richman_player", "startingAnimation": "idle", "startingLoop": True,
             "color": "#FFFFFF00", "raycastTarget": False}}]),
         node("ImgPlayer", (0, 40), (80, 110), [img("ui_richman_player")]),
-        node("ImgFaceBg", (0, 150), (96, 96), [img("ui_richman_face_bg"), anim(["ui_RichmanPlayerImgFaceBg_ani"])], [
+        # Up and to the right of the head, in the gap between the rows and columns of the grid, so the face
+        # leaves the rewards of the cells around the token in sight.
+        node("ImgFaceBg", (75, 98), (96, 96), [img("ui_richman_face_bg"), anim(["ui_RichmanPlayerImgFaceBg_ani"])], [
             node("ImgFace", (0, 10), (64, 64), [img("ui_richman_icon_happy")])], active=False),
     ]
     fields = {"isFullScene": False, "ImgPlayer": ref(base + "ImgPlayer", "Image"), "ImgFaceBg": ref(base + "ImgFaceBg", "Image"),

@@ -102,6 +102,43 @@ class MsgStoryViewTest : public CoreTest {
   }
   bool SendOn() { return V().BtnSend->interactable(); }
 
+  // One text bubble of the speaker built from the chat's template in the conversation content.
+  MsgStoryItemLogic* Bubble(int player, const std::string& text) {
+    engine::GameObject& go = engine::Instantiate(V().ItemTemplate->gameObject(), &V().Content->gameObject().transform());
+    go.SetActive(true);
+    auto* item = go.GetComponent<MsgStoryItemLogic>();
+    MsgStoryItemData data;
+    data.msgData = Line(player, text, 1);
+    item->init(&data);
+    return item;
+  }
+  // The drawn part of a bubble in world units: its rectangle less the picture's clear rows at the foot.
+  struct Drawn {
+    float top, bottom;
+  };
+  static Drawn DrawnPart(const MsgStoryItemLogic& item) {
+    const engine::Image* shown = nullptr;
+    for (const engine::Image* im : {item.ImgLeft.Get(), item.ImgRight.Get(), item.TaklDot.Get()})
+      if (im && im->gameObject().activeSelf()) shown = im;
+    EXPECT_NE(shown, nullptr);
+    if (!shown) return {0, 0};
+    engine::Vector3 c[4];
+    dynamic_cast<const engine::RectTransform&>(shown->transform()).GetWorldCorners(c);
+    float clear = 0;
+    if (const engine::SpriteInfo* info = shown->sprite.info()) {
+      auto picture = engine::Texture2D::FromFile(info->texture);
+      EXPECT_NE(picture, nullptr) << info->texture;
+      int rows = 0;
+      for (int y = 0; picture && y < picture->height; ++y, ++rows) {  // rows from the foot up
+        bool opaque = false;
+        for (int x = 0; x < picture->width && !opaque; ++x) opaque = picture->GetPixel32(x, y).a > 0;
+        if (opaque) break;
+      }
+      clear = picture ? static_cast<float>(rows) / picture->height : 0;
+    }
+    return {c[1].y, c[0].y + (c[1].y - c[0].y) * clear};
+  }
+
   engine::Handle<MsgStoryViewLogic> view_;
   int exits_ = 0;
 };
@@ -245,12 +282,7 @@ TEST_F(MsgStoryViewTest, BubblesFitTheirMeasuredTextWithinTheirLimits) {
                         "afternoon, and it is always late when it rains."}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    engine::GameObject& go = engine::Instantiate(V().ItemTemplate->gameObject(), &V().Content->gameObject().transform());
-    go.SetActive(true);
-    auto* item = go.GetComponent<MsgStoryItemLogic>();
-    MsgStoryItemData data;
-    data.msgData = Line(kPartner, c.text, 1);
-    item->init(&data);
+    MsgStoryItemLogic* item = Bubble(kPartner, c.text);
     const engine::Vector2 size = dynamic_cast<engine::RectTransform&>(item->ImgLeft->transform()).sizeDelta();
     EXPECT_GE(size.x, 125);
     EXPECT_GE(size.y, 100);
@@ -260,6 +292,41 @@ TEST_F(MsgStoryViewTest, BubblesFitTheirMeasuredTextWithinTheirLimits) {
     if (c.text.size() > 40) {
       EXPECT_GT(size.y, 100) << "a long text wraps onto several rows";
     }
+  }
+}
+
+// A bubble grown to its least height keeps its text in the middle of the drawn part, not at the top:
+// both sides, a one-row line and a line of several rows.
+TEST_F(MsgStoryViewTest, ABubblesTextSitsInTheMiddleOfItsDrawnPart) {
+  Lines({Line(kPartner, "x", 5.0f)});
+  ASSERT_NE(Open(), nullptr);
+  struct Case {
+    const char* name;
+    int player;
+    std::string text;
+  } cases[] = {{"partner, one row", kPartner, "Hi!"},
+               {"player, one row", 0, "Of course! I'll plant one right away."},
+               {"player, several rows", 0,
+                "The ferry runs twice a day from the mainland, once in the morning and once in the late "
+                "afternoon, and it is always late when it rains."}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    MsgStoryItemLogic* item = Bubble(c.player, c.text);
+    const engine::Text& text = *(c.player == 0 ? item->TextProRight.Get() : item->TextProLeft.Get());
+    const engine::TextLayout& layout = text.GetLayout();
+    ASSERT_FALSE(layout.lines.empty());
+    engine::Vector3 corners[4];
+    dynamic_cast<const engine::RectTransform&>(text.transform()).GetWorldCorners(corners);
+    const float unit = (corners[1].y - corners[0].y) / dynamic_cast<const engine::RectTransform&>(text.transform()).rect().height;
+    const float pivotY = (corners[0].y + corners[1].y) / 2;  // the text's pivot is its centre
+    const float rowsTop = pivotY + layout.lines.front().top * unit;
+    const float rowsBottom = pivotY + (layout.lines.back().top - layout.lines.back().height) * unit;
+    const Drawn drawn = DrawnPart(*item);
+    const float above = (drawn.top - rowsTop) / unit, below = (rowsBottom - drawn.bottom) / unit;
+    EXPECT_GE(above, 8) << "a margin over the text";
+    EXPECT_GE(below, 8) << "a margin under the text";
+    EXPECT_NEAR(above, below, 8) << "the text sits in the middle, not high in the bubble";
+    engine::Destroy(&item->gameObject());
   }
 }
 
@@ -293,32 +360,6 @@ TEST_F(MsgStoryViewTest, StackedBubblesStandApart) {
   V().onClickSend();
   using T = MsgStoryType;
   ASSERT_LE(FramesUntil([&] { return Bubbles() == std::vector<T>{T::TEXT, T::TEXT, T::WAIT}; }), 20);
-  // The drawn part of a bubble in world units: its rectangle less the picture's clear rows at the foot.
-  struct Drawn {
-    float top, bottom;
-  };
-  auto drawn = [](const MsgStoryItemLogic& item) -> Drawn {
-    const engine::Image* shown = nullptr;
-    for (const engine::Image* im : {item.ImgLeft.Get(), item.ImgRight.Get(), item.TaklDot.Get()})
-      if (im && im->gameObject().activeSelf()) shown = im;
-    EXPECT_NE(shown, nullptr);
-    if (!shown) return {0, 0};
-    engine::Vector3 c[4];
-    dynamic_cast<const engine::RectTransform&>(shown->transform()).GetWorldCorners(c);
-    float clear = 0;
-    if (const engine::SpriteInfo* info = shown->sprite.info()) {
-      auto picture = engine::Texture2D::FromFile(info->texture);
-      EXPECT_NE(picture, nullptr) << info->texture;
-      int rows = 0;
-      for (int y = 0; picture && y < picture->height; ++y, ++rows) {  // rows from the foot up
-        bool opaque = false;
-        for (int x = 0; x < picture->width && !opaque; ++x) opaque = picture->GetPixel32(x, y).a > 0;
-        if (opaque) break;
-      }
-      clear = picture ? static_cast<float>(rows) / picture->height : 0;
-    }
-    return {c[1].y, c[0].y + (c[1].y - c[0].y) * clear};
-  };
   const float unit = [&] {
     engine::Vector3 c[4];
     auto& rt = dynamic_cast<engine::RectTransform&>(V().msgItemList[0]->ImgLeft->transform());
@@ -327,7 +368,7 @@ TEST_F(MsgStoryViewTest, StackedBubblesStandApart) {
   }();
   for (size_t i = 0; i + 1 < V().msgItemList.size(); ++i) {
     SCOPED_TRACE(i);
-    const Drawn above = drawn(*V().msgItemList[i].Get()), below = drawn(*V().msgItemList[i + 1].Get());
+    const Drawn above = DrawnPart(*V().msgItemList[i].Get()), below = DrawnPart(*V().msgItemList[i + 1].Get());
     EXPECT_GE((above.bottom - below.top) / unit, 8) << "a clear gap between one bubble and the next";
     EXPECT_LE((above.bottom - below.top) / unit, 30) << "but the conversation still reads as one";
   }
