@@ -99,6 +99,18 @@ class WordLookupTest : public ResultsTest {
     view->OnClickWord(first);
     return view->SearchViewLogic.Get();
   }
+  // Points the look-up at the stand-in server, with the network reachable.
+  static void UseStandIn(testsupport::GameServerProcess& server) {
+    engine::Settings::Set("dictionary_url", server.Url("/dict"));
+    engine::net::Net::SetReachabilityOverride(engine::net::NetworkReachability::ReachableViaLocalAreaNetwork);
+  }
+  // Runs frames until the panel's request has ended (at most about 10 s).
+  void AwaitReply(WordSearchViewLogic* panel) {
+    for (int i = 0; i < 500 && panel->RequestRunning(); ++i) {
+      engine::net::Net::WaitForActivity(20);
+      Step(1);
+    }
+  }
   static bool Contains(const std::string& what) {
     for (const auto& c : Orv::CallTrace::Calls())
       if (c.find(what) != std::string::npos) return true;
@@ -305,16 +317,12 @@ TEST_F(WordLookupTest, AfterAWinTheChipsAreTheWordsTheLevelFound) {
 TEST_F(WordLookupTest, LooksUpAWordAtTheStandInServerAndKeepsIt) {
   testsupport::GameServerProcess server;
   ASSERT_TRUE(server.Start()) << server.LastError();
-  engine::Settings::Set("dictionary_url", server.Url("/dict"));
-  engine::net::Net::SetReachabilityOverride(engine::net::NetworkReachability::ReachableViaLocalAreaNetwork);
+  UseStandIn(server);
   WordSearchViewLogic* panel = LookUpFirst({"cat", "qzxv"});
   ASSERT_NE(panel, nullptr);
   ASSERT_TRUE(panel->RequestRunning());
   EXPECT_TRUE(panel->LoadingLogo->activeSelf());
-  for (int i = 0; i < 500 && panel->RequestRunning(); ++i) {
-    engine::net::Net::WaitForActivity(20);
-    Step(1);
-  }
+  AwaitReply(panel);
   ASSERT_FALSE(panel->RequestRunning());
   const auto* cat = Level().m_wordDictionaryResultTab.get("CAT");
   ASSERT_NE(cat, nullptr);
@@ -324,10 +332,7 @@ TEST_F(WordLookupTest, LooksUpAWordAtTheStandInServerAndKeepsIt) {
   EXPECT_EQ(server.Log().find(engine::Settings::GetString("dictionary_key")), std::string::npos);
 
   panel->OnClickNextWordBtn();
-  for (int i = 0; i < 500 && panel->RequestRunning(); ++i) {
-    engine::net::Net::WaitForActivity(20);
-    Step(1);
-  }
+  AwaitReply(panel);
   const auto* unknown = Level().m_wordDictionaryResultTab.get("QZXV");
   ASSERT_NE(unknown, nullptr);
   EXPECT_TRUE(unknown->empty()) << "an unknown word is an empty array";
@@ -339,8 +344,7 @@ TEST_F(WordLookupTest, LooksUpAWordAtTheStandInServerAndKeepsIt) {
 TEST_F(WordLookupTest, TheStandInLeavesOutNameCallingAndKeepsTheOtherSenses) {
   testsupport::GameServerProcess server;
   ASSERT_TRUE(server.Start()) << server.LastError();
-  engine::Settings::Set("dictionary_url", server.Url("/dict"));
-  engine::net::Net::SetReachabilityOverride(engine::net::NetworkReachability::ReachableViaLocalAreaNetwork);
+  UseStandIn(server);
   const struct {
     const char* word;
     const char* leftOut;
@@ -360,10 +364,7 @@ TEST_F(WordLookupTest, TheStandInLeavesOutNameCallingAndKeepsTheOtherSenses) {
   for (const auto& c : cases) {
     SCOPED_TRACE(c.word);
     if (&c != &cases[0]) panel->OnClickNextWordBtn();
-    for (int i = 0; i < 500 && panel->RequestRunning(); ++i) {
-      engine::net::Net::WaitForActivity(20);
-      Step(1);
-    }
+    AwaitReply(panel);
     std::string upper = c.word;
     for (char& ch : upper) ch = static_cast<char>(std::toupper(static_cast<unsigned char>(ch)));
     const auto* defs = Level().m_wordDictionaryResultTab.get(upper);
@@ -376,6 +377,39 @@ TEST_F(WordLookupTest, TheStandInLeavesOutNameCallingAndKeepsTheOtherSenses) {
       kept = kept || d.text.find(c.kept) != std::string::npos;
     }
     EXPECT_TRUE(kept) << c.kept;
+  }
+}
+
+// The level packs accept inflected words (plurals, past forms, comparatives) that WordNet files under
+// their base form: the stand-in answers them with the base form's senses.
+TEST_F(WordLookupTest, TheStandInAnswersAnInflectedWordWithItsBaseForm) {
+  testsupport::GameServerProcess server;
+  ASSERT_TRUE(server.Start()) << server.LastError();
+  UseStandIn(server);
+  const struct {
+    const char* word;
+    const char* partOfSpeech;
+    const char* text;
+  } cases[] = {
+      {"cats", "noun", "feline"},           // a plural
+      {"arts", "noun", "human creativity"}, // a plural WordNet also holds as a word of its own
+      {"buses", "noun", "many passengers"}, // "-es" after an s
+      {"baked", "verb", "hot oven"},        // "-ed" after an e
+      {"ran", "verb", "move fast"},         // an irregular past, from the exception list
+      {"happier", "adjective", "joy"},      // a comparative, from the exception list
+  };
+  WordSearchViewLogic* panel = LookUpFirst({"cats", "arts", "buses", "baked", "ran", "happier"});
+  ASSERT_NE(panel, nullptr);
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.word);
+    if (&c != &cases[0]) panel->OnClickNextWordBtn();
+    AwaitReply(panel);
+    const auto* defs = Level().m_wordDictionaryResultTab.get(engine::Utf8::ToUpper(c.word));
+    ASSERT_NE(defs, nullptr);
+    const bool found = std::any_of(defs->begin(), defs->end(), [&](const WordJsonData& d) {
+      return d.partOfSpeech == c.partOfSpeech && d.text.find(c.text) != std::string::npos;
+    });
+    EXPECT_TRUE(found) << defs->size() << " definitions, none a " << c.partOfSpeech << " with " << c.text;
   }
 }
 
@@ -431,17 +465,13 @@ TEST_F(WordLookupTest, WithoutNetworkEachPageNamesItsWordAndItsArrowsFollow) {
 TEST_F(WordLookupTest, AWrongKeyIsAFailureAndIsNotKept) {
   testsupport::GameServerProcess server;
   ASSERT_TRUE(server.Start()) << server.LastError();
-  engine::Settings::Set("dictionary_url", server.Url("/dict"));
+  UseStandIn(server);
   engine::Settings::Set("dictionary_key", "wrong");
-  engine::net::Net::SetReachabilityOverride(engine::net::NetworkReachability::ReachableViaLocalAreaNetwork);
   ObjectManager::GetInstance().gameDataModel->gameDataVO->AddDictionaryWord("dog");
   WordDictionaryViewLogic* view = OpenDictionary();
   view->OnClickWord("DOG");
   WordSearchViewLogic* panel = view->SearchViewLogic.Get();
-  for (int i = 0; i < 500 && panel->RequestRunning(); ++i) {
-    engine::net::Net::WaitForActivity(20);
-    Step(1);
-  }
+  AwaitReply(panel);
   EXPECT_TRUE(panel->NoWifi->activeSelf());
   EXPECT_EQ(Level().m_wordDictionaryResultTab.get("DOG"), nullptr);
   EXPECT_FALSE(Contains("{\"g_dictionary_click\":\"success\"}"));

@@ -1,7 +1,9 @@
 // The word look-up stand-in: definitions from the WordNet data files of Debian's wordnet-base
 // (/usr/share/wordnet, or $YELVO_WORDNET_DIR), answered in the online dictionary's reply format: a
-// JSON array of {"partOfSpeech","attributionText","sourceDictionary","text"}. An unknown word gives
-// an empty array. The query's api_key must equal the "dictionary_key" setting (never logged).
+// JSON array of {"partOfSpeech","attributionText","sourceDictionary","text"}. A word WordNet files
+// under its base form (cats, ran, happier: the level packs take them) is answered with the base form's
+// senses, found as WordNet's own morphology does: its exception lists, then its ending rules. An
+// unknown word gives an empty array. The query's api_key must equal the "dictionary_key" setting (never logged).
 // A word game for everyone shows no name-calling: senses WordNet files as slurs, disparagement or
 // obscenity, senses whose gloss calls itself an offensive or derogatory term, and the words for a woman
 // as an unpleasant person are left out (LeftOut); and no example sentence of killing or a violent death
@@ -13,8 +15,10 @@
 #include <mutex>
 #include <nlohmann/json.hpp>
 #include <regex>
+#include <set>
 #include <sstream>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "GameServer.h"
@@ -27,6 +31,18 @@ struct PartFiles {
   const char* name;
 };
 constexpr PartFiles kParts[] = {{"noun", "noun"}, {"verb", "verb"}, {"adj", "adjective"}, {"adv", "adverb"}};
+
+// WordNet's detachment rules, per part of speech in kParts' order: an ending and what takes its place.
+struct Ending {
+  std::string_view suffix;
+  std::string_view replacement;
+};
+const std::vector<Ending> kEndings[] = {
+    {{"s", ""}, {"ses", "s"}, {"xes", "x"}, {"zes", "z"}, {"ches", "ch"}, {"shes", "sh"}, {"men", "man"}, {"ies", "y"}},
+    {{"s", ""}, {"ies", "y"}, {"es", "e"}, {"es", ""}, {"ed", "e"}, {"ed", ""}, {"ing", "e"}, {"ing", ""}},
+    {{"er", ""}, {"est", ""}, {"er", "e"}, {"est", "e"}},
+    {},
+};
 
 std::string WordNetDir() {
   const char* env = std::getenv("YELVO_WORDNET_DIR");
@@ -96,27 +112,48 @@ class WordNet {
     Load();
     std::vector<std::pair<std::string, std::string>> out;
     for (size_t p = 0; p < std::size(kParts) && out.size() < limit; ++p) {
-      auto it = index_[p].find(lemma);
-      if (it == index_[p].end()) continue;
       std::ifstream data(WordNetDir() + "/data." + kParts[p].suffix, std::ios::binary);
-      for (long offset : it->second) {
-        if (out.size() >= limit) break;
-        data.clear();
-        data.seekg(offset);
-        std::string line;
-        if (!std::getline(data, line)) continue;
-        const size_t bar = line.find(" | ");
-        if (bar == std::string::npos) continue;
-        std::string gloss = line.substr(bar + 3);
-        while (!gloss.empty() && (gloss.back() == ' ' || gloss.back() == '\r')) gloss.pop_back();
-        if (LeftOut(line, gloss)) continue;
-        out.emplace_back(kParts[p].name, WithoutViolentExamples(gloss));
+      std::set<long> seen;  // a synset that holds both the word and its base form comes once
+      for (const std::string& base : BaseForms(p, lemma)) {
+        for (long offset : index_[p].at(base)) {
+          if (out.size() >= limit) break;
+          if (!seen.insert(offset).second) continue;
+          data.clear();
+          data.seekg(offset);
+          std::string line;
+          if (!std::getline(data, line)) continue;
+          const size_t bar = line.find(" | ");
+          if (bar == std::string::npos) continue;
+          std::string gloss = line.substr(bar + 3);
+          while (!gloss.empty() && (gloss.back() == ' ' || gloss.back() == '\r')) gloss.pop_back();
+          if (LeftOut(line, gloss)) continue;
+          out.emplace_back(kParts[p].name, WithoutViolentExamples(gloss));
+        }
       }
     }
     return out;
   }
 
  private:
+  // The lemmas of one part of speech that a word is a form of, as WordNet's morphology finds them, each
+  // only when indexed: the word itself, then either its listed exceptions (ran -> run, found -> find) or,
+  // for a word the lists do not hold, the result of each ending rule (cats -> cat, arts -> art as well).
+  std::vector<std::string> BaseForms(size_t p, const std::string& word) const {
+    std::vector<std::string> out;
+    auto add = [&](const std::string& w) {
+      if (index_[p].count(w) && std::find(out.begin(), out.end(), w) == out.end()) out.push_back(w);
+    };
+    add(word);
+    if (auto it = exceptions_[p].find(word); it != exceptions_[p].end()) {
+      for (const std::string& base : it->second) add(base);
+      return out;
+    }
+    for (const Ending& e : kEndings[p])
+      if (word.size() > e.suffix.size() && word.ends_with(e.suffix))
+        add(word.substr(0, word.size() - e.suffix.size()) + std::string(e.replacement));
+    return out;
+  }
+
   void Load() {
     if (loaded_) return;
     loaded_ = true;
@@ -139,12 +176,20 @@ class WordNet {
         }
         index_[p].emplace(lemma, std::move(offsets));
       }
+      std::ifstream exc(WordNetDir() + "/" + kParts[p].suffix + ".exc");
+      while (std::getline(exc, line)) {  // "inflected base..."
+        std::istringstream f(line);
+        std::string inflected, base;
+        if (!(f >> inflected)) continue;
+        while (f >> base) exceptions_[p][inflected].push_back(base);
+      }
     }
   }
 
   std::mutex mutex_;
   bool loaded_ = false;
   std::map<std::string, std::vector<long>> index_[std::size(kParts)];
+  std::map<std::string, std::vector<std::string>> exceptions_[std::size(kParts)];
 };
 
 WordNet& Data() {
