@@ -98,8 +98,11 @@ void TownMarkPlacement::ClearOfHomeButtons(const engine::Camera& cam, const engi
   };
   // A button met is left upward, or sideways where that is shorter and lands clear of every button (a
   // mark between two buttons of a row goes up); a few rounds settle a mark that meets several. Where up
-  // would take it under the top bar and no side is free, it goes down below the button instead.
-  for (int round = 0; round < 4 && meetsAny(x0, y0); ++round) {
+  // would take it under the top bar and no side is free, it goes down below the button instead, and from
+  // then on down past each button it still meets without a free side (a column of icons under the bar:
+  // up again would only take it back onto the icon it left).
+  bool goingDown = false;
+  for (int round = 0; round < 8 && meetsAny(x0, y0); ++round) {
     for (const std::array<float, 4>& b : buttons) {
       if (!meets(b, x0, y0)) continue;
       float up = b[3] + margin - y0;
@@ -109,8 +112,11 @@ void TownMarkPlacement::ClearOfHomeButtons(const engine::Camera& cam, const engi
         if (x0 + s < roomLeft || x0 + size.x + s > roomRight || meetsAny(x0 + s, y0)) continue;
         if (side == 0 || std::fabs(s) < std::fabs(side)) side = s;
       }
-      if (!upFits && side == 0) up = b[1] - margin - (y0 + size.y);
-      if (side == 0 || (upFits && up <= std::fabs(side))) {
+      if ((!upFits || goingDown) && side == 0) {
+        up = b[1] - margin - (y0 + size.y);
+        goingDown = true;
+      }
+      if (side == 0 || (!goingDown && upFits && up <= std::fabs(side))) {
         y0 += up;
         shift.y += up;
       } else {

@@ -124,6 +124,15 @@ class HomeButtonsTest : public HomeTest {
     const engine::Vector2 hi = engine::RectTransformUtility::WorldToScreenPoint(ui, c[2]);
     return engine::Rect{std::min(lo.x, hi.x), std::min(lo.y, hi.y), std::fabs(hi.x - lo.x), std::fabs(hi.y - lo.y)};
   }
+  // A slot's skin button ("CosplayPosImage") over `slot`, its pictures one sliced disc of `size`.
+  static engine::GameObject& SlotMark(engine::GameObject& slot, engine::Vector2 size) {
+    engine::GameObject& mark = engine::GameObject::Create("CosplayPosImage", &slot.transform());
+    mark.AddComponent<SlotCosplayBtnTouch>();
+    auto& disc = engine::GameObject::Create("disc", &mark.transform()).AddComponent<engine::SpriteRenderer>();
+    disc.drawMode = engine::SpriteDrawMode::Sliced;
+    disc.set_size(size);
+    return mark;
+  }
   static bool Meet(const engine::Rect& a, const engine::Rect& b) {
     return a.xMin() < b.xMax() && b.xMin() < a.xMax() && a.yMin() < b.yMax() && b.yMin() < a.yMax();
   }
@@ -535,11 +544,8 @@ TEST_F(HomeButtonsTest, ASlotsMarkKeepsOutOfTheFootButtons) {
 
   engine::Camera& cam = TownEye();
   engine::GameObject& slot = engine::GameObject::Create("slot");
-  engine::GameObject& mark = engine::GameObject::Create("CosplayPosImage", &slot.transform());
-  mark.AddComponent<SlotCosplayBtnTouch>();
-  auto& disc = engine::GameObject::Create("disc", &mark.transform()).AddComponent<engine::SpriteRenderer>();
-  disc.drawMode = engine::SpriteDrawMode::Sliced;
-  disc.set_size({0.8f, 0.8f});
+  engine::GameObject& mark = SlotMark(slot, {0.8f, 0.8f});
+  const engine::SpriteRenderer& disc = *mark.GetComponentInChildren<engine::SpriteRenderer>();
 
   const engine::Rect staffBox = ButtonBox(*staff);
   const float w = static_cast<float>(engine::Screen::width()), h = static_cast<float>(engine::Screen::height());
@@ -570,6 +576,53 @@ TEST_F(HomeButtonsTest, ASlotsMarkKeepsOutOfTheFootButtons) {
     } else {
       EXPECT_LT(moved, 1e-4f) << "stays over its slot";
     }
+  }
+  EndTownEye();
+}
+
+// The left column full of event icons, two a row, under the top bar: a slot's mark that the camera
+// brings onto any of them (the first one, tucked under the bar, too) ends clear of every icon and whole
+// on the screen, a little off its slot.
+TEST_F(HomeButtonsTest, ASlotsMarkKeepsOutOfACrowdedLeftColumn) {
+  std::vector<const engine::GameObject*> icons;
+  for (MainUIButtonType type :
+       {MainUIButtonType::MoneyForSkinIconUIView_Left, MainUIButtonType::TakeawayIconUIView_Left,
+        MainUIButtonType::WheelPosition_Left, MainUIButtonType::DiningCarIconView_Left,
+        MainUIButtonType::SlotMachineIcon_Left, MainUIButtonType::RichmanIconUIView_Left,
+        MainUIButtonType::WeekendGoLevelIcon_Left}) {
+    ASSERT_TRUE(home->LoadMainUIButton(type));
+    home->systemButtonMap[type]->SetActive(true);
+    icons.push_back(home->systemButtonMap[type].Get());
+  }
+  Step(20);
+  engine::Camera& cam = TownEye();
+  engine::GameObject& slot = engine::GameObject::Create("slot");
+  engine::GameObject& mark = SlotMark(slot, {1.2f, 1.4f});  // the pin with the slot's picture
+  const engine::SpriteRenderer& disc = *mark.GetComponentInChildren<engine::SpriteRenderer>();
+  const float w = static_cast<float>(engine::Screen::width()), h = static_cast<float>(engine::Screen::height());
+  for (const engine::GameObject* icon : icons) {
+    SCOPED_TRACE(icon->name());
+    const engine::Rect iconBox = ButtonBox(*icon);
+    ASSERT_LT(iconBox.center().x, w / 2) << "in the left column";
+    const engine::Vector3 world = cam.ScreenToWorldPoint({iconBox.center().x, iconBox.center().y, 0});
+    slot.transform().set_position({world.x, world.y, 0});
+    Step(1);
+    const engine::Rect box = ScreenBox(cam, disc.bounds());
+    for (const engine::GameObject* other : icons) {
+      const engine::Rect o = ButtonBox(*other);
+      EXPECT_FALSE(Meet(box, o)) << other->name() << " over the mark: the mark at " << box.xMin() << ", " << box.yMin()
+                                 << ", the icon at " << o.xMin() << ", " << o.yMin();
+    }
+    for (const engine::Rect& area : MainUIViewLogic::ButtonScreenAreas()) EXPECT_FALSE(Meet(box, area)) << "a button over the mark";
+    if (const std::optional<engine::Rect> bar = TopUIViewLogic::BarScreenArea()) {
+      EXPECT_FALSE(Meet(box, *bar)) << "the bar over the mark";
+    }
+    EXPECT_GE(box.xMin(), 0);
+    EXPECT_LE(box.xMax(), w) << "whole on the screen";
+    EXPECT_GE(box.yMin(), 0);
+    EXPECT_LE(box.yMax(), h);
+    EXPECT_LT(engine::Vector3::Distance(mark.transform().position(), slot.transform().position()), 6.0f)
+        << "not far off its slot";
   }
   EndTownEye();
 }

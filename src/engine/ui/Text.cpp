@@ -150,15 +150,22 @@ TextLayout Text::Generate(int size, float wrap) const {
     }
     if (wrapping && !lines.back().empty() && !fitsOnLine(lines.back(), widths.back(), p, w)) newLine();
     if (wrapping && w > wrap) {
-      // A word longer than the line (an address, a path) breaks after its last "/", ".", "-", "?", "&" or
-      // "_" that still fits on the line, and between characters only where it has none.
+      // A word longer than the line (an address, a path) breaks after its last "/", "?" or "&" that still
+      // fits on the line (between the address's parts), else after its last ".", "-" or "_" (inside a
+      // dotted or joined name), and between characters only where it has none.
       std::string part;
       float partW = 0;
-      size_t breakAt = 0;  // bytes of `part` up to its last break point, 0 for none
+      size_t partBreak = 0;  // bytes of `part` up to its last "/", "?" or "&", 0 for none
+      size_t nameBreak = 0;  // bytes of `part` up to its last ".", "-" or "_", 0 for none
+      const auto mark = [&](char c, size_t upTo) {
+        if (c == '/' || c == '?' || c == '&') partBreak = upTo;
+        if (c == '.' || c == '-' || c == '_') nameBreak = upTo;
+      };
       for (const std::string& ch : Utf8::Chars(p.text)) {
         float cw = measure(p.span, ch);
         if (!part.empty() && widths.back() + partW + cw > wrap) {
           std::string rest;
+          const size_t breakAt = partBreak > 0 ? partBreak : nameBreak;
           if (breakAt > 0 && breakAt < part.size()) {
             rest = part.substr(breakAt);
             part.resize(breakAt);
@@ -168,11 +175,12 @@ TextLayout Text::Generate(int size, float wrap) const {
           newLine();
           part = rest;
           partW = rest.empty() ? 0 : measure(p.span, rest);
-          breakAt = 0;
+          partBreak = nameBreak = 0;
+          for (size_t i = 0; i < part.size(); ++i) mark(part[i], i + 1);  // the marks carried down
         }
         part += ch;
         partW += cw;
-        if (ch == "/" || ch == "." || ch == "-" || ch == "?" || ch == "&" || ch == "_") breakAt = part.size();
+        if (ch.size() == 1) mark(ch[0], part.size());
       }
       if (!part.empty()) {
         lines.back().push_back({p.span, part, false, false});

@@ -82,17 +82,22 @@ TEST_F(TextTest, TrailingSpacesOfAWrappingTextDoNotPushItsLinesAside) {
   EXPECT_GT(unwrapped.GetLayout().lines[0].width, MakeText("DAB", 30).GetLayout().lines[0].width);
 }
 
-// An address longer than the line breaks after a "/" or "." of it, not in the middle of a name; a long
-// word without such a mark still breaks between letters.
+// An address longer than the line breaks after a "/" or "." of it, not in the middle of a name; between
+// its parts ("/", "?", "&") rather than inside a dotted name (an app's package) when the line holds one; a
+// long word without such a mark still breaks between letters.
 TEST_F(TextTest, ALongAddressBreaksAfterItsSlashOrDotNotInsideAName) {
   const struct {
     const char* address;
     const char* firstLine;
-  } cases[] = {{"fans.yelvo.example/our.town", "fans.yelvo.example/"},
-               {"yelvo.example/privacy-and-terms", "yelvo.example/"}};
+    const char* roomAfter;  // what else the line has room for
+  } cases[] = {{"fans.yelvo.example/our.town", "fans.yelvo.example/", "yel"},
+               {"yelvo.example/privacy-and-terms", "yelvo.example/", "yel"},
+               {"yelvo.example/app?id=com.tessel.yelvo", "yelvo.example/app?", "id=com.tess"},
+               {"yelvo.example/app/page?id=com.tessel.yelvo", "yelvo.example/app/page?", "id=com.te"},
+               {"fans.yelvo.example.our.town", "fans.yelvo.example.", "o"}};
   for (const auto& c : cases) {
     SCOPED_TRACE(c.address);
-    const float width = MakeText(std::string(c.firstLine) + "yel", 24).preferredWidth();
+    const float width = MakeText(std::string(c.firstLine) + c.roomAfter, 24).preferredWidth();
     Text& t = MakeText(c.address, 24, {width, 500});
     const TextLayout& layout = t.GetLayout();
     ASSERT_GE(layout.lines.size(), 2u);
