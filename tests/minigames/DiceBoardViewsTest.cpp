@@ -164,6 +164,46 @@ TEST_F(DiceBoardViewsTest, TheBoardFadesIntoTheGroundAtTheBannerAndTheDiceBar) {
   }
 }
 
+// The board keeps to its room between the banner and the dice bar: wherever the list has scrolled, no
+// cell, icon or the token is drawn above the banner's foot (through its rim, or off the screen's top) or
+// below the bar's top (through its round corners, or in the strip under the bar).
+TEST_F(DiceBoardViewsTest, TheBoardIsDrawnOnlyBetweenTheBannerAndTheDiceBar) {
+  for (int at : {0, 45, 150}) {
+    SCOPED_TRACE(at);
+    RichmanViewLogic* v = OpenBoard(5, at);
+    ASSERT_NE(v, nullptr);
+    Step(5);
+    engine::Canvas::ForceUpdateCanvases();
+    const auto box = [](const engine::RectTransform& r) {
+      engine::Vector3 c[4];
+      r.GetWorldCorners(c);
+      return engine::Rect{std::min(c[0].x, c[2].x), std::min(c[0].y, c[2].y), std::abs(c[2].x - c[0].x), std::abs(c[2].y - c[0].y)};
+    };
+    const float foot = box(*v->ImgTopBg1.Get()).yMin(), barTop = box(*v->BottomNode->rectTransform()).yMax();
+    const float unit = v->ImgTopBg1->lossyScale().y;
+    int seen = 0;
+    for (const engine::Graphic* g : v->MapTableView->gameObject().GetComponentsInChildren<engine::Graphic>(false)) {
+      if (!g->isActiveAndEnabled() || g->color.a <= 0) continue;
+      engine::Rect shown = box(*g->rectTransform());
+      std::vector<const engine::RectTransform*> clippers;
+      g->GetClippers(clippers);
+      float y0 = shown.yMin(), y1 = shown.yMax();
+      for (const engine::RectTransform* c : clippers) {
+        const engine::Rect clip = box(*c);
+        y0 = std::max(y0, clip.yMin());
+        y1 = std::min(y1, clip.yMax());
+      }
+      if (y1 - y0 <= unit) continue;  // clipped away
+      ++seen;
+      EXPECT_GE(y0, barTop - unit) << g->gameObject().name() << " shows below the dice bar's top";
+      EXPECT_LE(y1, foot + unit) << g->gameObject().name() << " shows above the banner's foot";
+    }
+    EXPECT_GT(seen, 10) << "the board shows cells";
+    v->CloseView();
+    Step(20);
+  }
+}
+
 TEST_F(DiceBoardViewsTest, CellsSitOnTheGridAndTakeTheirRowByPage) {
   struct Case {
     const char* mapId;

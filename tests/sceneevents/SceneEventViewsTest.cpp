@@ -359,6 +359,82 @@ TEST_F(SceneEventViewsTest, TheListsPanelAndCardsAreDrawnAtTheirSizeWithTheButto
   EXPECT_GE(std::min({middle.r, middle.g, middle.b}), 220) << "the prosperity icon is a plain disc";
 }
 
+// An entry as a player reads it: the event's picture, its name, its time, each reward (its icon and its
+// count) and the start buttons each stand apart, a clear gap between any two, with the pack's longest name
+// and widest rewards, free and priced (the advert button shown).
+TEST_F(SceneEventViewsTest, AnEntrysPictureNameTimeRewardsAndButtonsStandApart) {
+  Begin();
+  SceneEventViewLogic* list = OpenList();
+  ASSERT_NE(list, nullptr);
+  auto* entry = list->EventItem[0]->GetComponent<SceneEventItemLogic>();
+  ASSERT_NE(entry, nullptr);
+  struct Box {
+    std::string name;
+    float x0 = 0, y0 = 0, x1 = 0, y1 = 0;
+  };
+  const engine::Transform& card = entry->bg_event->gameObject().transform();
+  // A rectangle in the card's units; a text only as wide as its letters, placed as it is aligned.
+  auto box = [&](const engine::GameObject& go) {
+    engine::Vector3 c[4];
+    go.rectTransform()->GetWorldCorners(c);
+    const engine::Vector3 a = card.InverseTransformPoint(c[0]), b = card.InverseTransformPoint(c[2]);
+    Box out{go.name(), std::min(a.x, b.x), std::min(a.y, b.y), std::max(a.x, b.x), std::max(a.y, b.y)};
+    if (const auto* t = go.GetComponent<engine::Text>()) {
+      const float w = std::min(t->preferredWidth(), out.x1 - out.x0);
+      const int column = static_cast<int>(t->alignment) % 3;  // left, centre, right
+      const float left = column == 0 ? out.x0 : column == 1 ? (out.x0 + out.x1 - w) / 2 : out.x1 - w;
+      const float mid = (out.y0 + out.y1) / 2;
+      out = {go.name() + " \"" + t->text + "\"", left, mid - t->fontSize / 2.0f, left + w, mid + t->fontSize / 2.0f};
+    }
+    return out;
+  };
+  auto join = [](const Box& a, const Box& b) {
+    return Box{a.name + "+" + b.name, std::min(a.x0, b.x0), std::min(a.y0, b.y0), std::max(a.x1, b.x1), std::max(a.y1, b.y1)};
+  };
+  auto gap = [](const Box& a, const Box& b) {
+    return std::max({b.x0 - a.x1, a.x0 - b.x1, b.y0 - a.y1, a.y0 - b.y1});
+  };
+  ISceneEventVO widest;  // the longest name of the pack and its widest rewards
+  widest.eventsName = "SE_Name_Market";
+  widest.rewards = "1011,480|1004,12|1001,300";
+  widest.rangeID = kArea;
+  widest.starNums = 3;
+  ISceneEventVO beach;
+  beach.eventsName = "SE_Name_Beach";
+  beach.rewards = "1011,200|1004,5|1001,100";
+  beach.rangeID = kArea;
+  beach.starNums = 3;
+  struct Case {
+    const char* what;
+    const ISceneEventVO* row;
+    bool priced;
+  } cases[] = {{"free, widest", &widest, false}, {"free, beach", &beach, false}, {"priced, widest", &widest, true},
+               {"priced, beach", &beach, true}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    if (c.priced) Model().RecordFreeSceneEvent();
+    entry->init(*c.row, list, 0, 0, 1);
+    EXPECT_EQ(entry->btnVideo->gameObject().activeSelf(), c.priced);
+    std::vector<Box> parts{box(entry->ImageIcon->gameObject()), box(entry->lbTitle->gameObject()),
+                           box(entry->lbTime1->gameObject()), box(entry->lbTime2->gameObject()),
+                           box(entry->btnStart->gameObject())};
+    if (entry->btnVideo->gameObject().activeSelf()) parts.push_back(box(entry->btnVideo->gameObject()));
+    int rewards = 0;
+    for (const engine::Text* count : {entry->lbProsperNum.Get(), entry->lbMoneyNum.Get(), entry->lbCoinNum.Get()}) {
+      const engine::GameObject& holder = count->transform().parent()->gameObject();
+      if (!holder.activeSelf()) continue;
+      ++rewards;
+      const Box icon = box(holder.transform().Find("icon")->gameObject()), number = box(count->gameObject());
+      EXPECT_GE(number.x0 - icon.x1, 3.0f) << number.name << " touches its icon";
+      parts.push_back(join(icon, number));
+    }
+    EXPECT_EQ(rewards, 3);
+    for (size_t i = 0; i < parts.size(); ++i)
+      for (size_t j = i + 1; j < parts.size(); ++j)
+        EXPECT_GE(gap(parts[i], parts[j]), 10.0f) << parts[i].name << " and " << parts[j].name << " touch or overlap";
+  }
+}
+
 // Each whole-view panel of the scene event (the start notice, the sub-event screens, the buff tips) is a
 // picture drawn at about the size it is shown at: a small panel stretched over a view steps its rim.
 TEST_F(SceneEventViewsTest, EveryPanelOfTheEventsViewsIsDrawnAtTheSizeItIsShownAt) {

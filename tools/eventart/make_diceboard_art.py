@@ -465,7 +465,7 @@ def board_view():
         node("EdgeFade", (0, -(TOP_H + EDGE_FADE) / 2), (640, EDGE_FADE), [img("ui_fade_down", GROUND)]),
     ], anchor=(0.5, 1))
     top["children"][-1]["rect"]["scale"] = [1, -1, 1]  # opaque at the banner's foot
-    table = node("MapTableView", (0, 0), (PAGE_W, 1136), [
+    table = node("MapTableView", (0, TOP_H), (PAGE_W, 1136), [
         {"type": "RectMask2D"}, press_catcher(),
         {"type": "ScrollRect", "fields": {"content": ref("ContentBg/MapView/MapTableView/Content"), "horizontal": False,
                                           "movementType": 2,
@@ -474,10 +474,14 @@ def board_view():
         {"type": "BaseTableView", "fields": {"m_parentItem": ref("ContentBg/MapView/MapTableView/Content"),
                                              "m_itemTemplate": ref("ContentBg/MapView/MapTableView/Template")}}], [
         node("Content", (0, 0), (PAGE_W, 0), None, anchor=(0, 1), pivot=(0, 1)),
-        node("Template", (0, 0), (10, 10), active=False)])
-    # The board list is the design screen's height, its top at the screen's top: the board's scroll
-    # positions are worked out from that height.
-    map_view = node("MapView", (0, 0), (PAGE_W, 1136), None, [table], anchor=(0.5, 1), pivot=(0.5, 1))
+        node("Template", (0, 0), (10, 10), active=False)], anchor=(0.5, 1), pivot=(0.5, 1))
+    # The board list is the design screen's height, its top at the view's top: the board's scroll
+    # positions are worked out from that height. Its holder is the board's room, from the banner's foot
+    # to the dice bar's top, and clips it there: no row shows through the banner's rim or the bar's
+    # corners, nor in the strip the layer leaves under the bar.
+    map_view = node("MapView", (0, 0), (0, 0), [{"type": "RectMask2D"}], [table])
+    map_view["rect"] = {"anchorMin": [0, 0], "anchorMax": [1, 1], "pivot": [0.5, 0.5],
+                        "pos": [0, (BOTTOM_H - TOP_H) // 2], "size": [0, -(TOP_H + BOTTOM_H)]}
     bottom = node("BottomNode", (0, 0), (640, BOTTOM_H), [img("ui_richman_bottom_bg", raycast=True)], [
         ani_btn("BtnDiceGeneral", (-150, 0), (104, 104), "ui_richman_icon_bg", logic, "OnClickDiceGeneral", [
             node("ImgPlayIcon1", (0, 10), (DIE_ICON, DIE_ICON), [img("ui_richman_playIcon1")]),

@@ -436,9 +436,10 @@ def bubble_layout():
 
 
 def reward_node(name, x, sprite, lb):
-    return node(name, rect((x, -40), (104, 44)), [], [
+    # the icon on the left, its count a little gap after it
+    return node(name, rect((x, -48), (104, 44)), [], [
         node("icon", rect((-32, 0), (36, 36)), [img(sprite, preserveAspect=True)]),
-        label(lb, (18, 0), (64, 40), "x0", 22, INK, 3)])
+        label(lb, (22, 0), (64, 40), "x0", 22, INK, 3)])
 
 
 def entry(i, y, path=None, name=None):
@@ -470,18 +471,20 @@ def entry(i, y, path=None, name=None):
     return node(name, rect((0, y), (560, 170)), [{"type": comp, "fields": fields}], [
         node("bg_event", rect((0, 0), (560, 170)), [img("ui_sevent_entry_row", type=1)]),
         node("bg_taskEvent", rect((0, 0), (560, 170)), [img("ui_sevent_entry_task", type=1)], active=False),
-        node("ImageIcon", rect((-220, 10), (90, 90)), [img("ui_sevent_bubbleicon", preserveAspect=True)]),
-        label("lbTitle", (-60, 48), (300, 44), "", 30, INK, 3),
+        # the picture at the left, clear of the name and the time beside it and of the rewards below
+        node("ImageIcon", rect((-222, 20), (76, 76)), [img("ui_sevent_bubbleicon", preserveAspect=True)]),
+        label("lbTitle", (-18, 48), (300, 44), "", 30, INK, 3),
         node("eventTag", rect((150, 56), (110, 36)), [img("ui_sevent_btn_video")], [
             label("lbEventTag", (0, 0), (100, 32), "", 20, WHITE)], active=False),
-        node("TimeNode", rect((-60, 6), (300, 36)), [], [
+        node("TimeNode", rect((-30, 6), (300, 36)), [], [
             label("lbTime1", (-100, 0), (100, 34), "", 24, INK, 5),
             label("lbTime2", (50, 0), (180, 34), "", 24, INK, 3),
             label("lbTime3", (50, 0), (180, 34), "", 24, "#3A9A3AFF", 3)]),
-        reward_node("prosperNode", -190, "uimain_prosperityicon1", "lbProsperNum"),
-        reward_node("moneyNode", -92, "ui_commo_big_diamond", "lbMoneyNum"),
-        reward_node("coinNode", 6, "ui_common_bubble_coin", "lbCoinNum"),
-        node("btnVideo", rect((180, 30), (150, 56)), [img("ui_sevent_btn_video", raycast=True, type=1),
+        # the rewards in a row under the picture, the last one well short of the start button
+        reward_node("prosperNode", -208, "uimain_prosperityicon1", "lbProsperNum"),
+        reward_node("moneyNode", -103, "ui_commo_big_diamond", "lbMoneyNum"),
+        reward_node("coinNode", -11, "ui_common_bubble_coin", "lbCoinNum"),
+        node("btnVideo", rect((180, 34), (150, 56)), [img("ui_sevent_btn_video", raycast=True, type=1),
                                                       bind(comp, "OnClickVideo", own)], [
             # the film mark at the left; "watch" over "free" and the count right of it
             prefabnodes.film_mark(32, 8, 0),
