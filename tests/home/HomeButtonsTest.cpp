@@ -41,6 +41,7 @@
 #include "core/Display.h"
 #include "engine/app/Screen.h"
 #include "engine/render/Camera.h"
+#include "engine/render/SdlRenderer.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransformUtility.h"
@@ -403,6 +404,57 @@ TEST_F(HomeButtonsTest, TheTaskButtonsClipFollowsTheTaskLine) {
     SCOPED_TRACE(c.name);
     EXPECT_EQ(MainUIViewLogic::TaskButtonAnim(c.state), c.anim);
   }
+}
+
+// Drawn, the task button carries a gold star cue at its top right once the stars reach the first
+// received task's cost, and no cue while they fall short. Before, its skeleton had no definition and the
+// skeleton drew nothing, so a player with a star for a one-star task saw no sign on the button.
+TEST_F(HomeButtonsTest, TheTaskButtonShowsItsCueOnceTheStarsReachTheFirstTasksCost) {
+  StaticDataManager::GetInstance().LoadAllStaticData();
+  ASSERT_FALSE(StaticDataManager::GetInstance().TaskMap.list.empty());
+  const ITownTaskVO& first = StaticDataManager::GetInstance().TaskMap.list.front();
+  ASSERT_EQ(first.Props, 1002) << "the first task costs stars";
+  ASSERT_GT(first.PropNum, 0);
+  Models().townTaskModel->GotoTask(first.TaskID);
+  ASSERT_NE(home->TaskBtn.Get(), nullptr);
+  ASSERT_NE(home->taskSkeleton.Get(), nullptr);
+  home->TaskBtn->gameObject().SetActive(true);  // shown with the other foot buttons
+  auto renderer = engine::SdlRenderer::Offscreen(640, 1136);
+  ASSERT_NE(renderer, nullptr);
+  ItemDataModel& items = *Models().itemDataModel;
+  // Gold pixels (the star's face) inside the skeleton's rect on screen, and whether that rect sits on
+  // the button's top right.
+  const auto goldOnTheButton = [&]() {
+    Raise(UserEventType::TASK_UPDATE);
+    Step(3);
+    engine::Canvas::ForceUpdateCanvases();
+    renderer->RenderFrame();
+    std::shared_ptr<engine::Texture2D> frame = renderer->CaptureFrame();
+    EXPECT_NE(frame, nullptr);
+    if (!frame) return 0;
+    const engine::Rect cue = ButtonBox(home->taskSkeleton->gameObject());
+    const engine::Rect button = ButtonBox(home->TaskBtn->gameObject());
+    EXPECT_GT(cue.center().x, button.center().x);
+    EXPECT_GT(cue.center().y, button.center().y) << "the cue sits on the button's upper right";
+    EXPECT_TRUE(Meet(cue, button));
+    int gold = 0;
+    for (int y = static_cast<int>(cue.yMin()); y < static_cast<int>(cue.yMax()); ++y)
+      for (int x = static_cast<int>(cue.xMin()); x < static_cast<int>(cue.xMax()); ++x) {
+        const engine::Color32 c = frame->GetPixel32(x, y);
+        gold += c.r > 220 && c.g > 170 && c.b < 90;
+      }
+    return gold;
+  };
+  items.ChangeItemNum(1002, first.PropNum - 1 - items.GetItemNum(1002));
+  ASSERT_EQ(items.GetItemNum(1002), first.PropNum - 1);
+  EXPECT_EQ(goldOnTheButton(), 0) << "stars short of the cost: no cue";
+  items.ChangeItemNum(1002, 1);
+  const int gold = goldOnTheButton();
+  EXPECT_GT(gold, 60) << "enough stars: the star cue shows";
+  ASSERT_NE(home->taskSkeleton->state().GetCurrent(0), nullptr);
+  EXPECT_EQ(home->taskSkeleton->state().GetCurrent(0)->AnimationName(), "show_W");
+  items.ChangeItemNum(1002, -1);
+  EXPECT_EQ(goldOnTheButton(), 0) << "spent again: the cue goes";
 }
 
 TEST_F(HomeButtonsTest, TheExchangeBadgeShowsTheStagesItemsOrTheRunningEvent) {

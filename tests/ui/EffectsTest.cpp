@@ -50,9 +50,10 @@ class EffectsTest : public UiTest {
     return go;
   }
   static std::shared_ptr<engine::skeletal::SkeletonData> Skeleton() {
-    auto data = std::make_shared<engine::skeletal::SkeletonData>();
-    data->name = "effects_test_skeleton";
-    data->animations = {{"idle", 1.0f, {}}, {"jump", 0.5f, {}}, {"wave", 2.0f, {}}};
+    auto data = engine::skeletal::SkeletonData::FromJson(
+        R"({"animations": [{"name": "idle", "duration": 1}, {"name": "jump", "duration": 0.5},
+                           {"name": "wave", "duration": 2}]})",
+        "effects_test_skeleton", "test");
     engine::skeletal::SkeletonData::Register(data);
     return data;
   }

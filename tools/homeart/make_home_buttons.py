@@ -8,17 +8,27 @@
   data/Atlas/ui_home_btn/ui_home_btn_staff.png     a chef's hat over a name badge, on slate blue
   data/Atlas/ui_home_btn/ui_home_btn_play_arrow.png the idle hint over the play button: a thick arrow
                                                    pointing down at it, orange in a white rim
+  data/Atlas/ui_home_btn/ui_home_btn_tasks_ready.png the task button's cue that a task can be started: a
+                                                   gold star with a "!" in a white and ink ring
+  data/Atlas/ui_home_btn/ui_home_btn_tasks_done_1.png, _done_2.png
+                                                   its cue that a finished task waits: a green badge with
+                                                   a white tick, the second frame with two glints
+  data/Spine/mainui_taskbtn.json                   the task button's skeleton: "idle" shows nothing,
+                                                   "show_W" the swelling star, "show_T" the tick's frames
 
 Each face is a rounded tile with a dark rim and a lighter top, its picture in the upper part and a dark
 band along the foot where the layout's label sits. Flat shapes drawn at 4 x and scaled down; no
 randomness, so a run reproduces the committed files.
 """
+import json
+import math
 import os
 
 from PIL import Image, ImageDraw
 
 ROOT = os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
 OUT = os.path.join(ROOT, "data", "Atlas", "ui_home_btn")
+SPINE = os.path.join(ROOT, "data", "Spine", "mainui_taskbtn.json")
 W, H = 120, 104
 SS = 4
 INK = (70, 45, 30, 255)
@@ -128,9 +138,76 @@ def play_arrow():
     return img.resize((w, h), Image.LANCZOS)
 
 
+CUE = 48
+
+
+def star_points(cx, cy, outer, inner):
+    pts = []
+    for i in range(10):
+        r = outer if i % 2 == 0 else inner
+        a = -math.pi / 2 + i * math.pi / 5
+        pts += [cx + r * math.cos(a), cy + r * math.sin(a)]
+    return pts
+
+
+def cue_ready():
+    """A gold star with a dark "!" on it, ringed in white and then ink so it reads over the coral button and
+    over the town alike."""
+    img = Image.new("RGBA", (CUE * SS, CUE * SS), (0, 0, 0, 0))
+    d = ImageDraw.Draw(img)
+    c = CUE / 2
+    outer = star_points(c, c + 1.5, 23.5, 11.5)
+    d.polygon(s(*outer), fill=INK)
+    d.polygon(s(*star_points(c, c + 1.5, 21, 10)), fill=WHITE)
+    gold = (255, 200, 40, 255)
+    d.polygon(s(*star_points(c, c + 1.5, 18, 8.6)), fill=gold)
+    d.polygon(s(c - 6, c - 2, c, c - 14, c + 6, c - 2), fill=shade(gold, 1.12))
+    d.rounded_rectangle(s(c - 2.2, c - 8, c + 2.2, c + 4), 2 * SS, fill=INK)
+    d.ellipse(s(c - 2.4, c + 6, c + 2.4, c + 10.8), fill=INK)
+    return img.resize((CUE, CUE), Image.LANCZOS)
+
+
+def cue_done(glint):
+    """A green badge with a white tick; the second frame adds two white glints at its rim."""
+    img = Image.new("RGBA", (CUE * SS, CUE * SS), (0, 0, 0, 0))
+    d = ImageDraw.Draw(img)
+    c = CUE / 2
+    d.ellipse(s(c - 18, c - 18, c + 18, c + 18), fill=INK)
+    d.ellipse(s(c - 15.5, c - 15.5, c + 15.5, c + 15.5), fill=WHITE)
+    green = (70, 180, 80, 255)
+    d.ellipse(s(c - 13, c - 13, c + 13, c + 13), fill=green)
+    d.ellipse(s(c - 9, c - 11, c + 5, c - 4), fill=shade(green, 1.18))
+    d.line(s(c - 7, c + 1, c - 2, c + 6, c + 8, c - 5), fill=WHITE, width=4 * SS, joint="curve")
+    if glint:
+        for gx, gy, r in ((c + 15, c - 15, 5.5), (c - 16, c + 12, 4)):
+            d.polygon(s(gx, gy - r, gx + r * 0.3, gy - r * 0.3, gx + r, gy, gx + r * 0.3, gy + r * 0.3,
+                        gx, gy + r, gx - r * 0.3, gy + r * 0.3, gx - r, gy, gx - r * 0.3, gy - r * 0.3),
+                      fill=WHITE, outline=INK)
+    return img.resize((CUE, CUE), Image.LANCZOS)
+
+
+# The task button's skeleton: which cue each of its clips shows (the home picks the clip).
+TASK_SKELETON = {
+    "name": "mainui_taskbtn",
+    "width": 40,
+    "height": 40,
+    "animations": [
+        {"name": "idle", "duration": 1.0},
+        {"name": "show_W", "duration": 1.0, "pictures": ["ui_home_btn_tasks_ready"], "pulse": {"scale": 1.25}},
+        {"name": "show_T", "duration": 0.8, "pictures": ["ui_home_btn_tasks_done_1", "ui_home_btn_tasks_done_2"]},
+    ],
+}
+
+
 def main():
     os.makedirs(OUT, exist_ok=True)
     play_arrow().save(os.path.join(OUT, "ui_home_btn_play_arrow.png"), optimize=True)
+    cue_ready().save(os.path.join(OUT, "ui_home_btn_tasks_ready.png"), optimize=True)
+    cue_done(False).save(os.path.join(OUT, "ui_home_btn_tasks_done_1.png"), optimize=True)
+    cue_done(True).save(os.path.join(OUT, "ui_home_btn_tasks_done_2.png"), optimize=True)
+    with open(SPINE, "w") as f:
+        json.dump(TASK_SKELETON, f, indent=1)
+        f.write("\n")
     for name, (fill, picture) in BUTTONS.items():
         img, d = tile(fill)
         picture(d)

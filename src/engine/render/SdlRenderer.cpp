@@ -12,6 +12,7 @@
 #include <cmath>
 #include <cstring>
 
+#include "engine/anim/skeletal/SkeletonGraphic.h"
 #include "engine/app/Application.h"
 #include "engine/base/Log.h"
 #include "engine/app/Screen.h"
@@ -496,24 +497,27 @@ void SdlRenderer::DrawGraphic(const Graphic& g, const Camera* camera, Target& ta
   bool shape = false;
   Color shapeColor = Color::white();
   const Text* text = dynamic_cast<const Text*>(&g);
-  if (auto* img = dynamic_cast<const Image*>(&g)) {
-    const Sprite& sp = img->activeSprite();
-    if (sp) {
-      const SpriteInfo* info = sp.info();
-      const std::shared_ptr<Texture2D>& picture = img->DrawnPicture();
-      tex = info && picture ? Upload(picture, grey) : nullptr;
-      if (tex) {
-        int tw = 0, th = 0;
-        SDL_QueryTexture(tex, nullptr, nullptr, &tw, &th);
-        Rect r = info->textureRect;
-        if (r.width <= 0 || r.height <= 0) r = {0, 0, static_cast<float>(tw), static_cast<float>(th)};
-        map = {r.x / tw, 1 - r.y / th, r.width / tw, -r.height / th};
-      } else {
-        shape = true;
-        shapeColor = ColorFromName(sp.name());
-        NoteFailedPicture(&g.gameObject(), sp);
-      }
+  // A sprite's picture, or the rounded shape of its name's colour when its picture failed.
+  const auto drawSprite = [&](const Sprite& sp, const std::shared_ptr<Texture2D>& picture) {
+    const SpriteInfo* info = sp.info();
+    tex = info && picture ? Upload(picture, grey) : nullptr;
+    if (tex) {
+      int tw = 0, th = 0;
+      SDL_QueryTexture(tex, nullptr, nullptr, &tw, &th);
+      Rect r = info->textureRect;
+      if (r.width <= 0 || r.height <= 0) r = {0, 0, static_cast<float>(tw), static_cast<float>(th)};
+      map = {r.x / tw, 1 - r.y / th, r.width / tw, -r.height / th};
+    } else {
+      shape = true;
+      shapeColor = ColorFromName(sp.name());
+      NoteFailedPicture(&g.gameObject(), sp);
     }
+  };
+  if (auto* img = dynamic_cast<const Image*>(&g)) {
+    if (const Sprite& sp = img->activeSprite()) drawSprite(sp, img->DrawnPicture());
+  } else if (auto* skeleton = dynamic_cast<const skeletal::SkeletonGraphic*>(&g)) {
+    // Its mesh is empty unless an animation shows a picture.
+    if (const Sprite sp = skeleton->DrawnSprite()) drawSprite(sp, skeleton->DrawnPicture());
   } else if (auto* raw = dynamic_cast<const RawImage*>(&g)) {
     if (raw->texture) {
       if (auto rt = std::dynamic_pointer_cast<RenderTexture>(raw->texture)) tex = TargetFor(rt).texture;

@@ -218,4 +218,35 @@ TEST_F(SkeletalTest, DefinitionsLoadByPath) {
   EXPECT_EQ(errors.Count(), 1);
 }
 
+// An animation's pictures and pulse as a definition gives them: frames share the clip in turn and the
+// pulse peaks at mid-clip; a broken entry is logged and left out (no picture, no pulse), the rest kept.
+TEST_F(SkeletalTest, AnimationsNameThePicturesTheyShow) {
+  yelvo::test::ExpectErrors errors;
+  auto d = SkeletonData::FromJson(R"({"animations": [
+      {"name": "blink", "duration": 1, "pictures": ["a", "b"], "pulse": {"scale": 1.5, "alpha": 0.2}},
+      {"name": "odd", "duration": 1, "pictures": ["c", 3, ""], "pulse": {"scale": -1}},
+      {"name": "flat", "duration": 1, "pictures": "d", "pulse": 2}]})", "cue", "test");
+  ASSERT_TRUE(d);
+  EXPECT_EQ(errors.Count(), 5);
+  const AnimationData& blink = *d->FindAnimation("blink");
+  struct Sample {
+    float time;
+    const char* picture;
+    float scale, alpha;
+  };
+  for (const Sample& s : {Sample{0, "a", 1, 1}, Sample{0.25f, "a", 1.25f, 0.6f}, Sample{0.5f, "b", 1.5f, 0.2f},
+                          Sample{1, "b", 1, 1}, Sample{7, "b", 1, 1}}) {
+    SCOPED_TRACE(s.time);
+    const AnimationData::Look look = blink.LookAt(s.time);
+    ASSERT_NE(look.picture, nullptr);
+    EXPECT_EQ(*look.picture, s.picture);
+    EXPECT_NEAR(look.scale, s.scale, 1e-4f);
+    EXPECT_NEAR(look.alpha, s.alpha, 1e-4f);
+  }
+  const AnimationData& odd = *d->FindAnimation("odd");
+  EXPECT_EQ(odd.pictures, std::vector<std::string>{"c"});
+  EXPECT_FLOAT_EQ(odd.LookAt(0.5f).scale, 1);
+  EXPECT_EQ(d->FindAnimation("flat")->LookAt(0.5f).picture, nullptr) << "no pictures: nothing drawn";
+}
+
 }  // namespace

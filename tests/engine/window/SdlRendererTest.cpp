@@ -8,6 +8,8 @@
 #include <string>
 #include <vector>
 
+#include "engine/anim/skeletal/SkeletonData.h"
+#include "engine/anim/skeletal/SkeletonGraphic.h"
 #include "engine/app/Screen.h"
 #include "engine/render/Camera.h"
 #include "engine/render/MaterialPropertyBlock.h"
@@ -722,4 +724,63 @@ TEST_F(SdlRendererTest, SpritesWhosePictureFailedAreCountedPerFrame) {
   EXPECT_EQ(renderer->FailedPictureCount(), 0u);
   std::remove(good.c_str());
   std::remove(broken.c_str());
+}
+
+// A UI skeleton draws the picture its posed animation names: frames in turn over the clip, one picture
+// swelling and fading with its pulse (about the pivot), and nothing at all for an animation naming
+// none or a skeleton without a definition, as every skeleton drew before pictures. Before, it drew
+// nothing whatever it played, so the home's task button never showed its cue.
+TEST_F(SdlRendererTest, ASkeletonGraphicDrawsItsAnimationsPictureOrNothing) {
+  const std::string red = CatalogPicture("skel_red", {255, 0, 0, 255});
+  const std::string green = CatalogPicture("skel_green", {0, 255, 0, 255});
+  engine::skeletal::SkeletonData::Register(engine::skeletal::SkeletonData::FromJson(
+      R"({"name": "badge", "animations": [
+           {"name": "idle", "duration": 1},
+           {"name": "blink", "duration": 1, "pictures": ["skel_red", "skel_green"]},
+           {"name": "swell", "duration": 1, "pictures": ["skel_red"], "pulse": {"scale": 2, "alpha": 0.5}}]})",
+      "badge", "test"));
+  // A 16 x 16 skeleton centred on the frame.
+  auto skeletonAt = [&](const char* definition) -> engine::skeletal::SkeletonGraphic& {
+    auto& go = Place("Skeleton", canvas->transform(), 32, 32, 16, 16);
+    go.rectTransform()->set_pivot({0.5f, 0.5f});
+    auto& g = go.AddComponent<engine::skeletal::SkeletonGraphic>();
+    g.skeletonDataAsset = definition;
+    g.Initialize(true);
+    return g;
+  };
+  struct Case {
+    const char* animation;
+    int frames;        // 0.1 s frames played
+    Color32 centre;    // at the middle of its rect
+    Color32 outside;   // 6 pixels beyond its rect (inside it swelled twice)
+  };
+  const Color32 halfRed{128, 0, 127, 255};
+  const Case cases[] = {
+      {"idle", 3, kBlue, kBlue},
+      {"blink", 2, kRed, kBlue},             // the first half of the clip: the first picture
+      {"blink", 7, {0, 255, 0, 255}, kBlue},  // the second half: the second
+      {"swell", 5, halfRed, halfRed},         // mid-clip: twice the size, half faded
+      {"swell", 10, kRed, kBlue},             // back at its end
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.animation) + " after " + std::to_string(c.frames) + " frames");
+    engine::skeletal::SkeletonGraphic& g = skeletonAt("badge");
+    g.state().SetAnimation(0, c.animation, true);
+    Step(c.frames);
+    auto f = Frame();
+    EXPECT_TRUE(Near(f->GetPixel32(32, 32), c.centre, 24));
+    EXPECT_TRUE(Near(f->GetPixel32(32 + 14, 32), c.outside, 24));
+    engine::DestroyImmediate(&g.gameObject());
+  }
+  {
+    SCOPED_TRACE("no definition");
+    yelvo::test::ExpectErrors quiet;  // the missing definition
+    engine::skeletal::SkeletonGraphic& g = skeletonAt("");
+    g.state().SetAnimation(0, "blink", true);
+    Step(2);
+    EXPECT_TRUE(Near(Frame()->GetPixel32(32, 32), kBlue));
+  }
+  engine::skeletal::SkeletonData::ClearRegistered();
+  std::remove(red.c_str());
+  std::remove(green.c_str());
 }

@@ -815,9 +815,10 @@ TEST_F(GuideOverlaysTest, AWalkingFingerWalksItsLegsAndStopsWhereItIsCleared) {
 // The hand presses on the first letter, is held down while it moves along, lifts at the last and
 // presses again: its animation follows the walk's legs. One letter is no path: no walk, no animation.
 TEST_F(GuideOverlaysTest, TheWalkingHandPressesMovesAndLiftsLegByLeg) {
-  auto walk = std::make_shared<engine::skeletal::SkeletonData>();
-  walk->name = FingerViewLogic::kWalkSkeleton;
-  walk->animations = {{"bigen", 0.667f, {}}, {"idle", 1, {}}, {"over", 0.333f, {}}};
+  auto walk = engine::skeletal::SkeletonData::FromJson(
+      R"({"animations": [{"name": "bigen", "duration": 0.667}, {"name": "idle", "duration": 1},
+                         {"name": "over", "duration": 0.333}]})",
+      FingerViewLogic::kWalkSkeleton, "test");
   engine::skeletal::SkeletonData::Register(walk);
   FingerViewLogic& view = *Guide().FingerView();
   const std::vector<engine::GameObject*> letters = WheelLetters();

@@ -66,6 +66,8 @@ class SkeletonBehaviour : public Base, public SkeletonComponent {
     Initialize(false);
     return *data_;
   }
+  // The skeleton as last posed, without initialising (drawing reads it); null before initialisation.
+  const Skeleton* posedSkeleton() const { return skeleton_.get(); }
   // Advances the state by `dt` seconds (times timeScale) and poses the skeleton.
   void UpdateSkeleton(float dt) {
     Initialize(false);

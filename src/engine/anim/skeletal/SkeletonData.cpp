@@ -1,6 +1,7 @@
 #include "engine/anim/skeletal/SkeletonData.h"
 
 #include <algorithm>
+#include <cmath>
 #include <nlohmann/json.hpp>
 #include <unordered_map>
 
@@ -16,6 +17,18 @@ std::unordered_map<std::string, std::shared_ptr<SkeletonData>>& Registered() {
   return data;
 }
 }  // namespace
+
+AnimationData::Look AnimationData::LookAt(float time) const {
+  Look look;
+  if (pictures.empty()) return look;
+  const float part = duration > 0 ? std::clamp(time / duration, 0.0f, 1.0f) : 0.0f;
+  const size_t n = pictures.size();
+  look.picture = &pictures[std::min(n - 1, static_cast<size_t>(part * static_cast<float>(n)))];
+  const float swell = 0.5f - 0.5f * std::cos(2 * 3.14159265f * part);  // 0 at both ends, 1 at mid-clip
+  look.scale = 1 + (pulseScale - 1) * swell;
+  look.alpha = 1 + (pulseAlpha - 1) * swell;
+  return look;
+}
 
 const AnimationData* SkeletonData::FindAnimation(const std::string& animation) const {
   for (const AnimationData& a : animations)
@@ -79,6 +92,26 @@ std::shared_ptr<SkeletonData> SkeletonData::FromJson(const std::string& text, co
         }
         std::stable_sort(ad.events.begin(), ad.events.end(),
                          [](const Event& x, const Event& y) { return x.time < y.time; });
+      }
+      if (auto pics = a.find("pictures"); pics != a.end()) {
+        if (pics->is_array()) {
+          for (const Json& p : *pics) {
+            if (p.is_string() && !p.get<std::string>().empty()) ad.pictures.push_back(p.get<std::string>());
+            else err("a picture of \"" + ad.name + "\" must be a sprite name: " + p.dump());
+          }
+        } else {
+          err("\"pictures\" of \"" + ad.name + "\" must be a list of sprite names");
+        }
+      }
+      if (auto pulse = a.find("pulse"); pulse != a.end()) {
+        const Json scale = pulse->is_object() ? pulse->value("scale", Json(1)) : Json();
+        const Json alpha = pulse->is_object() ? pulse->value("alpha", Json(1)) : Json();
+        if (scale.is_number() && scale.get<float>() > 0 && alpha.is_number()) {
+          ad.pulseScale = scale.get<float>();
+          ad.pulseAlpha = std::clamp(alpha.get<float>(), 0.0f, 1.0f);
+        } else {
+          err("\"pulse\" of \"" + ad.name + "\" needs a positive \"scale\" and an \"alpha\": " + pulse->dump());
+        }
       }
       d->animations.push_back(std::move(ad));
     }
