@@ -127,8 +127,9 @@ class GuideTownRunTest : public StartUpTest {
     const engine::Vector2 c = engine::RectTransformUtility::WorldToScreenPoint(ui, corners[2]);
     return {{std::min(a.x, c.x), std::min(a.y, c.y)}, {std::max(a.x, c.x), std::max(a.y, c.y)}};
   }
-  // The guide's finger on a button leaves the button's words readable: the hand's picture covers none of
-  // the button's non-empty labels where their letters are drawn.
+  // The guide's finger on a button leaves the button's words readable: the hand's picture keeps clear of
+  // the button's non-empty labels where their letters are drawn, by a third of a label's line at least, so
+  // no letter or number seems to sit under the fingertip.
   static void ExpectTheFingerClearOfTheLabels(const engine::GameObject& button) {
     FingerViewLogic* view = Guide().FingerView();
     ASSERT_TRUE(view && !view->FingerObj.empty() && view->FingerObj[0].FingerObject.Get());
@@ -143,6 +144,8 @@ class GuideTownRunTest : public StartUpTest {
       const float boxW = hi.x - lo.x, scale = boxW / std::max(1.0f, t->gameObject().rectTransform()->rect().width);
       const float drawn = std::min(boxW, t->preferredWidth() * scale), mid = (lo.x + hi.x) / 2;
       lo.x = mid - drawn / 2, hi.x = mid + drawn / 2;
+      const float margin = (hi.y - lo.y) / 3;
+      lo.x -= margin, lo.y -= margin, hi.x += margin, hi.y += margin;
       ++labels;
       EXPECT_FALSE(hlo.x < hi.x && hhi.x > lo.x && hlo.y < hi.y && hhi.y > lo.y)
           << "the finger (" << hlo.x << "," << hlo.y << ")-(" << hhi.x << "," << hhi.y << ") covers \"" << t->text << "\" ("

@@ -138,6 +138,38 @@ TEST_F(PuzzlePassViewTest, TheGetPassButtonsIconStandsInsideItClearOfItsCaption)
   });
 }
 
+// The foot buttons (buy one level, buy all levels, open) stand on the panel's face: clear of its rim at
+// the bottom and the sides, and clear of the big-reward slot above them.
+TEST_F(PuzzlePassViewTest, TheFootButtonsStandOnThePanelClearOfItsRimAndTheBigRewardSlot) {
+  InEverySeasonsLayout([](PuzzlePassViewLogic* view) {
+    ASSERT_TRUE(view->ContentBg.Get() && view->BigRewardItemLogic.Get());
+    engine::RectTransform* panel = view->ContentBg->gameObject().rectTransform();
+    engine::RectTransform* slot = view->BigRewardItemLogic->gameObject().rectTransform();
+    ASSERT_TRUE(panel && slot);
+    const float panelW = panel->sizeDelta().x / 2, panelH = panel->sizeDelta().y / 2;
+    // the slot's drawn cards (its two tracks), not its whole row
+    float slotBottom = slot->anchoredPosition().y - slot->sizeDelta().y / 2;
+    for (const char* track : {"freeNode", "goldenNode"})
+      if (engine::GameObject* n = slot->gameObject().Find(track); n && n->rectTransform())
+        slotBottom = slot->anchoredPosition().y + n->rectTransform()->anchoredPosition().y - n->rectTransform()->sizeDelta().y / 2;
+    constexpr float kRimAndMargin = 10.0f;  // the rim is 4 units; the buttons bulge a little when pressed
+    int buttons = 0;
+    for (const engine::Handle<engine::Text>& label : {view->BuyOneLevelText, view->BuyAllLevelText, view->EnterLevelText}) {
+      ASSERT_NE(label.Get(), nullptr);
+      engine::GameObject* parent = label->gameObject().transform().parent() ? &label->gameObject().transform().parent()->gameObject() : nullptr;
+      ASSERT_TRUE(parent && parent->rectTransform());
+      const engine::RectTransform* b = parent->rectTransform();
+      SCOPED_TRACE(parent->name());
+      const engine::Vector2 pos = b->anchoredPosition(), half = b->sizeDelta() / 2;
+      ++buttons;
+      EXPECT_GE(pos.y - half.y, -panelH + kRimAndMargin) << "the button's foot is clear of the panel's bottom rim";
+      EXPECT_LE(std::abs(pos.x) + half.x, panelW - kRimAndMargin) << "the button is clear of the panel's side rims";
+      EXPECT_LE(pos.y + half.y, slotBottom) << "the button is clear of the big-reward slot";
+    }
+    EXPECT_EQ(buttons, 3);
+  });
+}
+
 // The golden pass button's caption is small text on gold: it reads at a contrast of 4.5 on the button as
 // drawn, in every season's layout.
 TEST_F(PuzzlePassViewTest, TheGetPassCaptionReadsOnItsGoldenButton) {

@@ -47,6 +47,7 @@ SEASONS = {
 }
 CELL_W, CELL_H = 533, 130
 PANEL_W, PANEL_H = 600, 1020
+FOOT_Y = -464  # the pass screen's foot buttons
 ANIM = "Anim/PuzzlePass/"
 
 node, txt, label = shop.node, shop.txt, shop.label
@@ -532,14 +533,15 @@ def pass_view(p):
             node("Content", (0, 0), (CELL_W, 0), None, anchor=(0, 1), pivot=(0, 1)),
             node("Template", (0, 0), (10, 10), active=False)], pivot=(0.5, 1)),
         big,
-        ani_btn("BuyOneLevelBtn", (-195, -472), (180, 72), "ui_puzzlepass_btn_buy", logic, "OnClickBuyLevelBtn",
-                [label("BuyOneLevelText", (0, 3), (164, 56), 22, WHITE)], 1),
-        ani_btn("BuyAllLevelBtn", (0, -472), (180, 72), "ui_puzzlepass_btn_buy", logic, "OnClickBuyLevelBtn",
-                [label("BuyAllLevelText", (0, 3), (164, 56), 22, WHITE)], 2),
-        ani_btn("EnterLevelBtn", (195, -472), (180, 72), "ui_puzzlepass_btn_enter", logic, "OnClickEnterLevelBtn",
-                [label("EnterLevelText", (0, 3), (164, 56), 24, WHITE)]),
+        # the foot row stands on the panel's face, clear of its rim below and the big-reward cards above
+        ani_btn("BuyOneLevelBtn", (-195, FOOT_Y), (180, 64), "ui_puzzlepass_btn_buy", logic, "OnClickBuyLevelBtn",
+                [label("BuyOneLevelText", (0, 3), (164, 52), 22, WHITE)], 1),
+        ani_btn("BuyAllLevelBtn", (0, FOOT_Y), (180, 64), "ui_puzzlepass_btn_buy", logic, "OnClickBuyLevelBtn",
+                [label("BuyAllLevelText", (0, 3), (164, 52), 22, WHITE)], 2),
+        ani_btn("EnterLevelBtn", (195, FOOT_Y), (180, 64), "ui_puzzlepass_btn_enter", logic, "OnClickEnterLevelBtn",
+                [label("EnterLevelText", (0, 3), (164, 52), 24, WHITE)]),
         node("coinEndPosNode", (-150, 560), (40, 40)),
-        node("propEndPosNode", (195, -472), (40, 40)),
+        node("propEndPosNode", (195, FOOT_Y), (40, 40)),
     ])
     fields = {"isFullScene": False, "isPop": True, "isBackPressed": True, "GrayBg": ref("GrayBg", "RectTransform"),
               "ContentBg": ref("ContentBg", "RectTransform"),
