@@ -626,6 +626,15 @@ class ScreenTourTest : public TownRunTestFixture {
     Frames(60);
     return Showing<MainUIViewLogic>();
   }
+  // The hiring home (tests/e2e/hire_home.json over the task line's) at stage six.
+  MainUIViewLogic* ToHiringHome() {
+    nlohmann::json home = ReadHome("task_line_home.json");
+    home.update(ReadHome("hire_home.json"));
+    WriteHome(home);
+    MainUIViewLogic* main = ToHome();
+    if (main) ReachStageSix();
+    return main;
+  }
   // The home queue's pop-ups of this visit, each visited (as "home-queue-<name>") and closed by its
   // close button; the home screen then.
   void TakeHomeQueue() {
@@ -3099,12 +3108,8 @@ TEST_F(ScreenTourTest, StaffHiringFromTheStaffButton) {
 // top bar) and from the foot of the camera's range: the spots in sight are whole on the screen and clear
 // of the top bar's counters.
 TEST_F(ScreenTourTest, StaffSpotsStayWholeOnTheScreenAndClearOfTheTopBar) {
-  nlohmann::json home = ReadHome("task_line_home.json");
-  home.update(ReadHome("hire_home.json"));
-  WriteHome(home);
-  MainUIViewLogic* main = ToHome();
+  MainUIViewLogic* main = ToHiringHome();
   ASSERT_NE(main, nullptr);
-  ReachStageSix();
   GuideManager::Instance().mGuideModel.AddFinish("Guide_5_013");  // the staff guide was seen before
   TownCamera& camera = TownCamera::Instance();
   const engine::Rect range = camera.GetMoveRect();
@@ -3125,6 +3130,30 @@ TEST_F(ScreenTourTest, StaffSpotsStayWholeOnTheScreenAndClearOfTheTopBar) {
     FramesUntil([] { return !Showing<CharacterHireViewLogic>(); }, 60 * 3);
     ASSERT_EQ(Showing<CharacterHireViewLogic>(), nullptr);
   }
+}
+
+// The staff guide's tip stands over the town with the close button in sight under it: a tap on that button
+// closes the staff view at once, as the player asked, and goes nowhere deeper (no hiring screen over the
+// home). The guide ends unsaved, so the next opening says what the spots are again.
+TEST_F(ScreenTourTest, TheCloseButtonUnderTheStaffGuideClosesTheStaffView) {
+  MainUIViewLogic* main = ToHiringHome();
+  ASSERT_NE(main, nullptr);
+  GuideManager& guides = GuideManager::Instance();
+  ASSERT_FALSE(guides.mGuideModel.IsFinish("Guide_5_013"));
+  main->OnClickNpcEmploy();
+  CharacterHireViewLogic* view = WaitFor<CharacterHireViewLogic>();
+  ASSERT_NE(view, nullptr);
+  Frames(100);
+  ASSERT_TRUE(guides.IsPlayGuide()) << "the staff guide says what the spots are";
+  ExpectTheGuideClearOfTheClose(*view);
+  ASSERT_TRUE(TapNamed(view->gameObject(), "CloseBtn", 60));
+  EXPECT_EQ(Showing<CharacterHireViewLogic>(), nullptr) << "one tap on the close button closes the staff view";
+  EXPECT_EQ(Showing<NpcEmployNpcSlotViewLogic>(), nullptr) << "the close button opened the staff hiring screen";
+  EXPECT_FALSE(guides.IsPlayGuide());
+  EXPECT_FALSE(Orv::ViewManager::Instance().GetTouchMaskVisible()) << "the home answers taps again";
+  EXPECT_FALSE(guides.mGuideModel.IsFinish("Guide_5_013")) << "the guide comes again at the next opening";
+  Frames(30);
+  EXPECT_EQ(Showing<NpcEmployNpcSlotViewLogic>(), nullptr);
 }
 
 // The staff hiring screen opened by its layout name, as the staff guide's command opens it, over the hiring

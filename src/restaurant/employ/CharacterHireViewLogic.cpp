@@ -85,7 +85,14 @@ void CharacterHireViewLogic::ShowEmployeeBook(int, const engine::EventData& data
 }
 
 void CharacterHireViewLogic::onClose() {
-  if (GuideManager::Instance().GuideID >= 0) {
+  GuideManager& guides = GuideManager::Instance();
+  if (guides.GuideID >= 0) {
+    // The staff guide lets its tap through to the close button: the player leaves, so the guide ends
+    // (unsaved, it comes again at the next opening) before it goes on to the hiring screen.
+    const GuideData* row = guides.GetGuideDataById(guides.GuideID);
+    if (row && row->EventType == static_cast<int>(GuideStartType::NewFunction) &&
+        row->SubType == static_cast<int>(GuideNewFunctionType::NpcEmploy))
+      guides.FinishCmd();
     Orv::ViewManager::Instance().CloseView(&gameObject(), false);
     return;
   }
