@@ -7,6 +7,7 @@
 #include <array>
 #include <cmath>
 #include <filesystem>
+#include <map>
 #include <sstream>
 
 #include "GuideTestSupport.h"
@@ -549,9 +550,12 @@ TEST_F(GuideOverlaysTest, AFingerGoesOnTheLayerItsTargetIsDrawnOn) {
 // top-left corner), whatever its angle and distance: shown through the overlay on a small button (40 x 40,
 // smaller than any the guides name) in place of the named one. A finger whose step moves it beside the
 // button's middle (to leave its words readable) is checked at the middle with that move taken away, and the
-// move stays within 30 units of the middle.
+// move stays within 30 units of the middle, or within the larger room a wide button named below leaves.
 // A walking finger stands on its letters.
 TEST_F(GuideOverlaysTest, EveryGuidesFingerTipIsOnItsTarget) {
+  // The first task's start button is 220 x 86 with its price left of the middle: its finger stands right of
+  // the price, 44 units from the middle, still well inside the button.
+  const std::map<std::string, float> widerRoom = {{"taskItem/node/btn_starNode/starBtn", 44.0f}};
   engine::GameObject& small = Box("SmallBtn", *panel, {-100, 100});
   small.rectTransform()->set_sizeDelta({40, 40});
   FingerViewLogic& view = *Guide().FingerView();
@@ -568,7 +572,8 @@ TEST_F(GuideOverlaysTest, EveryGuidesFingerTipIsOnItsTarget) {
       for (size_t i = 0; i < step.ObjectDatas.size() && i < step.FingerDatas.size(); ++i) {
         FingerData data = step.FingerDatas[i];
         if (step.ObjectDatas[i].Type != static_cast<int>(GuideObjectType::UI) || data.IsPlayMoveAnim) continue;
-        EXPECT_LE(std::max(std::fabs(data.offset.x), std::fabs(data.offset.y)), 30.0f)
+        const auto room = widerRoom.find(step.ObjectDatas[i].Name);
+        EXPECT_LE(std::max(std::fabs(data.offset.x), std::fabs(data.offset.y)), room == widerRoom.end() ? 30.0f : room->second)
             << file.path().filename().string() << " moves its finger off " << step.ObjectDatas[i].Name;
         data.offset = {};
         SCOPED_TRACE(file.path().filename().string() + " on " + step.ObjectDatas[i].Name);
