@@ -48,8 +48,12 @@ void CosplayViewLogic::OnEnter() {
   slots.SetCosplayMode(SlotManagerMode::SMM_COSPLAY);
   // The view carries the name of the buttons that open it.
   if (engine::Text* title = TitleText.Get()) title->set_text(LocalizedLang::GetUIValueByKey("Menu_Cosplay"));
-  if (engine::Text* hint = HintText.Get())
-    hint->set_text(LocalizedLang::GetUIValueByKey(slots.ShownCosplayBtnCount() > 0 ? "Decoration_hint" : "Decoration_hint_none"));
+  if (engine::Text* hint = HintText.Get()) {
+    const char* key = slots.ShownCosplayBtnCount() > 0 ? "Decoration_hint"
+                      : slots.WornLookOnlyCount() > 0 ? "Decoration_hint_worn"
+                                                      : "Decoration_hint_none";
+    hint->set_text(LocalizedLang::GetUIValueByKey(key));
+  }
   _updateData();
   TopUIViewLogic::PushSub(TopViewSubCell(&gameObject(), TopSub), false);
   engine::EventData::List added;

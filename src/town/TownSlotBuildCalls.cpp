@@ -221,6 +221,17 @@ int TownSlotManager::ShownCosplayBtnCount() {
   return shown;
 }
 
+int TownSlotManager::WornLookOnlyCount() {
+  if (!PolygonTouchMrg::Exists()) return 0;
+  int worn = 0;
+  for (int32_t id : PolygonTouchMrg::Instance().renderSlotIDList) {
+    SlotMonoData* data = GetSlotMonoDataBySlotID(id);
+    if (!data || (data->cosplayPosImageTran.Get() && data->cosplayPosImageTran->activeSelf())) continue;
+    if (SlotSkinRows(id).size() == 2 && Model().GetCurCosplayIdBySlotId(id) >= 1) ++worn;
+  }
+  return worn;
+}
+
 void TownSlotManager::SetSlotCosplayBtnVisible(int32_t slotId, bool show, bool ignoreLock, int32_t taskId) {
   if (!ignoreLock) {
     const size_t n = SlotSkinRows(slotId).size();

@@ -104,6 +104,9 @@ class TownSlotManager {
   void SetSlotCosplayBtnVisible(int32_t slotId, bool show, bool ignoreLock, int32_t taskId);
   // How many slots on screen show their skin button now.
   int ShownCosplayBtnCount();
+  // How many slots on screen wear one of exactly two skins: such a slot never shows a skin button, it wears
+  // each new look at once.
+  int WornLookOnlyCount();
   void SetSlotCosplayBtnVisibleToTask(bool visible, bool nextTask);
   int32_t GetToTaskSlotID() const;
   engine::GameObject* CreateGameObjectBySlotId(SlotMonoData* data);

@@ -365,7 +365,7 @@ TEST_F(TownBuildRunTest, TheKioskTasksScaffoldShowsItsCountDownAndThenTheFinishe
   run(1004);
   EXPECT_EQ(BuildTimer(2002), timer);
   EXPECT_TRUE(btn->FinishInfo->gameObject().activeInHierarchy()) << "and so does the garden's build";
-  EXPECT_NE(BuildTimer(2003), nullptr);
+  EXPECT_EQ(BuildTimer(2003), nullptr) << "the area's last build, the garden's tree, stands at once";
   TownSlotManager::Instance().SetCosplayMode(SlotManagerMode::SMM_COSPLAY);
   Frames(30);
   EXPECT_TRUE(btn->FinishInfo->gameObject().activeInHierarchy()) << "and the decoration mode";
@@ -532,15 +532,19 @@ TEST_F(TownBuildRunTest, TappingTheFinishedSignShowsTheBuiltSlotInPlaceOfItsScaf
     TownSlotManager::Instance().CreateSlotBuildTimerBySlotId(slot);
     Frames(30);
   };
-  // Town 2's first area in task order; the kiosk and the garden build under a count-down (the timed builds
-  // of the next areas wait for a task timer, town 1's flower bed is checked with town 1's tasks).
-  const std::map<int, std::string> timed = {{2002, "r2_kiosk_1"}, {2003, "r2_garden_1"}};
+  // Town 2's first area in task order; the kiosk builds under a count-down, the garden (the area's last task,
+  // whose story ends on the area's picture) at once (the timed builds of the next areas wait for a task timer,
+  // town 1's flower bed is checked with town 1's tasks).
+  const std::map<int, std::string> timed = {{2002, "r2_kiosk_1"}};
   for (int id : {1001, 1002, 1003, 1004}) {
     SCOPED_TRACE("task " + std::to_string(id));
     ASSERT_NE(tasks.GetTownTaskVO(id), nullptr);
     const int slot = tasks.GetTownTaskVO(id)->BuildID;
     complete(id);
     const auto built = timed.find(slot);
+    if (slot == 2003) {
+      EXPECT_EQ(Look(slot), "r2_garden_1") << "the tree stands once the task is done";
+    }
     if (built == timed.end()) continue;
     ASSERT_NE(Anchor(slot), nullptr);
     EXPECT_NE(Look(slot).find("_scaffold"), std::string::npos) << Look(slot);

@@ -216,8 +216,8 @@ TEST_F(HomeButtonsTest, TheDecorationViewCarriesItsButtonsNameAndSaysWhenNothing
   engine::Text& hint = *view->HintText;
   EXPECT_EQ(hint.text, LocalizedLang::GetUIValueByKey("Decoration_hint_none"));
   EXPECT_NE(hint.text, "Decoration_hint_none") << "a text of the language table";
-  // Buildings with two looks never get a bubble here, so this hint shows while such a building stands in the
-  // town wearing the look a mail or task just gave it: the hint speaks of other looks, never of none at all.
+  // Buildings with two looks never get a bubble here; while one stands on screen wearing a second look the view
+  // says that new looks are worn at once instead. This hint speaks of other looks, never of none at all.
   EXPECT_NE(hint.text.find("other looks"), std::string::npos) << hint.text;
   EXPECT_NE(word->text, "Menu_Cosplay");
   EXPECT_TRUE(hint.gameObject().activeInHierarchy());

@@ -30,6 +30,8 @@
 #include "player/LanguageModel.h"
 #include "player/LocalizedLang.h"
 #include "restaurant/ICookBookVO.h"
+#include "tasks/taskline/TownTaskVO.h"
+#include "town/IAreaComplete.h"
 #include "support/WordGameModels.h"
 #include "tasks/album/IAlbumCharacterVO.h"
 #include "tasks/album/IAlbumPhotoVO.h"
@@ -56,6 +58,22 @@ class TaskLineDataTest : public CoreTest {
   }
   static std::vector<ITownTaskVO>& Rows() { return StaticDataManager::GetInstance().TaskMap.list; }
 };
+
+// The "Area complete!" picture comes at the end of the story of an area's last task; a build with a count-down
+// only puts up its scaffold then, so that task's building would come after the picture, and the story's words
+// about the new building would be said over a scaffold. An area's last task builds at once.
+TEST_F(TaskLineDataTest, AnAreasLastTaskBuildsWithoutACountDown) {
+  const auto& areas = StaticDataManager::GetInstance().areaCompleteMap.list;
+  ASSERT_FALSE(areas.empty());
+  for (const IAreaComplete& area : areas) {
+    SCOPED_TRACE(area.taskId);
+    const ITownTaskVO* row = StaticDataManager::GetInstance().TaskMap.GetItem(area.taskId);
+    ASSERT_NE(row, nullptr) << "the picture's task is in the task line";
+    if (row->BuildID <= 0) continue;
+    EXPECT_LE(row->Timer, 0) << "builds slot " << row->BuildID << " with a count-down";
+    EXPECT_NE(row->TaskType, static_cast<int>(TownTaskType::PROP_TIMER)) << "its scaffold would wait for a tap";
+  }
+}
 
 TEST_F(TaskLineDataTest, EveryRowIsReachableFromTheFirstTask) {
   const auto& rows = Rows();

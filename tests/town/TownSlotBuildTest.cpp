@@ -33,6 +33,7 @@
 #include "engine/ui/Text.h"
 #include "skins/CosplayChoose_PreviewOwn.h"
 #include "skins/CosplayChoseViewLogic.h"
+#include "skins/CosplayViewLogic.h"
 #include "story/VxStoryEngine.h"
 #include "story/VxStoryManager.h"
 #include "tasks/panel/Glinting.h"
@@ -560,6 +561,37 @@ TEST_F(TownSlotBuildTest, SkinButtons) {
   EXPECT_EQ(task->taskID, 9);
   EXPECT_TRUE(task->toTaskObj->activeSelf());
   EXPECT_EQ(task->spriteToTask->sprite.name(), "ui_totask_star");
+}
+
+// A building with two looks wears the one a mail or task gives it at once and never gets a skin button, so
+// the decoration view may not tell the player that no building has other looks while it stands on screen.
+TEST_F(TownSlotBuildTest, TheDecorationHintKnowsABuildingThatWearsItsNewLookAtOnce) {
+  CopyFromPack("Prefab/Skins/CosplayView.json");
+  Index();
+  StoryTable("Cosplay2", R"({"id":1,"slotID":2001},{"id":1,"slotID":2002},{"id":2,"slotID":2002})");
+  Build(2);
+  Map().GOOpenTownMapAreaBySlotID(2002, true);
+  Slots().InitMapPartList(nullptr);
+  Skins().SaveCosplaySlot(2001, 1, true);
+  Town().GetSlotVOById(2001)->curCosplayId = 1;
+  Town().GetSlotVOById(2002)->curCosplayId = 0;
+  PolygonTouchMrg::Instance().renderSlotIDList = {2001, 2002};
+  const auto hintOnOpening = [this] {
+    ExpectErrors quiet;  // no reward rows in this town
+    engine::GameObject* obj =
+        Orv::ViewManager::Instance().ShowView<CosplayViewLogic>(nullptr, Orv::ViewManager::ViewLayer::NORMAL, false);
+    Tick(1);
+    CosplayViewLogic* view = obj ? obj->GetComponent<CosplayViewLogic>() : nullptr;
+    std::string text = view && view->HintText.Get() ? view->HintText->text : "(no hint)";
+    if (view) view->DoColse();
+    Tick(1);
+    return text;
+  };
+  EXPECT_EQ(hintOnOpening(), LocalizedLang::GetUIValueByKey("Decoration_hint_none")) << "the kiosk wears nothing yet";
+  Skins().SaveCosplaySlot(2002, 2, true);  // the kiosk's new look from the mail, the only skin on its record
+  Town().GetSlotVOById(2002)->curCosplayId = 2;
+  EXPECT_EQ(hintOnOpening(), LocalizedLang::GetUIValueByKey("Decoration_hint_worn"));
+  EXPECT_EQ(Slots().ShownCosplayBtnCount(), 0) << "still no button over a building with two looks";
 }
 
 TEST_F(TownSlotBuildTest, ToTaskIcons) {

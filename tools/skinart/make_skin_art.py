@@ -114,6 +114,7 @@ def price_skins():
 UI_TEXTS = [("Decoration_title", "Decorations"),
             ("Decoration_hint", "Tap the bubble over a building to choose its look."),
             ("Decoration_hint_none", "No building here has other looks to choose from yet. Finish tasks to unlock them."),
+            ("Decoration_hint_worn", "A new look is worn at once. Buildings with three or more looks get a bubble here."),
             ("Exchange_Preview_text", "Collect more to trade for this look!"),
             ("Ex1change1_Insufficient_Title", "Not enough to trade yet")]
 
