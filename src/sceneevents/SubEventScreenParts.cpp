@@ -36,7 +36,10 @@ void SubEventScreenText(engine::Text* label, const std::string& value) {
 void SubEventScreenIcon(Orv::BaseViewLogic& screen, engine::Image* icon, const CookieSenceSubEvent& sub, float scale) {
   if (!icon) return;
   const std::string name = sub.GetIcon(true);
-  if (const auto atlas = SpriteSearch::GetSpriteDepend(name)) screen.SetImageSprite(icon, name, *atlas);
+  // The layouts' cells and details hold the broom as a placeholder, and setting the picture an image
+  // already shows leaves its size alone: size it here, so the broom comes out as large as the others.
+  if (const auto atlas = SpriteSearch::GetSpriteDepend(name))
+    if (screen.SetImageSprite(icon, name, *atlas)) icon->SetNativeSize();
   if (scale > 0) icon->transform().set_localScale({scale, scale, scale});
 }
 bool SubEventScreenPay(int energy, bool tallyUse) {

@@ -853,5 +853,70 @@ TEST_F(SceneEventViewsTest, TheStartNoticeKeepsItsIconOnItsPanelAndTheCostIsAPic
   engine::DestroyImmediate(screen);
 }
 
+
+// Every sub-event picture of the screen, in its cells and beside the finish button, is drawn at its own
+// picture's size (times the cell's scale), whatever picture the layout's cell and details held before:
+// the sweep's broom is the layouts' placeholder and must come out as large as a guest's or a nap's.
+template <class Screen, class Cell>
+void ExpectSubEventPicturesAtTheirOwnSize(Screen* screen) {
+  ASSERT_NE(screen, nullptr);
+  const auto nativeSize = [](const engine::Image& image) {
+    const float ppu = image.pixelsPerUnit();
+    return engine::Vector2{image.sprite.size().x / ppu, image.sprite.size().y / ppu};
+  };
+  int sweeps = 0, others = 0;
+  for (Cell* cell : screen->gameObject().template GetComponentsInChildren<Cell>()) {
+    const engine::Image* icon = cell->Icon.Get();
+    if (!icon || !icon->gameObject().activeInHierarchy()) continue;  // the template and the end spacers
+    SCOPED_TRACE(icon->sprite.name());
+    ASSERT_TRUE(icon->sprite.IsKnown());
+    (icon->sprite.name() == "ui_sevent_sub_sweep" ? sweeps : others)++;
+    EXPECT_EQ(icon->rectTransform()->sizeDelta(), nativeSize(*icon));
+    EXPECT_FLOAT_EQ(icon->transform().localScale().x, 0.5f);
+  }
+  EXPECT_GT(sweeps, 0) << "a sweep sub-event's cell is on the screen";
+  EXPECT_GT(others, 0) << "another kind's cell is on the screen";
+  const engine::Image* details = screen->subItem_icon.Get();
+  ASSERT_NE(details, nullptr);
+  EXPECT_EQ(details->sprite.name(), "ui_sevent_sub_sweep") << "the sweep is selected first";
+  EXPECT_EQ(details->rectTransform()->sizeDelta(), nativeSize(*details));
+}
+
+TEST_F(SceneEventViewsTest, SubEventPicturesAreDrawnAtTheirOwnSize) {
+  for (const std::string& file : engine::Files::ListFiles(std::string(YELVO_SOURCE_DIR) + "/data/Atlas/ui_sevent")) {
+    std::string bytes;
+    ASSERT_TRUE(engine::Files::ReadAllBytes(file, bytes)) << file;
+    Write("Atlas/ui_sevent/" + file.substr(file.find_last_of('/') + 1), bytes);
+  }
+  const auto openWithASweepFirst = [this](auto open) {
+    Begin();
+    ASSERT_TRUE(StartEvent(1, 0, 0));
+    Manager().InitSubEvent();
+    ASSERT_GE(Model().CurSubEventVOList.size(), 2u);
+    const ISceneSubEventVO* sweep = StaticDataManager::GetInstance().SenceSubEventMap.GetItem(4);
+    ASSERT_NE(sweep, nullptr);
+    ASSERT_EQ(sweep->icon, "ui_sevent_sub_sweep");
+    // The others show a nap, with its picture (the table's own row has none).
+    static ISceneSubEventVO nap;
+    nap = *StaticDataManager::GetInstance().SenceSubEventMap.GetItem(6);
+    nap.icon = "ui_sevent_sub_nap";
+    for (const auto& sub : Model().CurSubEventVOList) {
+      sub->cookbookVo = nullptr;
+      sub->SubEventVo = &nap;
+    }
+    Model().CurSubEventVOList[0]->SubEventVo = sweep;
+    open(Model().CurSubEventVOList[0]->SubEventId);
+    Frame(30);
+  };
+  {
+    openWithASweepFirst([](int id) {
+      auto data = std::make_shared<SceneSubEventView2Data>();
+      data->subEventID = id;
+      Orv::ViewManager::Instance().ShowView<SceneSubEventView2Logic>(data, Orv::ViewManager::ViewLayer::NORMAL, false);
+    });
+    ExpectSubEventPicturesAtTheirOwnSize<SceneSubEventView2Logic, SceneSubEventItem2Logic>(OpenView<SceneSubEventView2Logic>());
+  }
+}
+
 }  // namespace
 }  // namespace yelvo::test
