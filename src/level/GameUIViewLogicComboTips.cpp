@@ -1,5 +1,5 @@
 // The combo tip of each step of a run: the badge, a full-screen glow by the step's size, the trace that
-// drops onto the combo bar, then the bar's step.
+// drops onto the combo bar (and goes out on it), then the bar's step.
 #include "core/TimeManager.h"
 #include "engine/scene/RectTransform.h"
 #include "engine/text/Strings.h"
@@ -55,9 +55,13 @@ void GameUIViewLogic::ShowComboTip(int n) {
                                               ComboViewLogic* b = ComboView();
                                               engine::RectTransform* t = h.Get();
                                               if (!t || !b || !b->ComboBar.Get()) return;
-                                              engine::tween::DOMove(*t, b->ComboBar->transform().position() + engine::Vector3{0, -0.5f, 0},
-                                                                    0.35f)
-                                                  .SetLink(&t->gameObject());
+                                              // It lands on the bar itself and goes out there: the band under
+                                              // the bar holds the bubble and the badge, whose text it covered.
+                                              engine::tween::DOMove(*t, b->ComboBar->transform().position(), 0.35f)
+                                                  .SetLink(&t->gameObject())
+                                                  .OnComplete(engine::Action::Owned(this, "GameUIViewLogic.TraceLanded", [h] {
+                                                    if (engine::RectTransform* landed = h.Get()) landed->gameObject().SetActive(false);
+                                                  }));
                                             }),
                                             0.25f, 1, 0);
     }

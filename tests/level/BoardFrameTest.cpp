@@ -58,6 +58,15 @@ class BoardFrameTest : public LevelTest {
     ASSERT_EQ(LevelState(), StateType::DrawingWords) << "stage " << stage;
     Step(100);  // the board's entry
   }
+  // A main-line stage, or above 100000 a challenge level, once its board stands.
+  void OpenStageOrChallenge(int stage) {
+    if (stage > 100000) {
+      OpenChallenge(stage);
+      Step(100);
+    } else {
+      OpenStage(stage);
+    }
+  }
 };
 
 // Boards of every width from three to eight cells, short and tall: every cell stands where the window
@@ -230,12 +239,7 @@ TEST_F(BoardFrameTest, TheCombosCaptionsStandBetweenTheBarAndTheBoard) {
   for (const int stage : {3, 5, 28, 100001}) {
     SCOPED_TRACE("stage " + std::to_string(stage));
     const bool challenge = stage > 100000;
-    if (challenge) {
-      OpenChallenge(stage);
-      Step(100);
-    } else {
-      OpenStage(stage);
-    }
+    OpenStageOrChallenge(stage);
     GameUIViewLogic* ui = Screen();
     ASSERT_NE(ui, nullptr);
     ASSERT_NE(ui->comboUi.ComboTip.Get(), nullptr);
@@ -263,6 +267,50 @@ TEST_F(BoardFrameTest, TheCombosCaptionsStandBetweenTheBarAndTheBoard) {
       for (const auto& [caption, box] : captions)
         for (const auto& [name, other] : keepClear)
           EXPECT_FALSE(box.Overlaps(other)) << caption << " " << box.Text() << " covers " << name << " " << other.Text();
+    }
+    Orv::ViewManager::Instance().CloseAllView();
+    Step(5);
+  }
+}
+
+// A tip's trace drops onto the combo bar and is gone: it draws the trails' spark (a plain button shape read
+// as a stray yellow square), and on no frame of the tip, from its start until the bar's step, does it
+// stand over the bubble's or the badge's text; it reaches the bar. In a challenge level it stays hidden.
+TEST_F(BoardFrameTest, TheTipsTraceDropsOntoTheBarClearOfTheCaptions) {
+  for (const int stage : {3, 5, 13, 28, 100001}) {
+    SCOPED_TRACE("stage " + std::to_string(stage));
+    const bool challenge = stage > 100000;
+    OpenStageOrChallenge(stage);
+    GameUIViewLogic* ui = Screen();
+    ASSERT_NE(ui, nullptr);
+    engine::RectTransform* trace = ui->comboUi.ComoboTipsTraceEffect.Get();
+    ASSERT_NE(trace, nullptr);
+    const auto* art = trace->gameObject().GetComponent<engine::Image>();
+    ASSERT_NE(art, nullptr);
+    EXPECT_EQ(art->sprite.name(), "ui_fx_spark");
+    ComboViewLogic* bar = ui->ComboView();
+    for (const int count : {3, 13}) {
+      SCOPED_TRACE("combo " + std::to_string(count));
+      ui->ShowComboTip(count);
+      bool reachedBar = false;
+      for (int frame = 0; frame < 60; ++frame) {  // 1.2 s: past the bar's step
+        Step();
+        if (!trace->gameObject().activeInHierarchy()) continue;
+        ASSERT_FALSE(challenge) << "the trace shows in a challenge level";
+        std::vector<std::pair<std::string, Box>> captions = {{"the bubble", ScreenBox(bar->ComboInfoLayer->transform())}};
+        for (engine::Image* image : ui->comboUi.ComboTip->gameObject().GetComponentsInChildren<engine::Image>())
+          if (image->gameObject().activeInHierarchy())
+            captions.emplace_back(image->gameObject().Path(), ScreenBox(image->transform()));
+        const Box box = ScreenBox(*trace);
+        for (const auto& [caption, other] : captions)
+          EXPECT_FALSE(box.Overlaps(other)) << "frame " << frame << ": the trace " << box.Text() << " stands over "
+                                            << caption << " " << other.Text();
+        reachedBar = reachedBar || box.Overlaps(ScreenBox(bar->ComboBar->transform()));
+      }
+      EXPECT_FALSE(trace->gameObject().activeInHierarchy()) << "the trace is gone after the bar's step";
+      if (!challenge) {
+        EXPECT_TRUE(reachedBar) << "the trace reaches the bar";
+      }
     }
     Orv::ViewManager::Instance().CloseAllView();
     Step(5);
