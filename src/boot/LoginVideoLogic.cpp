@@ -6,6 +6,7 @@
 #include "engine/base/Log.h"
 #include "engine/base/Time.h"
 #include "engine/json/Json.h"
+#include "engine/tween/TweenPlugins.h"
 #include "engine/tween/Tweens.h"
 #include "platform/AnalyticInit.h"
 #include "player/LocalizedLang.h"
@@ -134,11 +135,23 @@ void LoginVideoLogic::PlaySubtitlesAnim(const SubtitleVO& subtitle) {
   engine::Text* line = subtitlesText.Get();
   if (!line) return;
   Orv::TimeManager::Instance().ClearSchedule(line);
-  line->set_text("");
+  // The whole subtitle is laid out from the start and only its typed letters are shown, so a line being
+  // typed sits where it will sit when whole (a word at a line's end never runs on and then jumps down).
+  line->set_text(subtitle.txt);
+  line->visibleCharacters = 0;
   engine::Color c = line->color;
   c.a = 1;
   line->color = c;
-  engine::tween::Tweener& typing = engine::tween::DOText(*line, subtitle.txt, subtitle.end - subtitle.begin, true);
+  engine::Handle<engine::Text> typed(line);
+  const bool rich = line->supportRichText;
+  engine::tween::Tweener& typing = engine::tween::DOText(
+      [] { return std::string(); },
+      [typed, rich](const std::string& shown) {
+        if (engine::Text* t = typed.Get())
+          t->visibleCharacters = static_cast<int>(engine::tween::TextPlugin::VisibleLength(shown, rich));
+      },
+      subtitle.txt, subtitle.end - subtitle.begin, true);
+  typing.SetTarget(line);
   subtitlesPrintTweener = typing;
   if (subtitle.delay < 0) return;
   const float delay = subtitle.delay;

@@ -103,11 +103,13 @@ TEST_F(LoginVideoTest, SubtitlesTypeAtTheirTimesAndOnlyTheOneWithADelayFades) {
   auto until = [&](float videoTime) {
     for (int i = 0; i < 600 && view->timeIdx < videoTime; ++i) ServiceFrames(1);
   };
-  until(0.35f);  // half typed
-  EXPECT_GT(view->subtitlesText->text.size(), 0u);
-  EXPECT_LT(view->subtitlesText->text.size(), std::string("Hello there").size());
+  until(0.35f);  // half typed: the whole line is set, part of it shown
+  EXPECT_EQ(view->subtitlesText->text, "Hello there");
+  EXPECT_GT(view->subtitlesText->visibleCharacters, 0);
+  EXPECT_LT(view->subtitlesText->visibleCharacters, 11);
   until(0.9f);  // typed, and it stays: no fade without a delay
   EXPECT_EQ(view->subtitlesText->text, "Hello there");
+  EXPECT_EQ(view->subtitlesText->visibleCharacters, 11);
   EXPECT_FLOAT_EQ(view->subtitlesText->color.a, 1);
   until(1.6f);  // the second line replaces it, typed, moved down by 100
   EXPECT_EQ(view->subtitlesText->text, "Second");
@@ -118,6 +120,39 @@ TEST_F(LoginVideoTest, SubtitlesTypeAtTheirTimesAndOnlyTheOneWithADelayFades) {
   EXPECT_GT(view->subtitlesText->color.a, 0.03f) << "still fading";
   ServiceFrames(24);
   EXPECT_LT(view->subtitlesText->color.a, 0.01f);
+}
+
+// A caption typed letter by letter sits where it will sit when whole: each shown line is the start of
+// the whole caption's line in the same place, so no word runs to the edge and then jumps down a line.
+TEST_F(LoginVideoTest, ATypedCaptionKeepsTheLinesOfTheWholeCaption) {
+  const std::string caption = "Long ago, this little island was full of life, and every house had a light.";
+  ASSERT_NE(Open("Video/video1", {Sub(caption.c_str(), 0.1f, 1.1f, -1)}), nullptr);
+  engine::Text* line = view->subtitlesText.Get();
+  ASSERT_NE(line, nullptr);
+  const std::string kept = line->text;
+  line->text = caption;
+  const engine::TextLayout whole = line->GetLayout();
+  line->text = kept;
+  ASSERT_GE(whole.lines.size(), 2u) << "the caption must wrap in the subtitle line for this check";
+  ServiceFrames(3);
+  ASSERT_EQ(view->m_videoState, VideoState::Play);
+  int typedFrames = 0;
+  for (int i = 0; i < 600 && view->timeIdx < 1.2f; ++i) {
+    ServiceFrames(1);
+    const engine::TextLayout& shown = line->GetLayout();
+    if (shown.runs.empty() || shown.runs.size() > whole.runs.size()) continue;
+    ++typedFrames;
+    for (size_t r = 0; r < shown.runs.size(); ++r) {
+      const engine::TextRun& a = shown.runs[r];
+      const engine::TextRun& b = whole.runs[r];
+      ASSERT_EQ(a.line, b.line) << "run " << r << " '" << a.text << "' at t=" << view->timeIdx;
+      ASSERT_EQ(b.text.compare(0, a.text.size(), a.text), 0) << "'" << a.text << "' starts '" << b.text << "'";
+      ASSERT_NEAR(a.rect.x, b.rect.x, 0.5f) << "'" << a.text << "' at t=" << view->timeIdx;
+      ASSERT_NEAR(a.rect.y, b.rect.y, 0.5f) << "'" << a.text << "' at t=" << view->timeIdx;
+    }
+  }
+  EXPECT_GT(typedFrames, 30);
+  EXPECT_EQ(line->GetLayout().runs.size(), whole.runs.size());
 }
 
 TEST_F(LoginVideoTest, SubtitlesWhoseTimesPassedStartOnConsecutiveFrames) {
@@ -138,7 +173,7 @@ TEST_F(LoginVideoTest, SkippingWhileTypingEndsAtOnceAndNoSubtitleTimerActsAfterw
   ServiceFrames(10);
   engine::Text* line = view->subtitlesText.Get();
   ASSERT_NE(line, nullptr);
-  EXPECT_NE(line->text, "Typing a long line slowly");
+  EXPECT_LT(line->visibleCharacters, static_cast<int>(std::string("Typing a long line slowly").size()));
   view->OnClickSkipBtn();
   EXPECT_EQ(ends, 1);
   EXPECT_EQ(Orv::TimeManager::Instance().TimerCount(line), 0);

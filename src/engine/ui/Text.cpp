@@ -72,6 +72,7 @@ Text::Key Text::MakeKey(float wrap, float boxW, float boxH, bool place) const {
     k.bestFit = resizeTextForBestFit;
     k.minSize = resizeTextMinSize;
     k.maxSize = resizeTextMaxSize;
+    k.visible = visibleCharacters < 0 ? -1 : visibleCharacters;
   }
   return k;
 }
@@ -270,6 +271,46 @@ void Text::Place(TextLayout& layout, Rect box) const {
   }
 }
 
+void Text::KeepVisible(TextLayout& layout) const {
+  if (visibleCharacters < 0) return;
+  // The layout drops the spaces at its breaks and the line feeds, so the shown part is counted by the
+  // characters that draw: those among the first visibleCharacters characters of the text.
+  const auto blank = [](std::string_view ch) { return ch == " " || ch == "\t" || ch == "\n" || ch == "\r"; };
+  size_t drawn = 0;
+  size_t left = static_cast<size_t>(visibleCharacters);
+  for (const RichTextSpan& span : RichText::Parse(text, RichTextStyle{}, supportRichText)) {
+    for (const std::string& ch : Utf8::Chars(span.text)) {
+      if (left == 0) break;
+      --left;
+      if (!blank(ch)) ++drawn;
+    }
+    if (left == 0) break;
+  }
+  size_t keep = 0;  // runs kept
+  for (; keep < layout.runs.size(); ++keep) {
+    if (drawn == 0) break;
+    TextRun& run = layout.runs[keep];
+    size_t bytes = 0;
+    for (const std::string& ch : Utf8::Chars(run.text)) {
+      if (drawn == 0) break;
+      bytes += ch.size();
+      if (!blank(ch)) --drawn;
+    }
+    if (bytes < run.text.size()) {
+      // The run's start stays where the whole run starts; only its width shrinks to the shown letters.
+      run.text.resize(bytes);
+      run.rect.width =
+          static_cast<float>(FontLibrary::MeasureWidth(font, run.fontSize, run.bold, run.italic, run.text));
+    }
+  }
+  layout.runs.resize(keep);
+  for (TextLine& l : layout.lines) {
+    const int first = std::min(l.firstRun, static_cast<int>(keep));
+    l.runCount = std::max(0, std::min(l.firstRun + l.runCount, static_cast<int>(keep)) - first);
+    l.firstRun = first;
+  }
+}
+
 const TextLayout& Text::GetLayout() const {
   Rect box = rectTransform() ? rectTransform()->rect() : Rect{};
   float wrap = horizontalOverflow == HorizontalWrapMode::Wrap ? box.width : -1.0f;
@@ -295,6 +336,7 @@ const TextLayout& Text::GetLayout() const {
   }
   layout_ = Generate(size, wrap);
   Place(layout_, box);
+  KeepVisible(layout_);
   layoutKey_ = k;
   return layout_;
 }

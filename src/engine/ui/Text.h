@@ -3,7 +3,9 @@
 // wrapping and overflow, rich-text tags, best fit. GetLayout() is the laid-out text for the current
 // rectangle: runs of one style (text, size, colour, position) grouped in lines; the renderer rasterises
 // each run and the mesh has one quad per run. preferredWidth is the unwrapped width; preferredHeight the
-// height when wrapped to the current width.
+// height when wrapped to the current width. visibleCharacters shows only the first characters of the
+// text (tags not counted) on the layout of the whole text, so a text being typed out keeps the lines
+// and places it will have when whole.
 #include <string>
 #include <vector>
 
@@ -60,6 +62,8 @@ class Text : public Graphic, public ILayoutElement {
   bool resizeTextForBestFit = false;
   int resizeTextMinSize = 10;
   int resizeTextMaxSize = 40;
+  // How many characters are shown, tags not counted; below 0: all of them.
+  int visibleCharacters = -1;
 
   void set_text(std::string t) { text = std::move(t); }
 
@@ -81,7 +85,7 @@ class Text : public Graphic, public ILayoutElement {
 
   YELVO_FIELDS(Text, Graphic, text, font, fontSize, fontStyle, lineSpacing, supportRichText, alignment,
                alignByGeometry, horizontalOverflow, verticalOverflow, resizeTextForBestFit, resizeTextMinSize,
-               resizeTextMaxSize)
+               resizeTextMaxSize, visibleCharacters)
 
  private:
   struct Key {
@@ -96,12 +100,15 @@ class Text : public Graphic, public ILayoutElement {
     int vOverflow = 0;
     bool bestFit = false;
     int minSize = 0, maxSize = 0;
+    int visible = -1;
     bool operator==(const Key&) const = default;
   };
   Key MakeKey(float wrap, float boxW, float boxH, bool place) const;
   // Lays the text out at one size; `wrap` <= 0 means no wrapping.
   TextLayout Generate(int size, float wrap) const;
   void Place(TextLayout& layout, Rect box) const;
+  // Keeps the runs of the first visibleCharacters characters of the placed layout.
+  void KeepVisible(TextLayout& layout) const;
 
   mutable Key layoutKey_;
   mutable TextLayout layout_;

@@ -191,6 +191,47 @@ TEST(RichTextTest, RevealedPrefixesShowTheSameTextAsTheWhole) {
   EXPECT_EQ(RichText::StripTags("<b>x<material=</b>"), "x<material=");
 }
 
+// A text typed out shows the start of its whole layout: the shown runs are the whole runs' beginnings in
+// the same places, for a centred wrapping text with tags, at a break, inside a tag and at the end.
+TEST_F(TextTest, VisibleCharactersShowTheStartOfTheWholeLayout) {
+  const std::string s = "Long ago, this little <color=#FF0000>island</color> was full of life and light.";
+  const size_t total = 56;  // characters without tags
+  Text& t = MakeText(s, 24, {300, 200});
+  t.alignment = TextAnchor::MiddleCenter;
+  const TextLayout whole = t.GetLayout();
+  ASSERT_GE(whole.lines.size(), 2u);
+  for (int visible : {0, 1, 9, 10, 22, 25, 28, 41, 45, 55, static_cast<int>(total), 500}) {
+    t.visibleCharacters = visible;
+    const TextLayout& shown = t.GetLayout();
+    EXPECT_EQ(shown.lines.size(), whole.lines.size()) << visible;
+    std::string drawn;
+    for (size_t r = 0; r < shown.runs.size(); ++r) {
+      ASSERT_LT(r, whole.runs.size());
+      const TextRun& a = shown.runs[r];
+      const TextRun& b = whole.runs[r];
+      EXPECT_EQ(a.line, b.line) << visible;
+      EXPECT_EQ(b.text.compare(0, a.text.size(), a.text), 0) << visible << ": '" << a.text << "'";
+      EXPECT_NEAR(a.rect.x, b.rect.x, 1e-3f) << visible;
+      EXPECT_NEAR(a.rect.y, b.rect.y, 1e-3f) << visible;
+      EXPECT_LE(a.rect.width, b.rect.width + 1e-3f) << visible;
+      drawn += a.text;
+    }
+    // The letters shown are the letters of the first `visible` characters.
+    std::string plain;
+    for (const RichTextSpan& sp : RichText::Parse(s, RichTextStyle{})) plain += sp.text;
+    const std::string expected = Utf8::Substring(plain, 0, std::min<size_t>(static_cast<size_t>(visible), total));
+    auto letters = [](const std::string& x) {
+      std::string out;
+      for (char c : x)
+        if (c != ' ') out += c;
+      return out;
+    };
+    EXPECT_EQ(letters(drawn), letters(expected)) << visible;
+  }
+  t.visibleCharacters = -1;
+  EXPECT_EQ(t.GetLayout().runs.size(), whole.runs.size());
+}
+
 TEST_F(TextTest, AlignmentPlacesLinesInTheRectangle) {
   struct Case {
     TextAnchor anchor;
