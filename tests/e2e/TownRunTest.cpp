@@ -616,17 +616,10 @@ TEST_F(TownRunTest, ATownBubbleIsDimmedUnderTheMaskOfEveryWindowOverTheHome) {
   // How much a bubble or a figure changes the picture at the points of its face (the most over those points,
   // the sum over the three colours).
   const auto added = [&](engine::GameObject& shownObject, const std::vector<engine::Vector2>& face) -> int {
-    const auto picture = [] {
-      auto renderer = engine::SdlRenderer::Offscreen(640, 1136);
-      if (!renderer) return std::shared_ptr<engine::Texture2D>();
-      engine::Canvas::ForceUpdateCanvases();
-      renderer->RenderFrame();
-      return renderer->CaptureFrame();
-    };
     shownObject.SetActive(true);
-    const auto with = picture();
+    const auto with = Picture();
     shownObject.SetActive(false);
-    const auto without = picture();
+    const auto without = Picture();
     shownObject.SetActive(true);
     if (!with || !without) return -1;
     int most = 0;
@@ -806,19 +799,12 @@ TEST_F(TownRunTest, AFigureWalkingBehindTheTopBarsButtonsIsDrawnUnderThem) {
     walker->SetPosition({feet.x, feet.y, walker->GetPosition().z});
     Frames(1);
   };
-  const auto picture = [] {
-    auto renderer = engine::SdlRenderer::Offscreen(640, 1136);
-    if (!renderer) return std::shared_ptr<engine::Texture2D>();
-    engine::Canvas::ForceUpdateCanvases();
-    renderer->RenderFrame();
-    return renderer->CaptureFrame();
-  };
   // The most the figure changes the picture over a box of points around a window point (the sum over the
   // three colours).
   const auto added = [&](engine::Vector2 at, float half) -> int {
-    const auto with = picture();
+    const auto with = Picture();
     walker->gameObject().SetActive(false);
-    const auto without = picture();
+    const auto without = Picture();
     walker->gameObject().SetActive(true);
     if (!with || !without) return -1;
     int most = 0;
