@@ -145,15 +145,7 @@ class StoreRunTestFixture : public TownRunTestFixture {
     ReachStageSix();
     return home;
   }
-  // The frame drawn offscreen (null where this machine cannot render) and the colour at a UI object's
-  // centre moved by (dx, dy) screen pixels.
-  static std::shared_ptr<engine::Texture2D> Picture() {
-    auto renderer = engine::SdlRenderer::Offscreen(640, 1136);
-    if (!renderer) return nullptr;
-    engine::Canvas::ForceUpdateCanvases();
-    renderer->RenderFrame();
-    return renderer->CaptureFrame();
-  }
+  // The colour at a UI object's centre moved by (dx, dy) screen pixels.
   static engine::Color32 ColourAt(const engine::Texture2D& frame, const engine::GameObject& obj, float dx, float dy) {
     engine::Canvas* canvas = obj.GetComponentInParent<engine::Canvas>();
     engine::Camera* cam = canvas ? canvas->rootCanvas()->worldCamera.Get() : nullptr;

@@ -37,6 +37,7 @@
 #include "server/views/FacebookFansViewLogic.h"
 #include "characters/BubbleViewLogic.h"
 #include "home/MainUIViewLogic.h"
+#include "home/TopUIViewLogic.h"
 #include "ui/ViewManager.h"
 #include "characters/Character.h"
 #include "characters/CharacterAi.h"
@@ -615,17 +616,10 @@ TEST_F(TownRunTest, ATownBubbleIsDimmedUnderTheMaskOfEveryWindowOverTheHome) {
   // How much a bubble or a figure changes the picture at the points of its face (the most over those points,
   // the sum over the three colours).
   const auto added = [&](engine::GameObject& shownObject, const std::vector<engine::Vector2>& face) -> int {
-    const auto picture = [] {
-      auto renderer = engine::SdlRenderer::Offscreen(640, 1136);
-      if (!renderer) return std::shared_ptr<engine::Texture2D>();
-      engine::Canvas::ForceUpdateCanvases();
-      renderer->RenderFrame();
-      return renderer->CaptureFrame();
-    };
     shownObject.SetActive(true);
-    const auto with = picture();
+    const auto with = Picture();
     shownObject.SetActive(false);
-    const auto without = picture();
+    const auto without = Picture();
     shownObject.SetActive(true);
     if (!with || !without) return -1;
     int most = 0;
@@ -777,6 +771,65 @@ TEST_F(TownRunTest, ATownBubbleIsDimmedUnderTheMaskOfEveryWindowOverTheHome) {
     }
     Frames(30);
     closeAllButTheHome();
+  }
+}
+
+// The town's people are drawn by the town's camera, under the UI: a figure walking behind the top bar's round
+// buttons (settings, menu) leaves their pictures as they are, while over the open town it shows.
+TEST_F(TownRunTest, AFigureWalkingBehindTheTopBarsButtonsIsDrawnUnderThem) {
+  WriteHome(ReadHome("task_line_home.json"));
+  ASSERT_NE(ToHomeFromTitle(), nullptr);
+  TopUIViewLogic* bar = OpenView<TopUIViewLogic>();
+  ASSERT_NE(bar, nullptr);
+  engine::GameObject* uiCamera = engine::GameObject::FindGlobal("UICamera");
+  ASSERT_NE(uiCamera, nullptr);
+  const engine::Camera& ui = *uiCamera->GetComponent<engine::Camera>();
+  const engine::Camera& town = *VxStoryManager::Instance().mCamera;
+  Character* walker = nullptr;
+  for (CharacterBase* who : VxStoryManager::Instance().Character()->AllCharacters())
+    if (auto* figure = dynamic_cast<Character*>(who); figure && figure->gameObject().activeInHierarchy() && figure->opacity >= 1)
+      walker = walker ? walker : figure;
+  ASSERT_NE(walker, nullptr) << "a figure walks the town";
+  walker->StopAI();
+  walker->StopMove();
+  // The figure held with the middle of its body at a point of the window (pixels from the bottom-left).
+  const auto standAt = [&](engine::Vector2 at) {
+    const float tall = ScreenOf(walker->GetCharacterPos()).y - ScreenOf(walker->GetPosition()).y;
+    const engine::Vector3 feet = town.ScreenToWorldPoint({at.x, at.y - tall / 2, 0});
+    walker->SetPosition({feet.x, feet.y, walker->GetPosition().z});
+    Frames(1);
+  };
+  // The most the figure changes the picture over a box of points around a window point (the sum over the
+  // three colours).
+  const auto added = [&](engine::Vector2 at, float half) -> int {
+    const auto with = Picture();
+    walker->gameObject().SetActive(false);
+    const auto without = Picture();
+    walker->gameObject().SetActive(true);
+    if (!with || !without) return -1;
+    int most = 0;
+    for (float dx = -half; dx <= half; dx += 4)
+      for (float dy = -half; dy <= half; dy += 4) {
+        const int x = static_cast<int>(at.x + dx), y = static_cast<int>(at.y + dy);
+        const engine::Color32 a = with->GetPixel32(x, y), b = without->GetPixel32(x, y);
+        most = std::max(most, std::abs(a.r - b.r) + std::abs(a.g - b.g) + std::abs(a.b - b.b));
+      }
+    return most;
+  };
+  const engine::Vector2 open{town.pixelWidth() * 0.5f, town.pixelHeight() * 0.45f};
+  standAt(open);
+  const int bare = added(open, 8);
+  if (bare < 0) GTEST_SKIP() << "this machine cannot render offscreen";
+  ASSERT_GT(bare, 150) << "the figure shows over the open town";
+  for (engine::Button* button : {bar->nodes.SetNode.Get(), bar->nodes.MenuNode.Get()}) {
+    ASSERT_TRUE(button && button->gameObject().activeInHierarchy());
+    SCOPED_TRACE(button->gameObject().name());
+    engine::Vector3 c[4];
+    button->gameObject().rectTransform()->GetWorldCorners(c);
+    const engine::Vector3 lo = ui.WorldToScreenPoint(c[0]), hi = ui.WorldToScreenPoint(c[2]);
+    const engine::Vector2 mid{(lo.x + hi.x) / 2, (lo.y + hi.y) / 2};
+    standAt(mid);
+    EXPECT_EQ(added(mid, std::min(hi.x - lo.x, hi.y - lo.y) * 0.3f), 0) << "the figure is drawn over the button";
   }
 }
 

@@ -119,6 +119,14 @@ class TownRunTestFixture : public StartUpTest {
       engine::Files::WriteAllBytes((std::filesystem::path(dir) / name).string(), frame->EncodeToPNG());
     return frame;
   }
+  // The whole window drawn offscreen, the UI over the town; null where this machine cannot render.
+  static std::shared_ptr<engine::Texture2D> Picture() {
+    auto renderer = engine::SdlRenderer::Offscreen(640, 1136);
+    if (!renderer) return nullptr;
+    engine::Canvas::ForceUpdateCanvases();
+    renderer->RenderFrame();
+    return renderer->CaptureFrame();
+  }
   // The colour drawn at a point of the town.
   static engine::Color32 At(const engine::Texture2D& frame, engine::Vector3 world) {
     const engine::Vector2 s = ScreenOf(world);
