@@ -41,6 +41,13 @@
 namespace yelvo::test {
 namespace {
 
+// A rect transform's box in world units, whichever way its corners lie.
+engine::Rect WorldBox(const engine::RectTransform& r) {
+  engine::Vector3 c[4];
+  r.GetWorldCorners(c);
+  return engine::Rect{std::min(c[0].x, c[2].x), std::min(c[0].y, c[2].y), std::abs(c[2].x - c[0].x), std::abs(c[2].y - c[0].y)};
+}
+
 using Layer = Orv::ViewManager::ViewLayer;
 
 class DiceBoardViewsTest : public DiceBoardTest {
@@ -127,17 +134,12 @@ TEST_F(DiceBoardViewsTest, TheBoardFadesIntoTheGroundAtTheBannerAndTheDiceBar) {
   ASSERT_NE(v, nullptr);
   Step(5);
   engine::Canvas::ForceUpdateCanvases();
-  const auto box = [](const engine::RectTransform& r) {
-    engine::Vector3 c[4];
-    r.GetWorldCorners(c);
-    return engine::Rect{std::min(c[0].x, c[2].x), std::min(c[0].y, c[2].y), std::abs(c[2].x - c[0].x), std::abs(c[2].y - c[0].y)};
-  };
   const engine::Transform* ground = v->transform().Find("ContentBg/Ground");
   ASSERT_NE(ground, nullptr);
   const engine::Color groundColour = ground->gameObject().GetComponent<engine::Image>()->color;
-  const engine::Rect banner = box(*v->ImgTopBg1.Get());
-  const engine::Rect bar = box(*v->BottomNode->rectTransform());
-  const engine::Rect board = box(*v->MapTableView->gameObject().rectTransform());
+  const engine::Rect banner = WorldBox(*v->ImgTopBg1.Get());
+  const engine::Rect bar = WorldBox(*v->BottomNode->rectTransform());
+  const engine::Rect board = WorldBox(*v->MapTableView->gameObject().rectTransform());
   const float unit = v->ImgTopBg1->lossyScale().y;  // one layout unit in world units
   std::vector<engine::Graphic*> drawn;
   v->gameObject().GetComponentInParent<engine::Canvas>()->rootCanvas()->GetGraphicsInDrawOrder(drawn);
@@ -156,7 +158,7 @@ TEST_F(DiceBoardViewsTest, TheBoardFadesIntoTheGroundAtTheBannerAndTheDiceBar) {
     for (size_t i = lastOfBoard + 1; i < drawn.size() && !faded; ++i) {
       const auto* img = dynamic_cast<const engine::Image*>(drawn[i]);
       if (!img || !img->isActiveAndEnabled() || !img->sprite.IsKnown() || !(img->color == groundColour)) continue;
-      const engine::Rect f = box(*img->rectTransform());
+      const engine::Rect f = WorldBox(*img->rectTransform());
       const bool flush = std::abs((e.below ? f.yMax() : f.yMin()) - e.at) <= unit;
       faded = flush && f.height >= 32 * unit && f.xMin() <= board.xMin() + unit && f.xMax() >= board.xMax() - unit;
     }
@@ -174,22 +176,17 @@ TEST_F(DiceBoardViewsTest, TheBoardIsDrawnOnlyBetweenTheBannerAndTheDiceBar) {
     ASSERT_NE(v, nullptr);
     Step(5);
     engine::Canvas::ForceUpdateCanvases();
-    const auto box = [](const engine::RectTransform& r) {
-      engine::Vector3 c[4];
-      r.GetWorldCorners(c);
-      return engine::Rect{std::min(c[0].x, c[2].x), std::min(c[0].y, c[2].y), std::abs(c[2].x - c[0].x), std::abs(c[2].y - c[0].y)};
-    };
-    const float foot = box(*v->ImgTopBg1.Get()).yMin(), barTop = box(*v->BottomNode->rectTransform()).yMax();
+    const float foot = WorldBox(*v->ImgTopBg1.Get()).yMin(), barTop = WorldBox(*v->BottomNode->rectTransform()).yMax();
     const float unit = v->ImgTopBg1->lossyScale().y;
     int seen = 0;
     for (const engine::Graphic* g : v->MapTableView->gameObject().GetComponentsInChildren<engine::Graphic>(false)) {
       if (!g->isActiveAndEnabled() || g->color.a <= 0) continue;
-      engine::Rect shown = box(*g->rectTransform());
+      engine::Rect shown = WorldBox(*g->rectTransform());
       std::vector<const engine::RectTransform*> clippers;
       g->GetClippers(clippers);
       float y0 = shown.yMin(), y1 = shown.yMax();
       for (const engine::RectTransform* c : clippers) {
-        const engine::Rect clip = box(*c);
+        const engine::Rect clip = WorldBox(*c);
         y0 = std::max(y0, clip.yMin());
         y1 = std::min(y1, clip.yMax());
       }
