@@ -1,7 +1,10 @@
 #pragma once
 // One bubble of a chat-message story: a picture, the partner's text on the left, the player's on the
 // right, or the partner's typing indicator. A text bubble fits its text (at most 524 wide, at least
-// 125 x 100 with its 25-unit margins). Built from the chat view's bubble template.
+// 125 x 100 with its 25-unit margins). Built from the chat view's bubble template. A text bubble's frame
+// (ImgLeft, ImgRight) is sized here but its own image is not drawn: its child "Body" draws the bubble
+// clear of a fixed strip at the frame's foot, so stacked bubbles stand the same gap apart and the text
+// keeps the same margins at every height.
 #include <cstdint>
 
 #include "engine/scene/RectTransform.h"

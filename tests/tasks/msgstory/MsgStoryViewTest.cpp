@@ -1,6 +1,10 @@
 // The chat-message story on its layout, stepped at 0.1 s: the partner's typing indicator and bubble,
 // the player's line waiting, typing into the input and sent in two presses, a picture line, the close
-// 2.3 s after the last line with MSG_EXIT_EVENT, a chat without lines, and the bubble sizes.
+// 2.3 s after the last line with MSG_EXIT_EVENT, a chat without lines, the bubble sizes, and the bubbles
+// as drawn (their text's margins read off a frame).
+#include <algorithm>
+#include <array>
+#include <climits>
 #include <cmath>
 #include <memory>
 
@@ -17,9 +21,13 @@
 #include "engine/anim/AnimationClip.h"
 #include "engine/app/Screen.h"
 #include "engine/scene/RectTransform.h"
+#include "engine/render/Camera.h"
+#include "engine/render/SdlRenderer.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/Texture2D.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/RectTransformUtility.h"
 #include "player/LocalizedLang.h"
 #include "support/UiCanvas.h"
 #include "tasks/MsgStoryModel.h"
@@ -102,6 +110,12 @@ class MsgStoryViewTest : public CoreTest {
   }
   bool SendOn() { return V().BtnSend->interactable(); }
 
+  // A case of the bubble tests: one line of text and its speaker.
+  struct SpokenLine {
+    const char* name;
+    int player;
+    std::string text;
+  };
   // One text bubble of the speaker built from the chat's template in the conversation content.
   MsgStoryItemLogic* Bubble(int player, const std::string& text) {
     engine::GameObject& go = engine::Instantiate(V().ItemTemplate->gameObject(), &V().Content->gameObject().transform());
@@ -112,7 +126,8 @@ class MsgStoryViewTest : public CoreTest {
     item->init(&data);
     return item;
   }
-  // The drawn part of a bubble in world units: its rectangle less the picture's clear rows at the foot.
+  // The drawn part of a bubble in world units: the rectangle of the image that draws it (the bubble's own,
+  // or the first drawn image inside it) less that picture's clear rows at the foot.
   struct Drawn {
     float top, bottom;
   };
@@ -121,6 +136,13 @@ class MsgStoryViewTest : public CoreTest {
     for (const engine::Image* im : {item.ImgLeft.Get(), item.ImgRight.Get(), item.TaklDot.Get()})
       if (im && im->gameObject().activeSelf()) shown = im;
     EXPECT_NE(shown, nullptr);
+    if (shown && !shown->enabled()) {
+      std::vector<engine::Image*> inside;
+      shown->gameObject().GetComponentsInChildren(inside);
+      const auto drawn = std::find_if(inside.begin(), inside.end(), [](const engine::Image* im) { return im->enabled(); });
+      shown = drawn == inside.end() ? nullptr : *drawn;
+      EXPECT_NE(shown, nullptr) << "the bubble is drawn";
+    }
     if (!shown) return {0, 0};
     engine::Vector3 c[4];
     dynamic_cast<const engine::RectTransform&>(shown->transform()).GetWorldCorners(c);
@@ -300,16 +322,12 @@ TEST_F(MsgStoryViewTest, BubblesFitTheirMeasuredTextWithinTheirLimits) {
 TEST_F(MsgStoryViewTest, ABubblesTextSitsInTheMiddleOfItsDrawnPart) {
   Lines({Line(kPartner, "x", 5.0f)});
   ASSERT_NE(Open(), nullptr);
-  struct Case {
-    const char* name;
-    int player;
-    std::string text;
-  } cases[] = {{"partner, one row", kPartner, "Hi!"},
+  const SpokenLine cases[] = {{"partner, one row", kPartner, "Hi!"},
                {"player, one row", 0, "Of course! I'll plant one right away."},
                {"player, several rows", 0,
                 "The ferry runs twice a day from the mainland, once in the morning and once in the late "
                 "afternoon, and it is always late when it rains."}};
-  for (const Case& c : cases) {
+  for (const SpokenLine& c : cases) {
     SCOPED_TRACE(c.name);
     MsgStoryItemLogic* item = Bubble(c.player, c.text);
     const engine::Text& text = *(c.player == 0 ? item->TextProRight.Get() : item->TextProLeft.Get());
@@ -424,6 +442,92 @@ TEST_F(MsgStoryViewTest, TheTypedReplyKeepsAMarginInsideItsBox) {
     }
     Orv::ViewManager::Instance().CloseView(&V().gameObject(), false);
     Frames(20);
+  }
+}
+
+
+// Drawn and read back: a bubble's text stands in its drawn bubble with the same margins whatever its
+// height: a one-row line in a bubble of the least height, a bubble of two rows, and tall bubbles of the
+// widest width on both sides. The margins are counted in pixels from the bubble's drawn edge to the ink
+// of its text (the frame is drawn at the design size, one pixel a unit).
+TEST_F(MsgStoryViewTest, ABubblesTextKeepsEvenMarginsAtEveryHeight) {
+  auto renderer = engine::SdlRenderer::Offscreen(640, 1136);
+  ASSERT_NE(renderer, nullptr);
+  Lines({Line(kPartner, "x", 50.0f)});
+  ASSERT_NE(Open(), nullptr);
+  for (size_t i = 0; i < V().Content->childCount(); ++i) V().Content->GetChild(i)->gameObject().SetActive(false);
+  const SpokenLine cases[] = {{"partner, one row", kPartner, "Hey, glad you're here!"},
+               {"player, two rows", 0, "Of course! I'll plant one right away, and a big one by the gate."},
+               {"player, six rows", 0,
+                "Of course! I'll plant one right away, and a second one beside it, and a third one by the fountain "
+                "so the whole square gets shade, and a hedge along the quay, and a pear tree for the gulls."},
+               {"partner, four rows", kPartner,
+                "Wonderful, the square is going to be lovely: the benches get shade, the children get a tree to "
+                "climb, and the gulls get a perch away from the fish stall."}};
+  std::vector<MsgStoryItemLogic*> items;
+  float y = 0;
+  for (const SpokenLine& c : cases) {
+    MsgStoryItemLogic* item = Bubble(c.player, c.text);
+    dynamic_cast<engine::RectTransform&>(item->transform()).set_anchoredPosition({0, -y});
+    y += item->GetItemHeight();
+    items.push_back(item);
+  }
+  engine::Canvas::ForceUpdateCanvases();
+  renderer->RenderFrame();
+  std::shared_ptr<engine::Texture2D> frame = renderer->CaptureFrame();
+  ASSERT_NE(frame, nullptr);
+  engine::Camera* camera = engine::GameObject::FindGlobal("UICamera")->GetComponent<engine::Camera>();
+  auto pixels = [&](const engine::RectTransform& rt) {  // the pixel box of a rectangle: x0, y0, x1, y1
+    engine::Vector3 c[4];
+    rt.GetWorldCorners(c);
+    const engine::Vector2 lo = engine::RectTransformUtility::WorldToScreenPoint(camera, c[0]);
+    const engine::Vector2 hi = engine::RectTransformUtility::WorldToScreenPoint(camera, c[2]);
+    return std::array<int, 4>{static_cast<int>(std::lround(lo.x)), static_cast<int>(std::lround(lo.y)),
+                              static_cast<int>(std::lround(hi.x)) - 1, static_cast<int>(std::lround(hi.y)) - 1};
+  };
+  const std::array<int, 4> window = pixels(*V().ContentNode);
+  struct Margins {
+    int left, right, top, bottom;
+  };
+  std::vector<Margins> found;
+  for (size_t k = 0; k < items.size(); ++k) {
+    SCOPED_TRACE(cases[k].name);
+    const MsgStoryItemLogic& item = *items[k];
+    std::array<int, 4> box = pixels(dynamic_cast<const engine::RectTransform&>(
+        (cases[k].player == 0 ? item.ImgRight.Get() : item.ImgLeft.Get())->transform()));
+    ASSERT_GE(box[1], window[1]) << "the fixture's bubbles all fit the window";
+    EXPECT_GE(box[0], window[0]) << "the window shows the whole bubble";
+    EXPECT_LE(box[2], window[2]) << "the window shows the whole bubble";
+    box[0] = std::max(box[0], window[0]), box[2] = std::min(box[2], window[2]);  // what the window shows
+    // The bubble's colour is read near its top right corner; the text's ink is its dark pixels.
+    const engine::Color32 body = frame->GetPixel32(box[2] - 2, box[3] - 2);
+    int bx0 = INT_MAX, bx1 = INT_MIN, by0 = INT_MAX, by1 = INT_MIN, ix0 = INT_MAX, ix1 = INT_MIN, iy0 = INT_MAX,
+        iy1 = INT_MIN;
+    for (int py = box[1]; py <= box[3]; ++py)
+      for (int px = box[0]; px <= box[2]; ++px) {
+        const engine::Color32 p = frame->GetPixel32(px, py);
+        if (std::abs(p.r - body.r) + std::abs(p.g - body.g) + std::abs(p.b - body.b) < 12) {
+          bx0 = std::min(bx0, px), bx1 = std::max(bx1, px), by0 = std::min(by0, py), by1 = std::max(by1, py);
+        } else if (0.299f * p.r + 0.587f * p.g + 0.114f * p.b < 110) {
+          ix0 = std::min(ix0, px), ix1 = std::max(ix1, px), iy0 = std::min(iy0, py), iy1 = std::max(iy1, py);
+        }
+      }
+    ASSERT_LT(ix0, ix1) << "the text is drawn";
+    const Margins m{ix0 - bx0, bx1 - ix1, by1 - iy1, iy0 - by0};
+    EXPECT_GE(m.left, 20);
+    EXPECT_GE(m.right, 20);
+    EXPECT_GE(m.top, 15);
+    EXPECT_GE(m.bottom, 15);
+    // Ink is not the text's line box: a row's capitals and its descenders leave a few pixels either way.
+    EXPECT_NEAR(m.top, m.bottom, 6) << "the text stands in the middle of its bubble";
+    found.push_back(m);
+  }
+  for (size_t k = 1; k < found.size(); ++k) {
+    SCOPED_TRACE(cases[k].name);
+    EXPECT_NEAR(found[k].left, found[0].left, 3) << "every bubble keeps the same side margin";
+    if (k > 1) {
+      EXPECT_NEAR(found[k].top, found[1].top, 2) << "a tall bubble keeps the margin of a short one";
+    }
   }
 }
 
