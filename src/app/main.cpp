@@ -107,6 +107,7 @@ int main(int argc, char** argv) {
   }
   engine::RegisterEngine();
   Orv::RegisterGame();
+  Orv::NativeBridge::Instance().UseDesktopAdverts();
   if (!pushOpen.empty()) Orv::NativeBridge::Instance().pushOpenTag = pushOpen;
   if (robot) {
     const std::string mode = GameConst::PackModeOverride.empty()

@@ -78,6 +78,9 @@ class NativeBridge {
     int interstitialsShown = 0;
     // Each show of a rewarded video posts these messages (method, delay in seconds), in order.
     std::vector<std::pair<std::string, float>> rewardAnswers = {{"OnRewardVideoCompletedCallback", 0.0f}};
+    // Seconds a show runs as the stand-in advert (TestAdvertPanel) before its answers are posted, their
+    // delays counted from its end; 0 posts them at once and draws nothing.
+    float showSeconds = 0;
   };
 
   // The test store (TestStoreBridge).
@@ -133,6 +136,11 @@ class NativeBridge {
   std::string clipboardMemory;    // the clipboard when there is no window
   std::string pushOpenTag = "-1"; // the notification the app was started from
   std::map<std::string, std::string> crashKeys;  // what setCrashUserId, setCrashBool, setCrashString set
+
+  // The desktop game's network, as a phone's with a network: a rewarded video always ready, each show
+  // the stand-in advert for "test_advert_seconds" (2.5). The setting "test_adverts" false leaves the
+  // network without videos. Tests script `ads` over it (not ready, failure, late answers).
+  void UseDesktopAdverts();
 
   LoginScript login;
   AdScript ads;

@@ -1,9 +1,10 @@
 // The desktop answers of the app's Android classes: the device from the machine and the engine, the
-// login (the login stand-in through DesktopLogin, or a test's script) and the test advert network (the
-// test store is TestStoreBridge).
+// login (the login stand-in through DesktopLogin, or a test's script) and the test advert network (its
+// shows drawn by TestAdvertPanel; the test store is TestStoreBridge).
 #include <sys/utsname.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <nlohmann/json.hpp>
 
@@ -25,6 +26,7 @@
 #include "platform/DesktopLogin.h"
 #include "platform/ErrorReportClient.h"
 #include "platform/NativeBridge.h"
+#include "platform/TestAdvertPanel.h"
 #include "player/LocalizedLang.h"
 #include "ui/TipViewLogic.h"
 #include "ui/ViewManager.h"
@@ -263,6 +265,15 @@ void NativeBridge::InstallAccountHandlers() {
   builtIn_[c + ".isLogin"] = [this](const Args&) { return BridgeValue(facebookLoggedIn); };
 }
 
+void NativeBridge::UseDesktopAdverts() {
+  if (!engine::Settings::GetBool("test_adverts", true)) {
+    engine::Debug::Log("NativeBridge: the test advert network has no videos (test_adverts is off)");
+    return;
+  }
+  ads.rewardReady = true;
+  ads.showSeconds = std::max(0.0f, engine::Settings::GetFloat("test_advert_seconds", 2.5f));
+}
+
 void NativeBridge::InstallShopHandlers() {
   const std::string ad = kAdsBridge;
   auto flag = [&](const char* method, bool AdScript::*field) {
@@ -279,7 +290,11 @@ void NativeBridge::InstallShopHandlers() {
   };
   builtIn_[ad + ".getConfigConstant"] = [this](const Args&) { return Text(ads.configConstant); };
   builtIn_[ad + ".showRewardVideo"] = [this](const Args&) {
-    for (const auto& [method, delay] : ads.rewardAnswers) PostMessage("SDKMessenger", method, "", delay);
+    auto answer = [this, answers = ads.rewardAnswers] {
+      for (const auto& [method, delay] : answers) PostMessage("SDKMessenger", method, "", delay);
+    };
+    if (ads.showSeconds > 0) TestAdvertPanel::Show(ads.showSeconds, answer);
+    else answer();
     return kNothing;
   };
   // Starting the advert service also fetches the remote configuration: on the desktop the JSON file

@@ -10,6 +10,7 @@
 #include "engine/render/LayerMask.h"
 #include "engine/scene/Layout.h"
 #include "engine/text/Utf8.h"
+#include "platform/TestAdvertPanel.h"
 #include "player/UserDataModel.h"
 #include "story/tutorial/GuideManager.h"
 #include "story/VxStoryAutoRun.h"
@@ -299,6 +300,7 @@ bool ViewManager::SendKeyEvent(engine::GameObject* host) {
 
 void ViewManager::OnBackPressed() {
   if (!backPressedActive) return;
+  if (TestAdvertPanel::Showing()) return;  // a running advert holds the back key, as its window does on a phone
   if (touchMaskActive && !(backKeyOverTouchMask && backKeyOverTouchMask() && !touchMaskActive)) return;
   engine::Canvas* c = canvas.Get();
   engine::GameObject* hosts[] = {c ? &c->gameObject() : nullptr, message.Get(), dialog.Get(),

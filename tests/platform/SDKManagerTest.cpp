@@ -9,7 +9,9 @@
 #include "core/UserEventType.h"
 #include "engine/app/Settings.h"
 #include "engine/store/Files.h"
+#include "engine/ui/ImmediateGui.h"
 #include "platform/PlatformTest.h"
+#include "platform/TestAdvertPanel.h"
 #include "shop/ProductModel.h"
 #include "shop/ShopDataMode.h"
 
@@ -195,6 +197,68 @@ TEST_F(SDKManagerTest, RewardedVideoShowsKeepTheCallbacksOfTheLastShowOnly) {
   Post("OnRewardVideoCompletedCallback");
   Step(10);
   EXPECT_EQ(videos.count, 0) << "a success with no stored callback raises nothing";
+}
+
+// What the immediate-mode pass of the last frame wrote, joined.
+std::string DrawnTexts() {
+  std::string out;
+  for (const engine::GuiLabel& l : engine::ImmediateGui::Labels()) out += l.text + "|";
+  return out;
+}
+
+TEST_F(SDKManagerTest, TheDesktopNetworkShowsTheStandInAdvertAndPaysAfterIt) {
+  struct Case {
+    const char* name;
+    std::vector<std::pair<std::string, float>> answers;
+    int paid, failed;
+  };
+  const Case cases[] = {
+      {"watched", {{"OnRewardVideoCompletedCallback", 0.0f}}, 1, 0},
+      {"failed", {{"OnRewardVideoFailedCallback", 0.0f}}, 0, 1},
+      {"late", {{"OnRewardVideoCompletedCallback", 1.0f}}, 1, 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Restart();
+    InitAndroid();
+    Bridge().UseDesktopAdverts();
+    Bridge().ads.rewardAnswers = c.answers;
+    ASSERT_TRUE(Sdk().IsRewardVideoReady()) << "a phone with a network has a video";
+    int paid = 0, failed = 0;
+    ASSERT_TRUE(Sdk().ShowRewardVdeo("15", engine::Action::Forever([&] { ++paid; }),
+                                     engine::Action::Forever([&] { ++failed; })));
+    Step(2);
+    EXPECT_NE(DrawnTexts().find(Orv::TestAdvertPanel::kTitle), std::string::npos) << DrawnTexts();
+    EXPECT_NE(DrawnTexts().find("Reward in 3 s"), std::string::npos) << DrawnTexts();
+    EXPECT_TRUE(engine::ImmediateGui::Covers({320, 568})) << "touches under the advert are held";
+    EXPECT_TRUE(engine::ImmediateGui::Covers({5, 1130}));
+    Step(40);  // 2.1 s in: the advert still runs
+    EXPECT_TRUE(Orv::TestAdvertPanel::Showing());
+    EXPECT_EQ(paid + failed, 0) << "nothing is settled while the advert runs";
+    Step(20);  // past 2.5 s and the 0.2 s settle
+    EXPECT_FALSE(Orv::TestAdvertPanel::Showing());
+    if (c.answers.front().second > 0) {
+      EXPECT_EQ(paid, 0) << "a late answer counts from the advert's end";
+      Step(20);
+    }
+    EXPECT_EQ(paid, c.paid);
+    EXPECT_EQ(failed, c.failed);
+    EXPECT_EQ(DrawnTexts().find(Orv::TestAdvertPanel::kTitle), std::string::npos) << "the panel is gone";
+    EXPECT_FALSE(engine::ImmediateGui::Covers({320, 568}));
+  }
+}
+
+TEST_F(SDKManagerTest, TheDesktopNetworkCanBeSwitchedOffAndScriptedNotReady) {
+  InitAndroid();
+  engine::Settings::Set("test_adverts", "false");
+  Bridge().UseDesktopAdverts();
+  EXPECT_FALSE(Sdk().IsRewardVideoReady()) << "test_adverts off: no videos";
+  engine::Settings::Set("test_adverts", "true");
+  Bridge().UseDesktopAdverts();
+  Bridge().ads.rewardReady = false;
+  EXPECT_FALSE(Sdk().ShowRewardVdeo("15", engine::Action::Forever([] {})));
+  Step(2);
+  EXPECT_FALSE(Orv::TestAdvertPanel::Showing()) << "a refused show draws nothing";
 }
 
 TEST_F(SDKManagerTest, BannerAndInterstitialShowOnlyWhenReady) {

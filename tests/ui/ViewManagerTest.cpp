@@ -6,6 +6,7 @@
 #include "core/GameConst.h"
 #include "core/ObjectManager.h"
 #include "engine/input/Input.h"
+#include "platform/TestAdvertPanel.h"
 #include "player/UserDataModel.h"
 #include "story/tutorial/GuideManager.h"
 #include "story/VxStoryAutoRun.h"
@@ -223,12 +224,17 @@ TEST_F(ViewManagerTest, BackKeyAsksDialogLayerBeforePopLayerAndStopsAtTheFirstTa
   EXPECT_EQ(Trace()[1], "pop.OnBackPressed");
 }
 
-TEST_F(ViewManagerTest, BackKeyIsIgnoredUnderTheMaskOrWhenSwitchedOff) {
+TEST_F(ViewManagerTest, BackKeyIsIgnoredUnderTheMaskAnAdvertOrWhenSwitchedOff) {
   Open(kPlain);
   Trace().clear();
   vm().SetTouchMaskVisible(true);
   vm().OnBackPressed();
   vm().SetTouchMaskVisible(false);
+  Orv::TestAdvertPanel::Show(0.5f, [] {});
+  vm().OnBackPressed();
+  EXPECT_TRUE(Trace().empty()) << "a running advert holds the back key";
+  Step(6);
+  ASSERT_FALSE(Orv::TestAdvertPanel::Showing());
   vm().SetBackPressedActive(false);
   vm().OnBackPressed();
   EXPECT_TRUE(Trace().empty());

@@ -265,6 +265,14 @@ void ImmediateGui::Box(Rect rect, Color fill) {
   if (GuiVisible(r)) GuiFill(r, fill);
 }
 
+void ImmediateGui::Shield(Rect rect, Color fill) {
+  if (!S().inPass) return;
+  const Rect r = GuiPlace(rect);
+  if (!GuiVisible(r)) return;
+  GuiFill(r, fill);
+  GuiCover(r);
+}
+
 bool ImmediateGui::Button(Rect rect, const std::string& text, const GuiLabelStyle& style) {
   if (!S().inPass) return false;
   const Rect r = GuiPlace(rect);

@@ -55,6 +55,8 @@ class ImmediateGui {
   // Text from the rectangle's top-left corner. Colour tags <color=#rrggbb>…</color> colour their run.
   static void Label(Rect rect, std::string text, const GuiLabelStyle& style = {});
   static void Box(Rect rect, Color fill);
+  // A box that also holds the touches that begin over it (a modal panel's backdrop).
+  static void Shield(Rect rect, Color fill);
   static bool Button(Rect rect, const std::string& text, const GuiLabelStyle& style = {});
   // The value after this frame's press.
   static bool Toggle(Rect rect, bool value, const std::string& text, const GuiLabelStyle& style = {});

@@ -102,6 +102,17 @@ TEST_F(GuiControlsTest, AButtonFiresWhenAPressBeginsAndEndsOnItAndAToggleFlips) 
   EXPECT_FALSE(ImmediateGui::Covers(At(500, 600)));
 }
 
+TEST_F(GuiControlsTest, AShieldHoldsThePressesOverItAndABoxDoesNot) {
+  Draw([&] {
+    ImmediateGui::Box({0, 0, 300, 300}, {1, 0, 0, 1});
+    ImmediateGui::Shield({400, 400, 200, 200}, {0, 0, 0, 0.9f});
+  });
+  Step();
+  EXPECT_FALSE(ImmediateGui::Covers(At(150, 150))) << "a box is only painted";
+  EXPECT_TRUE(ImmediateGui::Covers(At(500, 500)));
+  EXPECT_EQ(ImmediateGui::DrawList().size(), 2u);
+}
+
 TEST_F(GuiControlsTest, ATextFieldTakesTheKeyboardWhenPressedAndReturnConfirmsIt) {
   std::string text = "12";
   int confirmed = 0;
