@@ -97,6 +97,11 @@ void VxStoryManager::FirstAddCharacter() {
   const std::string ai = TownMapCtrl::GetCurTownMapID() == 2 ? "Alice_R1_Default" : "Alice_R2_Default";
   CharacterBase* heroine = view->GetCharacterById(kHeroine, kHeroineName);
   if (!heroine) heroine = view->CreateCharacter(kHeroine, {0, 0, 0}, 180, kHeroineName);
+  if (!heroine) {
+    // The word-game-only build reads no story tables: it has no heroine to place.
+    engine::Debug::LogWarning("VxStoryManager: the character table has no heroine; the town starts without her");
+    return;
+  }
   heroine->SetAngle(180);
   AddCharacterAI(kHeroine, ai, true);
 }

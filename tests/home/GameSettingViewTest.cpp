@@ -435,6 +435,39 @@ TEST_F(GameSettingViewTest, TheCompactViewTurnsNotificationsOnOnlyWithThePermiss
   }
 }
 
+// Both builds name the notification switch alike (the compact view once said "Notice"), and the name fits
+// on the compact view's round buttons.
+TEST_F(GameSettingViewTest, TheCompactViewNamesTheNotificationSwitchAsTheMainSettingsDo) {
+  {
+    ExpectErrors quiet;
+    StaticDataManager::GetInstance().LoadAllStaticData();
+    LocalizedLang::InitLocalizationLang();
+  }
+  View* main = OpenSettings();
+  ASSERT_NE(main, nullptr);
+  const std::string name = main->noticeText->text;
+  EXPECT_EQ(name, LocalizedLang::GetUIValueByKey("Notification_Setting"));
+  main->CloseView();
+  Step(1);
+  ExpectErrors quiet;
+  auto* v = Orv::ViewManager::Instance()
+                .ShowView<GameSingleSettingViewLogic>(nullptr, Orv::ViewManager::ViewLayer::POP, false)
+                ->GetComponent<GameSingleSettingViewLogic>();
+  ASSERT_NE(v, nullptr);
+  engine::Canvas::ForceUpdateCanvases();
+  for (engine::Button* button : {v->noticeBtn.Get(), v->noticeGreyBtn.Get()}) {
+    ASSERT_NE(button, nullptr);
+    SCOPED_TRACE(button->gameObject().name());
+    engine::Transform* label = button->transform().Find("Label");
+    ASSERT_NE(label, nullptr);
+    auto* text = label->gameObject().GetComponent<engine::Text>();
+    ASSERT_NE(text, nullptr);
+    EXPECT_EQ(text->text, name);
+    EXPECT_LE(text->preferredWidth(), static_cast<engine::RectTransform&>(button->transform()).rect().width);
+  }
+  v->CloseView();
+}
+
 TEST_F(GameSettingViewTest, TheAboutPageNamesTheVersionAndItsPages) {
   SDKManager::Instance().nativeManager->versionCode = "2.3.4";
   View* v = OpenSettings();

@@ -334,7 +334,31 @@ TEST_F(PuzzlePassViewTest, TheBigRewardSlotShowsTheNextBigRewardBelowTheListsBot
 
 // Every big reward of every season, shown in the big-reward slot, draws a picture with some drawing in it
 // (a face, a skin, an icon), never a bare one-tone disc standing in for a reward.
+// A skin's big picture ("<look>_big") is its look in town ("<look>") fitted to the reward slot: the slot once
+// showed two plain houses for the bar and the karaoke room after their town pictures were redrawn.
+void ExpectTheBigPictureShowsTheLookInTown(const std::string& big) {
+  SCOPED_TRACE(big);
+  const engine::SpriteInfo* bigInfo = engine::SpriteCatalog::Find(big);
+  const engine::SpriteInfo* townInfo = engine::SpriteCatalog::Find(big.substr(0, big.size() - 4));
+  ASSERT_TRUE(bigInfo && townInfo) << "the look's town picture";
+  const auto a = engine::Texture2D::FromFile(bigInfo->texture), b = engine::Texture2D::FromFile(townInfo->texture);
+  ASSERT_TRUE(a && b);
+  // The mean difference of the colours over alpha, each pixel against the town picture's pixel at its place.
+  double sum = 0;
+  for (int y = 0; y < a->height; ++y)
+    for (int x = 0; x < a->width; ++x) {
+      const engine::Color32 p = a->GetPixel32(x, y);
+      const engine::Color32 q = b->GetPixel32((2 * x + 1) * b->width / (2 * a->width), (2 * y + 1) * b->height / (2 * a->height));
+      for (int c = 0; c < 3; ++c) {
+        const int pc = c == 0 ? p.r : c == 1 ? p.g : p.b, qc = c == 0 ? q.r : c == 1 ? q.g : q.b;
+        sum += std::abs(pc * p.a - qc * q.a) / 255.0 / 3;
+      }
+    }
+  EXPECT_LT(sum / (a->width * a->height), 12.0) << "another picture than the look's in town";
+}
+
 TEST_F(PuzzlePassViewTest, EveryBigRewardInTheSlotDrawsARealPicture) {
+  int skins = 0;
   InEverySeasonsLayout([&](PuzzlePassViewLogic* view) {
     PuzzlePassItemLogic* slot = view->BigRewardItemLogic.Get();
     ASSERT_NE(slot, nullptr);
@@ -350,14 +374,22 @@ TEST_F(PuzzlePassViewTest, EveryBigRewardInTheSlotDrawsARealPicture) {
       for (ProsperityAwardItemLogic* cell : {slot->freeRewardItemLogic.Get(), slot->goldenRewardItemLogic.Get()}) {
         if (!cell || !cell->gameObject().activeInHierarchy()) continue;
         float spread = -1;
-        for (engine::Image* image : cell->gameObject().GetComponentsInChildren<engine::Image>())
-          if (!image->sprite.name().empty()) spread = std::max(spread, SpriteLuminanceSpread(image->sprite.name()));
+        for (engine::Image* image : cell->gameObject().GetComponentsInChildren<engine::Image>()) {
+          const std::string name = image->sprite.name();
+          if (name.empty()) continue;
+          spread = std::max(spread, SpriteLuminanceSpread(name));
+          if (name.size() > 4 && name.ends_with("_big")) {
+            ExpectTheBigPictureShowsTheLookInTown(name);
+            ++skins;
+          }
+        }
         EXPECT_GT(spread, 0.15f) << "a flat picture in the reward of level " << row->level;
         ++shown;
       }
     }
     EXPECT_GE(shown, 8);
   });
+  EXPECT_GE(skins, 6) << "the seasons' skin rewards";
 }
 
 TEST_F(PuzzlePassViewTest, TheCountDownTurnsRedUnderSevenDays) {

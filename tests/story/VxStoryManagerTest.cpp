@@ -63,6 +63,15 @@ class VxStoryManagerTest : public StoryTest {
     ObjectManager::GetInstance().userDataModel->userDataVo.curTownMapID = -1;
     StoryTest::TearDown();
   }
+  // The manager as before its first set-up, with the dialog layer the set-up puts the story engine on.
+  static VxStoryManager& UnsetManager(engine::GameObject& dialog) {
+    VxStoryManager& m = VxStoryManager::Instance();
+    m.mCamera = nullptr;
+    m.mCharacter = nullptr;
+    m.StoryEngine = nullptr;
+    Orv::ViewManager::Instance().dialog = &dialog;
+    return m;
+  }
   // Frames with the scheduler advanced as the scene entry does; a line waiting for the player is tapped.
   void Frames(int n, float dt = 0.1f) {
     for (int i = 0; i < n; ++i) {
@@ -268,12 +277,8 @@ TEST_F(VxStoryManagerTest, TheEndOfAStoryGivesTheCameraBackToTheNextStorysCurves
 }
 
 TEST_F(VxStoryManagerTest, SetUpMakesTheCameraTheCharacterViewAndTheHeroine) {
-  VxStoryManager& m = VxStoryManager::Instance();
-  m.mCamera = nullptr;
-  m.mCharacter = nullptr;
-  m.StoryEngine = nullptr;
   engine::GameObject& dialog = engine::GameObject::Create("DialogLayer");
-  Orv::ViewManager::Instance().dialog = &dialog;
+  VxStoryManager& m = UnsetManager(dialog);
   Orv::Display::DesignHeight = 1136;
   m.Init();
   ASSERT_NE(m.GetCameraSelf(), nullptr);
@@ -298,6 +303,18 @@ TEST_F(VxStoryManagerTest, SetUpMakesTheCameraTheCharacterViewAndTheHeroine) {
       {"Type": "VxCharacterTrackGroup", "ChaId": 89, "ChaName": "89_海岛爱丽丝", "list": []}]})"), {}, 5);
   EXPECT_EQ(m.Character()->AllCharacters().size(), 1u);
   EXPECT_TRUE(heroine->isShow);
+}
+
+// The word-game-only build reads no story tables, yet its loading opens the town view hidden: without the
+// heroine's row the set-up makes no heroine (it once turned a heroine it had not made, and the build crashed
+// on start-up).
+TEST_F(VxStoryManagerTest, WithoutTheHeroinesRowTheSetUpMakesNoHeroine) {
+  StartCharacterRows({});
+  engine::GameObject& dialog = engine::GameObject::Create("DialogLayer");
+  VxStoryManager& m = UnsetManager(dialog);
+  m.Init();
+  ASSERT_NE(m.Character(), nullptr);
+  EXPECT_TRUE(m.Character()->AllCharacters().empty());
 }
 
 TEST_F(VxStoryManagerTest, AnAiFileIsReadWithItsDefaultsAndItsPointsLifted) {

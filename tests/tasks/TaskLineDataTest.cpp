@@ -260,6 +260,32 @@ TEST_F(TaskLineDataTest, TaskDescriptionsAreInBothTextTables) {
   }
 }
 
+// A task whose line bakes or cooks something makes that dish: its result reads "Recipe made!" and the recipe's
+// name, which the line names (the bread task once made a fish bun), and the recipe book gives this task as
+// where the recipe comes from.
+TEST_F(TaskLineDataTest, ABakeOrCookTaskMakesTheRecipeItsLineNames) {
+  const auto lower = [](std::string s) {
+    std::transform(s.begin(), s.end(), s.begin(), [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    return s;
+  };
+  int checked = 0;
+  for (const ITownTaskVO& row : Rows()) {
+    const std::string line = lower(LocalizedLang::GetUIValueByKey("Task_" + std::to_string(row.TaskID) + "_Desc"));
+    if (line.rfind("bake ", 0) != 0 && line.rfind("cook ", 0) != 0) continue;
+    SCOPED_TRACE(std::to_string(row.TaskID) + " \"" + line + "\"");
+    for (int id : row.RecipeID) {
+      const ICookBookVO* recipe = StaticDataManager::GetInstance().CookBookMap.GetItem(id);
+      ASSERT_NE(recipe, nullptr) << "recipe " << id;
+      const std::string dish = lower(LocalizedLang::GetUIValueByKey(recipe->EnName));
+      EXPECT_NE(line.find(dish), std::string::npos) << "makes recipe " << id << " \"" << dish << "\"";
+      EXPECT_EQ(recipe->Source, 1) << "recipe " << id << " comes from a task";
+      EXPECT_EQ(recipe->SourceNumber, row.TaskID) << "recipe " << id;
+      ++checked;
+    }
+  }
+  EXPECT_GE(checked, 2) << "the line's baking tasks make recipes";
+}
+
 // A task that builds no slot shows its result as a recipe ("Recipe made!") or the foods it pays, never as
 // something put up in the town, so its line in the panel does not promise one; nor do the town people's
 // chats speak of a stall, sign or anything else standing ready in the town, where nothing of it is built.

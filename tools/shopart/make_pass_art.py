@@ -12,7 +12,11 @@ is committed; run again only to change them):
   data/Prefab/Home/Icons/PuzzlePassIcon.json        the home icon (type 1)
   data/Anim/PuzzlePass/*.json                       the clips the views play
   data/Atlas/ui_puzzlepass/*.png                    the pictures: "ui_puzzlepass{p}_*" per season p, the piece,
-                                                    the two boosters' reward icons
+                                                    the two boosters' reward icons, each skin reward's
+                                                    "<look>_big" (its town picture, data/Atlas/town/<look>.png,
+                                                    fitted to the reward slot: run again whenever
+                                                    tools/townart redraws one of those looks) and a character
+                                                    reward's round backdrop
 
 Pictures follow the shop's (make_shop_art.py: flat cards with a rim and a soft top light), each season in its
 own colours, rendered with PIL (Debian: python3-pil, fonts-dejavu-core; run with /usr/bin/python3); the
