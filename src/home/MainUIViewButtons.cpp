@@ -239,6 +239,8 @@ std::vector<engine::Rect> MainUIViewLogic::ButtonScreenAreas() {
     if (go && go->activeInHierarchy()) buttons.push_back(go);
   };
   add(home->PlayGameBtn.Get() ? &home->PlayGameBtn->gameObject() : nullptr);
+  // The recipe button stands inside the play button's node but well outside its box.
+  add(home->recipeFinishAnimation.Get() ? &home->recipeFinishAnimation->gameObject() : nullptr);
   add(home->TaskBtn.Get() ? &home->TaskBtn->gameObject() : nullptr);
   add(home->ChangeClothBtn.Get() ? &home->ChangeClothBtn->gameObject() : nullptr);
   add(home->CosplayBtnPosition.Get());

@@ -20,6 +20,7 @@
 #include "ui/ViewManager.h"
 
 namespace {
+constexpr float kMarkMargin = 8;  // design pixels between the clock and a button or the view's edge
 constexpr int kDestroyQuickBuild = static_cast<int>(CustomEvent::EventTypeVal::DestoryQuickBuildComplete);
 
 float CameraSize() {
@@ -57,6 +58,13 @@ void SlotBuildBtnTouch::initData() {
                                                    [this](int t, const engine::EventData& d) { ScreenScalEvent(t, d); }));
   }
   InitCameraBasicData();
+}
+
+void SlotBuildBtnTouch::LateUpdate() {
+  TownMarkPlacement::Rules rules;
+  rules.marginPixels = kMarkMargin;
+  rules.keepInView = true;
+  placement_.Place(gameObject(), rules);
 }
 
 void SlotBuildBtnTouch::InitCameraBasicData() {

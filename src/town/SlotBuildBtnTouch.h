@@ -11,6 +11,7 @@
 #include "engine/scene/EventData.h"
 #include "engine/scene/Fields.h"
 #include "town/PolygonTouchMono.h"
+#include "town/TownMarkPlacement.h"
 #include "town/TownSlotVO.h"
 
 class CosplayBuildInfo;
@@ -48,6 +49,10 @@ class SlotBuildBtnTouch : public PolygonTouchMono {
   // The tap after the pop: the finished sign's build step, or the quick-build pop-up.
   void _onClickLogic();
   int32_t SlotId() const;
+  // While its slot's point is in the town camera's view, the clock (or the finished sign) is kept whole on
+  // the screen and out of the home screen's buttons drawn over the town, as the slots' skin buttons are:
+  // just clear of each it meets, back over the slot once it fits there.
+  void LateUpdate() override;
 
   YELVO_FIELDS(SlotBuildBtnTouch, PolygonTouchMono, BuildingInfo, FinishInfo, SpriteNumber, cosplayBuildInfo)
 
@@ -62,4 +67,5 @@ class SlotBuildBtnTouch : public PolygonTouchMono {
   // The screen-constant scale's start: the base scale and camera size, one step now.
   void InitCameraBasicData();
   bool listening_ = false;
+  TownMarkPlacement placement_;  // its place over the slot, and where it is drawn
 };

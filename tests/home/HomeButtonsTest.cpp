@@ -35,6 +35,8 @@
 #include "town/TownModel.h"
 #include "town/TownVO.h"
 #include "town/SimplePolygonTouchMono.h"
+#include "town/CosplayBuildInfo.h"
+#include "town/SlotBuildBtnTouch.h"
 #include "town/SlotCosplayBtnTouch.h"
 #include "engine/render/TextMesh.h"
 #include "town/TownCamera.h"
@@ -730,6 +732,59 @@ TEST_F(HomeButtonsTest, ALockedAreasSignKeepsOutOfTheHomesIcons) {
         EXPECT_LT(moved, 1e-4f) << "stays at its place";
       }
       EXPECT_LT(engine::Vector3::Distance(bird.transform().position(), {world.x, world.y, 0}), 1e-4f) << "no lock sign";
+    }
+  }
+  EndTownEye();
+}
+
+// A slot's build clock (the plate over its scaffold that a tap hurries) that the camera brings under the
+// fan-page button, the recipe button or the Play button is moved just clear of every home button and can
+// be tapped; clear of them all it stays over its slot.
+TEST_F(HomeButtonsTest, ASlotsBuildClockKeepsOutOfTheHomesButtons) {
+  ASSERT_TRUE(home->LoadMainUIButton(MainUIButtonType::FacebookFansBtn_Fixed));
+  engine::GameObject& fans = *home->systemButtonMap[MainUIButtonType::FacebookFansBtn_Fixed];
+  fans.SetActive(true);
+  engine::Transform* recipe = home->PlayGameBtn->transform().Find("RecipeBtn/Icon");
+  ASSERT_NE(recipe, nullptr);
+  Step(20);
+  ASSERT_TRUE(fans.activeInHierarchy() && recipe->gameObject().activeInHierarchy());
+  engine::Camera& cam = TownEye();
+  // Slot anchor, then the build timer, then its button with the clock plate.
+  engine::GameObject& slot = engine::GameObject::Create("slot");
+  engine::GameObject& timer = engine::GameObject::Create("CosplayBuildInfo", &slot.transform());
+  engine::GameObject& clock = engine::GameObject::Create("Btn", &timer.transform());
+  clock.AddComponent<SlotBuildBtnTouch>();
+  auto& plate = engine::GameObject::Create("Building", &clock.transform()).AddComponent<engine::SpriteRenderer>();
+  plate.drawMode = engine::SpriteDrawMode::Sliced;
+  plate.set_size({1.0f, 0.5f});
+  const float w = static_cast<float>(engine::Screen::width()), h = static_cast<float>(engine::Screen::height());
+  const struct Case {
+    const char* where;
+    engine::Vector2 at;  // the slot's point on the screen
+    bool moves;
+  } cases[] = {
+      {"half under the fan-page button", {ButtonBox(fans).xMax(), ButtonBox(fans).center().y}, true},
+      {"on the recipe button", ButtonBox(recipe->gameObject()).center(), true},
+      {"on the Play button", ButtonBox(home->PlayGameBtn->gameObject()).center(), true},
+      {"in the middle of the view", {w / 2, h / 2}, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.where);
+    const engine::Vector3 world = cam.ScreenToWorldPoint({c.at.x, c.at.y, 0});
+    slot.transform().set_position({world.x, world.y, 0});
+    Step(1);
+    const engine::Rect box = ScreenBox(cam, plate.bounds());
+    for (const engine::GameObject* b : {&fans, &recipe->gameObject(), &home->PlayGameBtn->gameObject(),
+                                        &home->ChangeClothBtn->gameObject(), &home->TaskBtn->gameObject()})
+      EXPECT_FALSE(Meet(box, ButtonBox(*b))) << b->name() << " over the clock";
+    EXPECT_GE(box.xMin(), 0);
+    EXPECT_LE(box.xMax(), w) << "whole on the screen";
+    const float moved = engine::Vector3::Distance(clock.transform().position(), slot.transform().position());
+    if (c.moves) {
+      EXPECT_GT(moved, 0.01f);
+      EXPECT_LT(moved, 3.0f) << "just clear, not far off its slot";
+    } else {
+      EXPECT_LT(moved, 1e-4f) << "stays over its slot";
     }
   }
   EndTownEye();
