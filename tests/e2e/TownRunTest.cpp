@@ -36,6 +36,11 @@
 #include "server/views/AccountViews.h"
 #include "server/views/FacebookFansViewLogic.h"
 #include "characters/BubbleViewLogic.h"
+#include "activities/IceGiftViewLogic.h"
+#include "seasonevents/SignInViewLogic.h"
+#include "support/IceGiftSetup.h"
+#include "engine/base/Time.h"
+#include "shop/ShopDataMode.h"
 #include "home/MainUIViewLogic.h"
 #include "home/TopUIViewLogic.h"
 #include "ui/ViewManager.h"
@@ -699,6 +704,18 @@ TEST_F(TownRunTest, ATownBubbleIsDimmedUnderTheMaskOfEveryWindowOverTheHome) {
          data->rewardList = {ItemVO(1001, 100), ItemVO(1003, 2)};
          data->isAddReward = false;
          Orv::ViewManager::Instance().ShowView<CommonReceiveRewardsViewLogic>(data, Orv::ViewManager::ViewLayer::POP, true);
+       }},
+      // The queue's daily rewards and, after their claim, the welcome gift (a line seen bright over it).
+      {"the daily rewards",
+       [] { Orv::ViewManager::Instance().ShowView<SignInViewLogic>(nullptr, Orv::ViewManager::ViewLayer::POP, true); }},
+      {"the welcome gift",
+       [] {
+         const ShopVO* gift = ObjectManager::GetInstance().shopDataModel->GetShopVOById(61);
+         ASSERT_NE(gift, nullptr);
+         testsupport::SetIceGift(true, *gift, engine::Clock::UnixSeconds() - 600);
+         auto data = std::make_shared<IceGiftViewData>();
+         data->state = 2;
+         Orv::ViewManager::Instance().ShowView<IceGiftViewLogic>(data, Orv::ViewManager::ViewLayer::NORMAL, true);
        }},
       // The window the home's queue opened over a hanger a player saw bright.
       {"the lucky wheel", [] { ObjectManager::GetInstance().wheelModel->showWheelView(); }},

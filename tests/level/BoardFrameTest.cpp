@@ -141,6 +141,37 @@ TEST_F(BoardFrameTest, NoBadgeCoversACell) {
   }
 }
 
+// The word being swiped is spelled in its pill over the wheel: on every level's board, short or as tall
+// as its window allows, the pill covers no cell (nor the window it stands under) and no letter of the wheel.
+TEST_F(BoardFrameTest, TheWordPreviewCoversNoCell) {
+  for (int stage = 1; stage <= 40; ++stage) {
+    SCOPED_TRACE("stage " + std::to_string(stage));
+    OpenStage(stage);
+    GameUIViewLogic* ui = Screen();
+    ASSERT_NE(ui, nullptr);
+    ui->SetPreviewText("ATE");
+    ASSERT_TRUE(ui->Preview->activeInHierarchy());
+    const Box pill = ScreenBox(ui->Preview->transform());
+    const Box frame = ScreenBox(ui->WindowImage->transform());
+    EXPECT_LE(pill.top, frame.bottom + kFrameRim + 0.5f) << "the pill " << pill.Text() << " on the window " << frame.Text();
+    const auto cells = Cells();
+    ASSERT_FALSE(cells.empty());
+    for (const auto& [name, cell] : cells)
+      EXPECT_FALSE(pill.Overlaps(cell)) << "the pill " << pill.Text() << " covers " << name << " " << cell.Text();
+    engine::Transform& wheel = ui->LetterPanel->transform();
+    ASSERT_GT(wheel.childCount(), 0u);
+    for (size_t i = 0; i < wheel.childCount(); ++i) {
+      engine::Transform& letter = *wheel.GetChild(i);
+      if (!letter.gameObject().activeSelf() || !letter.gameObject().rectTransform()) continue;
+      const Box box = ScreenBox(letter);
+      EXPECT_FALSE(pill.Overlaps(box)) << "the pill " << pill.Text() << " covers the wheel's " << letter.gameObject().name()
+                                       << " " << box.Text();
+    }
+    Orv::ViewManager::Instance().CloseAllView();
+    Step(5);
+  }
+}
+
 // The dining car's button stands off the window: wholly outside its frame (half over the frame's rim it
 // read as dropped on the board's edge), on screen, and clear of every button beside and under the wheel
 // and of the wheel itself, all shown at once.

@@ -37,7 +37,7 @@ from jsonfile import write_json  # noqa: E402
 
 ROOT = board.ROOT
 SCALE = 4
-FRAME = (600, 480)
+FRAME = (600, 444)
 VALANCE = (620, 56)
 CURTAIN = (48, 320)
 CREAM, CREAM_DARK = (255, 244, 220), (214, 186, 140)
