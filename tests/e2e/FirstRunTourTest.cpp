@@ -24,6 +24,7 @@
 #include <algorithm>
 #include <cctype>
 #include <cmath>
+#include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <functional>
@@ -31,6 +32,7 @@
 #include <set>
 #include <span>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "boot/LoginVideoLogic.h"
@@ -71,6 +73,7 @@
 #include "ui/IBaseViewCounter.h"
 #include "level/FingerHintViewLogic.h"
 #include "minigames/weekend/WeekendGoLevelModel.h"
+#include "minigames/diceboard/RichmanModel.h"
 #include "player/GameDataModel.h"
 #include "player/ItemDataModel.h"
 #include "level/GameUIViewLogic.h"
@@ -1422,6 +1425,35 @@ TEST_F(FirstRunTourTest, AfterTheFirstStoryPlayStartsLevelTwoOnOnePressOnceTheGu
   ASSERT_FALSE(Level()) << "the tap that closed the box started the level";
   Press(home->PlayGameBtn->gameObject(), 1);
   EXPECT_TRUE(Wait([] { return Drawing(2); }, 60 * 8)) << "one press of Play starts level 2; open: " << OpenViews();
+}
+
+// A slow network at the first start: the server's answer to the login (with the event list) comes while
+// level 1 is played. The dice board's period starts then and sets its start dice, which no panel shows
+// (a period's start is no payment); the panels of the first two levels still list what they pay.
+TEST_F(FirstRunTourTest, ALoginAnswerThatComesDuringLevelOneStartsTheEventsThereAndThePanelsListWhatTheLevelsPay) {
+  if (!DrawTourStop()) GTEST_SKIP() << "no picture is drawn in this build";
+  keepPictures_ = false;
+  ThroughTheTitleAndTheIntro();
+  if (HasFatalFailure()) return;
+  // The server held (the process stopped) from the title's press until level 1 shows its board.
+  ASSERT_EQ(kill(server_.Pid(), SIGSTOP), 0);
+  bool held = true;
+  const auto release = [&] {
+    if (std::exchange(held, false)) kill(server_.Pid(), SIGCONT);
+  };
+  const RichmanModel& board = *ObjectManager::GetInstance().richmanModel;
+  afterEachFrame = [&] {
+    AfterAFrame();
+    if (!held || std::find(stops_.begin(), stops_.end(), "level-1") == stops_.end()) return;
+    EXPECT_FALSE(board.HoldsPeriod()) << "the dice board waits for the server's answer";
+    release();
+  };
+  PlayLevels(1, 2);
+  release();
+  if (HasFatalFailure()) return;
+  EXPECT_TRUE(board.HoldsPeriod()) << "the dice board's period came with the late answer";
+  ASSERT_TRUE(SettleHome()) << "home after level 2";
+  Account("home");
 }
 
 }  // namespace

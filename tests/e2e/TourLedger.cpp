@@ -82,6 +82,14 @@ TourLedger::Counts TourLedger::InventoryNow() {
   return out;
 }
 
+std::map<int, std::string> TourLedger::PeriodsNow() {
+  std::map<int, std::string> out;
+  ObjectManager& models = ObjectManager::GetInstance();
+  if (models.takeawayModel) out[static_cast<int>(EItemID::TakeawayPizza)] = models.takeawayModel->activityDataVo.activitySoleId;
+  if (models.richmanModel) out[RichmanModel::kGeneralDiceId] = models.richmanModel->activityDataVo.activitySoleId;
+  return out;
+}
+
 std::map<const void*, std::vector<TourLedger::Listed>> TourLedger::PanelsNow() {
   std::map<const void*, std::vector<Listed>> out;
   if (!Orv::ViewManager::Exists()) return out;
@@ -147,10 +155,19 @@ std::map<const void*, std::vector<TourLedger::Listed>> TourLedger::PanelsNow() {
 void TourLedger::Frame() {
   const Counts now = InventoryNow();
   if (now.empty()) return;
+  const std::map<int, std::string> periods = PeriodsNow();
   if (!started_) {
     last_ = now;
+    periods_ = periods;
     started_ = true;
   }
+  // An event's pieces as a new period of it has set them are where its counting starts.
+  for (const auto& [id, period] : periods)
+    if (const auto was = periods_.find(id); was != periods_.end() && was->second != period) {
+      if (const auto is = now.find(id); is != now.end()) last_[id] = is->second;
+      else last_.erase(id);
+    }
+  periods_ = periods;
   std::set<int> items;
   for (const auto& [id, n] : last_) items.insert(id);
   for (const auto& [id, n] : now) items.insert(id);

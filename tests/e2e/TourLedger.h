@@ -3,7 +3,8 @@
 // each reward panel as a player reads it while it is open (the shared reward screen's cells by their
 // pictures and labels, the results' cells by their items and labels) and, at each of the tour's quiet
 // points (nothing paying on screen), the items gained since the point before set against what the
-// panels in between listed. Findings, each named by the stops in between:
+// panels in between listed (the pieces an event sets as a new period of it starts, the dice board's start
+// dice, are where its counting starts, not a gain). Findings, each named by the stops in between:
 //  - "reward panel": an item paid that no panel listed, a listing that nothing paid, a count other than
 //    the gain, a picture of no item;
 //  - "coin change": coins or gems that changed by another amount than a panel listed (a spend too, which
@@ -34,6 +35,10 @@ class TourLedger {
   // Every item of the item table the player holds (the boosters with their timed stacks); empty before
   // the inventory is made.
   static Counts InventoryNow();
+  // The period each event that keeps its own pieces runs now, by piece (the dice board's dice, the pizza
+  // delivery's pizzas): a new period sets its pieces as it starts (the board's start dice), which is no
+  // payment.
+  static std::map<int, std::string> PeriodsNow();
   // The cells of every reward panel open now, by panel (its object's address).
   static std::map<const void*, std::vector<Listed>> PanelsNow();
 
@@ -62,6 +67,7 @@ class TourLedger {
 
  private:
   Counts last_;
+  std::map<int, std::string> periods_;  // the events' periods at the last frame, by piece
   Counts gained_, spent_;  // in this window, frame by frame
   bool started_ = false;
   std::map<const void*, std::vector<Listed>> panels_;          // the open panels' last readings
