@@ -695,14 +695,20 @@ TEST(HostileReportTest, NoSendersFloodPushesOutAnothersReports) {
   };
   for (int i = 0; i < 3; ++i) ASSERT_EQ(post("real-a", "real-a " + std::to_string(i)), 200);
   // One sender posts without end: it keeps its newest hundred and is slowed.
+  // (On a slow machine the bound refills between posts, so the last post may be taken: the wait is read
+  // from the last refusal.)
   int refused = 0;
+  std::string refusedRetryAfter;
   for (int i = 0; i < 1100; ++i) {
     const int status = post("junk", "junk " + std::to_string(i));
     ASSERT_TRUE(status == 200 || status == 429) << status;
-    refused += status == 429;
+    if (status == 429) {
+      ++refused;
+      refusedRetryAfter = retryAfter;
+    }
   }
   EXPECT_GT(refused, 0);
-  EXPECT_GE(std::atoi(retryAfter.c_str()), 1);
+  EXPECT_GE(std::atoi(refusedRetryAfter.c_str()), 1);
   const std::string db = server.ScratchDir() + "/server.sqlite";
   EXPECT_EQ(DatabaseCount(db, "SELECT COUNT(*) FROM error_reports WHERE device = 'junk'"), 100);
   // Nine more senders of a hundred each fill the table: room comes from the largest, not from real-a.
