@@ -24,6 +24,7 @@
 #include "core/ObjectManager.h"
 #include "core/StaticDataManager.h"
 #include "core/StoryDataManager.h"
+#include "core/Tools.h"
 #include "core/UserConfigModel.h"
 #include "core/UserEventType.h"
 #include "engine/store/PlayerPrefs.h"
@@ -51,6 +52,7 @@
 #include "skins/ExchangeCosplayViewLogic.h"
 #include "story/VxStoryAutoRun.h"
 #include "story/VxStoryManager.h"
+#include "story/views/StoryViewLogic.h"
 #include "town/ITownCosplayItem.h"
 #include "town/TownMapCtrl.h"
 #include "town/TownModel.h"
@@ -323,6 +325,31 @@ TEST_F(CosplayChoseViewTest, PreviewsRaiseTheSwitchNoticeAtMostOnceInTwoSeconds)
   EXPECT_EQ(v->g_skin_select_time[3], 2);
   Orv::EventManager::Instance().RemoveEventListener(CustomEvent::EventTypeVal::COSPLAY_CHOSE_SWITCH,
                                                     Orv::EventListener::Forever(nullptr, "test.switch"));
+}
+
+// A building task's story opens the chooser while its letterbox is in: the story's bars lie over the town's
+// views, so the cards and the confirm button have to stand clear of the bottom bar to be seen and tapped.
+TEST_F(CosplayChoseViewTest, InAStoryTheCardsAndTheConfirmButtonStandAboveTheLetterbox) {
+  FreeRows(4);
+  StoryViewLogic* story = Open<StoryViewLogic>(std::make_shared<StoryViewData>(), Orv::ViewManager::ViewLayer::DIALOG);
+  ASSERT_NE(story, nullptr);
+  ASSERT_NE(story->bottom_block.Get(), nullptr);
+  story->ShowBackBlock(false, {});
+  VxStoryManager::Instance().isStorying = true;
+  auto data = std::make_shared<CosplayChoseViewData>();
+  data->unlock = true;
+  data->openSource = BuildSlotOpenSource::TASK;
+  CosplayChoseViewLogic* v = OpenChooser(data);
+  ASSERT_NE(v, nullptr);
+  StepSeconds(1.0f);  // every card in
+  engine::Canvas::ForceUpdateCanvases();
+  const engine::Rect bar = Orv::Tools::ScreenRect(*story->bottom_block->rectTransform());
+  ASSERT_GT(bar.height, 40) << "the bar is in";
+  const auto bottom = [](const engine::Component* c) {
+    return Orv::Tools::ScreenRect(*c->GetComponent<engine::RectTransform>()).yMin();
+  };
+  EXPECT_GE(bottom(v->OkBtn.Get()), bar.yMax()) << "the confirm button clear of the bar";
+  EXPECT_GE(bottom(v->CosplayTableView.Get()), bar.yMax()) << "the cards clear of the bar";
 }
 
 TEST_F(CosplayChoseViewTest, TheBackKeyClosesOnlyOutsideStoriesAndTaskOpenings) {

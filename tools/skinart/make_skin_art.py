@@ -364,33 +364,34 @@ def chooser_view():
     # Three cards of 150 with gaps of 20 and heads of 10 fill the layout's 510; the chooser sets the other
     # sizes (one, two, four or more cards). All are 155 high, a raised card's height (1.2 of 128) and a
     # little.
-    table = node("CosplayTableView", rect((0, 50), (510, 155)), [
+    table = node("CosplayTableView", rect((0, 86), (510, 155)), [
         {"type": "ScrollRect", "fields": {"content": ref("Target/CosplayTableView/Content", "RectTransform"),
                                           "horizontal": True, "vertical": False}},
         {"type": "RectMask2D"},
         {"type": "CommonTableViewLogic", "fields": {"cellInterval": 20, "cellIntervalHead": 10}},
         image(None, "#00000000", raycast=True)], [
         node("Content", rect((0, 0), (510, 155)))])
-    # The panel runs 60 below the screen's lower edge: the OK button sits at the edge, the carousel above
-    # it and the close button on the panel's upper corner; it stands as high as the home screen's lower
-    # buttons, which it covers.
-    panel = node("Target", rect((0, -60), (640, 400), anchor=(0.5, 0), pivot=(0.5, 0)),
+    # The panel runs 60 below the screen's lower edge: the OK button sits just above a story's bottom
+    # letterbox bar (84 high; the chooser opens inside a building task's story, under the story's bars),
+    # the carousel above it and the close button on the panel's upper corner; it stands higher than the
+    # home screen's lower buttons, which it covers.
+    panel = node("Target", rect((0, -60), (640, 480), anchor=(0.5, 0), pivot=(0.5, 0)),
                  [image("ui_cosplay_panel", raycast=True)], [
         table,
-        node("CloseBtn", rect((-270, 206), (84, 84)), [image("ui_cosplay_back", raycast=True),
+        node("CloseBtn", rect((-270, 246), (84, 84)), [image("ui_cosplay_back", raycast=True),
                                                       button("", "CosplayChoseViewLogic", "OnClickClose")]),
-        node("OkBtn", rect((0, -120), (220, 76)), [image("ui_cosplay_ok", raycast=True),
+        node("OkBtn", rect((0, -84), (220, 76)), [image("ui_cosplay_ok", raycast=True),
                                                  button("", "CosplayChoseViewLogic", "OnClickOk")],
              [node("Label", rect((0, 2), (200, 60)), [text("", 34, "#FFFFFFFF")])]),
-        node("ADBtn", rect((0, -120), (220, 76)), [image("ui_cosplay_ok", raycast=True),
+        node("ADBtn", rect((0, -84), (220, 76)), [image("ui_cosplay_ok", raycast=True),
                                                  button("", "CosplayChoseViewLogic", "OnClickOk")],
              [node("Video", rect((0, 0), (56, 46)), [image("ui_common_video")])], active=False),
-        node("adReward", rect((220, 160), (120, 60)), [image("ui_cosplay_badge", raycast=True),
+        node("adReward", rect((220, 196), (120, 60)), [image("ui_cosplay_badge", raycast=True),
                                                       button("", "CosplayChoseViewLogic", "OnClickAdReward")],
              [node("Icon", rect((-30, 0), (44, 44)), [image("ad_coin_logo")]),
               node("Num", rect((24, 0), (60, 40)), [text("", 26, "#FFFFFFFF")]),
               node("Reward", rect((0, 44), (120, 30)), [text("", 22, "#FFFFFFFF")])], active=False),
-        node("diamondBtn", rect((250, 260), (90, 90)), [image("MoneyHeap", raycast=True),
+        node("diamondBtn", rect((250, 296), (90, 90)), [image("MoneyHeap", raycast=True),
                                                         button("", "CosplayChoseViewLogic", "OnClickDiamondBtn")],
              [node("countDownTimeText", rect((0, -56), (160, 30)), [text("", 22, "#FFFFFFFF")])], active=False)])
     # The town stays in sight above the panel: the backdrop is clear.
