@@ -16,7 +16,11 @@
 #include "engine/ui/Outline.h"
 #include "engine/ui/Text.h"
 
+#include "engine/input/Input.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/EventSystem.h"
+#include "engine/ui/GraphicRaycaster.h"
+#include "engine/ui/RectTransformUtility.h"
 
 #include <algorithm>
 #include <nlohmann/json.hpp>
@@ -612,6 +616,49 @@ TEST_F(SlotMachineViewTest, ReelsGetTheResultAndItShowsOnlyAfterTheThirdReel) {
       Frames(1);
     }
   }
+}
+
+// From a spin's start until its panel hides, the machine takes no tap: the close button and the ten-spin
+// button under the player's finger neither close the machine before the win is shown nor start anything
+// (a spin is paid when it starts, so closing then would pay without showing). Idle again, the close
+// button closes it.
+TEST_F(SlotMachineViewTest, DuringASpinTheMachinesButtonsTakeNoTapUntilThePanelHides) {
+  if (!canvas->gameObject().GetComponent<engine::GraphicRaycaster>()) canvas->gameObject().AddComponent<engine::GraphicRaycaster>();
+  if (!engine::EventSystem::current()) engine::GameObject::Create("EventSystem").AddComponent<engine::EventSystem>();
+  SlotMachineViewLogic* v = Open();
+  ASSERT_NE(v, nullptr);
+  const engine::Handle<SlotMachineViewLogic> h(v);
+  Frames(30);  // the opening animation
+  const auto tap = [this, &h](const char* path) {
+    ASSERT_TRUE(h);
+    const engine::Transform* button = h->transform().Find(path);
+    ASSERT_NE(button, nullptr) << path;
+    const engine::Vector2 at =
+        engine::RectTransformUtility::WorldToScreenPoint(canvas->rootCanvas()->worldCamera.Get(), button->position());
+    engine::Input::QueueMouseButton(0, true, at);
+    Frames(1);
+    engine::Input::QueueMouseButton(0, false, at);
+    Frames(1);
+  };
+  v->OnClickSpinFree();
+  ASSERT_TRUE(v->isPlayAnimation);
+  for (const char* path : {"ContentBg/CloseBtn", "ContentBg/RightButton/TenBtn"}) {
+    SCOPED_TRACE(path);
+    tap(path);
+    Frames(20);
+    ASSERT_TRUE(h) << "the machine stays open while the reels run";
+    EXPECT_EQ(Model().modelDataVO.totalTimes, 1) << "no other spin starts";
+    EXPECT_EQ(Model().modelDataVO.tenTimes, 0);
+  }
+  SlotMachineReawrdEntity& panel = *v->reawrdEntity;
+  for (int n = 0; n < 900 && h && !(panel.show && panel.time > 0.6f); ++n) Frames(1);
+  ASSERT_TRUE(h && panel.show) << "the win is shown";
+  tap("ContentBg/CloseBtn");
+  ASSERT_TRUE(h) << "the machine stays open while the win is shown";
+  ASSERT_LT(UntilIdle(*h), 1200);
+  tap("ContentBg/CloseBtn");
+  Frames(60);
+  EXPECT_FALSE(h) << "idle again, the close button closes the machine";
 }
 
 TEST_F(SlotMachineViewTest, TheBackKeyIsSwallowedDuringASpinAndClosesTheIdleMachineWithItsClip) {
