@@ -167,7 +167,14 @@ void SlotMachineReawrdEntity::GiveReward() {
   }
 }
 
-void SlotMachineReawrdEntity::MaskClick() { SlotPanelShow(topDownRewardMask, true); }
+void SlotMachineReawrdEntity::MaskClick() {
+  // The mask rests parked off to the side; shown, it covers the whole machine, so that no button (the
+  // close button least of all: the spin is already paid) takes a tap before the win has been shown.
+  if (engine::GameObject* mask = topDownRewardMask.Get()) {
+    mask->SetActive(true);
+    mask->transform().set_localPosition({0, 0, 0});
+  }
+}
 
 void SlotMachineReawrdEntity::FerUpdate(float dt) {
   if (!show) return;

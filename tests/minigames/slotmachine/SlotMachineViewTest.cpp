@@ -16,9 +16,15 @@
 #include "engine/ui/Outline.h"
 #include "engine/ui/Text.h"
 
+#include "engine/input/Input.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/EventSystem.h"
+#include "engine/ui/GraphicRaycaster.h"
+#include "engine/ui/RectTransformUtility.h"
 
+#include <algorithm>
 #include <nlohmann/json.hpp>
+#include <set>
 
 #include "activities/ActivityVO.h"
 #include "core/CallTrace.h"
@@ -30,6 +36,7 @@
 #include "home/QuitGameAlertViewLogic.h"
 #include "home/RedPoint.h"
 #include "home/RedPointConditionType.h"
+#include "home/TopUIViewLogic.h"
 #include "minigames/slotmachine/SlotMachineModel.h"
 #include "minigames/slotmachine/SlotMachineProbVO.h"
 #include "minigames/slotmachine/SlotMachineReawrdEntity.h"
@@ -477,6 +484,75 @@ TEST_F(SlotMachineViewTest, APairOfCoinsShowsItsHeapAndFliesCoins) {
   Frames(1);
 }
 
+// Every line the reels stop on shows what it pays: the panel's cells, one per item (two coin rewards
+// share theirs) and one per chip, are seen with their amounts; each item flies to its counter, and once
+// the machine is idle again the top bar counts what was paid, coins and gems alike.
+TEST_F(SlotMachineViewTest, EveryLineShowsWhatItPaysAndTheTopBarCountsIt) {
+  struct Case {
+    const char* name;
+    std::vector<RewardRow> line;
+    std::vector<std::string> amounts;  // the item cells' amounts, sorted
+    int chips, coins, gems;
+  };
+  const Case cases[] = {
+      {"all coins", {{1, T::Currency, 1001, 3}, {2, T::Currency, 1001, 5}, {3, T::Currency, 1001, 2}}, {"x10"}, 0, 10, 0},
+      {"coins and gems", {{1, T::Currency, 1001, 3}, {2, T::Currency, 1001, 5}, {3, T::Currency, 1004, 2}}, {"x2", "x8"}, 0, 8, 2},
+      {"coins and a chip", {{1, T::Currency, 1001, 8}, {2, T::Currency, 1001, 3}, {3, T::Cosplay, 40, 2}}, {"x11"}, 1, 11, 0},
+      {"coins, gems and a chip", {{1, T::Currency, 1001, 5}, {2, T::Cosplay, 40, 2}, {3, T::Currency, 1004, 2}}, {"x2", "x5"}, 1, 5, 2},
+      {"gems only", {{1, T::Currency, 1004, 1}, {2, T::Currency, 1004, 2}, {3, T::Currency, 1004, 4}}, {"x7"}, 0, 0, 7},
+  };
+  Orv::ViewManager& vm = Orv::ViewManager::Instance();
+  auto* top = vm.ShowView<TopUIViewLogic>(nullptr, Layer::POP, false)->GetComponent<TopUIViewLogic>();
+  ASSERT_NE(top, nullptr);
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Rewards(c.line);
+    Model().InitModel();
+    Model().modelDataVO.Clear();
+    SetCoins(100);
+    Models().itemDataModel->itemMap[1004] = ItemVO(1004, 10);
+    top->RefreshCounters();
+    SlotMachineViewLogic* v = Open();
+    ASSERT_NE(v, nullptr);
+    const engine::Handle<SlotMachineViewLogic> h(v);
+    v->OnClickSpinFree();
+    ASSERT_EQ(Model().resultLevel, L::ONE);
+    EXPECT_EQ(Coins(), 100 + c.coins) << "paid when the spin starts";
+    SlotMachineReawrdEntity& panel = *v->reawrdEntity;
+    for (int n = 0; n < 900 && h && !(panel.show && panel.time > 0.6f); ++n) Frames(1);
+    ASSERT_TRUE(h && panel.show && panel.time > 0.6f) << "the panel's show started";
+    EXPECT_TRUE(panel.gameObject().activeInHierarchy()) << "the panel is seen";
+    EXPECT_EQ(panel.rewardCount, static_cast<int>(c.amounts.size()) + c.chips);
+    std::vector<std::string> shown;
+    int chipCells = 0;
+    for (int k = 0; k < panel.rewardCount; ++k) {
+      SlotMachineRewardItem* cell = panel.mainList[static_cast<size_t>(k)];
+      EXPECT_TRUE(cell->gameObject().activeInHierarchy()) << "cell " << k << " is seen";
+      if (cell->rewardNum->gameObject().activeSelf()) shown.push_back(cell->rewardNum->text);
+      else ++chipCells;
+    }
+    std::sort(shown.begin(), shown.end());
+    EXPECT_EQ(shown, c.amounts);
+    EXPECT_EQ(chipCells, c.chips);
+    std::set<int> flown;
+    for (int n = 0; n < 1200 && h && h->isPlayAnimation; ++n) {
+      Frames(1);
+      for (const auto& view : vm.GetViewLogicList())
+        if (auto* fly = dynamic_cast<CommonRewardViewLogic*>(view.Get())) flown.insert(fly->data->rewardVo.id);
+    }
+    ASSERT_TRUE(h && !h->isPlayAnimation) << "the machine is idle again";
+    std::set<int> paid;
+    if (c.coins) paid.insert(1001);
+    if (c.gems) paid.insert(1004);
+    EXPECT_EQ(flown, paid) << "each item paid flies to its counter";
+    Frames(120);  // the counters' count-ups
+    EXPECT_EQ(top->GoldText->text, ItemVO::GetItemFormat(100 + c.coins)) << "the coins counter";
+    EXPECT_EQ(top->MoneyText->text, std::to_string(10 + c.gems)) << "the gems counter";
+    h->CloseView();
+    Frames(1);
+  }
+}
+
 TEST_F(SlotMachineViewTest, ReelsGetTheResultAndItShowsOnlyAfterTheThirdReel) {
   // Rewards 1 and 2 pay diamonds; row 1 is a pair of 1 with 2 beside it, row 2 three of 3.
   Rewards({{1, T::Currency, 1004, 2}, {2, T::Currency, 1004, 3}, {3, T::Currency, 1004, 4}});
@@ -540,6 +616,49 @@ TEST_F(SlotMachineViewTest, ReelsGetTheResultAndItShowsOnlyAfterTheThirdReel) {
       Frames(1);
     }
   }
+}
+
+// From a spin's start until its panel hides, the machine takes no tap: the close button and the ten-spin
+// button under the player's finger neither close the machine before the win is shown nor start anything
+// (a spin is paid when it starts, so closing then would pay without showing). Idle again, the close
+// button closes it.
+TEST_F(SlotMachineViewTest, DuringASpinTheMachinesButtonsTakeNoTapUntilThePanelHides) {
+  if (!canvas->gameObject().GetComponent<engine::GraphicRaycaster>()) canvas->gameObject().AddComponent<engine::GraphicRaycaster>();
+  if (!engine::EventSystem::current()) engine::GameObject::Create("EventSystem").AddComponent<engine::EventSystem>();
+  SlotMachineViewLogic* v = Open();
+  ASSERT_NE(v, nullptr);
+  const engine::Handle<SlotMachineViewLogic> h(v);
+  Frames(30);  // the opening animation
+  const auto tap = [this, &h](const char* path) {
+    ASSERT_TRUE(h);
+    const engine::Transform* button = h->transform().Find(path);
+    ASSERT_NE(button, nullptr) << path;
+    const engine::Vector2 at =
+        engine::RectTransformUtility::WorldToScreenPoint(canvas->rootCanvas()->worldCamera.Get(), button->position());
+    engine::Input::QueueMouseButton(0, true, at);
+    Frames(1);
+    engine::Input::QueueMouseButton(0, false, at);
+    Frames(1);
+  };
+  v->OnClickSpinFree();
+  ASSERT_TRUE(v->isPlayAnimation);
+  for (const char* path : {"ContentBg/CloseBtn", "ContentBg/RightButton/TenBtn"}) {
+    SCOPED_TRACE(path);
+    tap(path);
+    Frames(20);
+    ASSERT_TRUE(h) << "the machine stays open while the reels run";
+    EXPECT_EQ(Model().modelDataVO.totalTimes, 1) << "no other spin starts";
+    EXPECT_EQ(Model().modelDataVO.tenTimes, 0);
+  }
+  SlotMachineReawrdEntity& panel = *v->reawrdEntity;
+  for (int n = 0; n < 900 && h && !(panel.show && panel.time > 0.6f); ++n) Frames(1);
+  ASSERT_TRUE(h && panel.show) << "the win is shown";
+  tap("ContentBg/CloseBtn");
+  ASSERT_TRUE(h) << "the machine stays open while the win is shown";
+  ASSERT_LT(UntilIdle(*h), 1200);
+  tap("ContentBg/CloseBtn");
+  Frames(60);
+  EXPECT_FALSE(h) << "idle again, the close button closes the machine";
 }
 
 TEST_F(SlotMachineViewTest, TheBackKeyIsSwallowedDuringASpinAndClosesTheIdleMachineWithItsClip) {
