@@ -10,6 +10,7 @@
 #include "player/GameDataModel.h"
 #include "player/LocalizedLang.h"
 #include "ui/GlimmerixUITools.h"
+#include "ui/ViewManager.h"
 
 StarLackAlertViewLogic::Kind StarLackAlertViewLogic::KindOf(int type) {
   switch (type < 1 ? 0 : type) {
@@ -38,11 +39,26 @@ void StarLackAlertViewLogic::OnEnter() {
   if (engine::Image* img = CompleteImg.Get())
     SetSprite(img, std::string("complete_") + GameConst::LanguageName(GameConst::GetLanguage()), false);
   if (engine::Text* t = ConfirmButtonLb.Get()) t->text = LocalizedLang::GetUIValueByKey("NotEnough_Button_PlayNow");
-  TopUIViewLogic::PushSub(TopViewSubCell(&gameObject(), {}), false);
+  // Opened below the top bar's layer (the pizza and dice screens), the pop-up's dim would leave the bar
+  // bright over it, so it asks the bar for nothing; on the bar's layer or above, it dims the bar with the
+  // screen and leaves it alone.
+  askedTopBar = BelowTheTopBar();
+  if (askedTopBar) TopUIViewLogic::PushSub(TopViewSubCell(&gameObject(), {}), false);
+}
+
+bool StarLackAlertViewLogic::BelowTheTopBar() const {
+  using Layer = Orv::ViewManager::ViewLayer;
+  if (!Orv::ViewManager::Exists()) return false;
+  for (Layer layer : {Layer::BACKGROUND, Layer::NORMAL, Layer::DIALOG})
+    if (const engine::GameObject* host = Orv::ViewManager::Instance().LayerHost(layer);
+        host && transform().IsChildOf(host->transform()))
+      return true;
+  return false;
 }
 
 void StarLackAlertViewLogic::OnExit() {
-  TopUIViewLogic::PopSub(&gameObject());
+  if (askedTopBar) TopUIViewLogic::PopSub(&gameObject());
+  askedTopBar = false;
   Orv::BaseViewLogic::OnExit();
 }
 

@@ -2,9 +2,9 @@
 // The "not enough" pop-up of the town features: names the missing item (stars, exchange leaves,
 // dining-car vowels, Easter eggs, pizza tokens, dice), shows its icon and offers to play the next word
 // level, where such items are won. Accepting drops the queued home pop-ups, closes the feature views
-// (CloseTaskView) and starts the current main-line stage behind the scene-change logo. While open it
-// asks the top bar for nothing, so no counter or back button of the screen beneath stands bright over
-// its dim (the pizza and dice screens open it below the bar's layer).
+// (CloseTaskView) and starts the current main-line stage behind the scene-change logo. Opened below the
+// top bar's layer (the pizza and dice screens) it asks the bar for nothing while open, so no counter or
+// back button of the screen beneath stands bright over its dim; on the bar's layer its dim covers the bar.
 #include <functional>
 #include <memory>
 #include <string>
@@ -47,10 +47,12 @@ class StarLackAlertViewLogic : public Orv::BaseViewLogic, public Orv::IBaseViewA
   engine::Handle<engine::Image> ImgIcon;
   std::shared_ptr<StarLackAlertViewData> Data;
   int imgNotEnoughIconType = 0;
+  bool askedTopBar = false;  // the pop-up stands below the top bar and hid it
 
   void OnEnter() override;
   void OnExit() override;
   void UpdateImgIcon();
+  bool BelowTheTopBar() const;
   void OnClickClose();
   void OnClickGotoLevel();
   void EnterAnimation(engine::Action done) override;

@@ -526,7 +526,7 @@ TEST_F(CommonReceiveRewardsViewTest, TheRewardsStandOnAnOpaqueBoardTheirCountsRe
     const char* layout;
     const char* board;
     const char* count;  // a count of the cell template
-  } cases[] = {{"Prefab/Home/CommonReceiveRewardsView", "beijing_light", "m_Item/textNum"},
+  } cases[] = {{"Prefab/Home/CommonReceiveRewardsView", "RewardsBoard", "m_Item/textNum"},
                {"Prefab/Common/TaskView_openbox_node", "beijing_light", "AwardItem/Num"}};
   auto brightness = [](engine::Color c) { return 0.299f * c.r + 0.587f * c.g + 0.114f * c.b; };
   for (const Case& c : cases) {
@@ -572,8 +572,9 @@ TEST_F(CommonReceiveRewardsViewTest, ClaimStandsOnTheBoardBelowTheRewardsInEvery
     View* v = OpenScreen(d);
     ASSERT_NE(v, nullptr);
     Step(90);
-    ASSERT_TRUE(v->btnClam.Get() && v->beijing_light.Get());
-    const auto board = box(*v->beijing_light.Get());
+    const engine::Transform* rewardsBoard = v->transform().Find("RewardsBoard");
+    ASSERT_TRUE(v->btnClam.Get() && rewardsBoard);
+    const auto board = box(*rewardsBoard->gameObject().rectTransform());
     const auto claim = box(*v->btnClam->gameObject().rectTransform());
     EXPECT_TRUE(claim[0] >= board[0] && claim[2] <= board[2] && claim[1] >= board[1] && claim[3] <= board[3])
         << "Claim stands off the board: " << claim[1] << ".." << claim[3] << " on " << board[1] << ".." << board[3];
@@ -583,6 +584,45 @@ TEST_F(CommonReceiveRewardsViewTest, ClaimStandsOnTheBoardBelowTheRewardsInEvery
     }
     v->CloseView();
     Step(10);
+  }
+}
+
+}  // namespace
+}  // namespace yelvo::test
+
+namespace yelvo::test {
+namespace {
+
+// One board frames the rewards: the light that comes on behind them is a light, not a second, smaller
+// board with its own rim drawn on the first.
+TEST_F(CommonReceiveRewardsViewTest, OnlyTheBoardFramesTheRewards) {
+  auto d = std::make_shared<Data>();
+  d->rewardList = {ItemVO(2002, 2)};
+  Step(2);  // the canvas is placed in the world, as it is long before any reward
+  View* v = OpenScreen(d);
+  ASSERT_NE(v, nullptr);
+  StepSeconds(1.5f);
+  const engine::Transform* board = v->transform().Find("RewardsBoard");
+  ASSERT_NE(board, nullptr);
+  const engine::Sprite frame = board->gameObject().GetComponent<engine::Image>()->sprite;
+  ASSERT_FALSE(View::awardList.empty());
+  auto box = [](const engine::RectTransform& r) {
+    engine::Vector3 c[4];
+    r.GetWorldCorners(c);
+    return std::array<float, 4>{std::min(c[0].x, c[2].x), std::min(c[0].y, c[2].y), std::max(c[0].x, c[2].x),
+                                std::max(c[0].y, c[2].y)};
+  };
+  std::vector<engine::Image*> images;
+  v->gameObject().GetComponentsInChildren<engine::Image>(images);
+  for (const engine::Image* im : images) {
+    if (&im->transform() == board || !im->isActiveAndEnabled() || !(im->sprite == frame)) continue;
+    const auto f = box(*im->rectTransform());
+    for (const auto& [cell, target] : View::awardList) {
+      if (im->transform().IsChildOf(cell->transform())) continue;
+      const auto c = box(*cell->gameObject().rectTransform());
+      EXPECT_FALSE(f[0] <= c[0] && f[1] <= c[1] && f[2] >= c[2] && f[3] >= c[3])
+          << im->gameObject().name() << " frames a reward inside the board";
+    }
   }
 }
 

@@ -1,5 +1,8 @@
 // The quit question, the rating pop-up, the notice and the naming pop-up: their payloads, their
 // defaults and the names they refuse.
+#include <algorithm>
+#include <array>
+
 #include "activities/MailViewLogic.h"
 #include "core/CallTrace.h"
 #include "core/TimeManager.h"
@@ -267,6 +270,32 @@ TEST_F(PopUpsTest, ThePopUpsCloseByTheRoundCrossInTheirCorner) {
     EXPECT_LE(at.x + button->sizeDelta().x * 0.25f, half.x) << "three quarters of the cross on the panel";
     EXPECT_LE(at.y + button->sizeDelta().y * 0.25f, half.y);
   }
+}
+
+// The rating panel holds its question, the five stars and, once a star is chosen, the confirm button
+// under them: before that, the room left under the stars is the button's place, not half a panel.
+TEST_F(PopUpsTest, TheRatingPanelKeepsOnlyTheConfirmButtonsPlaceUnderTheStars) {
+  const engine::GameObject* tpl = engine::Layout::Load("Prefab/Home/FiveStarView");
+  ASSERT_NE(tpl, nullptr);
+  auto box = [&](const char* path) {
+    const engine::Transform* t = tpl->transform().Find(path);
+    EXPECT_NE(t, nullptr) << path;
+    engine::Vector3 c[4]{};
+    if (t) t->gameObject().rectTransform()->GetWorldCorners(c);
+    return std::array<float, 2>{std::min(c[0].y, c[2].y), std::max(c[0].y, c[2].y)};  // foot, top
+  };
+  const auto panel = box("ContentBg"), confirm = box("ContentBg/btnConfirm"), content = box("ContentBg/textContent");
+  float starsFoot = panel[1], starsTop = panel[0];
+  for (const char* star : {"ContentBg/Stars/Star0", "ContentBg/Stars/Star1", "ContentBg/Stars/Star2",
+                           "ContentBg/Stars/Star3", "ContentBg/Stars/Star4"}) {
+    starsFoot = std::min(starsFoot, box(star)[0]);
+    starsTop = std::max(starsTop, box(star)[1]);
+  }
+  const float button = confirm[1] - confirm[0];
+  EXPECT_LE(starsTop, content[0]) << "the stars stand under the question";
+  EXPECT_LE(confirm[1], starsFoot) << "the confirm button stands under the stars";
+  EXPECT_GE(confirm[0], panel[0]) << "and on the panel";
+  EXPECT_LE(starsFoot - panel[0], 2 * button) << "the panel ends soon under the button's place";
 }
 
 // The mail dialog's confirm rates the player and writes to support, reporting the mail with empty data.

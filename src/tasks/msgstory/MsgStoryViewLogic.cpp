@@ -261,6 +261,15 @@ void MsgStoryViewLogic::PlayMsg(bool isNext, float delay) {
       engine::Canvas::ForceUpdateCanvases();
       engine::GameObject& copyGo = engine::Instantiate(tpl->gameObject(), &back->transform());
       copyGo.SetActive(true);
+      // The backdrop is drawn before the phone; the copy keeps the backdrop's coordinates but sorts just
+      // above this view so that it flies over the phone.
+      if (const engine::Canvas* own = engine::Canvas::Of(gameObject())) {
+        const engine::Canvas* root = own->sortingRoot();
+        engine::Canvas& above = copyGo.AddComponent<engine::Canvas>();
+        above.overrideSorting = true;
+        above.sortingLayerName = root->sortingLayerName;
+        above.sortingOrder = root->sortingOrder + 1;
+      }
       auto* copy = copyGo.GetComponent<MsgStoryItemLogic>();
       MsgStoryItemData data;
       data.msgData = line;

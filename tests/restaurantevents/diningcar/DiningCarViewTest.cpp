@@ -22,6 +22,7 @@
 #include "home/CosplayRewardViewLogic.h"
 #include "home/RewardType.h"
 #include "home/TaskView_openbox_nodeLogic.h"
+#include "home/TopViewSubCell.h"
 #include "level/StarLackAlertViewLogic.h"
 #include "player/GameDataModel.h"
 #include "player/ItemDataModel.h"
@@ -462,6 +463,26 @@ TEST_F(DiningCarViewTest, MakeWithoutEnoughLettersShowsTheLackPopUpAndLeavingFor
   Step(5);
   EXPECT_EQ(alive.Get(), nullptr);
   EXPECT_NE(Dots().back().find("\"IcecreamActivity_enter_level\":1"), std::string::npos);
+}
+
+// The lack pop-up stands on the top bar's own layer and dims it with the screen: it leaves the bar to
+// the screen (back, title, counters), where hiding it made the bar vanish while the rest stayed dimmed.
+TEST_F(DiningCarViewTest, TheLackPopUpLeavesTheTopBarToTheScreenItDims) {
+  Seat(1, {{0, 1, 0}});
+  Own({2, 0, 0, 0, 0});  // A costs 3
+  DiningCarViewLogic* v = OpenScreen();
+  ASSERT_NE(v, nullptr);
+  std::vector<const engine::GameObject*> askers;
+  Orv::EventManager::Instance().AddEventListener(
+      UserEventType::TOP_PUSH_SUB_LIST,
+      Orv::EventListener::Forever(
+          [&askers](int, const engine::EventData& d) { askers.push_back(TopViewSubCell::FromEventData(d).cKey.Get()); },
+          "dining-car-test.top"));
+  v->OnClickCompose();
+  Step(2);
+  auto* lack = Find<StarLackAlertViewLogic>();
+  ASSERT_NE(lack, nullptr);
+  EXPECT_EQ(std::count(askers.begin(), askers.end(), &lack->gameObject()), 0) << "the pop-up asks the bar for nothing";
 }
 
 // The lack pop-up that Make opens over the orders is a panel with the round cross on its corner: its

@@ -206,6 +206,38 @@ TEST_F(MsgStoryViewTest, AConversationPlaysLineByLineAndClosesBackIntoTheStory) 
   EXPECT_EQ(view_.Get() == nullptr || V().IsClosed(), true);
 }
 
+// The copy of a sent bubble flies from the input to its place on the backdrop's coordinates; halfway it
+// is drawn over the phone, not hidden behind it.
+TEST_F(MsgStoryViewTest, ASentBubblesFlyingCopyIsDrawnOverThePhone) {
+  Lines({Line(kPartner, "Hi!", 0.2f), Line(0, "Hello there.", 0.2f)});
+  ASSERT_NE(Open(), nullptr);
+  ASSERT_LE(FramesUntil([&] { return V().sendState == MsgStorySendState::ANIM_END; }, 30), 30);
+  V().onClickSend();
+  ASSERT_EQ(V().msgItemList.size(), 2u);
+  Orv::TimeManager::Instance().Update(0.05f);
+  Step(1, 0.05f);
+  engine::Canvas::ForceUpdateCanvases();
+  const engine::Transform* phone = V().transform().Find("Phone");
+  ASSERT_NE(phone, nullptr);
+  MsgStoryItemLogic* copy = nullptr;
+  const engine::Transform& backdrop = V().GrayBg->transform();
+  for (size_t i = 0; i < backdrop.childCount(); ++i)
+    if (auto* item = backdrop.GetChild(i)->gameObject().GetComponent<MsgStoryItemLogic>()) copy = item;
+  ASSERT_NE(copy, nullptr) << "the copy is in flight";
+  const engine::Image* face = copy->ImgRight.Get();
+  ASSERT_TRUE(face && face->isActiveAndEnabled());
+  EXPECT_GT(face->color.a, 0) << "fading in";
+  std::vector<engine::Graphic*> drawn;
+  for (engine::Canvas* root : engine::Canvas::SortingRoots()) root->GetGraphicsInDrawOrder(drawn);
+  size_t lastOfPhone = 0, copyAt = 0;
+  for (size_t i = 0; i < drawn.size(); ++i) {
+    if (drawn[i]->transform().IsChildOf(*phone)) lastOfPhone = i;
+    if (drawn[i] == face) copyAt = i;
+  }
+  ASSERT_GT(lastOfPhone, 0u);
+  EXPECT_GT(copyAt, lastOfPhone) << "the copy is drawn after every part of the phone";
+}
+
 TEST_F(MsgStoryViewTest, APlayersFirstLineShowsAtOnceAndAPictureWaitsInTheInput) {
   Lines({Line(0, "Look at this!", 0.2f), Line(0, "pic_photo_missing", 0.4f, MsgStoryVO::kPicture)});
   ASSERT_NE(Open(), nullptr);
