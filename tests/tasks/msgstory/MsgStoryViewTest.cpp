@@ -224,7 +224,14 @@ TEST_F(MsgStoryViewTest, ASentBubblesFlyingCopyIsDrawnOverThePhone) {
   for (size_t i = 0; i < backdrop.childCount(); ++i)
     if (auto* item = backdrop.GetChild(i)->gameObject().GetComponent<MsgStoryItemLogic>()) copy = item;
   ASSERT_NE(copy, nullptr) << "the copy is in flight";
+  // The bubble's frame may leave its drawing to a child (its body); the copy's face is what draws.
   const engine::Image* face = copy->ImgRight.Get();
+  if (face && !face->enabled()) {
+    std::vector<engine::Image*> inside;
+    face->gameObject().GetComponentsInChildren(inside);
+    const auto drawn = std::find_if(inside.begin(), inside.end(), [](const engine::Image* im) { return im->enabled(); });
+    face = drawn == inside.end() ? nullptr : *drawn;
+  }
   ASSERT_TRUE(face && face->isActiveAndEnabled());
   EXPECT_GT(face->color.a, 0) << "fading in";
   std::vector<engine::Graphic*> drawn;
