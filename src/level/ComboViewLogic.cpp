@@ -105,14 +105,16 @@ void ComboViewLogic::Awake() {
     if (main) {
       lab->color = engine::Color{1, 1, 1, 1};
     } else {
-      // The word game's label sits on the bar in its own brown outline over the layout's shadow.
+      // The word game's label also casts the layout's shadow.
       for (engine::Shadow* shadow : lab->gameObject().GetComponents<engine::Shadow>())
         if (!dynamic_cast<engine::Outline*>(shadow)) shadow->set_enabled(true);
-      auto& outline = lab->gameObject().AddComponent<engine::Outline>();
-      outline.effectColor = engine::Color{122 / 255.0f, 59 / 255.0f, 56 / 255.0f, 1};
-      outline.effectDistance = {1, 1};
-      outline.set_enabled(true);
     }
+    // Both labels wear a brown outline: the main build's white one stands on the bar, whose light fill
+    // would swallow it bare.
+    auto& outline = lab->gameObject().AddComponent<engine::Outline>();
+    outline.effectColor = engine::Color{122 / 255.0f, 59 / 255.0f, 56 / 255.0f, 1};
+    outline.effectDistance = {1, 1};
+    outline.set_enabled(true);
   }
 }
 

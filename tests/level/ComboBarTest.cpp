@@ -6,6 +6,7 @@
 #include "engine/ui/Outline.h"
 #include "engine/ui/Image.h"
 #include "level/LevelScreenTest.h"
+#include "support/SpritePixels.h"
 #include "player/GameDataModel.h"
 #include "player/GameDataVO.h"
 #include "ui/FxEffectManager.h"
@@ -43,14 +44,14 @@ TEST_F(ComboBarTest, TheBarShowsTheCountLessOneUpToTheTarget) {
   }
 }
 
-// Each build dresses the bar's label its own way: the main build's white label stands plain, the word
-// game's smaller one beside the bar in a brown outline over its shadow.
+// Each build dresses the bar's label its own way: the main build's white label on the bar in a brown
+// outline, the word game's smaller one beside the bar in the same outline over its shadow.
 TEST_F(ComboBarTest, EachBuildDressesTheLabelItsOwnWay) {
   struct Case {
     GameConstType build;
     engine::Vector2 at;
     int fontSize;
-    bool outlined;
+    bool shadowed;
   } cases[] = {{GameConstType::MAIN, {0, -53}, 22, false}, {GameConstType::SUB, {295, -47}, 18, true}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.build == GameConstType::MAIN ? "main" : "word game");
@@ -66,15 +67,40 @@ TEST_F(ComboBarTest, EachBuildDressesTheLabelItsOwnWay) {
     for (engine::Shadow* s : lab->gameObject().GetComponents<engine::Shadow>())
       if (!dynamic_cast<engine::Outline*>(s)) shadow = s;
     ASSERT_NE(shadow, nullptr) << "the layout gives the label a shadow";
-    EXPECT_EQ(shadow->enabled(), c.outlined);
-    ASSERT_EQ(outline != nullptr, c.outlined);
-    if (outline) {
-      EXPECT_TRUE(outline->enabled());
-      EXPECT_EQ(outline->effectColor, (engine::Color{122 / 255.0f, 59 / 255.0f, 56 / 255.0f, 1}));
-      EXPECT_EQ(outline->effectDistance, (engine::Vector2{1, 1}));
-    }
+    EXPECT_EQ(shadow->enabled(), c.shadowed);
+    ASSERT_NE(outline, nullptr);
+    EXPECT_TRUE(outline->enabled());
+    EXPECT_EQ(outline->effectColor, (engine::Color{122 / 255.0f, 59 / 255.0f, 56 / 255.0f, 1}));
+    EXPECT_EQ(outline->effectDistance, (engine::Vector2{1, 1}));
     engine::DestroyImmediate(bar);
   }
+}
+
+// The main build's white label stands on the bar: on its light fill, on its grey part and on its dark
+// track, the label or its drawn edge stands out (a large-text contrast of at least 3).
+TEST_F(ComboBarTest, TheMainBuildsLabelReadsOnTheFillTheGreyAndTheTrack) {
+  GameConst::GAME_TYPE = GameConstType::MAIN;
+  engine::GameObject* bar = engine::Layout::Instantiate("Prefab/Game/Combo/ComboView", &view->transform());
+  ASSERT_NE(bar, nullptr);
+  ComboViewLogic& logic = *bar->GetComponent<ComboViewLogic>();
+  ASSERT_TRUE(logic.ComboBarLab.Get() && logic.ComboBar.Get() && logic.ComboBarGray.Get());
+  engine::GameObject* track = bar->FindDeep("ComboBarBg");
+  ASSERT_NE(track, nullptr);
+  const engine::Text& lab = *logic.ComboBarLab;
+  const struct {
+    const char* name;
+    engine::Color ground;
+  } grounds[] = {{"on the fill", logic.ComboBar->color},
+                 {"on the grey", logic.ComboBarGray->color},
+                 {"on the track", track->GetComponent<engine::Image>()->color}};
+  for (const auto& g : grounds) {
+    SCOPED_TRACE(g.name);
+    float best = ContrastRatio(lab.color, g.ground);
+    for (const engine::Shadow* edge : lab.gameObject().GetComponents<engine::Shadow>())
+      if (edge->enabled() && edge->effectColor.a >= 0.99f) best = std::max(best, ContrastRatio(edge->effectColor, g.ground));
+    EXPECT_GE(best, 3.0f);
+  }
+  engine::DestroyImmediate(bar);
 }
 
 TEST_F(ComboBarTest, AnUnchangedValueIsDrawnAgainOnlyWhileItIsZero) {

@@ -917,6 +917,24 @@ TEST_F(SuccessViewTest, TheOutfitTileShowsAClothOnlyWhenTheWinMadeItThePlayers) 
         ASSERT_NE(part, nullptr) << node;
         EXPECT_EQ(part->GetComponent<engine::Image>()->sprite.name(), picture) << node;
       }
+      // The word "new" stands in the middle of its tag's body (the rows at least half the picture wide,
+      // not a tail under it), in the tag's own space.
+      engine::GameObject* word = view->gameObject().FindDeep("lbnew");
+      ASSERT_NE(word, nullptr);
+      const engine::SpriteInfo* tagPicture = engine::SpriteCatalog::Find("ui_CC_cloth_newBg");
+      const auto tex = tagPicture ? engine::Texture2D::FromFile(tagPicture->texture) : nullptr;
+      ASSERT_NE(tex, nullptr);
+      int low = -1, high = -1;
+      for (int y = 0; y < tex->height; ++y) {
+        int wide = 0;
+        for (int x = 0; x < tex->width; ++x) wide += tex->GetPixel32(x, y).a >= 200 ? 1 : 0;
+        if (wide * 2 < tex->width) continue;
+        if (low < 0) low = y;
+        high = y;
+      }
+      ASSERT_GE(low, 0) << "the tag has a body";
+      const float bodyMiddle = (low + high + 1) / 2.0f - tex->height / 2.0f;
+      EXPECT_NEAR(word->transform().localPosition().y, bodyMiddle, 1.0f) << "body rows " << low << " to " << high;
     }
     EXPECT_TRUE(clothes.JudgeHasNewLevelCloth()) << "the dress-up button's red point, either way";
     view->CloseView();

@@ -90,6 +90,23 @@ def save(img, name):
     img.save(os.path.join(ATLAS, name + ".png"), optimize=True)
 
 
+def new_tag():
+    # The "new" tag at an outfit tile's corner (the results' outfit reward): a pink ribbon whose word the
+    # code writes 9 px above the picture's middle, so the ribbon fills the picture's top 34 rows (its middle
+    # is the word's) and a tail under it points into the card (the tile shows the tag mirrored: the tail
+    # drawn at the right stands at the left).
+    w, h, body = 56, 52, 34
+    border = (214, 96, 130, 255)
+    img = Image.new("RGBA", (w, h), (0, 0, 0, 0))
+    d = ImageDraw.Draw(img)
+    d.rounded_rectangle([0, 0, w - 1, body - 1], 12, fill=PINK, outline=border, width=2)
+    top, tip = [(w - 30, body - 3), (w - 12, body - 3)], (w - 8, h - 1)
+    d.polygon(top + [tip], fill=PINK)
+    for corner in top:
+        d.line([corner, tip], fill=border, width=2)
+    return img
+
+
 def background(top, bottom):
     # Larger than the screen: the screen scales it down to fit (0.75 on a 640 x 1136 screen).
     w, h = 860, 1520
@@ -270,9 +287,7 @@ def make_art():
     save(rounded(600, 300, 24, (244, 232, 214, 255)), "ui_tex_chgCloth_listBg")
     save(rounded(120, 140, 18, (255, 255, 255, 255), (222, 200, 176, 255), 4), "ui_tex_chgCloth_itemBg1")
     save(rounded(120, 140, 18, (255, 240, 200, 255), (250, 170, 60, 255), 6), "ui_tex_chgCloth_itemBg2")
-    # The "new" tag at an outfit tile's corner (the results' outfit reward): a pink ribbon whose word the
-    # code writes over it.
-    save(rounded(56, 44, 12, PINK, (214, 96, 130, 255), 2), "ui_CC_cloth_newBg")
+    save(new_tag(), "ui_CC_cloth_newBg")
     save(rounded(96, 84, 20, (230, 214, 196, 255)), "ui_tex_chgCloth_clothType_bg1")
     save(rounded(96, 100, 20, (255, 190, 120, 255)), "ui_tex_chgCloth_clothType_bg2")
     for kind in ("hair", "top", "bottom", "suit", "shoes", "adorn"):
