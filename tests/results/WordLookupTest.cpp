@@ -226,20 +226,34 @@ TEST_F(WordLookupTest, TheWordPageCoversTheListWithOneTitleOneCloseAndAFadingFoo
   EXPECT_FALSE(page->TitleText->gameObject().activeInHierarchy()) << "one title";
   EXPECT_FALSE(page->CloseBtn->gameObject().activeInHierarchy()) << "one close";
   EXPECT_EQ(page->TitleText->text, view->TitleText->text) << "both panels' titles are filled";
-  // The fade: over the window's foot, drawn after the list, in the page's colour, taking no taps.
-  engine::Transform* fadeAt = page->transform().Find("FootFade");
-  ASSERT_NE(fadeAt, nullptr) << "a fade over the definitions' foot";
-  auto* fade = fadeAt->gameObject().GetComponent<engine::Image>();
-  ASSERT_NE(fade, nullptr);
-  EXPECT_NE(engine::SpriteCatalog::Find(fade->sprite.name()), nullptr);
-  EXPECT_FALSE(fade->raycastTarget);
-  EXPECT_GT(fadeAt->GetSiblingIndex(), page->WordContent->transform().GetSiblingIndex());
-  const auto window = corners(page->WordContent->GetComponent<engine::RectTransform>()), foot = corners(fade);
-  EXPECT_NEAR(foot[0].y, window[0].y, 0.5f) << "at the window's foot";
+  // The definitions' window starts under the page's title row (the word and its step buttons), so a
+  // scrolled list shows no cut line beside the word or under the arrows.
+  const auto window = corners(page->WordContent->GetComponent<engine::RectTransform>());
+  const float unit = page->transform().lossyScale().y;  // one layout unit in world units
+  for (engine::Component* row : {static_cast<engine::Component*>(page->Word.Get()),
+                                 static_cast<engine::Component*>(page->LastWordBtn.Get()),
+                                 static_cast<engine::Component*>(page->NextWordBtn.Get())})
+    EXPECT_LE(window[1].y, corners(row)[0].y - 4 * unit) << row->gameObject().name() << ": the window reaches into the title row";
+  // The fades: over the window's head and foot, drawn after the list, in the page's colour, taking no taps;
+  // the list's first line rests below the head's fade and its end scrolls up past the foot's.
   auto* list = page->ItemParent->GetComponent<engine::VerticalLayoutGroup>();
   ASSERT_NE(list, nullptr);
-  EXPECT_GE(static_cast<float>(list->padding.bottom), fade->rectTransform()->rect().height * 0.7f)
-      << "the list's end scrolls up past the fade";
+  for (const char* name : {"HeadFade", "FootFade"}) {
+    SCOPED_TRACE(name);
+    engine::Transform* fadeAt = page->transform().Find(name);
+    ASSERT_NE(fadeAt, nullptr) << "a fade over the definitions' edge";
+    auto* fade = fadeAt->gameObject().GetComponent<engine::Image>();
+    ASSERT_NE(fade, nullptr);
+    EXPECT_NE(engine::SpriteCatalog::Find(fade->sprite.name()), nullptr);
+    EXPECT_FALSE(fade->raycastTarget);
+    EXPECT_GT(fadeAt->GetSiblingIndex(), page->WordContent->transform().GetSiblingIndex());
+    const auto edge = corners(fade);  // a flipped picture's corners come upside down
+    const bool head = std::string(name) == "HeadFade";
+    const float outer = head ? std::max(edge[0].y, edge[1].y) : std::min(edge[0].y, edge[1].y);
+    EXPECT_NEAR(outer, head ? window[1].y : window[0].y, 0.5f) << "the fade ends at the window's edge";
+    EXPECT_GE(static_cast<float>(head ? list->padding.top : list->padding.bottom), fade->rectTransform()->rect().height * 0.7f)
+        << "a line of the list at rest lies under the fade";
+  }
   // The step buttons: warm orange in their middle band, beside the chevron.
   for (engine::Button* step : {page->LastWordBtn.Get(), page->NextWordBtn.Get()}) {
     const engine::SpriteInfo* info = step->GetComponent<engine::Image>()->sprite.info();

@@ -136,6 +136,10 @@ SLOT_COUNT = 198
 WON_LIGHT = 160
 # The won cell's count, under its picture (from the cell's centre, which is the wheel's middle).
 WON_COUNT = -50
+# The daily wheel's won cell is drawn smaller than a slot: its pop grows it to 1.44 times and it settles at
+# 1.2, and the picture with the count under it (a count as wide as "x1000") has to stay inside the ring of
+# the slots' pictures and counts at either size, wherever the wheel came to rest.
+WON_SCALE = 0.8
 
 
 def png(name, w, h, shade):
@@ -346,7 +350,7 @@ def wheel_view(logic="WheelViewLogic", name="WheelView"):
         reward_children = [
             node("rewardLight_one", rect((0, 0), (WON_LIGHT, WON_LIGHT)), [img("ui_luckywheel_glow"), {"type": "Animation", "fields": {
                 "clips": ["Anim/Wheel/CookBookItem_BGL_ani"], "playAutomatically": False}}]),
-            node("rewardWheelNode", rect((0, 0), (100, 100)), [],
+            node("rewardWheelNode", dict(rect((0, 0), (100, 100)), scale=[WON_SCALE, WON_SCALE, 1]), [],
                  [cell("ContentNode/rewardNode/rewardWheelNode/WheelItem", won=True)])]
     reward = node("rewardNode", rect((0, 60), (480, 480)), [], reward_children, active=False)
     content = node("ContentNode", rect((0, -60), (620, 980)), [img("ui_luckywheel_panel", raycast=True, type=1)], [

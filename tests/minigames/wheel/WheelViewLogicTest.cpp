@@ -300,30 +300,57 @@ TEST_F(WheelViewLogicTest, TheWonSlotInTheMiddleStaysClearOfTheSlotsOnTheWheel) 
   };
   const engine::Transform* won = v->rewardNode->transform().Find("rewardWheelNode/WheelItem");
   ASSERT_NE(won, nullptr);
-  for (const uint32_t slot : {0u, 2u, 3u, 4u}) {  // counts x50, x5, a skin, x10
-    SCOPED_TRACE(testing::Message() << "slot " << slot);
-    draws_ = {slot, 10u};
-    v->btnState = BtnState::Spin;
-    v->onClickSpin();
-    SpinToStop(*v);
-    // At the top of the pop (its largest, 0.3 s after the stop) and once it has settled.
-    for (const int frames : {18, 42}) {
-      SCOPED_TRACE(frames == 18 ? "the pop at its largest" : "the pop settled");
-      Frames(frames);
-      ASSERT_TRUE(v->rewardNode->activeSelf());
-      const auto middle = parts(*won);
-      ASSERT_FALSE(middle.empty());
-      size_t checked = 0;
-      for (const auto& h : v->itemList) {
-        ASSERT_NE(h.Get(), nullptr);
-        for (const auto& q : parts(h->transform())) {
-          ++checked;
-          for (const auto& m : middle) EXPECT_FALSE(overlap(q, m)) << h->gameObject().name() << " slot " << h->index;
-        }
-      }
-      EXPECT_GE(checked, 8u);
+  // The set of the screen's fixture (counts x50, x5, a skin, x10) and a set with wider counts and two skin
+  // cards, one of them under the middle when the top slot is won (as the stand-in server's second day has).
+  Models().cosplayDataModel->SaveCosplaySlot(1003, 1, true);
+  const std::vector<WheelVO> fixture = Model().wheelItemVOList;
+  const std::vector<WheelVO> wide = {WheelVO("1;1001;150"), WheelVO("2;1003;3"), WheelVO("1;2002;2"), WheelVO("1;1004;10"),
+                                     WheelVO("2;1003;5"),   WheelVO("1;2001;2"), WheelVO("1;1001;500"), WheelVO("1;2003;2")};
+  struct Case {
+    const std::vector<WheelVO>* slots;
+    uint32_t slot;
+  };
+  const Case cases[] = {{&fixture, 0}, {&fixture, 2}, {&fixture, 3}, {&fixture, 4},
+                        {&wide, 0},    {&wide, 4},    {&wide, 6}};
+  const std::vector<WheelVO>* shown = &fixture;
+  for (const Case& c : cases) {
+    const uint32_t slot = c.slot;
+    SCOPED_TRACE(testing::Message() << (c.slots == &wide ? "wide set" : "fixture set") << " slot " << slot);
+    if (c.slots != shown) {  // the cells take their slots when the screen opens
+      shown = c.slots;
+      Model().wheelItemVOList = *shown;
+      v->CloseView();
+      Frames(30);
+      v = Open();
+      ASSERT_NE(v, nullptr);
+      won = v->rewardNode->transform().Find("rewardWheelNode/WheelItem");
+      ASSERT_NE(won, nullptr);
     }
-    v->rewardNode->SetActive(false);
+    for (const uint32_t offsetRaw : {0u, 10u, 19u}) {
+      SCOPED_TRACE(testing::Message() << "offset " << (static_cast<int>(offsetRaw) - 10));
+      draws_ = {slot, offsetRaw};
+      v->btnState = BtnState::Spin;
+      v->onClickSpin();
+      SpinToStop(*v);
+      // At the top of the pop (its largest, 0.3 s after the stop) and once it has settled.
+      for (const int frames : {18, 42}) {
+        SCOPED_TRACE(frames == 18 ? "the pop at its largest" : "the pop settled");
+        Frames(frames);
+        ASSERT_TRUE(v->rewardNode->activeSelf());
+        const auto middle = parts(*won);
+        ASSERT_FALSE(middle.empty());
+        size_t checked = 0;
+        for (const auto& h : v->itemList) {
+          ASSERT_NE(h.Get(), nullptr);
+          for (const auto& q : parts(h->transform())) {
+            ++checked;
+            for (const auto& m : middle) EXPECT_FALSE(overlap(q, m)) << h->gameObject().name() << " slot " << h->index;
+          }
+        }
+        EXPECT_GE(checked, 8u);
+      }
+      v->rewardNode->SetActive(false);
+    }
   }
 }
 
