@@ -12,6 +12,7 @@
 #include "core/CustomEvent.h"
 #include "core/Display.h"
 #include "support/EventCounter.h"
+#include "support/SpritePixels.h"
 #include "core/UserEventType.h"
 #include "engine/scene/RectTransform.h"
 #include "engine/store/Files.h"
@@ -124,6 +125,18 @@ TEST_F(DiceBoardViewsTest, TheTopBarsFlagsLieClearOfItsButtons) {
           << flag->gameObject().name() << " lies under " << name;
     }
   }
+}
+
+// The board's title reads clearly on the banner behind it (large text: a contrast of 3 at least).
+TEST_F(DiceBoardViewsTest, TheTitleStandsOutFromTheBanner) {
+  RichmanViewLogic* v = OpenBoard();
+  ASSERT_NE(v, nullptr);
+  ASSERT_NE(v->LabTitle.Get(), nullptr);
+  engine::Transform* banner = v->transform().Find("ContentBg/TopNode/ImgTopBg1");
+  const engine::Image* face = banner ? banner->gameObject().GetComponent<engine::Image>() : nullptr;
+  ASSERT_NE(face, nullptr);
+  ASSERT_GT(SpriteLuminance(face->sprite.name()), 0.0f) << "the banner's picture is found";
+  EXPECT_GE(ContrastRatio(v->LabTitle->color, TintedGround(face->sprite.name(), face->color)), 3.0f);
 }
 
 // Mid-board, rows pass under the banner and the dice bar: at each of those edges the board fades into the

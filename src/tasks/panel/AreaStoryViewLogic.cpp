@@ -1,5 +1,7 @@
 #include "tasks/panel/AreaStoryViewLogic.h"
 
+#include <algorithm>
+
 #include "boot/res/ResLoader.h"
 #include "core/EventManager.h"
 #include "core/ObjectManager.h"
@@ -9,6 +11,7 @@
 #include "engine/base/Log.h"
 #include "engine/scene/Layout.h"
 #include "engine/tween/Tweens.h"
+#include "engine/ui/HorizontalOrVerticalLayoutGroup.h"
 #include "engine/ui/Image.h"
 #include "home/MainPopManager.h"
 #include "player/LocalizedLang.h"
@@ -151,7 +154,27 @@ void AreaStoryPanelItemLogic::Init() {
   std::vector<IAreaStoryItemVo> posters;
   for (const IAreaStoryItemVo* row : StoryDataManager::GetInstance().GetAreaStoryItemVos(data().AreaID))
     if (row) posters.push_back(*row);
-  if (Orv::ListView* list = scrollView.Get()) list->UpdateList(posters, parentLogic());
+  if (Orv::ListView* list = scrollView.Get()) {
+    list->UpdateList(posters, parentLogic());
+    // A row that fits its frame has nothing to scroll: it leaves a sideways swipe across the posters to
+    // the page slider, which turns the page.
+    if (engine::ScrollRect* row = list->GetScrollRect()) row->set_enabled(RowOverflows(*list));
+  }
+}
+
+bool AreaStoryPanelItemLogic::RowOverflows(const Orv::ListView& list) {
+  const engine::ScrollRect* row = list.GetScrollRect();
+  const engine::RectTransform* frame = row ? row->gameObject().rectTransform() : nullptr;
+  if (!frame) return false;
+  float width = 0;
+  for (int i = 0; i < list.ItemCount(); ++i)
+    if (const engine::GameObject* item = list.GetItem(i); item && item->activeSelf() && item->rectTransform())
+      width += item->rectTransform()->rect().width;
+  if (const auto* group = dynamic_cast<const engine::HorizontalOrVerticalLayoutGroup*>(list._content.Get())) {
+    width += group->spacing * static_cast<float>(std::max(0, list.ItemCount() - 1));
+    width += static_cast<float>(group->padding.horizontal());
+  }
+  return width > frame->rect().width;
 }
 
 void AreaStoryPanelItemLogic::onMoveEnd(int, float value) {

@@ -69,6 +69,8 @@ class AreaStoryPanelItemLogic : public engine::Component,
   // The slider came to rest at `value`: this page shows only when the value is its own exactly.
   void onMoveEnd(int tag, float value);
   int PosterCount() const;
+  // Whether the posters, with the row's spacing and padding, are wider than the row's frame.
+  static bool RowOverflows(const Orv::ListView& list);
 
   YELVO_FIELDS(AreaStoryPanelItemLogic, engine::Component, scrollView, mask, title)
 

@@ -12,6 +12,7 @@
 #include "core/UserEventType.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/ExecuteEvents.h"
 #include "engine/ui/Toggle.h"
 #include "engine/ui/ToggleGroup.h"
 #include "engine/scene/RectTransform.h"
@@ -325,6 +326,53 @@ TEST_F(AreaStoryViewLogicTest, ATapOnALockedPosterSaysWhatUnlocksIt) {
   page.InitData();
   auto* open = page.Page(0)->scrollView->GetItem(0)->GetComponent<AreaStoryItem>();
   EXPECT_FALSE(open->Mask->activeSelf()) << "an open poster has nothing over it to tap";
+}
+
+// A sideways swipe that starts on a page's posters turns the page while the posters fit their row; only a
+// row wider than its frame keeps the swipe to scroll itself (a fitting row took every swipe across the
+// card, and the page never turned).
+TEST_F(AreaStoryViewLogicTest, ASwipeAcrossThePostersTurnsThePageUnlessTheirRowOverflows) {
+  const struct {
+    int posters;
+    bool rowScrolls;
+  } cases[] = {{1, false}, {3, false}, {4, true}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::to_string(c.posters) + " posters");
+    AreaStoryViewLogic& page = PageWithAreas(2);
+    auto& stories = StoryDataManager::GetInstance().areaStoryItemMap;
+    stories.list.clear();
+    for (int i = 0; i < c.posters; ++i) stories.list.push_back(AreaStory(i + 1, 1, 3005 + i));
+    stories.InitMap();
+    Hold({{101, S::STOP}});
+    ExpectErrors noPosterPictures;
+    page.InitData();
+    engine::Canvas::ForceUpdateCanvases();
+    AreaStoryPanelItemLogic* area = page.Page(0);
+    ASSERT_NE(area, nullptr);
+    engine::GameObject* poster = area->scrollView->GetItem(0);
+    ASSERT_NE(poster, nullptr);
+    engine::GameObject* taker = engine::ExecuteEvents::GetEventHandler<engine::IBeginDragHandler>(poster);
+    ASSERT_NE(taker, nullptr);
+    EXPECT_EQ(taker, c.rowScrolls ? &area->scrollView->gameObject() : &page.scrollView->gameObject());
+    engine::DestroyImmediate(&page.gameObject());
+  }
+}
+
+// The pages' strip is as wide as its pages, so the slider's scroll position runs over them page by page:
+// a page's width of scrolling moves one page on (a strip as wide as one page put every swipe at the end).
+TEST_F(AreaStoryViewLogicTest, ThePagesStripSpansEveryPage) {
+  for (int pages : {2, 3}) {
+    SCOPED_TRACE(std::to_string(pages) + " pages");
+    AreaStoryViewLogic& page = PageWithAreas(pages);
+    Hold({{101, S::STOP}});
+    ExpectErrors noPosterPictures;
+    page.InitData();
+    engine::Canvas::ForceUpdateCanvases();
+    ASSERT_NE(page.Content.Get(), nullptr);
+    const float pageWidth = page.Page(0)->gameObject().rectTransform()->rect().width;
+    EXPECT_NEAR(page.Content->rect().width, pageWidth * static_cast<float>(pages), 0.5f);
+    engine::DestroyImmediate(&page.gameObject());
+  }
 }
 
 TEST(AreaStoryDataPack, EveryAreaStoryHasItsPoster) {
