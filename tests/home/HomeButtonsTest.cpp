@@ -139,6 +139,36 @@ class HomeButtonsTest : public HomeTest {
   static bool Meet(const engine::Rect& a, const engine::Rect& b) {
     return a.xMin() < b.xMax() && b.xMin() < a.xMax() && a.yMin() < b.yMax() && b.yMin() < a.yMax();
   }
+  // A slot's point on the screen, and whether a mark over it must move to keep clear of the buttons.
+  struct MarkCase {
+    const char* where;
+    engine::Vector2 at;
+    bool moves;
+  };
+  // Puts `slot` at each case's point and checks the mark that follows it (drawn by `drawn`): clear of every
+  // one of `buttons`, whole on the screen, just off its slot (under `reach`) when it must move, else on it.
+  void ExpectMarkKeptClear(const engine::Camera& cam, engine::GameObject& slot, const engine::GameObject& mark,
+                           const engine::SpriteRenderer& drawn, const std::vector<const engine::GameObject*>& buttons,
+                           const std::vector<MarkCase>& cases, float reach) {
+    const float w = static_cast<float>(engine::Screen::width());
+    for (const MarkCase& c : cases) {
+      SCOPED_TRACE(c.where);
+      const engine::Vector3 world = cam.ScreenToWorldPoint({c.at.x, c.at.y, 0});
+      slot.transform().set_position({world.x, world.y, 0});
+      Step(1);
+      const engine::Rect box = ScreenBox(cam, drawn.bounds());
+      for (const engine::GameObject* b : buttons) EXPECT_FALSE(Meet(box, ButtonBox(*b))) << b->name() << " over the mark";
+      EXPECT_GE(box.xMin(), 0);
+      EXPECT_LE(box.xMax(), w) << "whole on the screen";
+      const float moved = engine::Vector3::Distance(mark.transform().position(), slot.transform().position());
+      if (c.moves) {
+        EXPECT_GT(moved, 0.01f);
+        EXPECT_LT(moved, reach) << "just clear, not far off its slot";
+      } else {
+        EXPECT_LT(moved, 1e-4f) << "stays over its slot";
+      }
+    }
+  }
   // A locked area's sign on the map as the town builds one: its pad and, under it, its "Soon" label (an
   // area of 0 makes a town target that is no lock sign).
   static engine::GameObject& LockSign(engine::GameObject& map, const char* name, int32_t area) {
@@ -603,34 +633,12 @@ TEST_F(HomeButtonsTest, ASlotsMarkKeepsOutOfTheFootButtons) {
 
   const engine::Rect staffBox = ButtonBox(*staff);
   const float w = static_cast<float>(engine::Screen::width()), h = static_cast<float>(engine::Screen::height());
-  struct Case {
-    const char* where;
-    engine::Vector2 at;  // the slot's point on the screen
-    bool moves;
-  } cases[] = {
-      {"on the staff button", staffBox.center(), true},
-      {"on the staff button's outer edge", {staffBox.xMax() - 4, staffBox.center().y}, true},
-      {"in the middle of the view", {w / 2, h / 2}, false},
-  };
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.where);
-    const engine::Vector3 world = cam.ScreenToWorldPoint({c.at.x, c.at.y, 0});
-    slot.transform().set_position({world.x, world.y, 0});
-    Step(1);
-    const engine::Rect box = ScreenBox(cam, disc.bounds());
-    for (const engine::GameObject* b : {staff, &home->TaskBtn->gameObject(), &home->ChangeClothBtn->gameObject(),
-                                        &home->PlayGameBtn->gameObject()})
-      EXPECT_FALSE(Meet(box, ButtonBox(*b))) << b->name() << " over the mark";
-    EXPECT_GE(box.xMin(), 0);
-    EXPECT_LE(box.xMax(), w) << "whole on the screen";
-    const float moved = engine::Vector3::Distance(mark.transform().position(), slot.transform().position());
-    if (c.moves) {
-      EXPECT_GT(moved, 0.01f);
-      EXPECT_LT(moved, 2.0f) << "just clear, not far off its slot";
-    } else {
-      EXPECT_LT(moved, 1e-4f) << "stays over its slot";
-    }
-  }
+  ExpectMarkKeptClear(cam, slot, mark, disc,
+                      {staff, &home->TaskBtn->gameObject(), &home->ChangeClothBtn->gameObject(), &home->PlayGameBtn->gameObject()},
+                      {{"on the staff button", staffBox.center(), true},
+                       {"on the staff button's outer edge", {staffBox.xMax() - 4, staffBox.center().y}, true},
+                       {"in the middle of the view", {w / 2, h / 2}, false}},
+                      2.0f);
   EndTownEye();
 }
 
@@ -758,35 +766,14 @@ TEST_F(HomeButtonsTest, ASlotsBuildClockKeepsOutOfTheHomesButtons) {
   plate.drawMode = engine::SpriteDrawMode::Sliced;
   plate.set_size({1.0f, 0.5f});
   const float w = static_cast<float>(engine::Screen::width()), h = static_cast<float>(engine::Screen::height());
-  const struct Case {
-    const char* where;
-    engine::Vector2 at;  // the slot's point on the screen
-    bool moves;
-  } cases[] = {
-      {"half under the fan-page button", {ButtonBox(fans).xMax(), ButtonBox(fans).center().y}, true},
-      {"on the recipe button", ButtonBox(recipe->gameObject()).center(), true},
-      {"on the Play button", ButtonBox(home->PlayGameBtn->gameObject()).center(), true},
-      {"in the middle of the view", {w / 2, h / 2}, false},
-  };
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.where);
-    const engine::Vector3 world = cam.ScreenToWorldPoint({c.at.x, c.at.y, 0});
-    slot.transform().set_position({world.x, world.y, 0});
-    Step(1);
-    const engine::Rect box = ScreenBox(cam, plate.bounds());
-    for (const engine::GameObject* b : {&fans, &recipe->gameObject(), &home->PlayGameBtn->gameObject(),
-                                        &home->ChangeClothBtn->gameObject(), &home->TaskBtn->gameObject()})
-      EXPECT_FALSE(Meet(box, ButtonBox(*b))) << b->name() << " over the clock";
-    EXPECT_GE(box.xMin(), 0);
-    EXPECT_LE(box.xMax(), w) << "whole on the screen";
-    const float moved = engine::Vector3::Distance(clock.transform().position(), slot.transform().position());
-    if (c.moves) {
-      EXPECT_GT(moved, 0.01f);
-      EXPECT_LT(moved, 3.0f) << "just clear, not far off its slot";
-    } else {
-      EXPECT_LT(moved, 1e-4f) << "stays over its slot";
-    }
-  }
+  ExpectMarkKeptClear(cam, slot, clock, plate,
+                      {&fans, &recipe->gameObject(), &home->PlayGameBtn->gameObject(), &home->ChangeClothBtn->gameObject(),
+                       &home->TaskBtn->gameObject()},
+                      {{"half under the fan-page button", {ButtonBox(fans).xMax(), ButtonBox(fans).center().y}, true},
+                       {"on the recipe button", ButtonBox(recipe->gameObject()).center(), true},
+                       {"on the Play button", ButtonBox(home->PlayGameBtn->gameObject()).center(), true},
+                       {"in the middle of the view", {w / 2, h / 2}, false}},
+                      3.0f);
   EndTownEye();
 }
 
