@@ -220,7 +220,7 @@ TEST_F(CharacterPackTest, ModelsBuildWithPicturesOnTheirBones) {
       b.Encapsulate(rb.min());
       b.Encapsulate(rb.max());
     }
-    EXPECT_NEAR(b.min().y, 0.0f, 0.06f);
+    EXPECT_NEAR(b.min().y, 0.0f, 0.01f) << "its soles on the ground, where its shadow starts";
     EXPECT_GT(b.max().y, r["chaType"].get<int>() == 3 ? 0.3f : 0.8f);
   }
 }

@@ -233,7 +233,7 @@ def parts():
                 RES + "_head_side")]),
         RES + "_2": skinned_part(RES + "_2", arms("Arm", RES + "_bare_arm", mc.ARM, -0.15)),
         RES + "_3": skinned_part(RES + "_3", legs("Leg", RES + "_bare_leg_front", RES + "_bare_leg_side", mc.LEG,
-                                                  -0.2)),
+                                                  mc.LEG_Y)),
         RES + "_hair_bow": skinned_part(RES + "_hair_bow", [
             sub("Bow", RES + "_bow_front", mc.HEAD, (0, 0.15, 0), "Bip001 Head", RES + "_bow_back",
                 RES + "_bow_side")]),
@@ -243,7 +243,7 @@ def parts():
         RES + "_suit_sundress": skinned_part(RES + "_suit_sundress", [torso("Sundress", "sundress")] +
                                              arms("Sleeve", RES + "_sleeve", mc.ARM, -0.15)),
         RES + "_shoes_flats": skinned_part(RES + "_shoes_flats", legs("Shoe", RES + "_shoe_front",
-                                                                      RES + "_shoe_side", mc.LEG, -0.2)),
+                                                                      RES + "_shoe_side", mc.LEG, mc.LEG_Y)),
         RES + "_gloves_garden": skinned_part(RES + "_gloves_garden", arms("Glove", RES + "_glove", mc.ARM, -0.15)),
         RES + "_glasses_round": adorn(RES + "_glasses_round", [
             sub("Glasses", RES + "_glasses_front", (0.2, 0.08), (0, 0, 0), "", None, RES + "_glasses_side")]),
@@ -358,7 +358,7 @@ def oren_parts(k):
                                   "%s_%s_back" % (res, pic), "%s_%s_side" % (res, pic))
     arms = lambda name, pic: [sub(name + side, pic, sc(mc.ARM), sc((0, -0.15, 0)), "Bip001 %s UpperArm" % side)
                               for side in ("L", "R")]
-    legs = lambda name, pic: [sub(name + side, "%s_%s_front" % (res, pic), sc(mc.LEG), sc((0, -0.2, 0)),
+    legs = lambda name, pic: [sub(name + side, "%s_%s_front" % (res, pic), sc(mc.LEG), sc((0, mc.LEG_Y, 0)),
                                   "Bip001 %s Thigh" % side, None, "%s_%s_side" % (res, pic)) for side in ("L", "R")]
     head = lambda name, pic: sub(name, "%s_%s_front" % (res, pic), sc(mc.HEAD), sc((0, 0.15, 0)), "Bip001 Head",
                                  "%s_%s_back" % (res, pic), "%s_%s_side" % (res, pic))
