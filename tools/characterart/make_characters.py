@@ -157,6 +157,13 @@ HIP_Y = 0.46
 # A leg hangs from the hip to the ground: its picture's lower edge on the figure's origin, so the soles
 # touch the ground the projected shadows start from.
 LEG_Y = LEG[1] / 2 - HIP_Y
+# An arm hangs from its shoulder joint with the sleeve's top well above the joint, so an arm raised over
+# the head still meets the body at the shoulder.
+ARM_Y = -0.11
+# The shoulder joints stand just inside the torso's sides.
+SHOULDER_X = 0.18
+# The hand overlaps the sleeve's end, so it never shows apart from the arm.
+HAND_Y = -0.125
 
 
 def head_pictures(p, res):
@@ -248,7 +255,7 @@ def limb_pictures(p, res):
     ol = rgba(OUTLINE)
     a = Pic(*ARM)
     a.rect(-0.04, -0.1, 0.04, 0.17, rgba(p["top"]), radius=0.035, outline=ol)
-    a.ellipse(0, -0.14, 0.035, 0.035, rgba(p["skin"]), ol)
+    a.ellipse(0, HAND_Y, 0.035, 0.035, rgba(p["skin"]), ol)
     a.save(res + "_arm")
     for view in ("front", "side"):
         leg = Pic(*LEG)
@@ -286,15 +293,15 @@ def person_model(p):
     sc = lambda v: tuple(x * k for x in v)
     head = part("Head", res + "_head_front", sc(HEAD), sc((0, 0.15, 0)), res + "_head_back", res + "_head_side")
     torso = part("Torso", res + "_torso_front", sc(TORSO), sc((0, 0.15, 0)), res + "_torso_back", res + "_torso_side")
-    arm = lambda n: part(n, res + "_arm", sc(ARM), sc((0, -0.15, 0)))
+    arm = lambda n: part(n, res + "_arm", sc(ARM), sc((0, ARM_Y, 0)))
     leg = lambda n: part(n, res + "_leg_front", sc(LEG), sc((0, LEG_Y, 0)), None, res + "_leg_side")
     hips = bone("Hips", sc((0, HIP_Y, 0)), [], [
         bone("LegL", sc((-0.075, 0, 0)), [leg("LegL")]),
         bone("LegR", sc((0.075, 0, 0)), [leg("LegR")]),
         bone("Body", (0, 0, 0), [torso], [
             bone("Head", sc((0, 0.34, 0)), [head]),
-            bone("ArmL", sc((-0.2, 0.31, 0.04)), [arm("ArmL")]),
-            bone("ArmR", sc((0.2, 0.31, 0.04)), [arm("ArmR")]),
+            bone("ArmL", sc((-SHOULDER_X, 0.31, 0.04)), [arm("ArmL")]),
+            bone("ArmR", sc((SHOULDER_X, 0.31, 0.04)), [arm("ArmR")]),
         ]),
     ])
     return {"name": res, "layer": "TownView", "transform": {},
