@@ -5,6 +5,8 @@
 // opacity, renderer switch and missing clips.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -369,6 +371,41 @@ TEST_F(CharacterLayerTest, TheTwoNpcFlagsAreIndependent) {
   EXPECT_FALSE(dish->gameObject().activeSelf());
   EXPECT_TRUE(npc->gameObject().activeSelf());
   EXPECT_TRUE(layer_->NpcIsShow());
+}
+
+// A figure standing where the walking controller puts it (depth tan 60° times its height on the map)
+// rests its feet on the ground the projected shadows land on, so each shadow starts under its feet.
+TEST_F(CharacterLayerTest, AStandingFiguresFeetRestOnTheShadowsGround) {
+  engine::Projector* projector = layer_->ShadowProjector();
+  ASSERT_NE(projector, nullptr);
+  for (int id : {kTilly}) {
+    SCOPED_TRACE(id);
+    CharacterBase* c = Town(id);
+    ASSERT_NE(c, nullptr);
+    for (engine::Vector2 at : {engine::Vector2{10, 8}, engine::Vector2{-4, -12}}) {
+      c->transform().set_localPosition({at.x, at.y, std::tan(60 * 3.14159265f / 180) * at.y});
+      const engine::Vector3 n = projector->groundNormal.Normalized();
+      const engine::Vector3 ground = layer_->transform().position();  // where the layer lays the shadows
+      std::vector<engine::MeshQuad> quads;
+      std::vector<engine::MeshRenderer*> meshes;
+      std::vector<engine::SkinnedMeshRenderer*> skinned;
+      c->gameObject().GetComponentsInChildren(meshes);
+      c->gameObject().GetComponentsInChildren(skinned);
+      for (auto* m : meshes) m->PlaceQuads(quads);
+      for (auto* m : skinned) m->PlaceQuads(quads);
+      ASSERT_FALSE(quads.empty());
+      float lowest = 1e9f, highest = -1e9f;  // heights over the ground
+      for (const engine::MeshQuad& q : quads)
+        for (const engine::Vector3& p : q.corners) {
+          const float h = -engine::Vector3::Dot(p - ground, n);
+          lowest = std::min(lowest, h);
+          highest = std::max(highest, h);
+        }
+      EXPECT_GT(highest, 0.5f) << "the figure stands up from the ground";
+      EXPECT_NEAR(lowest, 0, 0.01f) << "its feet touch the ground";
+    }
+    layer_->RemoveCharacter(id, "");
+  }
 }
 
 // A shadow used to be switched by marking the character as not shown in the saved state, which the

@@ -6,6 +6,7 @@
 // the AI rows and the rows' encouraging actions use has a row, shared actions a clip on every figure.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <fstream>
 #include <map>
 #include <nlohmann/json.hpp>
@@ -25,6 +26,7 @@
 #include "engine/render/LayerMask.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/SpriteCatalog.h"
+#include "engine/render/Texture2D.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Layout.h"
 #include "engine/store/Paths.h"
@@ -220,9 +222,91 @@ TEST_F(CharacterPackTest, ModelsBuildWithPicturesOnTheirBones) {
       b.Encapsulate(rb.min());
       b.Encapsulate(rb.max());
     }
-    EXPECT_NEAR(b.min().y, 0.0f, 0.06f);
+    EXPECT_NEAR(b.min().y, 0.0f, 0.01f) << "its soles on the ground, where its shadow starts";
     EXPECT_GT(b.max().y, r["chaType"].get<int>() == 3 ? 0.3f : 0.8f);
   }
+}
+
+// How many separate pieces a figure's front shows: its opaque pixels laid out as the camera sees them
+// (looking along z), on a grid of half a hundredth of a unit.
+int FrontPieces(engine::GameObject& figure) {
+  std::vector<engine::MeshQuad> quads;
+  for (auto* mr : figure.GetComponentsInChildren<engine::MeshRenderer>(false)) mr->PlaceQuads(quads);
+  for (auto* sm : figure.GetComponentsInChildren<engine::SkinnedMeshRenderer>(false)) sm->PlaceQuads(quads);
+  static std::map<std::string, std::shared_ptr<engine::Texture2D>> pictures;
+  constexpr float kCell = 0.005f;
+  constexpr int kSide = 400;  // two units either way of the origin
+  std::vector<char> covered(kSide * kSide, 0);
+  for (const engine::MeshQuad& q : quads) {
+    const engine::SpriteInfo* info = q.sprite ? q.sprite->info() : nullptr;
+    if (!info) continue;
+    auto& tex = pictures[info->texture];
+    if (!tex) tex = engine::Texture2D::FromFile(info->texture);
+    if (!tex) tex = engine::Texture2D::FromFile(std::string(YELVO_SOURCE_DIR) + "/data/" + info->texture);
+    if (!tex) continue;
+    const engine::Vector3 o = q.corners[0], a = q.corners[3] - o, b = q.corners[1] - o;
+    const float det = a.x * b.y - a.y * b.x;
+    if (std::fabs(det) < 1e-9f) continue;
+    for (int gy = 0; gy < kSide; ++gy)
+      for (int gx = 0; gx < kSide; ++gx) {
+        const float x = (gx - kSide / 2 + 0.5f) * kCell - o.x, y = (gy - kSide / 2 + 0.5f) * kCell - o.y;
+        const float u = (x * b.y - y * b.x) / det, v = (a.x * y - a.y * x) / det;
+        if (u < 0 || u >= 1 || v < 0 || v >= 1) continue;
+        const int px = static_cast<int>(info->textureRect.x + u * info->textureRect.width);
+        const int py = static_cast<int>(info->textureRect.y + v * info->textureRect.height);
+        if (tex->GetPixel32(px, tex->height - 1 - py).a >= 128) covered[gy * kSide + gx] = 1;
+      }
+  }
+  int pieces = 0;
+  std::vector<int> stack;
+  for (int i = 0; i < kSide * kSide; ++i) {
+    if (covered[i] != 1) continue;
+    ++pieces;
+    stack.push_back(i);
+    covered[i] = 2;
+    while (!stack.empty()) {
+      const int c = stack.back();
+      stack.pop_back();
+      const int cx = c % kSide, cy = c / kSide;
+      for (auto [dx, dy] : {std::pair{1, 0}, {-1, 0}, {0, 1}, {0, -1}}) {
+        const int nx = cx + dx, ny = cy + dy;
+        if (nx < 0 || ny < 0 || nx >= kSide || ny >= kSide || covered[ny * kSide + nx] != 1) continue;
+        covered[ny * kSide + nx] = 2;
+        stack.push_back(ny * kSide + nx);
+      }
+    }
+  }
+  return pieces;
+}
+
+// A waving figure's raised arm stays joined to its shoulder: at every raised angle of its wave the
+// figure's front is in no more pieces than when it stands with its arms down.
+TEST_F(CharacterPackTest, AWavingArmStaysOnItsShoulder) {
+  int waving = 0;
+  for (const json& r : characters) {
+    if (r["chaType"].get<int>() != 1) continue;
+    const std::string res = r["resName"].get<std::string>();
+    std::shared_ptr<engine::AnimationClip> wave = engine::AnimationClip::Find("Anim/Character/" + res + "_wave");
+    if (!wave) continue;
+    SCOPED_TRACE(res);
+    engine::GameObject* figure = Figure(r);
+    ASSERT_NE(figure, nullptr);
+    ++waving;
+    const int standing = FrontPieces(*figure);
+    for (const engine::ClipCurve& c : wave->curves) {
+      if (c.property != engine::ClipProperty::EulerZ) continue;
+      engine::Transform* arm = figure->transform().Find(c.path);
+      ASSERT_NE(arm, nullptr) << c.path;
+      const engine::Vector3 rest = arm->localEulerAngles();
+      for (const engine::Keyframe& k : c.curve.keys) {
+        if (std::fabs(k.value) < 90) continue;  // raised over the shoulder
+        arm->set_localEulerAngles({0, 0, k.value});
+        EXPECT_LE(FrontPieces(*figure), standing) << c.path << " at " << k.value << " degrees";
+      }
+      arm->set_localEulerAngles(rest);
+    }
+  }
+  EXPECT_GE(waving, 2) << "the heroine and Grandpa Oren wave";
 }
 
 TEST_F(CharacterPackTest, ClipsForPosesActionsAndSharedActionsReachTheBones) {

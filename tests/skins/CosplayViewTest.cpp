@@ -8,6 +8,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "characters/CharacterViewLogic.h"
 #include "core/CustomEvent.h"
 #include "player/UserDataModel.h"
@@ -190,6 +192,31 @@ TEST_F(CosplayViewTest, ATapClaimsAClaimableBoxOrPreviewsIt) {
   EXPECT_EQ(Skins().cosplayRewardDataVO.rewardPro, "1");
   EXPECT_NE(Find<TaskView_openbox_nodeLogic>(), nullptr);
   EXPECT_FALSE(v->gameObject().activeSelf()) << "a tapped box's chest has the bar step aside too";
+}
+
+// A box's preview bubble stands wholly above the panel that carries the bar, for either box.
+TEST_F(CosplayViewTest, ABoxsPreviewBubbleStandsClearOfThePanelsTopEdge) {
+  Line(1, 0);
+  CosplayViewLogic* v = OpenView();
+  ASSERT_NE(v, nullptr);
+  StepSeconds(2.6f);  // the opening's own preview has closed
+  engine::Transform* panel = v->transform().Find("BottomBg");
+  ASSERT_NE(panel, nullptr);
+  engine::Vector3 corners[4];
+  panel->GetComponent<engine::RectTransform>()->GetWorldCorners(corners);
+  const float panelTop = std::max(corners[1].y, corners[2].y);
+  for (int box : {1, 2}) {
+    SCOPED_TRACE(box);
+    v->OnClickReward(box);
+    StepSeconds(0.5f);  // the bubble's opening animation
+    CosplayRewardViewLogic* bubble = Find<CosplayRewardViewLogic>();
+    ASSERT_NE(bubble, nullptr);
+    ASSERT_NE(bubble->Content.Get(), nullptr);
+    bubble->Content->rectTransform()->GetWorldCorners(corners);
+    EXPECT_GE(std::min(corners[0].y, corners[3].y), panelTop);
+    bubble->CloseView();
+    StepSeconds(0.5f);
+  }
 }
 
 // A real tap on a waiting box: the preview that its release opens stays open (the same release does

@@ -123,8 +123,8 @@ def skeleton(res=RES, k=1.0):
                                                    node("Dummy009", sc((0, 0.11, 0)))])
     spine1 = node("Bip001 Spine1", (0, 0, 0), [
         node("Bip001 Neck", (0, 0, 0), [head]),
-        node("Bip001 L UpperArm", sc((-0.2, 0.31, 0.04))),
-        node("Bip001 R UpperArm", sc((0.2, 0.31, 0.04))),
+        node("Bip001 L UpperArm", sc((-mc.SHOULDER_X, 0.31, 0.04))),
+        node("Bip001 R UpperArm", sc((mc.SHOULDER_X, 0.31, 0.04))),
         node("Dummy004", sc((0, 0.31, 0.05))),
     ])
     pelvis = node("Bip001 Pelvis", (0, hy, 0), [
@@ -144,7 +144,7 @@ def pictures(p):
     # Bare arms and legs.
     a = mc.Pic(*mc.ARM)
     a.rect(-0.035, -0.1, 0.035, 0.17, mc.rgba(skin), radius=0.03, outline=ol)
-    a.ellipse(0, -0.14, 0.035, 0.035, mc.rgba(skin), ol)
+    a.ellipse(0, mc.HAND_Y, 0.035, 0.035, mc.rgba(skin), ol)
     a.save(RES + "_bare_arm")
     for view in ("front", "side"):
         leg = mc.Pic(*mc.LEG)
@@ -231,20 +231,20 @@ def parts():
         RES + "_1": skinned_part(RES + "_1", [
             sub("Head", RES + "_head_front", mc.HEAD, (0, 0.15, 0), "Bip001 Head", RES + "_head_back",
                 RES + "_head_side")]),
-        RES + "_2": skinned_part(RES + "_2", arms("Arm", RES + "_bare_arm", mc.ARM, -0.15)),
+        RES + "_2": skinned_part(RES + "_2", arms("Arm", RES + "_bare_arm", mc.ARM, mc.ARM_Y)),
         RES + "_3": skinned_part(RES + "_3", legs("Leg", RES + "_bare_leg_front", RES + "_bare_leg_side", mc.LEG,
-                                                  -0.2)),
+                                                  mc.LEG_Y)),
         RES + "_hair_bow": skinned_part(RES + "_hair_bow", [
             sub("Bow", RES + "_bow_front", mc.HEAD, (0, 0.15, 0), "Bip001 Head", RES + "_bow_back",
                 RES + "_bow_side")]),
         RES + "_top_blouse": skinned_part(RES + "_top_blouse", [torso("Blouse", "blouse")] +
-                                          arms("Sleeve", RES + "_sleeve", mc.ARM, -0.15)),
+                                          arms("Sleeve", RES + "_sleeve", mc.ARM, mc.ARM_Y)),
         RES + "_bottom_skirt": skinned_part(RES + "_bottom_skirt", [torso("Skirt", "skirt")]),
         RES + "_suit_sundress": skinned_part(RES + "_suit_sundress", [torso("Sundress", "sundress")] +
-                                             arms("Sleeve", RES + "_sleeve", mc.ARM, -0.15)),
+                                             arms("Sleeve", RES + "_sleeve", mc.ARM, mc.ARM_Y)),
         RES + "_shoes_flats": skinned_part(RES + "_shoes_flats", legs("Shoe", RES + "_shoe_front",
-                                                                      RES + "_shoe_side", mc.LEG, -0.2)),
-        RES + "_gloves_garden": skinned_part(RES + "_gloves_garden", arms("Glove", RES + "_glove", mc.ARM, -0.15)),
+                                                                      RES + "_shoe_side", mc.LEG, mc.LEG_Y)),
+        RES + "_gloves_garden": skinned_part(RES + "_gloves_garden", arms("Glove", RES + "_glove", mc.ARM, mc.ARM_Y)),
         RES + "_glasses_round": adorn(RES + "_glasses_round", [
             sub("Glasses", RES + "_glasses_front", (0.2, 0.08), (0, 0, 0), "", None, RES + "_glasses_side")]),
         RES + "_earring_pearl": adorn(RES + "_earring_pearl", [
@@ -263,7 +263,7 @@ def oren_pictures(p):
     denim = (78, 112, 168)
     a = mc.Pic(*mc.ARM)
     a.rect(-0.035, -0.1, 0.035, 0.17, mc.rgba(skin), radius=0.03, outline=ol)
-    a.ellipse(0, -0.14, 0.035, 0.035, mc.rgba(skin), ol)
+    a.ellipse(0, mc.HAND_Y, 0.035, 0.035, mc.rgba(skin), ol)
     a.save(OREN + "_bare_arm")
     for view in ("front", "back", "side"):
         half = 0.12 if view == "side" else 0.16
@@ -356,9 +356,9 @@ def oren_parts(k):
     sc = lambda v: tuple(x * k for x in v)
     torso = lambda name, pic: sub(name, "%s_%s_front" % (res, pic), sc(mc.TORSO), sc((0, 0.15, 0)), "Bip001 Spine",
                                   "%s_%s_back" % (res, pic), "%s_%s_side" % (res, pic))
-    arms = lambda name, pic: [sub(name + side, pic, sc(mc.ARM), sc((0, -0.15, 0)), "Bip001 %s UpperArm" % side)
+    arms = lambda name, pic: [sub(name + side, pic, sc(mc.ARM), sc((0, mc.ARM_Y, 0)), "Bip001 %s UpperArm" % side)
                               for side in ("L", "R")]
-    legs = lambda name, pic: [sub(name + side, "%s_%s_front" % (res, pic), sc(mc.LEG), sc((0, -0.2, 0)),
+    legs = lambda name, pic: [sub(name + side, "%s_%s_front" % (res, pic), sc(mc.LEG), sc((0, mc.LEG_Y, 0)),
                                   "Bip001 %s Thigh" % side, None, "%s_%s_side" % (res, pic)) for side in ("L", "R")]
     head = lambda name, pic: sub(name, "%s_%s_front" % (res, pic), sc(mc.HEAD), sc((0, 0.15, 0)), "Bip001 Head",
                                  "%s_%s_back" % (res, pic), "%s_%s_side" % (res, pic))

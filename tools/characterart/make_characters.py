@@ -154,6 +154,16 @@ TORSO = (0.38, 0.48)
 ARM = (0.1, 0.36)
 LEG = (0.13, 0.47)
 HIP_Y = 0.46
+# A leg hangs from the hip to the ground: its picture's lower edge on the figure's origin, so the soles
+# touch the ground the projected shadows start from.
+LEG_Y = LEG[1] / 2 - HIP_Y
+# An arm hangs from its shoulder joint with the sleeve's top well above the joint, so an arm raised over
+# the head still meets the body at the shoulder.
+ARM_Y = -0.11
+# The shoulder joints stand just inside the torso's sides.
+SHOULDER_X = 0.18
+# The hand overlaps the sleeve's end, so it never shows apart from the arm.
+HAND_Y = -0.125
 
 
 def head_pictures(p, res):
@@ -245,7 +255,7 @@ def limb_pictures(p, res):
     ol = rgba(OUTLINE)
     a = Pic(*ARM)
     a.rect(-0.04, -0.1, 0.04, 0.17, rgba(p["top"]), radius=0.035, outline=ol)
-    a.ellipse(0, -0.14, 0.035, 0.035, rgba(p["skin"]), ol)
+    a.ellipse(0, HAND_Y, 0.035, 0.035, rgba(p["skin"]), ol)
     a.save(res + "_arm")
     for view in ("front", "side"):
         leg = Pic(*LEG)
@@ -283,15 +293,15 @@ def person_model(p):
     sc = lambda v: tuple(x * k for x in v)
     head = part("Head", res + "_head_front", sc(HEAD), sc((0, 0.15, 0)), res + "_head_back", res + "_head_side")
     torso = part("Torso", res + "_torso_front", sc(TORSO), sc((0, 0.15, 0)), res + "_torso_back", res + "_torso_side")
-    arm = lambda n: part(n, res + "_arm", sc(ARM), sc((0, -0.15, 0)))
-    leg = lambda n: part(n, res + "_leg_front", sc(LEG), sc((0, -0.2, 0)), None, res + "_leg_side")
+    arm = lambda n: part(n, res + "_arm", sc(ARM), sc((0, ARM_Y, 0)))
+    leg = lambda n: part(n, res + "_leg_front", sc(LEG), sc((0, LEG_Y, 0)), None, res + "_leg_side")
     hips = bone("Hips", sc((0, HIP_Y, 0)), [], [
         bone("LegL", sc((-0.075, 0, 0)), [leg("LegL")]),
         bone("LegR", sc((0.075, 0, 0)), [leg("LegR")]),
         bone("Body", (0, 0, 0), [torso], [
             bone("Head", sc((0, 0.34, 0)), [head]),
-            bone("ArmL", sc((-0.2, 0.31, 0.04)), [arm("ArmL")]),
-            bone("ArmR", sc((0.2, 0.31, 0.04)), [arm("ArmR")]),
+            bone("ArmL", sc((-SHOULDER_X, 0.31, 0.04)), [arm("ArmL")]),
+            bone("ArmR", sc((SHOULDER_X, 0.31, 0.04)), [arm("ArmR")]),
         ]),
     ])
     return {"name": res, "layer": "TownView", "transform": {},
@@ -367,14 +377,16 @@ def cat_model():
     views = lambda n: (res + "_" + n + "_front", res + "_" + n + "_back", res + "_" + n + "_side")
     bf, bb, bs = views("body")
     hf, hb, hs = views("head")
-    leg = lambda n: part(n, res + "_leg", CAT_LEG, (0, -0.07, 0))
-    body = bone("Body", (0, 0.21, 0), [part("Body", bf, CAT_BODY, (0, 0, 0), bb, bs)], [
+    body_y, hip_y = 0.21, -0.04
+    # The paws on the ground, as a figure's soles.
+    leg = lambda n: part(n, res + "_leg", CAT_LEG, (0, CAT_LEG[1] / 2 - (body_y + hip_y), 0))
+    body = bone("Body", (0, body_y, 0), [part("Body", bf, CAT_BODY, (0, 0, 0), bb, bs)], [
         bone("Head", (0, 0.1, 0.19), [part("Head", hf, CAT_HEAD, (0, 0.02, 0), hb, hs)]),
         bone("Tail", (0, 0.04, -0.18), [part("Tail", res + "_tail", CAT_TAIL, (0, 0.11, 0))]),
-        bone("LegFL", (-0.06, -0.04, 0.12), [leg("LegFL")]),
-        bone("LegFR", (0.06, -0.04, 0.12), [leg("LegFR")]),
-        bone("LegBL", (-0.06, -0.04, -0.12), [leg("LegBL")]),
-        bone("LegBR", (0.06, -0.04, -0.12), [leg("LegBR")]),
+        bone("LegFL", (-0.06, hip_y, 0.12), [leg("LegFL")]),
+        bone("LegFR", (0.06, hip_y, 0.12), [leg("LegFR")]),
+        bone("LegBL", (-0.06, hip_y, -0.12), [leg("LegBL")]),
+        bone("LegBR", (0.06, hip_y, -0.12), [leg("LegBR")]),
     ])
     return {"name": res, "layer": "TownView", "transform": {},
             "components": [{"type": "Animation", "fields": {"playAutomatically": False, "wrapMode": 2}}],

@@ -263,9 +263,15 @@ def curve(points):
     return {"keys": [{"time": t, "value": v, "inTangent": 0, "outTangent": 0} for t, v in points]}
 
 
+PANEL_H = 310  # the decoration panel's height; the bar runs through its middle
+BOX_Y = 26      # the boxes' height over the bar
+
+
 def reward_box(name, x, size, sprite):
-    return node(name, rect((x, 26), size), [image(sprite, raycast=True), button("", "CosplayViewLogic", "OnClickReward")],
-                [node("Node", rect((0, size[1] // 2 + 8), (10, 10)))])
+    # The box's preview bubble rises from its anchor, which stands on the panel's top edge, so the bubble
+    # never covers the panel.
+    return node(name, rect((x, BOX_Y), size), [image(sprite, raycast=True), button("", "CosplayViewLogic", "OnClickReward")],
+                [node("Node", rect((0, PANEL_H // 2 - BOX_Y), (10, 10)))])
 
 
 def cosplay_view():
@@ -280,7 +286,7 @@ def cosplay_view():
         node("ProgressText", rect((0, 0), (200, 34)), [text("", 24, "#FFFFFFFF")]),
         box1, box2])
     # The panel runs past the screen's lower edge, so no town shows under it on a taller screen.
-    panel = node("BottomBg", rect((0, -60), (640, 310), anchor=(0.5, 0), pivot=(0.5, 0)), [image("ui_cosplay_panel", raycast=True)], [
+    panel = node("BottomBg", rect((0, -60), (640, PANEL_H), anchor=(0.5, 0), pivot=(0.5, 0)), [image("ui_cosplay_panel", raycast=True)], [
         node("Title", rect((0, 108), (360, 50)), [text("", 34)]),
         # Under the bar: what the player can do here.
         node("Hint", rect((0, -56), (540, 64)), [text("", 22)]),
