@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -44,6 +45,7 @@
 #include "characters/BubbleViewLogic.h"
 #include "core/UserEventType.h"
 #include "story/tutorial/GuideOverlays.h"
+#include "wordpuzzle/GeneralLetter.h"
 #include "wordpuzzle/LetterObject.h"
 #include "tasks/panel/TaskViewLogic.h"
 #include "core/GameConst.h"
@@ -130,14 +132,28 @@ class LevelPlayTest : public StartUpTest {
   // behind a touch mask. A swipe under the mask does nothing; the test taps the booster as the guide
   // asks (the finger then picks the first empty cell) and the booster fills cells of the board.
   // The guide's speech boxes hide neither a wheel letter (the words the player swipes once the booster
-  // is used) nor the button they ask for: no letter's or button's centre lies inside a box.
-  static void ExpectTheGuidesBoxesClearOf(GameUIViewLogic& ui, const engine::GameObject& button) {
+  // is used) nor the button they ask for: no letter's or button's centre lies inside a box. Nor do they
+  // cover any cell of the board (the cells the boosters open, the finger's cell the player taps next).
+  static void ExpectTheGuidesBoxesClearOf(GameUIViewLogic& ui, const engine::GameObject& button, const Plane& board) {
     GuideViewLogic* view = GuideManager::Instance().GuideView();
     ASSERT_NE(view, nullptr);
     ASSERT_NE(view->Dialogue.Get(), nullptr);
     std::vector<std::pair<std::string, engine::Vector2>> spots{{"the button", ScreenOf(button.transform())}};
     for (LetterObject* letter : ui.LetterObjects)
       if (letter && letter->Obj()) spots.emplace_back("letter " + letter->Obj()->name(), ScreenOf(letter->Obj()->transform()));
+    // Screen boxes (left, bottom, right, top) of the board's cells.
+    const auto screenBox = [](const engine::Transform& t) {
+      const auto* rect = dynamic_cast<const engine::RectTransform*>(&t);
+      engine::Vector3 corners[4];
+      if (rect) rect->GetWorldCorners(corners);
+      const engine::Vector2 a = engine::RectTransformUtility::WorldToScreenPoint(UICamera(), corners[0]);
+      const engine::Vector2 b = engine::RectTransformUtility::WorldToScreenPoint(UICamera(), corners[2]);
+      return std::array<float, 4>{std::min(a.x, b.x), std::min(a.y, b.y), std::max(a.x, b.x), std::max(a.y, b.y)};
+    };
+    std::vector<std::array<float, 4>> cells;
+    for (int i = 0; i < 100; ++i)
+      if (GeneralLetter* cell = board.CellAt(i); cell && cell->gameObject().activeInHierarchy()) cells.push_back(screenBox(cell->transform()));
+    EXPECT_FALSE(cells.empty()) << "the board's cells";
     int boxes = 0;
     for (engine::RectTransform* box : view->Dialogue->GetComponentsInChildren<engine::RectTransform>()) {
       if (&box->gameObject() == view->Dialogue.Get() || !box->gameObject().GetComponent<engine::Image>()) continue;
@@ -146,6 +162,11 @@ class LevelPlayTest : public StartUpTest {
       const engine::Vector2 a = engine::RectTransformUtility::WorldToScreenPoint(UICamera(), corners[0]);
       const engine::Vector2 b = engine::RectTransformUtility::WorldToScreenPoint(UICamera(), corners[2]);
       ++boxes;
+      const std::array<float, 4> own = screenBox(*box);
+      for (const std::array<float, 4>& c : cells)
+        EXPECT_FALSE(own[0] < c[2] && c[0] < own[2] && own[1] < c[3] && c[1] < own[3])
+            << box->gameObject().name() << " (" << own[0] << "," << own[1] << ")-(" << own[2] << "," << own[3]
+            << ") covers the cell (" << c[0] << "," << c[1] << ")-(" << c[2] << "," << c[3] << ")";
       for (const auto& [what, p] : spots)
         EXPECT_FALSE(p.x > std::min(a.x, b.x) && p.x < std::max(a.x, b.x) && p.y > std::min(a.y, b.y) && p.y < std::max(a.y, b.y))
             << box->gameObject().name() << " (" << a.x << "," << a.y << ")-(" << b.x << "," << b.y << ") hides " << what
@@ -178,7 +199,7 @@ class LevelPlayTest : public StartUpTest {
     };
     FramesUntil(letThrough, 60 * 3);
     ASSERT_TRUE(letThrough()) << "the guide lets the booster through";
-    ExpectTheGuidesBoxesClearOf(ui, *button);
+    ExpectTheGuidesBoxesClearOf(ui, *button, *board);
     const int stock = ObjectManager::GetInstance().itemDataModel->GetItemNum(static_cast<int>(booster), true);
     Tap(ScreenOf(button->transform()));
     Frames(30);

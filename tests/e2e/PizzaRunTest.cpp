@@ -229,7 +229,7 @@ class PizzaTutorialRunTest : public PizzaRunTest {
   }
   // The tutorial's speech box stands whole on the screen and hides none of the order card's lines (the
   // order, its delivery time, its rewards, Deliver), nor the progress bar with its boxes, nor a customer's
-  // head on the map.
+  // head on the map, nor the pizzas in hand, nor the shop and help buttons beside them.
   static void ExpectTheSpeechBoxClearOfTheCardAndTheCustomers(TakeawayViewLogic& screen) {
     GuideViewLogic* guide = Guide().GuideView();
     ASSERT_TRUE(guide && guide->Dialogue.Get() && guide->Dialogue->activeInHierarchy()) << "the speech box shows";
@@ -254,6 +254,9 @@ class PizzaTutorialRunTest : public PizzaRunTest {
     // The progress bar with its count and its boxes (their gifts and numbers).
     if (screen.ProgressNode.Get()) kept.emplace_back("the progress bar", box(*screen.ProgressNode->rectTransform()));
     if (screen.LabOrderNum.Get()) kept.emplace_back("the progress count", box(*screen.LabOrderNum->rectTransform()));
+    for (engine::GameObject* top : {screen.OwnNode.Get(), screen.ShopBtn.Get(), screen.HelpBtn.Get()})
+      if (top && top->activeInHierarchy()) kept.emplace_back(top->name(), box(*top->rectTransform()));
+    EXPECT_TRUE(screen.OwnNode.Get() && screen.OwnNode->activeInHierarchy()) << "the pizzas in hand show";
     for (TakeawayBoxUILogic* b : screen.gameObject().GetComponentsInChildren<TakeawayBoxUILogic>())
       for (engine::Component* part : {static_cast<engine::Component*>(b->BoxBtn.Get()), static_cast<engine::Component*>(b->BoxLab1.Get())})
         if (part && part->gameObject().activeInHierarchy()) kept.emplace_back("a progress box", box(*part->gameObject().rectTransform()));
