@@ -276,6 +276,24 @@ TEST_F(SuccessViewTest, TheOpenBoxShowsTheCoinsItPaysBesideItsCount) {
   EXPECT_EQ(Coins(), before + 60);
 }
 
+// The advert tag on either double button holds its whole word, with a little room at both ends.
+TEST_F(SuccessViewTest, TheOpenBoxsAdvertTagsHoldTheirWholeWord) {
+  SetBoxes(R"({"id":1001,"Count":1,"reward":"1001|60"})");
+  SuccessViewLogic* view = Open({});
+  ASSERT_NE(view, nullptr);
+  StepSeconds(1.7f);
+  SuccessOpenBoxViewLogic* box = view->m_OpenBoxViewLogic.Get();
+  ASSERT_NE(box, nullptr);
+  for (const engine::Text* label : {box->ADLab.Get(), box->ADLabNew.Get()}) {
+    ASSERT_NE(label, nullptr);
+    SCOPED_TRACE(label->gameObject().transform().parent()->gameObject().name());
+    EXPECT_EQ(label->text, LocalizedLang::GetUIValueByKey("AD"));
+    const engine::Rect tag = label->transform().parent()->gameObject().rectTransform()->rect();
+    EXPECT_LE(label->preferredWidth() + 8, tag.width) << "\"" << label->text << "\" is cut by its tag";
+    EXPECT_LE(label->preferredWidth() + 8, label->rectTransform()->rect().width) << "the label is narrower than its tag";
+  }
+}
+
 // The box's count stands half on the bar's fill and half on its track; on either, the count or the
 // outline round it stands out (a large-text contrast of at least 3).
 TEST_F(SuccessViewTest, TheBoxCountReadsOnTheFillAndOnTheTrack) {
