@@ -347,16 +347,19 @@ bool HairFallsPastTheCheeks(const engine::Texture2D& t, const Rgb& skin, const R
 // One look a person: the friends card's face and drawing, the story's bust (and the heroine's tutorial
 // guide) of the heroine and of Grandpa Oren wear the hair and the top of that person's figure in town (its head picture's colour
 // beside the skin, its top's commonest colour).
+// A table of the data pack as JSON (discarded when it does not read).
+nlohmann::json PackTable(const std::filesystem::path& file) {
+  std::ifstream in(std::filesystem::path(engine::Paths::DataDir()) / file);
+  EXPECT_TRUE(in.good()) << file;
+  return nlohmann::json::parse(in, nullptr, false);
+}
+
 // Every line a person says (a story's dialogue, a phone chat, a restaurant guest's talk, a townsperson's
 // remark) is a whole sentence: it ends with a full stop, a question or an exclamation mark, or trails off.
 TEST(StoryLinesTest, EveryLineAPersonSaysEndsWithAnEndMark) {
   namespace fs = std::filesystem;
   const fs::path data = engine::Paths::DataDir();
-  auto read = [&](const fs::path& file) {
-    std::ifstream in(data / file);
-    EXPECT_TRUE(in.good()) << file;
-    return nlohmann::json::parse(in, nullptr, false);
-  };
+  const auto read = PackTable;
   std::map<std::string, std::string> texts;
   const nlohmann::json lang = read("Config/Lang/Language_Story_en.json"), chats = read("Config/Story/MsgStory.json"),
                        guests = read("Config/NpcStory.json"), remarks = read("Config/Story/ChaAIAction.json");
@@ -396,13 +399,7 @@ TEST(StoryLinesTest, EveryLineAPersonSaysEndsWithAnEndMark) {
 // without a board whose tasks make more than one recipe plays it for each of them, so none of its lines
 // may call the recipe the first.
 TEST(StoryLinesTest, TheApplauseBeforeAMenuBoardFitsEveryRecipeItCloses) {
-  namespace fs = std::filesystem;
-  const fs::path data = engine::Paths::DataDir();
-  auto read = [&](const fs::path& file) {
-    std::ifstream in(data / file);
-    EXPECT_TRUE(in.good()) << file;
-    return nlohmann::json::parse(in, nullptr, false);
-  };
+  const auto read = PackTable;
   const nlohmann::json tasks = read("Config/Task.json"), recipes = read("Config/CookBook.json"),
                        lang = read("Config/Lang/Language_Story_en.json"), applause = read("Story/story_39.json");
   std::map<int, std::string> taskMap;  // task id -> its town map
