@@ -3,6 +3,7 @@
 // through to its end with a tap on every line.
 #include <algorithm>
 #include <array>
+#include <cctype>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -346,16 +347,19 @@ bool HairFallsPastTheCheeks(const engine::Texture2D& t, const Rgb& skin, const R
 // One look a person: the friends card's face and drawing, the story's bust (and the heroine's tutorial
 // guide) of the heroine and of Grandpa Oren wear the hair and the top of that person's figure in town (its head picture's colour
 // beside the skin, its top's commonest colour).
+// A table of the data pack as JSON (discarded when it does not read).
+nlohmann::json PackTable(const std::filesystem::path& file) {
+  std::ifstream in(std::filesystem::path(engine::Paths::DataDir()) / file);
+  EXPECT_TRUE(in.good()) << file;
+  return nlohmann::json::parse(in, nullptr, false);
+}
+
 // Every line a person says (a story's dialogue, a phone chat, a restaurant guest's talk, a townsperson's
 // remark) is a whole sentence: it ends with a full stop, a question or an exclamation mark, or trails off.
 TEST(StoryLinesTest, EveryLineAPersonSaysEndsWithAnEndMark) {
   namespace fs = std::filesystem;
   const fs::path data = engine::Paths::DataDir();
-  auto read = [&](const fs::path& file) {
-    std::ifstream in(data / file);
-    EXPECT_TRUE(in.good()) << file;
-    return nlohmann::json::parse(in, nullptr, false);
-  };
+  const auto read = PackTable;
   std::map<std::string, std::string> texts;
   const nlohmann::json lang = read("Config/Lang/Language_Story_en.json"), chats = read("Config/Story/MsgStory.json"),
                        guests = read("Config/NpcStory.json"), remarks = read("Config/Story/ChaAIAction.json");
@@ -388,6 +392,49 @@ TEST(StoryLinesTest, EveryLineAPersonSaysEndsWithAnEndMark) {
     const bool ends = !line.empty() && (line.back() == '.' || line.back() == '!' || line.back() == '?' ||
                                         line.ends_with("\u2026"));
     EXPECT_TRUE(ends) << where << ": " << key << " \"" << it->second << "\" has no end mark";
+  }
+}
+
+// Until the town has a menu board, every recipe made closes with the same applause (story 39). A town
+// without a board whose tasks make more than one recipe plays it for each of them, so none of its lines
+// may call the recipe the first.
+TEST(StoryLinesTest, TheApplauseBeforeAMenuBoardFitsEveryRecipeItCloses) {
+  const auto read = PackTable;
+  const nlohmann::json tasks = read("Config/Task.json"), recipes = read("Config/CookBook.json"),
+                       lang = read("Config/Lang/Language_Story_en.json"), applause = read("Story/story_39.json");
+  std::map<int, std::string> taskMap;  // task id -> its town map
+  for (const auto& row : tasks["list"]) taskMap[row.value("TaskID", 0)] = row.value("Map", "");
+  std::map<std::string, std::vector<int>> recipesOfTown;
+  for (const auto& row : recipes["list"]) {
+    const auto task = taskMap.find(row.value("SourceNumber", 0));
+    if (row.value("Source", 0) == 1 && task != taskMap.end()) recipesOfTown[task->second].push_back(row.value("ID", 0));
+  }
+  std::map<std::string, std::string> texts;
+  for (const auto& row : lang["list"]) texts[row.value("key", "")] = row.value("value", "");
+  std::vector<std::string> keys;
+  std::function<void(const nlohmann::json&)> walk = [&](const nlohmann::json& n) {
+    if (n.is_array())
+      for (const auto& e : n) walk(e);
+    if (!n.is_object()) return;
+    if (n.contains("dialogId") && n["dialogId"].is_string()) keys.push_back(n["dialogId"]);
+    if (n.contains("list")) walk(n["list"]);
+  };
+  walk(applause);
+  ASSERT_FALSE(keys.empty());
+  ASSERT_FALSE(recipesOfTown.empty()) << "no task makes a recipe";
+  for (const auto& [town, made] : recipesOfTown) {
+    const std::string number = town.substr(town.find_last_of('_') + 1);
+    const nlohmann::json slots = read("Config/Story/TownSlotList" + number + ".json");
+    bool board = false;
+    for (const auto& slot : slots["list"])
+      board = board || slot.value("specialLogic", 0) == 12;
+    if (board || made.size() < 2) continue;
+    for (const std::string& key : keys) {
+      std::string line = texts[key];
+      std::transform(line.begin(), line.end(), line.begin(), [](unsigned char c) { return std::tolower(c); });
+      EXPECT_EQ(line.find("first"), std::string::npos)
+          << key << " \"" << texts[key] << "\" closes each of the " << made.size() << " recipes of " << town;
+    }
   }
 }
 

@@ -136,7 +136,7 @@ LOOKS = {
 STORIES = {
     # story id: (lines, portrait of each line)
     501: (["The berries are ripe at last.", "Then the tart will be the best one yet!"], [2, 1]),
-    39: (["Our very first recipe! Everybody, a round of applause!"], [1]),
+    39: (["A new recipe for our café! Everybody, a round of applause!"], [1]),
     40: (["Another recipe in the book. Well done!"], [1]),
     390: (["A grand feast for the whole town! Listen to them clap!"], [2]),
     434: (["The harbour stew smells wonderful. Bravo, chef!"], [1]),
