@@ -132,7 +132,8 @@ TEST_F(TopBarItemsTest, TheMenuButtonShowsWithTheHomeScreensSettingsButtonOnly) 
   const engine::Transform& bar = *top->anchors.BasePos->parent();
   const float settingsX = bar.InverseTransformPoint(top->GetPosBySubView(T::SETTING)->position()).x;
   const float menuX = bar.InverseTransformPoint(top->GetPosBySubView(T::MENU)->position()).x;
-  EXPECT_FLOAT_EQ(menuX - settingsX, 60.0f) << "the menu stands one place right of the settings button";
+  EXPECT_FLOAT_EQ(menuX - settingsX, top->GetPosBySubView(T::SETTING)->rect().width)
+      << "the menu stands one place right of the settings button";
 
   struct Case {
     const char* name;
@@ -195,13 +196,14 @@ TEST_F(TopBarItemsTest, TheCountersPackFromTheRightEdgeOfTheBar) {
   TopUIViewLogic::PushSub(TopViewSubCell(&home, TopUIViewLogic::AllSubList), false);
   Step(5);  // the show clips have run (the menu stands at its place once the settings button is whole)
   const float base = top->anchors.BasePos->rect().width;
-  // The counters' places are wider than their buttons (coin 146, the others 126), so neighbours keep a
-  // clear gap; the menu button (the layout shows it) keeps the bar's right end outside the packing base,
+  // The counters' places are wider than their buttons (coin 156, gems 124, stars 118), so neighbours keep
+  // a clear gap; the menu button (the layout shows it) keeps the bar's right end outside the packing base,
   // and the row must end short of the portrait.
   const auto width = [](T item) -> float {
     switch (item) {
-      case T::SETTING: return 60;
-      case T::COIN: return 150;
+      case T::SETTING: return 62;
+      case T::COIN: return 162;
+      case T::STAR: return 124;
       default: return 130;
     }
   };
@@ -372,6 +374,38 @@ TEST_F(TopBarItemsTest, EveryCounterShowsItsWholeCountInsideItsBox) {
         EXPECT_LE(textRight, plusLeft) << plus;
       }
   }
+}
+
+// A four-digit coin count (reached within the first levels) reads at the size of the gem count beside
+// it, not shrunk to fit, and the home row's buttons, the portrait included, keep apart.
+TEST_F(TopBarItemsTest, AFourDigitCoinCountReadsAtTheGemCountsSize) {
+  engine::GameObject& home = engine::GameObject::Create("Home");
+  TopUIViewLogic::PushSub(TopViewSubCell(&home, TopUIViewLogic::AllSubList), false);
+  ItemDataModel& items = *Models().itemDataModel;
+  items.itemMap[1004] = ItemVO(1004, 15);
+  Raise(UserEventType::ITEM_UPDATE, 1004);
+  Step(5);
+  const int gemSize = top->MoneyText->GetLayout().fontSize;
+  for (int coins : {1000, 1343, 9999}) {
+    SCOPED_TRACE(coins);
+    items.itemMap[1001] = ItemVO(1001, coins);
+    Raise(UserEventType::ITEM_UPDATE, 1001);
+    Step(1);
+    ASSERT_EQ(top->GoldText->text, std::to_string(coins));
+    EXPECT_EQ(top->GoldText->GetLayout().fontSize, gemSize);
+  }
+  struct Span {
+    T item;
+    float x0, x1;
+  };
+  std::vector<Span> row;
+  for (T item : {T::HEAD_PORTRAIT, T::STAR, T::MONEY, T::COIN, T::SETTING, T::MENU}) {
+    engine::Vector3 c[4];
+    top->NodeOf(item)->rectTransform()->GetWorldCorners(c);
+    row.push_back({item, c[0].x, c[2].x});
+  }
+  for (size_t i = 1; i < row.size(); ++i)
+    EXPECT_LT(row[i - 1].x1, row[i].x0) << static_cast<int>(row[i - 1].item) << " meets " << static_cast<int>(row[i].item);
 }
 
 TEST_F(TopBarItemsTest, StarsFlyOneAfterAnotherAndTheLastOneSaysSo) {
