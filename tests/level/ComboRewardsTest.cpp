@@ -136,6 +136,29 @@ TEST_F(ComboRewardsTest, AFilledGoldWordsBoxThrowsItsCoinsToTheCounterAndPaysOnc
   EXPECT_EQ(events, std::vector<std::string>{"1008:1001"});
 }
 
+// The thrown coins are coins: each draws the pack's coin picture untinted, never a bare tinted disc
+// (eight of those stacked read as one big yellow ball over the board's top row).
+TEST_F(ComboRewardsTest, TheBoxsThrownCoinsDrawTheCoinPicture) {
+  StartFilledGoldWordLevel();
+  Orv::FxEffectManager& fx = Orv::FxEffectManager::Instance();
+  fx.PreLoadFx(view->resLoader.get(), "effect_ui_jinbici_baoxiang", 1, FxEffectType::InGame);
+  fx.PreLoadFx(view->resLoader.get(), "Effect_SettlementView_jinbi_flip", 16, FxEffectType::InGame);
+  Orv::EventManager::Instance().DispatchEvent(Ev::ComboBox_Open);
+  Step(30);  // the box is open and its coins are out
+  int coins = 0;
+  for (engine::Image* img : view->gameObject().GetComponentsInChildren<engine::Image>()) {
+    const engine::Transform* t = &img->transform();
+    while (t && t->gameObject().name().rfind("Effect_SettlementView_jinbi_flip", 0) != 0) t = t->parent();
+    if (!t) continue;
+    ++coins;
+    SCOPED_TRACE(img->gameObject().name());
+    EXPECT_TRUE(img->sprite.IsKnown()) << img->sprite.name();
+    EXPECT_NE(img->sprite.name(), "ui_loading_circle");
+    EXPECT_EQ(img->color, engine::Color::white());
+  }
+  EXPECT_GT(coins, 0) << "the throw is under way";
+}
+
 // The mascot is sad while a lost run waits and gets over it when the run is restored.
 TEST_F(ComboRewardsTest, TheMascotIsSadAfterALostRunUntilTheRecoverButton) {
   StartLevel("cat", 3, "5");

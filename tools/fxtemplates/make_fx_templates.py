@@ -97,9 +97,12 @@ PICTURES = {
     "Effect_bubble_show": ("Effect_bubble_show_pic", 120, (0, 59 + 52)),
 }
 
-# Sprays that draw a picture of their own at its size: name: (picture, (width, height)).
+# Sprays that draw a picture of their own at its size: name: (picture, (width, height)). The combo
+# box's thrown coins are the pack's coin: as a tinted disc, eight stacked on the box read as one big
+# yellow ball.
 PICTURED = {
     "effect_combo_caidai_1": ("effect_combo_caidai_1_pic", (540, 130)),
+    "Effect_SettlementView_jinbi_flip": ("icon_coin", (90, 90)),
 }
 
 SETTINGS = {
