@@ -11,7 +11,8 @@
 #include "engine/base/Log.h"
 #include "engine/scene/Layout.h"
 #include "engine/tween/Tweens.h"
-#include "engine/ui/HorizontalOrVerticalLayoutGroup.h"
+#include "engine/ui/LayoutRebuilder.h"
+#include "engine/ui/LayoutUtility.h"
 #include "engine/ui/Image.h"
 #include "home/MainPopManager.h"
 #include "player/LocalizedLang.h"
@@ -165,16 +166,11 @@ void AreaStoryPanelItemLogic::Init() {
 bool AreaStoryPanelItemLogic::RowOverflows(const Orv::ListView& list) {
   const engine::ScrollRect* row = list.GetScrollRect();
   const engine::RectTransform* frame = row ? row->gameObject().rectTransform() : nullptr;
-  if (!frame) return false;
-  float width = 0;
-  for (int i = 0; i < list.ItemCount(); ++i)
-    if (const engine::GameObject* item = list.GetItem(i); item && item->activeSelf() && item->rectTransform())
-      width += item->rectTransform()->rect().width;
-  if (const auto* group = dynamic_cast<const engine::HorizontalOrVerticalLayoutGroup*>(list._content.Get())) {
-    width += group->spacing * static_cast<float>(std::max(0, list.ItemCount() - 1));
-    width += static_cast<float>(group->padding.horizontal());
-  }
-  return width > frame->rect().width;
+  engine::RectTransform* content = list._content.Get() ? list._content->rectTransform() : nullptr;
+  if (!frame || !content) return false;
+  // The posters were just listed: lay the row out now so its group measures them, spacing and padding too.
+  engine::LayoutRebuilder::ForceRebuildLayoutImmediate(*content);
+  return engine::LayoutUtility::GetPreferredWidth(*content) > frame->rect().width;
 }
 
 void AreaStoryPanelItemLogic::onMoveEnd(int, float value) {
