@@ -170,10 +170,8 @@ void SlotMachineReawrdEntity::GiveReward() {
 void SlotMachineReawrdEntity::MaskClick() {
   // The mask rests parked off to the side; shown, it covers the whole machine, so that no button (the
   // close button least of all: the spin is already paid) takes a tap before the win has been shown.
-  if (engine::GameObject* mask = topDownRewardMask.Get()) {
-    mask->SetActive(true);
-    mask->transform().set_localPosition({0, 0, 0});
-  }
+  SlotPanelShow(topDownRewardMask, true);
+  if (engine::GameObject* mask = topDownRewardMask.Get()) mask->transform().set_localPosition({0, 0, 0});
 }
 
 void SlotMachineReawrdEntity::FerUpdate(float dt) {
@@ -185,10 +183,7 @@ void SlotMachineReawrdEntity::FerUpdate(float dt) {
   } else if (time > 0.5f) {
     transform().set_localPosition({0, 0, 0});
     gameObject().SetActive(true);
-    if (engine::GameObject* mask = topDownRewardMask.Get()) {
-      mask->SetActive(true);
-      mask->transform().set_localPosition({0, 0, 0});
-    }
+    MaskClick();
     for (const auto& [key, entry] : rewardImgDic)
       if (entry.k < static_cast<int32_t>(mainList.size())) mainList[static_cast<size_t>(entry.k)]->gameObject().SetActive(true);
   }
