@@ -628,3 +628,67 @@ TEST_F(CommonReceiveRewardsViewTest, OnlyTheBoardFramesTheRewards) {
 
 }  // namespace
 }  // namespace yelvo::test
+
+namespace yelvo::test {
+namespace {
+
+// The light shines from behind the rewards' pictures, whatever arrangement they take, and it stays
+// below the "Rewards" strip instead of running under it.
+TEST_F(CommonReceiveRewardsViewTest, TheLightShinesFromBehindThePicturesBelowTheTitleStrip) {
+  auto coins = [](int n) {
+    std::vector<ItemRewardVO> out;
+    for (int i = 0; i < n; ++i) out.push_back(ItemRewardVO(i % 2 ? 1004 : 1001, 10 + i));
+    return out;
+  };
+  struct Case {
+    const char* name;
+    std::vector<ItemVO> plain;
+    std::vector<ItemRewardVO> typed;
+  } cases[] = {{"one plain", {ItemVO(2002, 2)}, {}},
+               {"two plain", {ItemVO(1001, 60), ItemVO(1002, 2)}, {}},
+               {"three plain", {ItemVO(1001, 1), ItemVO(1002, 1), ItemVO(2002, 1)}, {}},
+               {"one typed", {}, coins(1)},
+               {"three typed", {}, coins(3)},
+               {"seven typed", {}, coins(7)},
+               {"the grid", {}, coins(12)},
+               {"mixed, one row each", {ItemVO(1002, 2)}, coins(1)}};
+  auto box = [](const engine::RectTransform& r) {
+    engine::Vector3 c[4];
+    r.GetWorldCorners(c);
+    return std::array<float, 4>{std::min(c[0].x, c[2].x), std::min(c[0].y, c[2].y), std::max(c[0].x, c[2].x),
+                                std::max(c[0].y, c[2].y)};
+  };
+  Step(2);
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    auto d = std::make_shared<Data>();
+    d->rewardList = c.plain;
+    d->itemRewardList = c.typed;
+    d->isAddExtendReward = false;
+    View* v = OpenScreen(d);
+    ASSERT_NE(v, nullptr);
+    StepSeconds(1.5f);
+    ASSERT_TRUE(v->beijing_light.Get() && v->beijing_light->gameObject().activeInHierarchy());
+    const auto light = box(*v->beijing_light.Get());
+    const float unit = (light[3] - light[1]) / v->beijing_light->sizeDelta().y;  // world per canvas unit
+    std::array<float, 4> pictures{1e9f, 1e9f, -1e9f, -1e9f};
+    for (const auto& [cell, target] : View::awardList) {
+      const auto r = box(*cell->imgIcon->rectTransform());
+      pictures = {std::min(pictures[0], r[0]), std::min(pictures[1], r[1]), std::max(pictures[2], r[2]),
+                  std::max(pictures[3], r[3])};
+    }
+    ASSERT_FALSE(View::awardList.empty());
+    const float dx = ((light[0] + light[2]) - (pictures[0] + pictures[2])) / 2 / unit;
+    const float dy = ((light[1] + light[3]) - (pictures[1] + pictures[3])) / 2 / unit;
+    const float near = v->beijing_light->sizeDelta().y / 16;
+    EXPECT_LE(std::abs(dx), near) << "the light's centre beside the pictures' by " << dx;
+    EXPECT_LE(std::abs(dy), near) << "the light's centre above the pictures' by " << dy;
+    const auto strip = box(*v->imgTitle->rectTransform());
+    EXPECT_LE(light[3], strip[1] + unit / 2) << "the light runs under the title strip by " << (light[3] - strip[1]) / unit;
+    v->CloseView();
+    Step(10);
+  }
+}
+
+}  // namespace
+}  // namespace yelvo::test
