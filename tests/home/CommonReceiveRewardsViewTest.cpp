@@ -11,6 +11,7 @@
 #include <algorithm>
 #include <array>
 #include <map>
+#include <tuple>
 
 #include "core/CallTrace.h"
 #include "core/StoryDataManager.h"
@@ -59,6 +60,13 @@ class CommonReceiveRewardsViewTest : public RewardViewsTest {
       out.push_back({std::round(p.x * 10) / 10, std::round(p.y * 10) / 10});
     }
     return out;
+  }
+  // A part's rectangle in the world: left, bottom, right, top.
+  static std::array<float, 4> Box(const engine::RectTransform& r) {
+    engine::Vector3 c[4];
+    r.GetWorldCorners(c);
+    return std::array<float, 4>{std::min(c[0].x, c[2].x), std::min(c[0].y, c[2].y), std::max(c[0].x, c[2].x),
+                                std::max(c[0].y, c[2].y)};
   }
   std::vector<std::string> events;
 };
@@ -558,12 +566,6 @@ TEST_F(CommonReceiveRewardsViewTest, ClaimStandsOnTheBoardBelowTheRewardsInEvery
     int typed;  // typed rewards, coins and gems in turn
     float lowerClaim;
   } cases[] = {{"one", 1, 0}, {"a row", 2, 0}, {"two rows", 4, 0}, {"the grid", 12, 0}, {"pizza", 2, -18}};
-  auto box = [](const engine::RectTransform& r) {
-    engine::Vector3 c[4];
-    r.GetWorldCorners(c);
-    return std::array<float, 4>{std::min(c[0].x, c[2].x), std::min(c[0].y, c[2].y), std::max(c[0].x, c[2].x),
-                                std::max(c[0].y, c[2].y)};
-  };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     auto d = std::make_shared<Data>();
@@ -574,12 +576,12 @@ TEST_F(CommonReceiveRewardsViewTest, ClaimStandsOnTheBoardBelowTheRewardsInEvery
     Step(90);
     const engine::Transform* rewardsBoard = v->transform().Find("RewardsBoard");
     ASSERT_TRUE(v->btnClam.Get() && rewardsBoard);
-    const auto board = box(*rewardsBoard->gameObject().rectTransform());
-    const auto claim = box(*v->btnClam->gameObject().rectTransform());
+    const auto board = Box(*rewardsBoard->gameObject().rectTransform());
+    const auto claim = Box(*v->btnClam->gameObject().rectTransform());
     EXPECT_TRUE(claim[0] >= board[0] && claim[2] <= board[2] && claim[1] >= board[1] && claim[3] <= board[3])
         << "Claim stands off the board: " << claim[1] << ".." << claim[3] << " on " << board[1] << ".." << board[3];
     for (const auto& [cell, target] : View::awardList) {
-      const auto r = box(*cell->gameObject().rectTransform());
+      const auto r = Box(*cell->gameObject().rectTransform());
       EXPECT_TRUE(r[1] >= claim[3] || r[3] <= claim[1] || r[2] <= claim[0] || r[0] >= claim[2]) << "a reward lies on Claim";
     }
     v->CloseView();
@@ -606,23 +608,73 @@ TEST_F(CommonReceiveRewardsViewTest, OnlyTheBoardFramesTheRewards) {
   ASSERT_NE(board, nullptr);
   const engine::Sprite frame = board->gameObject().GetComponent<engine::Image>()->sprite;
   ASSERT_FALSE(View::awardList.empty());
-  auto box = [](const engine::RectTransform& r) {
-    engine::Vector3 c[4];
-    r.GetWorldCorners(c);
-    return std::array<float, 4>{std::min(c[0].x, c[2].x), std::min(c[0].y, c[2].y), std::max(c[0].x, c[2].x),
-                                std::max(c[0].y, c[2].y)};
-  };
   std::vector<engine::Image*> images;
   v->gameObject().GetComponentsInChildren<engine::Image>(images);
   for (const engine::Image* im : images) {
     if (&im->transform() == board || !im->isActiveAndEnabled() || !(im->sprite == frame)) continue;
-    const auto f = box(*im->rectTransform());
+    const auto f = Box(*im->rectTransform());
     for (const auto& [cell, target] : View::awardList) {
       if (im->transform().IsChildOf(cell->transform())) continue;
-      const auto c = box(*cell->gameObject().rectTransform());
+      const auto c = Box(*cell->gameObject().rectTransform());
       EXPECT_FALSE(f[0] <= c[0] && f[1] <= c[1] && f[2] >= c[2] && f[3] >= c[3])
           << im->gameObject().name() << " frames a reward inside the board";
     }
+  }
+}
+
+}  // namespace
+}  // namespace yelvo::test
+
+namespace yelvo::test {
+namespace {
+
+// The light shines from behind the rewards' pictures, whatever arrangement they take, and it stays
+// below the "Rewards" strip instead of running under it.
+TEST_F(CommonReceiveRewardsViewTest, TheLightShinesFromBehindThePicturesBelowTheTitleStrip) {
+  auto coins = [](int n) {
+    std::vector<ItemRewardVO> out;
+    for (int i = 0; i < n; ++i) out.push_back(ItemRewardVO(i % 2 ? 1004 : 1001, 10 + i));
+    return out;
+  };
+  struct Case {
+    const char* name;
+    std::vector<ItemVO> plain;
+    std::vector<ItemRewardVO> typed;
+  } cases[] = {{"one plain", {ItemVO(2002, 2)}, {}},
+               {"two plain", {ItemVO(1001, 60), ItemVO(1002, 2)}, {}},
+               {"three plain", {ItemVO(1001, 1), ItemVO(1002, 1), ItemVO(2002, 1)}, {}},
+               {"one typed", {}, coins(1)},
+               {"three typed", {}, coins(3)},
+               {"seven typed", {}, coins(7)},
+               {"the grid", {}, coins(12)},
+               {"mixed, one row each", {ItemVO(1002, 2)}, coins(1)}};
+  Step(2);
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    auto d = std::make_shared<Data>();
+    std::tie(d->rewardList, d->itemRewardList, d->isAddExtendReward) = std::tuple(c.plain, c.typed, false);
+    View* v = OpenScreen(d);
+    ASSERT_NE(v, nullptr);
+    StepSeconds(1.5f);
+    ASSERT_TRUE(v->beijing_light.Get() && v->beijing_light->gameObject().activeInHierarchy());
+    const auto light = Box(*v->beijing_light.Get());
+    const float unit = (light[3] - light[1]) / v->beijing_light->sizeDelta().y;  // world per canvas unit
+    std::array<float, 4> pictures{1e9f, 1e9f, -1e9f, -1e9f};
+    for (const auto& [cell, target] : View::awardList) {
+      const auto r = Box(*cell->imgIcon->rectTransform());
+      pictures = {std::min(pictures[0], r[0]), std::min(pictures[1], r[1]), std::max(pictures[2], r[2]),
+                  std::max(pictures[3], r[3])};
+    }
+    ASSERT_FALSE(View::awardList.empty());
+    const float dx = ((light[0] + light[2]) - (pictures[0] + pictures[2])) / 2 / unit;
+    const float dy = ((light[1] + light[3]) - (pictures[1] + pictures[3])) / 2 / unit;
+    const float near = v->beijing_light->sizeDelta().y / 16;
+    EXPECT_LE(std::abs(dx), near) << "the light's centre beside the pictures' by " << dx;
+    EXPECT_LE(std::abs(dy), near) << "the light's centre above the pictures' by " << dy;
+    const auto strip = Box(*v->imgTitle->rectTransform());
+    EXPECT_LE(light[3], strip[1] + unit / 2) << "the light runs under the title strip by " << (light[3] - strip[1]) / unit;
+    v->CloseView();
+    Step(10);
   }
 }
 

@@ -8,6 +8,7 @@
 
 #include "core/CallTrace.h"
 #include "engine/render/SpriteCatalog.h"
+#include "engine/scene/Layout.h"
 #include "engine/render/Texture2D.h"
 #include "core/TimeManager.h"
 #include "skins/CosplayChoose_PreviewOwn.h"
@@ -447,6 +448,43 @@ TEST_F(RewardChestTest, AChestOfOutsideSkinsShowsTheSkinSelectedInTheChooserUnle
     EXPECT_TRUE(Queue().CanPop);
     StepSeconds(0.5f);
   }
+}
+
+}  // namespace
+}  // namespace yelvo::test
+
+namespace yelvo::test {
+namespace {
+
+// The closed chest shows its lock: below the lid's lower edge the body's middle carries the gold lock
+// plate with a dark keyhole in it (gold, dark, gold down the middle), not only the foot of the plate.
+TEST_F(RewardChestTest, TheClosedChestShowsItsLockPlateAndKeyhole) {
+  const engine::GameObject* root = engine::Layout::Load("Prefab/Common/TaskView_openbox_node");
+  ASSERT_NE(root, nullptr);
+  const engine::Transform* body = root->transform().Find("openBoxNode/OpenBoxImg1");
+  const engine::Transform* lid = root->transform().Find("openBoxNode/OpenBoxImg2");
+  ASSERT_TRUE(body && lid);
+  const engine::RectTransform* b = body->gameObject().rectTransform();
+  const engine::RectTransform* l = lid->gameObject().rectTransform();
+  const engine::Image* picture = body->gameObject().GetComponent<engine::Image>();
+  ASSERT_TRUE(b && l && picture);
+  const engine::SpriteInfo* info = engine::SpriteCatalog::Find(picture->sprite.name());
+  const auto tex = info ? engine::Texture2D::FromFile(info->texture) : nullptr;
+  ASSERT_NE(tex, nullptr) << picture->sprite.name();
+  // Rows of the picture from its top, and where the closed lid's lower edge falls on them.
+  const float bodyTop = b->localPosition().y + b->sizeDelta().y / 2;
+  const float lidFoot = l->localPosition().y - l->sizeDelta().y / 2;
+  const int hidden = static_cast<int>(std::ceil((bodyTop - lidFoot) / b->sizeDelta().y * tex->height));
+  auto gold = [](engine::Color32 c) { return c.a >= 250 && c.r >= 220 && c.g >= 160 && c.b <= 140; };
+  auto dark = [](engine::Color32 c) { return c.a >= 250 && c.r <= 110 && c.g <= 80; };
+  int stage = 0;  // 0 looking for the plate, 1 on the plate, 2 in the keyhole, 3 on the plate below it
+  for (int y = std::max(hidden, 0); y < tex->height * 2 / 3 && stage < 3; ++y) {
+    const engine::Color32 c = tex->GetPixel32(tex->width / 2, tex->height - 1 - y);
+    if (stage == 0 && gold(c)) stage = 1;
+    else if (stage == 1 && dark(c)) stage = 2;
+    else if (stage == 2 && gold(c)) stage = 3;
+  }
+  EXPECT_EQ(stage, 3) << "no lock plate with a keyhole below the lid's edge (" << hidden << " rows hidden)";
 }
 
 }  // namespace

@@ -129,6 +129,44 @@ TEST(CookBookPictureTest, ARecipeNamedAfterAFoodShowsThatFoodsColourOnItsPlate) 
   }
 }
 
+// Each dish is drawn as what it is: the food, not an empty white plate, makes most of the picture, and
+// dishes of different kinds are told apart by their outline alone (a cake is no bun, a soup no tart).
+TEST(CookBookPictureTest, EachDishIsDrawnAsItsOwnKindOfFood) {
+  const std::string atlas = std::string(YELVO_SOURCE_DIR) + "/data/Atlas/ui_cookbook/";
+  const char* dishes[] = {"recipe_lemon_cake", "recipe_fish_bun",     "recipe_berry_tart", "recipe_jam_toast",
+                          "recipe_herb_omelette", "recipe_seaside_soup", "recipe_lemon_tea", "recipe_cream_puff"};
+  std::vector<std::shared_ptr<engine::Texture2D>> pictures;
+  for (const char* name : dishes) {
+    SCOPED_TRACE(name);
+    auto t = engine::Texture2D::FromFile(atlas + name + ".png");
+    ASSERT_NE(t, nullptr);
+    int opaque = 0, plate = 0;
+    for (int y = 0; y < t->height; ++y)
+      for (int x = 0; x < t->width; ++x) {
+        const engine::Color32 c = t->GetPixel32(x, y);
+        if (c.a < 250) continue;
+        ++opaque;
+        plate += std::min({c.r, c.g, c.b}) >= 235 && std::max({c.r, c.g, c.b}) - std::min({c.r, c.g, c.b}) <= 12;
+      }
+    ASSERT_GT(opaque, 0);
+    EXPECT_LE(plate * 100, opaque * 35) << "a white plate on " << plate << " of " << opaque << " pixels";
+    pictures.push_back(std::move(t));
+  }
+  for (size_t i = 0; i < pictures.size(); ++i)
+    for (size_t j = i + 1; j < pictures.size(); ++j) {
+      const engine::Texture2D &a = *pictures[i], &b = *pictures[j];
+      ASSERT_TRUE(a.width == b.width && a.height == b.height);
+      int either = 0, differ = 0;
+      for (int y = 0; y < a.height; ++y)
+        for (int x = 0; x < a.width; ++x) {
+          const bool in = a.GetPixel32(x, y).a >= 128, other = b.GetPixel32(x, y).a >= 128;
+          either += in || other;
+          differ += in != other;
+        }
+      EXPECT_GE(differ * 100, either * 12) << dishes[i] << " and " << dishes[j] << " share one outline";
+    }
+}
+
 TEST_F(CookBookScreensTest, TheTabsShowByTabAndTheSpecialFlag) {
   struct Case {
     bool special;

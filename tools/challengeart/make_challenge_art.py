@@ -496,6 +496,8 @@ def reward_cell_template():
                       .replace('"color": "#FFFFFFFF", "raycastTarget": false}}]}, {"name": "skinNode"',
                                '"color": "%s", "raycastTarget": false}}]}, {"name": "skinNode"' % INK))
     for child in cell.get("children", []):
+        if child.get("name") == "imgIcon":
+            child["rect"]["pos"] = [0, 0]  # centred in its cell: this pop-up has no light to stand on
         if child.get("name") == "textNum":
             child["rect"]["pos"] = [0, -88]  # below the coin pile, which is drawn at its own size
     return cell

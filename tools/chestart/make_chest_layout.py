@@ -12,7 +12,7 @@ them):
                                                   it covers neither a reward, the banner nor the home
                                                   buttons at the screen's sides
   data/Atlas/ui_cosplay/baoxiang_di_zi_1.png      the chest's body: wooden planks in a dark rim, two gold
-                                                  bands and the lock plate (box 1 and box 2 show it)
+                                                  bands and the lock plate with its keyhole below the closed lid (box 1 and box 2 show it)
   data/Atlas/ui_cosplay/baoxiang_gai_zi_1.png     its rounded lid with the bands' tops and a gold edge
 
 From top to bottom (the chest's own coordinates, 0 the screen's centre): the coin row at 290, the other
@@ -71,13 +71,14 @@ def body_picture():
         d.rectangle(s(x - 7, 6, x - 3, h - 10), fill=GOLD_LIGHT)
         for ry in (24, h - 28):
             d.ellipse(s(x - 4, ry - 4, x + 4, ry + 4), fill=GOLD_DARK)
-    # the lock plate at the top middle, with its keyhole
-    cx = w / 2
-    d.rounded_rectangle(s(cx - 22, 0, cx + 22, 56), radius=8 * SS, fill=RIM)
-    d.rounded_rectangle(s(cx - 18, 3, cx + 18, 52), radius=6 * SS, fill=GOLD)
-    d.rectangle(s(cx - 14, 6, cx - 9, 48), fill=GOLD_LIGHT)
-    d.ellipse(s(cx - 7, 16, cx + 7, 30), fill=RIM)
-    d.polygon(s(cx - 4, 26, cx + 4, 26, cx + 6, 42, cx - 6, 42), fill=RIM)
+    # the lock plate in the middle, hanging from under the closed lid's gold edge (the lid covers the
+    # body's top 50 rows) so that its keyhole shows while the chest is shut
+    cx, top = w / 2, 38
+    d.rounded_rectangle(s(cx - 22, top, cx + 22, top + 62), radius=8 * SS, fill=RIM)
+    d.rounded_rectangle(s(cx - 18, top + 3, cx + 18, top + 58), radius=6 * SS, fill=GOLD)
+    d.rectangle(s(cx - 14, top + 6, cx - 9, top + 54), fill=GOLD_LIGHT)
+    d.ellipse(s(cx - 7, top + 20, cx + 7, top + 34), fill=RIM)
+    d.polygon(s(cx - 4, top + 30, cx + 4, top + 30, cx + 6, top + 46, cx - 6, top + 46), fill=RIM)
     return img.resize((w, h), Image.LANCZOS)
 
 

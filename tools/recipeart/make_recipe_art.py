@@ -8,8 +8,9 @@
                                        stories)
   data/Config/Item.json                the cook-food rows (type 4) with their icons and prices; the
                                        other rows are kept as they are
-  data/Atlas/ui_cookbook/*.png         per recipe its picture, its "_sketch" outline and its "_caipu"
-                                       menu card; the cook-food icons; the "ui_cb_" sprites (cell
+  data/Atlas/ui_cookbook/*.png         per recipe its picture (the dish drawn as its kind of food: a
+                                       cake, a bun, a tart, a bowl ...), its "_sketch" outline and its
+                                       "_caipu" menu card; the cook-food icons; the "ui_cb_" sprites (cell
                                        frames, quality badges, lines, marks, book, tabs, buttons)
   data/Prefab/CookBook/*.json          the layouts of the book, its page and cell, the details and
                                        their ingredient cell, the completion screen and the purchase
@@ -204,9 +205,8 @@ def rounded(w, h, r, fill, outline=None, width=0):
     return img
 
 
-def dish(rng, size, sketch=False, look=None):
-    """A plate seen from above with a dish of its own colours (the look's, else drawn at random); the sketch
-    is its outline only."""
+def dish(rng, size, look=None):
+    """A plate seen from above with a dish of its own colours (the look's, else drawn at random)."""
     img = Image.new("RGBA", (size, size), (0, 0, 0, 0))
     d = ImageDraw.Draw(img)
     ink = (120, 100, 80, 255)
@@ -215,14 +215,6 @@ def dish(rng, size, sketch=False, look=None):
     if look:
         food, accent = look[0] + (255,), look[1] + (255,)
     m = size // 16
-    if sketch:
-        d.ellipse([m, m, size - m, size - m], outline=ink, width=3)
-        d.ellipse([size // 4, size // 4, size - size // 4, size - size // 4], outline=ink, width=2)
-        for k in range(3):
-            a = 2 * math.pi * k / 3 + 0.4
-            x, y = size / 2 + size / 7 * math.cos(a), size / 2 + size / 7 * math.sin(a)
-            d.ellipse([x - size / 14, y - size / 14, x + size / 14, y + size / 14], outline=ink, width=2)
-        return img
     d.ellipse([m, m, size - m, size - m], fill=(250, 250, 245, 255), outline=(190, 180, 170, 255), width=3)
     d.ellipse([size // 4, size // 4, size - size // 4, size - size // 4], fill=food, outline=ink, width=2)
     for k in range(3):
@@ -230,6 +222,213 @@ def dish(rng, size, sketch=False, look=None):
         x, y = size / 2 + size / 7 * math.cos(a), size / 2 + size / 7 * math.sin(a)
         d.ellipse([x - size / 14, y - size / 14, x + size / 14, y + size / 14], fill=accent)
     return img
+
+
+# Each recipe's kind of dish: how its picture is drawn.
+KINDS = {1: "cake", 2: "bun", 3: "tart", 4: "omelette", 5: "bowl", 6: "toast", 7: "puff", 8: "feast",
+         9: "toast", 10: "bowl", 11: "cup", 12: "sundae", 13: "skewers", 14: "candy", 15: "loaf"}
+INK = (110, 72, 44, 255)
+
+
+def darker(c, by=45):
+    return tuple(max(0, v - by) for v in c[:3]) + (255,)
+
+
+def lighter(c, by=40):
+    return tuple(min(255, v + by) for v in c[:3]) + (255,)
+
+
+def food_picture(kind, size, food, accent):
+    """One dish drawn as what it is, in a 100-unit box scaled to `size` (drawn at four times, then scaled
+    down): the food fills the picture, with at most a rim of plate under it."""
+    ss = 4
+    k = size * ss / 100
+    img = Image.new("RGBA", (size * ss, size * ss), (0, 0, 0, 0))
+    d = ImageDraw.Draw(img)
+    food, accent = food + (255,), accent + (255,)
+    lw = max(1, round(2.2 * k))
+
+    def s(*v):
+        return [x * k for x in v]
+
+    def ell(x0, y0, x1, y1, fill, outline=INK, width=lw):
+        d.ellipse(s(x0, y0, x1, y1), fill=fill, outline=outline, width=width)
+
+    def poly(pts, fill, outline=INK):
+        d.polygon([(x * k, y * k) for x, y in pts], fill=fill, outline=outline)
+        if outline:
+            d.line([(x * k, y * k) for x, y in pts + pts[:1]], fill=outline, width=lw, joint="curve")
+
+    def plate(y0=70, y1=96):
+        ell(4, y0, 96, y1, (236, 232, 226, 255), (170, 160, 150, 255))
+        ell(14, y0 + 4, 86, y1 - 5, (246, 244, 240, 255), None, 0)
+
+    def lemon_slice(cx, cy, r):
+        ell(cx - r, cy - r, cx + r, cy + r, (240, 190, 40, 255))
+        ell(cx - r * 0.78, cy - r * 0.78, cx + r * 0.78, cy + r * 0.78, accent, None, 0)
+        for a in range(0, 360, 60):
+            t = math.radians(a)
+            d.line(s(cx, cy, cx + r * 0.75 * math.cos(t), cy + r * 0.75 * math.sin(t)), fill=(255, 250, 200, 255),
+                   width=max(1, round(1.2 * k)))
+
+    if kind == "cake":
+        # a round layer cake under a lemon glaze that runs down its side, lemon slices on top, and a slice
+        # cut from it lying beside it on the plate: sponge, cream, sponge, glaze
+        plate(74, 98)
+        d.rectangle(s(6, 36, 70, 80), fill=food)
+        ell(6, 66, 70, 92, food)
+        d.rectangle(s(6 + 0.6, 36, 70 - 0.6, 80), fill=food)
+        d.line(s(6, 36, 6, 80), fill=INK, width=lw)
+        d.line(s(70, 36, 70, 80), fill=INK, width=lw)
+        ell(6, 22, 70, 50, accent)
+        for x, depth in ((12, 58), (22, 64), (34, 60), (46, 66), (58, 59), (66, 62)):
+            ell(x - 5, 40, x + 5, depth, accent, None, 0)
+        d.rectangle(s(7, 36, 69, 44), fill=accent)
+        for cx, cy in ((22, 32), (38, 28), (54, 33)):
+            lemon_slice(cx, cy, 7.5)
+        cream = (255, 250, 235, 255)
+        poly([(54, 62), (96, 56), (96, 92), (54, 92)], food)
+        poly([(54, 62), (96, 56), (96, 63), (54, 69)], accent)
+        d.polygon([(x * k, y * k) for x, y in ((55, 78), (95, 76), (95, 81), (55, 83))], fill=cream)
+        lemon_slice(80, 56, 6)
+    elif kind == "bun":
+        # a round bun split along its top with a fish lying in it, head and tail out of the bread
+        plate(72, 96)
+        ell(10, 30, 90, 86, food)
+        ell(18, 36, 60, 52, lighter(food, 25), None, 0)
+        ell(20, 44, 80, 64, darker(food, 60))
+        ell(18, 40, 78, 62, accent)
+        poly([(76, 51), (94, 38), (90, 51), (94, 64)], accent)
+        ell(24, 46, 30, 52, (255, 255, 255, 255), None, 0)
+        ell(26, 48, 29, 51, (40, 40, 50, 255), None, 0)
+        for x in (40, 52, 64):
+            d.arc(s(x - 6, 44, x + 6, 58), 300, 60, fill=darker(accent), width=lw)
+        ell(10, 58, 90, 88, food)
+        d.rectangle(s(11, 58, 89, 70), fill=food)
+        d.line(s(16, 72, 84, 72), fill=darker(food, 20), width=lw)
+    elif kind == "tart":
+        # a fluted pastry case seen from above, heaped with berries
+        for a in range(0, 360, 20):
+            t = math.radians(a)
+            cx, cy = 50 + 40 * math.cos(t), 52 + 36 * math.sin(t)
+            ell(cx - 9, cy - 9, cx + 9, cy + 9, darker(food, 20))
+        ell(8, 12, 92, 92, food)
+        ell(16, 20, 84, 84, darker(food, 30), None, 0)
+        rng = random.Random(3)
+        for _ in range(26):
+            a, r = rng.uniform(0, 2 * math.pi), rng.uniform(0, 26)
+            cx, cy = 50 + r * math.cos(a), 52 + r * math.sin(a)
+            ell(cx - 7, cy - 7, cx + 7, cy + 7, accent, darker(accent, 60), max(1, round(1.4 * k)))
+            ell(cx - 4, cy - 5, cx - 1, cy - 2, lighter(accent, 90), None, 0)
+    elif kind == "omelette":
+        # a folded omelette, a half moon lying on its plate, with herbs scattered over it
+        plate(40, 96)
+        d.chord(s(8, 26, 92, 108), 180, 360, fill=food, outline=INK, width=lw)
+        d.line(s(8, 67, 92, 67), fill=INK, width=lw)
+        ell(16, 38, 50, 50, lighter(food, 30), None, 0)
+        for cx, cy, a in ((24, 58, 20), (42, 46, -30), (62, 54, 40), (78, 60, -10), (40, 60, 60), (58, 36, 0),
+                          (30, 44, 70)):
+            t = math.radians(a)
+            dx, dy = 9 * math.cos(t), 9 * math.sin(t)
+            poly([(cx - dx, cy - dy), (cx + dy * 0.5, cy - dx * 0.5), (cx + dx, cy + dy),
+                  (cx - dy * 0.5, cy + dx * 0.5)], accent, darker(accent))
+    elif kind == "bowl":
+        # a deep bowl seen from the side and a little above, the soup or stew in it with its pieces
+        bowl = (84, 132, 196, 255)
+        d.chord(s(6, 2, 94, 94), 0, 180, fill=bowl, outline=INK, width=lw)
+        ell(30, 84, 70, 96, darker(bowl, 30))
+        ell(6, 34, 94, 62, lighter(bowl, 60))
+        ell(11, 37, 89, 59, food, None, 0)
+        for cx, cy, r in ((30, 46, 7), (50, 42, 6), (66, 50, 7), (44, 53, 5), (76, 43, 5)):
+            ell(cx - r, cy - r * 0.7, cx + r, cy + r * 0.7, accent, darker(accent), max(1, round(1.2 * k)))
+        d.line(s(20, 66, 80, 66), fill=lighter(bowl, 30), width=max(1, round(3 * k)))
+    elif kind == "toast":
+        # a slice of toast, its crust round at the top, with its spread
+        crust, crumb = food, accent if accent[0] > 220 and accent[1] > 180 else lighter(food, 60)
+        ell(8, 6, 48, 44, crust)
+        ell(52, 6, 92, 44, crust)
+        d.rounded_rectangle(s(8, 24, 92, 94), 8 * k, fill=crust, outline=INK, width=lw)
+        d.rectangle(s(8 + 1, 24, 92 - 1, 34), fill=crust)
+        ell(16, 13, 48, 42, crumb, None, 0)
+        ell(52, 13, 84, 42, crumb, None, 0)
+        d.rounded_rectangle(s(16, 26, 84, 86), 5 * k, fill=crumb)
+        if accent[0] < 220:  # a spread: jam in a thick layer
+            ell(22, 30, 80, 80, accent, darker(accent, 50))
+            ell(30, 36, 46, 46, lighter(accent, 70), None, 0)
+    elif kind == "puff":
+        # two round choux puffs, split and filled with piped cream, one leaning on the other
+        plate(70, 96)
+        for x0, y0 in ((6, 38), (40, 26)):
+            ell(x0, y0 + 18, x0 + 54, y0 + 54, food)
+            ell(x0 + 2, y0 + 8, x0 + 52, y0 + 30, accent)
+            for j in range(4):
+                ell(x0 + 4 + j * 11, y0 + 2, x0 + 18 + j * 11, y0 + 20, accent, darker(accent, 30),
+                    max(1, round(1.2 * k)))
+            ell(x0 + 2, y0 - 8, x0 + 52, y0 + 16, food)
+            ell(x0 + 12, y0 - 4, x0 + 26, y0 + 4, lighter(food, 40), None, 0)
+    elif kind == "feast":
+        # a long platter with a roast bird, its legs up, and garnish round it
+        ell(2, 44, 98, 96, (236, 232, 226, 255), (170, 160, 150, 255))
+        ell(16, 24, 84, 84, food)
+        for x, a in ((24, -1), (76, 1)):
+            d.line(s(x, 44, x + a * 12, 24), fill=darker(food, 30), width=round(9 * k))
+            ell(x + a * 12 - 5, 16, x + a * 12 + 5, 26, (250, 246, 236, 255))
+        ell(30, 32, 56, 48, lighter(food, 40), None, 0)
+        for cx, cy in ((12, 72), (22, 86), (80, 86), (90, 72), (50, 90)):
+            ell(cx - 6, cy - 6, cx + 6, cy + 6, accent, darker(accent))
+    elif kind == "cup":
+        # a cup of tea on its saucer, a lemon slice on the rim
+        ell(4, 74, 96, 98, (236, 232, 226, 255), (170, 160, 150, 255))
+        cup = (245, 240, 230, 255)
+        d.chord(s(14, -6, 80, 92), 0, 180, fill=cup, outline=INK, width=lw)
+        d.arc(s(70, 46, 96, 72), 270, 90, fill=INK, width=round(5 * k))
+        ell(14, 34, 80, 52, cup)
+        ell(18, 36, 76, 50, food, None, 0)
+        d.rectangle(s(16, 52, 78, 60), fill=(220, 120, 90, 255))
+        lemon_slice(66, 34, 17)
+    elif kind == "sundae":
+        # a tall glass with three scoops, syrup and a star of sugar on top
+        poly([(24, 56), (76, 56), (62, 84), (38, 84)], (210, 236, 250, 255))
+        d.rectangle(s(46, 84, 54, 92), fill=(200, 226, 240, 255))
+        ell(30, 88, 70, 98, (200, 226, 240, 255))
+        for cx, cy, c in ((36, 48, (255, 190, 210, 255)), (64, 48, food), (50, 32, (250, 226, 150, 255))):
+            ell(cx - 17, cy - 16, cx + 17, cy + 16, c)
+        for x in (34, 50, 66):
+            ell(x - 5, 36, x + 5, 54, accent, None, 0)
+        star(d, 50 * k, 14 * k, 10 * k, (255, 210, 60, 255))
+    elif kind == "skewers":
+        # two skewers of grilled pieces with herbs between them
+        for y in (36, 64):
+            d.line(s(4, y + 10, 96, y - 10), fill=(200, 170, 120, 255), width=round(3 * k))
+            for j, x in enumerate((22, 40, 58, 76)):
+                yy = y + 10 - (x - 4) * 20 / 92
+                ell(x - 8, yy - 9, x + 8, yy + 9, accent if j % 2 else food)
+    elif kind == "candy":
+        # a swirled lollipop on its stick
+        d.line(s(50, 60, 50, 98), fill=(240, 236, 226, 255), width=round(6 * k))
+        ell(14, 6, 86, 78, food)
+        for j in range(5):
+            r = 30 - j * 6
+            d.arc(s(50 - r, 42 - r, 50 + r, 42 + r), j * 70, j * 70 + 200, fill=accent, width=round(4 * k))
+    else:  # "loaf": a round-topped loaf with its scored top
+        d.rounded_rectangle(s(6, 34, 94, 92), 16 * k, fill=food, outline=INK, width=lw)
+        ell(6, 14, 94, 66, food)
+        d.rectangle(s(7, 40, 93, 66), fill=food)
+        for x in (30, 50, 70):
+            d.line(s(x - 8, 50, x + 8, 28), fill=accent, width=round(5 * k))
+        ell(18, 20, 42, 30, lighter(food, 30), None, 0)
+    return img.resize((size, size), Image.LANCZOS)
+
+
+def sketch_of(picture):
+    """The outline of a dish: its edges in ink, for a recipe not found yet."""
+    from PIL import ImageFilter
+    grey = picture.convert("L").filter(ImageFilter.FIND_EDGES)
+    alpha = picture.getchannel("A").filter(ImageFilter.FIND_EDGES)
+    edges = Image.eval(Image.merge("RGB", (grey, alpha, alpha)).convert("L"), lambda v: 255 if v > 24 else 0)
+    out = Image.new("RGBA", picture.size, (0, 0, 0, 0))
+    out.paste(Image.new("RGBA", picture.size, (120, 100, 80, 255)), (0, 0), edges)
+    return out
 
 
 def food_icon(icon, colour):
@@ -313,9 +512,10 @@ def art():
     rng = random.Random(SEED)
     for r in RECIPES:
         look = LOOKS[r["ID"]]
-        save(dish(random.Random(SEED + r["ID"]), 130, look=look), r["pic"])
-        save(dish(random.Random(SEED + r["ID"]), 130, sketch=True), r["pic"] + "_sketch")
-        save(dish(random.Random(SEED + r["ID"]), 50, look=look).resize((50, 40)), r["pic"] + "_caipu")
+        picture = food_picture(KINDS[r["ID"]], 130, *look)
+        save(picture, r["pic"])
+        save(sketch_of(picture), r["pic"] + "_sketch")
+        save(food_picture(KINDS[r["ID"]], 50, *look).resize((50, 40)), r["pic"] + "_caipu")
     for _, (_, icon, _, colour) in FOODS.items():
         save(food_icon(icon, colour), icon)
     save(dish(random.Random(SEED), 96), "icon_recipe_wings")
