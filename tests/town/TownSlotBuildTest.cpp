@@ -729,6 +729,30 @@ TEST(TownSlotBuildArt, ASkinButtonStandsOnTopOfItsSlotsLooks) {
   EXPECT_GT(checked, 20u) << "the slots of both towns";
 }
 
+// In skin mode a planted slot (slot type 8: the garden's tree, the flower bed) shows a plant in its bubble, a
+// green crown over a narrow stem, not a house: a house's walls run as wide at its foot as under its roof.
+TEST(TownSlotBuildArt, APlantedSlotsSkinIconIsAPlant) {
+  const auto picture = engine::Texture2D::FromFile(YELVO_SOURCE_DIR "/data/Atlas/town/ui_cosplay_qipao_8.png");
+  ASSERT_NE(picture, nullptr);
+  std::vector<int> widths;  // opaque pixels per row, bottom row first
+  int green = 0, opaque = 0;
+  for (int y = 0; y < picture->height; ++y) {
+    int row = 0;
+    for (int x = 0; x < picture->width; ++x) {
+      const engine::Color32 c = picture->GetPixel32(x, y);
+      if (c.a < 200) continue;
+      ++row, ++opaque;
+      green += c.g > c.r + 30 && c.g > c.b + 30;
+    }
+    if (row > 0 || !widths.empty()) widths.push_back(row);
+  }
+  while (!widths.empty() && widths.back() == 0) widths.pop_back();
+  ASSERT_GT(widths.size(), 10u) << "a glyph";
+  const int widest = *std::max_element(widths.begin(), widths.end());
+  for (size_t i = 0; i < widths.size() / 5; ++i) EXPECT_LT(widths[i] * 10, widest * 4) << "row " << i << " from the foot";
+  EXPECT_GT(green * 2, opaque) << "mostly green";
+}
+
 // The count-down plate and the finished sign stand on their slot's scaffold and draw above every slot picture
 // of the pack, however low on the map the slot sorts (a scaffold drawn over the sign hid its tick behind the bars).
 TEST(TownSlotBuildArt, TheBuildSignsDrawAboveEverySlotPicture) {

@@ -83,6 +83,22 @@ def _icon(rng):
     return _pic(72, 72, draw)
 
 
+PLANT_SLOT_TYPE = 8  # the garden's tree and the flower bed
+
+
+def _plant_icon(rng):
+    # A planted slot's bubble shows a plant: a round green crown on a brown stem. It takes the same draws
+    # as a house icon, so the pictures made after it keep their colours.
+    shade = rng.randrange(90, 230), rng.randrange(90, 230), rng.randrange(90, 230)
+    crown = (70 + shade[0] % 40, 150 + shade[1] % 50, 70 + shade[2] % 30)
+
+    def draw(d, s):
+        d.rectangle([32 * s, 40 * s, 40 * s, 62 * s], fill=(130, 84, 44, 255))
+        d.ellipse([14 * s, 8 * s, 58 * s, 48 * s], fill=crown + (255,))
+        d.ellipse([22 * s, 14 * s, 34 * s, 26 * s], fill=tuple(min(255, v + 50) for v in crown) + (255,))
+    return _pic(72, 72, draw)
+
+
 def _box(w, h, fill, rim, radius=18):
     return _pic(w, h, lambda d, s: d.rounded_rectangle([2 * s, 2 * s, (w - 2) * s, (h - 2) * s], radius=radius * s,
                                                       fill=fill + (255,), outline=rim + (255,), width=4 * s))
@@ -321,7 +337,7 @@ def make_build_art(save_json, save_png, rng, slot_types, area_rows=AREA_COMPLETE
     save_png(_marked_bubble((255, 240, 180), (230, 180, 40), _mark_star), "ui_totask_star")
     save_png(_marked_bubble((230, 210, 255), (130, 90, 200), _mark_box), "ui_totask_box")
     for t in sorted(set(slot_types)):
-        save_png(_icon(rng), "ui_cosplay_qipao_%d" % t)
+        save_png(_plant_icon(rng) if t == PLANT_SLOT_TYPE else _icon(rng), "ui_cosplay_qipao_%d" % t)
     save_png(_engineer(rng), "ui_quickBuild_Alice")
     for i, row in enumerate(area_rows):
         # The same draws as before for each row, so the pictures made after these keep their colours.
