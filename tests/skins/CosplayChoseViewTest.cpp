@@ -948,6 +948,12 @@ TEST_F(CosplayChoseViewTest, TheDiamondGiftEntryShowsWhileAnOfferRuns) {
   EXPECT_EQ(gift.GetStatus(), ActivityStatus::PLAYING);
   EXPECT_TRUE(v->diamondBtn->gameObject().activeSelf());
   EXPECT_FALSE(v->countDownTimeText->text.empty());
+  // The gems and their count-down stand over the town, wholly above the panel's top edge (a count-down
+  // across the edge was cut by the panel's rim, its white digits lost on the panel's cream).
+  engine::Canvas::ForceUpdateCanvases();
+  const float panelTop = Orv::Tools::ScreenRect(*v->Target.Get()).yMax();
+  EXPECT_GE(Orv::Tools::ScreenRect(*v->diamondBtn.Get()).yMin(), panelTop) << "the gems";
+  EXPECT_GE(Orv::Tools::ScreenRect(*v->countDownTimeText->rectTransform()).yMin(), panelTop) << "the count-down";
   EXPECT_EQ(Orv::CallTrace::CallsStartingWith("AnalyticInit.OnEvent(g_cosplayDiamondGift,").size(), 1u);
   engine::Clock::SetNowMillis(engine::Clock::UnixMillis() + 90 * 1000, false);
   Orv::EventManager::Instance().DispatchEvent(UserEventType::UPDATE_TIMER);

@@ -2,6 +2,7 @@
 // free skin, the reveal or the skin chooser, the build timer and its button, the skin buttons, the quick
 // build pop-up's prices and close paths, and the area pop-up after a story.
 #include <algorithm>
+#include <cctype>
 #include <cmath>
 #include <filesystem>
 #include <gtest/gtest.h>
@@ -653,6 +654,103 @@ TEST(TownSlotBuildArt, ButtonsOverSlotsShowAMarkOnTheirPlate) {
     for (const engine::Color32 c : inside) marked += std::abs(c.r - dr) + std::abs(c.g - dg) + std::abs(c.b - db) > 60;
     EXPECT_GT(marked * 10, inside.size()) << marked << " of " << inside.size() << " pixels inside the rim are marked";
   }
+}
+
+// A slot's skin button (its bubble in skin mode, its to-task disc) stands on top of the slot: its lowest
+// picture's foot is at or above the top of every look of that slot, so it never hides the building or the
+// tree's crown. The button keeps its size on the screen while the town camera zooms (0.8 to 1.6 times
+// its size at the base zoom in world units), so this holds at either end of the zoom too.
+TEST(TownSlotBuildArt, ASkinButtonStandsOnTopOfItsSlotsLooks) {
+  const auto read = [](const std::string& rel) {
+    std::string text;
+    EXPECT_TRUE(engine::Files::ReadAllText(std::string(YELVO_SOURCE_DIR "/data/") + rel, text)) << rel;
+    return nlohmann::json::parse(text, nullptr, false);
+  };
+  const auto pictureHeight = [](const nlohmann::json& fields) {
+    if (fields.value("drawMode", 0) != 0 && fields.contains("size")) return fields.at("size").at(1).get<float>();
+    const auto picture =
+        engine::Texture2D::FromFile(YELVO_SOURCE_DIR "/data/Atlas/town/" + fields.value("sprite", "") + ".png");
+    return picture ? picture->height / 100.0f : 0.0f;
+  };
+  // Calls seen(bottom, top) with the local heights of every sprite under the node.
+  std::function<void(const nlohmann::json&, float, float, const std::function<void(float, float)>&)> sprites =
+      [&](const nlohmann::json& node, float y, float scale, const std::function<void(float, float)>& seen) {
+        const nlohmann::json transform = node.value("transform", nlohmann::json::object());
+        const float at = y + scale * transform.value("pos", std::vector<float>{0, 0, 0})[1];
+        const float s = scale * transform.value("scale", std::vector<float>{1, 1, 1})[1];
+        for (const auto& c : node.value("components", nlohmann::json::array()))
+          if (c.value("type", "") == "SpriteRenderer") {
+            const float half = s * pictureHeight(c.at("fields")) / 2;
+            seen(at - half, at + half);
+          }
+        for (const auto& child : node.value("children", nlohmann::json::array())) sprites(child, at, s, seen);
+      };
+  float foot = 1e9f;
+  sprites(read("Prefab/Town/CosplayPosImage.json"), 0, 1, [&](float bottom, float) { foot = std::min(foot, bottom); });
+  ASSERT_LT(foot, 1e9f) << "the button's pictures";
+  std::map<int, std::string> themes;  // slot id -> the names of its looks begin with this
+  for (int town : {1, 2}) {
+    const nlohmann::json table = read("Config/Story/TownSlotList" + std::to_string(town) + ".json");
+    for (const auto& row : table.at("list")) themes[row.at("id").get<int>()] = row.at("themePre").get<std::string>();
+  }
+  const auto lookTop = [&](const std::string& theme) {
+    float top = -1e9f;
+    for (const auto& entry : std::filesystem::directory_iterator(YELVO_SOURCE_DIR "/data/Prefab/Town/Slots")) {
+      const std::string name = entry.path().stem().string();
+      if (name.rfind(theme, 0) != 0 || name.size() == theme.size() ||
+          !(std::isdigit(static_cast<unsigned char>(name[theme.size()])) || name.substr(theme.size()) == "scaffold"))
+        continue;
+      sprites(read("Prefab/Town/Slots/" + name + ".json"), 0, 1, [&](float, float t) { top = std::max(top, t); });
+    }
+    return top;
+  };
+  std::function<void(const nlohmann::json&, const std::function<void(const nlohmann::json&)>&)> entries =
+      [&](const nlohmann::json& node, const std::function<void(const nlohmann::json&)>& seen) {
+        for (const auto& c : node.value("components", nlohmann::json::array()))
+          if (c.value("type", "") == "SlotMonoList")
+            for (const auto& e : c.at("fields").at("SlotMonoDataList")) seen(e);
+        for (const auto& child : node.value("children", nlohmann::json::array())) entries(child, seen);
+      };
+  size_t checked = 0;
+  for (const auto& file : std::filesystem::directory_iterator(YELVO_SOURCE_DIR "/data/Prefab/Town")) {
+    const std::string name = file.path().filename().string();
+    if (name.rfind("TownMap_", 0) != 0 || file.path().extension() != ".json") continue;
+    entries(read("Prefab/Town/" + name), [&](const nlohmann::json& e) {
+      const int slot = e.at("slotID").get<int>();
+      if (!themes.count(slot)) return;
+      const float top = lookTop(themes[slot]);
+      if (top < -1e8f) return;  // a slot without a look of its own
+      ++checked;
+      const float at = e.at("cosplayImgLocalPosition").at(1).get<float>();
+      for (const float zoom : {0.8f, 1.0f, 1.6f})
+        EXPECT_GE(at + zoom * foot, top - 1e-4f) << name << " slot " << slot << " at zoom " << zoom;
+    });
+  }
+  EXPECT_GT(checked, 20u) << "the slots of both towns";
+}
+
+// In skin mode a planted slot (slot type 8: the garden's tree, the flower bed) shows a plant in its bubble, a
+// green crown over a narrow stem, not a house: a house's walls run as wide at its foot as under its roof.
+TEST(TownSlotBuildArt, APlantedSlotsSkinIconIsAPlant) {
+  const auto picture = engine::Texture2D::FromFile(YELVO_SOURCE_DIR "/data/Atlas/town/ui_cosplay_qipao_8.png");
+  ASSERT_NE(picture, nullptr);
+  std::vector<int> widths;  // opaque pixels per row, bottom row first
+  int green = 0, opaque = 0;
+  for (int y = 0; y < picture->height; ++y) {
+    int row = 0;
+    for (int x = 0; x < picture->width; ++x) {
+      const engine::Color32 c = picture->GetPixel32(x, y);
+      if (c.a < 200) continue;
+      ++row, ++opaque;
+      green += c.g > c.r + 30 && c.g > c.b + 30;
+    }
+    if (row > 0 || !widths.empty()) widths.push_back(row);
+  }
+  while (!widths.empty() && widths.back() == 0) widths.pop_back();
+  ASSERT_GT(widths.size(), 10u) << "a glyph";
+  const int widest = *std::max_element(widths.begin(), widths.end());
+  for (size_t i = 0; i < widths.size() / 5; ++i) EXPECT_LT(widths[i] * 10, widest * 4) << "row " << i << " from the foot";
+  EXPECT_GT(green * 2, opaque) << "mostly green";
 }
 
 // The count-down plate and the finished sign stand on their slot's scaffold and draw above every slot picture

@@ -397,7 +397,8 @@ def chooser_view():
              [node("Icon", rect((-30, 0), (44, 44)), [image("ad_coin_logo")]),
               node("Num", rect((24, 0), (60, 40)), [text("", 26, "#FFFFFFFF")]),
               node("Reward", rect((0, 44), (120, 30)), [text("", 22, "#FFFFFFFF")])], active=False),
-        node("diamondBtn", rect((250, 296), (90, 90)), [image("MoneyHeap", raycast=True),
+        # The gem heap and its count-down below it stand over the town, clear of the panel's rim.
+        node("diamondBtn", rect((250, 322), (90, 90)), [image("MoneyHeap", raycast=True),
                                                         button("", "CosplayChoseViewLogic", "OnClickDiamondBtn")],
              [node("countDownTimeText", rect((0, -56), (160, 30)), [text("", 22, "#FFFFFFFF")])], active=False)])
     # The town stays in sight above the panel: the backdrop is clear.

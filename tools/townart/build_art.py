@@ -10,6 +10,7 @@
                                             "ui_cosplay_qipao_<slot type>",
                                             engineer "ui_quickBuild_Alice" (the heroine in a hard hat), area and character pictures
 """
+import json
 import math
 import os
 
@@ -79,6 +80,22 @@ def _icon(rng):
     def draw(d, s):
         d.rectangle([18 * s, 30 * s, 54 * s, 58 * s], fill=colour + (255,))
         d.polygon([14 * s, 32 * s, 36 * s, 12 * s, 58 * s, 32 * s], fill=tuple(int(v * 0.7) for v in colour) + (255,))
+    return _pic(72, 72, draw)
+
+
+PLANT_SLOT_TYPE = 8  # the garden's tree and the flower bed
+
+
+def _plant_icon(rng):
+    # A planted slot's bubble shows a plant: a round green crown on a brown stem. It takes the same draws
+    # as a house icon, so the pictures made after it keep their colours.
+    shade = rng.randrange(90, 230), rng.randrange(90, 230), rng.randrange(90, 230)
+    crown = (70 + shade[0] % 40, 150 + shade[1] % 50, 70 + shade[2] % 30)
+
+    def draw(d, s):
+        d.rectangle([32 * s, 40 * s, 40 * s, 62 * s], fill=(130, 84, 44, 255))
+        d.ellipse([14 * s, 8 * s, 58 * s, 48 * s], fill=crown + (255,))
+        d.ellipse([22 * s, 14 * s, 34 * s, 26 * s], fill=tuple(min(255, v + 50) for v in crown) + (255,))
     return _pic(72, 72, draw)
 
 
@@ -201,11 +218,67 @@ def _ribbon(w, h, colour):
     return _pic(w, h, draw)
 
 
-def _collider(w, h):
-    return {"type": "PolygonCollider2D", "fields": {"points": [[-w / 2, -h / 2], [w / 2, -h / 2], [w / 2, h / 2], [-w / 2, h / 2]]}}
+def _collider(w, h, dy=0):
+    return {"type": "PolygonCollider2D", "fields": {"points": [[-w / 2, dy - h / 2], [w / 2, dy - h / 2], [w / 2, dy + h / 2],
+                                                               [-w / 2, dy + h / 2]]}}
 
 
 SIGN_ORDER = 200
+BUTTON_HALF = 0.48  # half the skin button's bubble (96 pixels)
+BUTTON_GAP = 0.04  # between the top of a slot's looks and the skin button's foot
+
+
+def _sprite_spans(node, data, y=0.0, scale=1.0):
+    """(bottom, top) of every sprite under a layout node, in the node's parent's units."""
+    t = node.get("transform", {})
+    at = y + scale * t.get("pos", [0, 0, 0])[1]
+    s = scale * t.get("scale", [1, 1, 1])[1]
+    for c in node.get("components", []):
+        if c.get("type") != "SpriteRenderer":
+            continue
+        f = c["fields"]
+        if f.get("drawMode") and "size" in f:
+            h = f["size"][1]
+        else:
+            path = os.path.join(data, "Atlas", "town", f.get("sprite", "") + ".png")
+            h = Image.open(path).size[1] / 100 if os.path.exists(path) else 0
+        yield at - s * h / 2, at + s * h / 2
+    for child in node.get("children", []):
+        yield from _sprite_spans(child, data, at, s)
+
+
+def place_skin_buttons(data, save_json):
+    """Puts each slot's skin button on top of the slot: its foot just above the highest picture of every look
+    of the slot (each skin, its reveal, its scaffold). Runs once all the looks are written."""
+    def load(*parts):
+        with open(os.path.join(data, *parts), encoding="utf-8") as f:
+            return json.load(f)
+    themes = {}
+    for town in (1, 2):
+        for row in load("Config", "Story", "TownSlotList%d.json" % town)["list"]:
+            themes[row["id"]] = row["themePre"]
+    looks = sorted(n[:-5] for n in os.listdir(os.path.join(data, "Prefab", "Town", "Slots")) if n.endswith(".json"))
+
+    def top(theme):
+        tops = [t for name in looks if name.startswith(theme) and len(name) > len(theme)
+                and (name[len(theme)].isdigit() or name[len(theme):] == "scaffold")
+                for _b, t in _sprite_spans(load("Prefab", "Town", "Slots", name + ".json"), data)]
+        return max(tops) if tops else None
+
+    def place(node):
+        for c in node.get("components", []):
+            if c.get("type") == "SlotMonoList":
+                for e in c["fields"]["SlotMonoDataList"]:
+                    t = top(themes.get(e["slotID"], "")) if e["slotID"] in themes else None
+                    if t is not None:
+                        e["cosplayImgLocalPosition"] = [0, round(t + BUTTON_GAP, 3), 0]
+        for child in node.get("children", []):
+            place(child)
+    for name in sorted(os.listdir(os.path.join(data, "Prefab", "Town"))):
+        if name.startswith("TownMap_") and name.endswith(".json"):
+            layout = load("Prefab", "Town", name)
+            place(layout)
+            save_json(layout, "Prefab", "Town", name)
 
 
 def _sprite(name, sprite, pos=(0, 0, 0), order=90, active=True, extra=None):
@@ -264,7 +337,7 @@ def make_build_art(save_json, save_png, rng, slot_types, area_rows=AREA_COMPLETE
     save_png(_marked_bubble((255, 240, 180), (230, 180, 40), _mark_star), "ui_totask_star")
     save_png(_marked_bubble((230, 210, 255), (130, 90, 200), _mark_box), "ui_totask_box")
     for t in sorted(set(slot_types)):
-        save_png(_icon(rng), "ui_cosplay_qipao_%d" % t)
+        save_png(_plant_icon(rng) if t == PLANT_SLOT_TYPE else _icon(rng), "ui_cosplay_qipao_%d" % t)
     save_png(_engineer(rng), "ui_quickBuild_Alice")
     for i, row in enumerate(area_rows):
         # The same draws as before for each row, so the pictures made after these keep their colours.
@@ -305,7 +378,10 @@ def make_build_art(save_json, save_png, rng, slot_types, area_rows=AREA_COMPLETE
                                                                "playAutomatically": False}}],
                "children": [button]}, "Prefab", "Town", "CosplayBuildInfo.json")
 
-    cosplay = _sprite("Cosplay", "ui_cosplay_bubble", order=SIGN_ORDER + 2)
+    # The button's point is its foot: the bubble (and the to-task disc) stand on it, so the slot's place for
+    # it (the top of its looks, place_skin_buttons) keeps it clear of the building at every zoom, the
+    # button growing upward from there.
+    cosplay = _sprite("Cosplay", "ui_cosplay_bubble", (0, BUTTON_HALF, 0), order=SIGN_ORDER + 2)
     cosplay["children"] = [_sprite("Icon", "ui_cosplay_qipao_0", (0, 0.05, -0.01), SIGN_ORDER + 3)]
     save_json({"name": "CosplayPosImage", "layer": "TownView", "transform": {},
                "components": [{"type": "SlotCosplayBtnTouch", "fields": {
@@ -314,8 +390,10 @@ def make_build_art(save_json, save_png, rng, slot_types, area_rows=AREA_COMPLETE
                    "spriteToTask": {"ref": "ToTask", "comp": "SpriteRenderer"},
                    "normalSprite": "ui_cosplay_bubble", "newcosplaySprite": "ui_cosplay_bubble_new",
                    "clearSprite": "ui_totask_clear", "starSprite": "ui_totask_star", "boxSprite": "ui_totask_box",
-                   "toTaskObj": {"ref": "ToTask"}, "cosplayObj": {"ref": "Cosplay"}}}, _collider(0.96, 0.96)],
-               "children": [cosplay, _sprite("ToTask", "ui_totask_star", order=SIGN_ORDER + 2, active=False)]},
+                   "toTaskObj": {"ref": "ToTask"}, "cosplayObj": {"ref": "Cosplay"}}},
+                  _collider(2 * BUTTON_HALF, 2 * BUTTON_HALF, BUTTON_HALF)],
+               "children": [cosplay, _sprite("ToTask", "ui_totask_star", (0, BUTTON_HALF, 0), order=SIGN_ORDER + 2,
+                                             active=False)]},
               "Prefab", "Town", "CosplayPosImage.json")
 
     # The panel as the other pop-ups draw it, the round cross inside its corner; each way to hurry says what it

@@ -850,6 +850,8 @@ def main():
     __import__("make_skin_art").price_skins()
     # Touch colliders go on every slot look, the handlers' looks included, so this runs last.
     __import__("slot_touch").apply(DATA)
+    # The skin buttons stand on the slots' finished looks.
+    build_art.place_skin_buttons(DATA, save_json)
 
 
 if __name__ == "__main__":
