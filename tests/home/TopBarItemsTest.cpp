@@ -378,6 +378,29 @@ TEST_F(TopBarItemsTest, EveryCounterShowsItsWholeCountInsideItsBox) {
   }
 }
 
+// The coin, gem and star counts of the home row read at one size, as long as their pills have room for
+// it (four coin digits, two gem digits, three star digits); only longer counts shrink to fit.
+TEST_F(TopBarItemsTest, TheCoinGemAndStarCountsReadAtOneSize) {
+  engine::GameObject& home = engine::GameObject::Create("Home");
+  TopUIViewLogic::PushSub(TopViewSubCell(&home, TopUIViewLogic::AllSubList), false);
+  Step(5);
+  struct Case {
+    int coins, gems, stars;
+  } cases[] = {{3, 3, 3}, {1343, 15, 42}, {9999, 99, 999}};
+  ItemDataModel& items = *Models().itemDataModel;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::to_string(c.coins) + " coins, " + std::to_string(c.gems) + " gems, " + std::to_string(c.stars) + " stars");
+    items.itemMap[1001] = ItemVO(1001, c.coins);
+    items.itemMap[1004] = ItemVO(1004, c.gems);
+    items.itemMap[1002] = ItemVO(1002, c.stars);
+    for (int id : {1001, 1004, 1002}) Raise(UserEventType::ITEM_UPDATE, id);
+    Step(1);
+    const int coinSize = top->GoldText->GetLayout().fontSize;
+    EXPECT_EQ(top->MoneyText->GetLayout().fontSize, coinSize) << "gems";
+    EXPECT_EQ(top->StarText->GetLayout().fontSize, coinSize) << "stars";
+  }
+}
+
 // A four-digit coin count (reached within the first levels) reads at the size of the gem count beside
 // it, not shrunk to fit, and the home row's buttons, the portrait included, keep apart.
 TEST_F(TopBarItemsTest, AFourDigitCoinCountReadsAtTheGemCountsSize) {
