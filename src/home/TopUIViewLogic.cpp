@@ -447,6 +447,23 @@ void TopUIViewLogic::ApplyPositions() {
   FitTitle(countersLeft);
 }
 
+bool TopUIViewLogic::FitToScreenWidth() {
+  // The bar ("Bar") holds the counters' base and lies across the view's root, the whole screen.
+  const auto rectOf = [](engine::Transform* t) { return t ? t->gameObject().rectTransform() : nullptr; };
+  engine::RectTransform* base = anchors.BasePos.Get();
+  engine::RectTransform* bar = base ? rectOf(base->parent()) : nullptr;
+  engine::RectTransform* screen = bar ? rectOf(bar->parent()) : nullptr;
+  if (!screen) return false;
+  const float width = screen->rect().width;
+  if (width <= 0 || width == fittedWidth_) return false;
+  if (fittedWidth_ < 0) layoutInset_ = bar->sizeDelta().x;  // the layout's margins, kept in the bar's own units
+  fittedWidth_ = width;
+  const float scale = std::min(1.0f, width / kLayoutWidth);
+  bar->set_localScale({scale, scale, 1});
+  bar->set_sizeDelta({width / scale + layoutInset_ - width, bar->sizeDelta().y});
+  return true;
+}
+
 // The title keeps to the room between the back button and the leftmost counter (a long title, or a bar
 // with many counters, shrinks the text instead of running into the counters).
 void TopUIViewLogic::FitTitle(float countersLeft) {
@@ -691,6 +708,7 @@ void TopUIViewLogic::Update() {
     }
   if (mIsPlayMoneyAnim)
     if (engine::Text* t = MoneyText.Get()) t->set_text(std::to_string(static_cast<int>(mMoneyInitial)));
+  if (FitToScreenWidth()) ApplyPositions();
   if (isSubViewChange) {
     isSubViewChange = false;
     ApplyVisibility();

@@ -149,6 +149,12 @@ class TopUIViewLogic : public Orv::BaseViewLogic {
   void ApplyVisibility();
   void ApplyPositions();
   void FitTitle(float countersLeft);
+  // The bar's row is laid out for a screen kLayoutWidth units wide: on a narrower canvas (a phone taller
+  // than the design) the whole bar is scaled down to the screen's width, so its buttons keep their places
+  // and gaps instead of running over the portrait and off the screen; a wider one stretches the bar.
+  // Answers whether the bar's width changed (the counters must be packed again).
+  bool FitToScreenWidth();
+  static constexpr float kLayoutWidth = 640;
   // The title's box as the layout places it (its centre and widest width in the bar).
   static constexpr float kTitleX = -120, kTitleWidth = 200;
   void ApplyAddIcons();
@@ -203,4 +209,6 @@ class TopUIViewLogic : public Orv::BaseViewLogic {
   void ShowTitle();
   void RunWithTargets(const engine::EventData& data, std::vector<engine::GameObject*> targets);
   engine::tween::TweenHandle coinTween_, moneyTween_;
+  float fittedWidth_ = -1;  // the screen width the bar was last fitted to
+  float layoutInset_ = 0;   // the bar's width less the screen's, as the layout sets it
 };

@@ -3,6 +3,7 @@
 // and the fly-target events hand out the bar's nodes.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -19,6 +20,7 @@
 #include "home/MainMenuCatalogViewLogic.h"
 #include "home/StarObtainViewLogic.h"
 #include "core/CustomEvent.h"
+#include "core/Display.h"
 #include "core/UserEventType.h"
 #include "engine/anim/Animation.h"
 #include "engine/ui/Canvas.h"
@@ -376,6 +378,29 @@ TEST_F(TopBarItemsTest, EveryCounterShowsItsWholeCountInsideItsBox) {
   }
 }
 
+// The coin, gem and star counts of the home row read at one size, as long as their pills have room for
+// it (four coin digits, two gem digits, three star digits); only longer counts shrink to fit.
+TEST_F(TopBarItemsTest, TheCoinGemAndStarCountsReadAtOneSize) {
+  engine::GameObject& home = engine::GameObject::Create("Home");
+  TopUIViewLogic::PushSub(TopViewSubCell(&home, TopUIViewLogic::AllSubList), false);
+  Step(5);
+  struct Case {
+    int coins, gems, stars;
+  } cases[] = {{3, 3, 3}, {1343, 15, 42}, {9999, 99, 999}};
+  ItemDataModel& items = *Models().itemDataModel;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::to_string(c.coins) + " coins, " + std::to_string(c.gems) + " gems, " + std::to_string(c.stars) + " stars");
+    items.itemMap[1001] = ItemVO(1001, c.coins);
+    items.itemMap[1004] = ItemVO(1004, c.gems);
+    items.itemMap[1002] = ItemVO(1002, c.stars);
+    for (int id : {1001, 1004, 1002}) Raise(UserEventType::ITEM_UPDATE, id);
+    Step(1);
+    const int coinSize = top->GoldText->GetLayout().fontSize;
+    EXPECT_EQ(top->MoneyText->GetLayout().fontSize, coinSize) << "gems";
+    EXPECT_EQ(top->StarText->GetLayout().fontSize, coinSize) << "stars";
+  }
+}
+
 // A four-digit coin count (reached within the first levels) reads at the size of the gem count beside
 // it, not shrunk to fit, and the home row's buttons, the portrait included, keep apart.
 TEST_F(TopBarItemsTest, AFourDigitCoinCountReadsAtTheGemCountsSize) {
@@ -406,6 +431,64 @@ TEST_F(TopBarItemsTest, AFourDigitCoinCountReadsAtTheGemCountsSize) {
   }
   for (size_t i = 1; i < row.size(); ++i)
     EXPECT_LT(row[i - 1].x1, row[i].x0) << static_cast<int>(row[i - 1].item) << " meets " << static_cast<int>(row[i].item);
+}
+
+// On every screen shape the game runs on (the desktop window, phones taller than the design, a tablet,
+// a landscape screen) the bar's buttons of each row lie on the screen and keep apart: a narrow phone's
+// canvas is narrower than the design, and the row must not run over the portrait or off the screen.
+TEST_F(TopBarItemsTest, TheBarsButtonsKeepApartAndOnScreenOnEveryScreenShape) {
+  struct Shape {
+    const char* name;
+    int width, height;
+  } shapes[] = {{"window", 507, 900},
+                {"phone", 1080, 1920},
+                {"tall phone", 1080, 2400},
+                {"tablet", 1536, 2048},
+                {"landscape", 1920, 1080}};
+  struct Row {
+    const char* name;
+    std::vector<T> items;  // the request; the menu goes with the settings button
+  } rows[] = {{"home", TopUIViewLogic::AllSubList},
+              {"shop", {T::BACK, T::TITLE, T::COIN, T::MONEY}},
+              {"task panel", {T::BACK, T::COIN, T::MONEY, T::STAR}},
+              {"challenge map", {T::BACK, T::COIN, T::CHALLENGETICKE}}};
+  for (const Shape& s : shapes) {
+    engine::Screen::SetSize(s.width, s.height);
+    Orv::Display::Init(640, 1136);
+    Step(1);
+    engine::Canvas::ForceUpdateCanvases();
+    engine::Vector3 c[4];
+    canvas->gameObject().rectTransform()->GetWorldCorners(c);
+    const float screenLeft = c[0].x, screenRight = c[2].x;
+    for (const Row& r : rows) {
+      SCOPED_TRACE(std::string(s.name) + ", " + r.name);
+      engine::GameObject& view = engine::GameObject::Create(r.name);
+      TopUIViewLogic::PushSub(TopViewSubCell(&view, r.items), false);
+      Raise(UserEventType::TOP_NAME_SUB_UPDATE, "Shop");
+      Step(20);
+      engine::Canvas::ForceUpdateCanvases();
+      struct Span {
+        std::string name;
+        float x0, x1;
+      };
+      std::vector<Span> row;
+      std::vector<T> shown = r.items;
+      if (std::ranges::find(shown, T::SETTING) != shown.end()) shown.push_back(T::MENU);
+      for (T item : shown) {
+        engine::RectTransform* rect =
+            item == T::TITLE ? top->nodes.textTitle->rectTransform() : top->NodeOf(item)->rectTransform();
+        rect->GetWorldCorners(c);
+        row.push_back({rect->gameObject().name(), c[0].x, c[2].x});
+      }
+      std::ranges::sort(row, {}, &Span::x0);
+      EXPECT_GE(row.front().x0, screenLeft) << row.front().name << " runs off the screen's left";
+      EXPECT_LE(row.back().x1, screenRight) << row.back().name << " runs off the screen's right";
+      for (size_t i = 1; i < row.size(); ++i)
+        EXPECT_LT(row[i - 1].x1, row[i].x0) << row[i - 1].name << " runs over " << row[i].name;
+      TopUIViewLogic::PopSub(&view);
+      Step(20);
+    }
+  }
 }
 
 TEST_F(TopBarItemsTest, StarsFlyOneAfterAnotherAndTheLastOneSaysSo) {
