@@ -14,7 +14,9 @@
 #include "e2e/WheelSwipe.h"
 #include "engine/render/Texture2D.h"
 #include "engine/store/PlayerPrefs.h"
+#include "home/MainPopManager.h"
 #include "home/MainUIViewLogic.h"
+#include "home/TopUIViewLogic.h"
 #include "level/GameUIViewLogic.h"
 #include "level/GameViewLogic.h"
 #include "player/ItemDataModel.h"
@@ -169,6 +171,38 @@ TEST_F(PizzaRunTest, AWonLevelsPizzaIsDeliveredPaidAndTheTripResumesAfterARestar
   Frames(180);
   EXPECT_GT(ObjectManager::GetInstance().itemDataModel->GetItemNum(1001) + ObjectManager::GetInstance().itemDataModel->GetItemNum(1004),
             coins) << "the order's rewards are paid";
+}
+
+// A won level queues the pizza screen for the home screen; the player opens it from its icon first. Once
+// there, the queued showing is spent: a delivery, then one tap on the top bar's back button leaves, and
+// the screen stays closed.
+TEST_F(PizzaRunTest, OneTapOnBackAfterADeliveryLeavesThoughAWonLevelHadQueuedTheScreen) {
+  WriteHome(ReadHome("task_line_home.json"));
+  MainPopManager::Instance().CanPop = false;  // the queue has not reached the pizza screen yet
+  MainUIViewLogic* home = ToHomeLoggedIn();
+  ASSERT_NE(home, nullptr);
+  GuideManager::Instance().FinishAllGuide();
+  GuideManager::Instance().HasOpenGuide = false;
+  ASSERT_TRUE(Wait([] { return Pizza().CheckOpen(); }, 60 * 20)) << "the seed's pizza period";
+  MainPopCheckData request(MainPopId::TAKEAWAY);
+  request.isForcePop = true;
+  MainPopManager::Instance().AddMainPop(request, 0);  // as the results screen of a won level does
+  Pizza().AddOwnItemNum(20);
+  TakeawayViewLogic* screen = OpenFromIcon(*home);
+  ASSERT_NE(screen, nullptr);
+  MainPopManager::Instance().CanPop = true;
+  const int32_t spot = screen->SelectedSpot();
+  ASSERT_GE(spot, 0);
+  ASSERT_TRUE(screen->BtnDeliver->activeInHierarchy()) << "a waiting order is selected";
+  Tap(*screen->BtnDeliver, 1);
+  ASSERT_TRUE(Wait([&] { return Pizza().modelDataVO.npcDataDic.get(spot)->state == 1 && screen->mTouchStateCount == 0; }, 60 * 5))
+      << "delivered, the panel shows the trip";
+  Frames(60);
+  TopUIViewLogic* bar = Showing<TopUIViewLogic>();
+  ASSERT_TRUE(bar && bar->nodes.BackNode.Get() && bar->nodes.BackNode->gameObject().activeInHierarchy());
+  Tap(bar->nodes.BackNode->gameObject(), 1);
+  Frames(60 * 3);
+  EXPECT_EQ(Showing<TakeawayViewLogic>(), nullptr) << "the screen is closed and not shown again";
 }
 
 // The pizza screen's tutorial on a home whose town tutorials (and the dice board's) are done.

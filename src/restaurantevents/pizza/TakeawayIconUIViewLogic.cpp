@@ -3,6 +3,7 @@
 #include "core/ObjectManager.h"
 #include "core/UserEventType.h"
 #include "engine/scene/GameObject.h"
+#include "home/MainPopManager.h"
 #include "restaurantevents/pizza/TakeawayModel.h"
 #include "restaurantevents/pizza/TakeawayViewLogic.h"
 #include "ui/ViewManager.h"
@@ -30,5 +31,7 @@ void TakeawayIconUIViewLogic::OnClickUI() {
   if (IsMutipleTouch()) return;
   auto data = std::make_shared<TakeawayViewData>();
   data->state = 2;
+  // Opened by hand, the screen spends a showing the home queue still holds for it: closed, it stays closed.
+  MainPopManager::Instance().RemoveMainPop(MainPopId::TAKEAWAY);
   Orv::ViewManager::Instance().ShowView<TakeawayViewLogic>(data, Orv::ViewManager::ViewLayer::NORMAL, true);
 }
