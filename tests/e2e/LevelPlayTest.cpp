@@ -131,46 +131,62 @@ class LevelPlayTest : public StartUpTest {
   // A booster's unlock in the open level: the badge flies, the button shows and its guide asks for it
   // behind a touch mask. A swipe under the mask does nothing; the test taps the booster as the guide
   // asks (the finger then picks the first empty cell) and the booster fills cells of the board.
-  // The guide's speech boxes hide neither a wheel letter (the words the player swipes once the booster
-  // is used) nor the button they ask for: no letter's or button's centre lies inside a box. Nor do they
-  // cover any cell of the board (the cells the boosters open, the finger's cell the player taps next).
+  // The guide's speech boxes cover nothing the player reads or taps there: no cell of the board (the
+  // cells the boosters open, the finger's cell the player taps next), no wheel letter (the words the
+  // player swipes once the booster is used), not the button they ask for nor a booster's count, not
+  // the mascot beside the board and not the video button with its coin, reward and count.
+  static std::array<float, 4> ScreenBox(const engine::Transform& t) {  // left, bottom, right, top
+    const auto* rect = dynamic_cast<const engine::RectTransform*>(&t);
+    engine::Vector3 corners[4];
+    if (rect) rect->GetWorldCorners(corners);
+    const engine::Vector2 a = engine::RectTransformUtility::WorldToScreenPoint(UICamera(), corners[0]);
+    const engine::Vector2 b = engine::RectTransformUtility::WorldToScreenPoint(UICamera(), corners[2]);
+    return {std::min(a.x, b.x), std::min(a.y, b.y), std::max(a.x, b.x), std::max(a.y, b.y)};
+  }
   static void ExpectTheGuidesBoxesClearOf(GameUIViewLogic& ui, const engine::GameObject& button, const Plane& board) {
     GuideViewLogic* view = GuideManager::Instance().GuideView();
     ASSERT_NE(view, nullptr);
     ASSERT_NE(view->Dialogue.Get(), nullptr);
-    std::vector<std::pair<std::string, engine::Vector2>> spots{{"the button", ScreenOf(button.transform())}};
-    for (LetterObject* letter : ui.LetterObjects)
-      if (letter && letter->Obj()) spots.emplace_back("letter " + letter->Obj()->name(), ScreenOf(letter->Obj()->transform()));
-    // Screen boxes (left, bottom, right, top) of the board's cells.
-    const auto screenBox = [](const engine::Transform& t) {
-      const auto* rect = dynamic_cast<const engine::RectTransform*>(&t);
-      engine::Vector3 corners[4];
-      if (rect) rect->GetWorldCorners(corners);
-      const engine::Vector2 a = engine::RectTransformUtility::WorldToScreenPoint(UICamera(), corners[0]);
-      const engine::Vector2 b = engine::RectTransformUtility::WorldToScreenPoint(UICamera(), corners[2]);
-      return std::array<float, 4>{std::min(a.x, b.x), std::min(a.y, b.y), std::max(a.x, b.x), std::max(a.y, b.y)};
+    std::vector<std::pair<std::string, std::array<float, 4>>> kept{{"the button", ScreenBox(button.transform())}};
+    const auto keep = [&kept](const std::string& what, const engine::GameObject* go) {
+      if (go && go->activeInHierarchy()) kept.emplace_back(what, ScreenBox(go->transform()));
     };
-    std::vector<std::array<float, 4>> cells;
+    for (LetterObject* letter : ui.LetterObjects)
+      if (engine::Text* label = letter ? letter->letter1Text.Get() : nullptr) {
+        // A letter's glyph: a square of its font size about its label's centre.
+        const std::array<float, 4> b = ScreenBox(label->transform());
+        const float half = label->fontSize / 2.0f, x = (b[0] + b[2]) / 2, y = (b[1] + b[3]) / 2;
+        kept.emplace_back("letter " + label->text, std::array<float, 4>{x - half, y - half, x + half, y + half});
+      }
+    int cells = 0;
     for (int i = 0; i < 100; ++i)
-      if (GeneralLetter* cell = board.CellAt(i); cell && cell->gameObject().activeInHierarchy()) cells.push_back(screenBox(cell->transform()));
-    EXPECT_FALSE(cells.empty()) << "the board's cells";
+      if (GeneralLetter* cell = board.CellAt(i); cell && cell->gameObject().activeInHierarchy()) {
+        keep("cell " + std::to_string(i), &cell->gameObject());
+        ++cells;
+      }
+    EXPECT_GT(cells, 0) << "the board's cells";
+    // Any board is fitted into its holder: a box clear of it is clear of a taller or wider board too.
+    if (const engine::Transform* holder = board.transform().parent())
+      kept.emplace_back("the board's holder", ScreenBox(*holder));
+    keep("the mascot", ui.Dog.Get());
+    keep("the video button", ui.boosterUi.ADBtn.Get());
+    for (engine::Text* label : {ui.boosterUi.ADCountLb.Get(), ui.boosterUi.ADRewardLb.Get()})
+      if (label) keep("the video button's " + label->gameObject().name(), &label->gameObject());
+    for (engine::GameObject* booster : {ui.Tishi.Get(), ui.Shouzhi.Get(), ui.Shandian.Get()})
+      if (booster)
+        for (engine::Text* label : booster->GetComponentsInChildren<engine::Text>()) keep(booster->name() + "'s count", &label->gameObject());
+    EXPECT_TRUE(ui.Dog.Get() && ui.Dog->activeInHierarchy()) << "the mascot shows";
+    EXPECT_TRUE(ui.boosterUi.ADBtn.Get() && ui.boosterUi.ADBtn->activeInHierarchy()) << "the video button shows";
     int boxes = 0;
     for (engine::RectTransform* box : view->Dialogue->GetComponentsInChildren<engine::RectTransform>()) {
       if (&box->gameObject() == view->Dialogue.Get() || !box->gameObject().GetComponent<engine::Image>()) continue;
-      engine::Vector3 corners[4];
-      box->GetWorldCorners(corners);
-      const engine::Vector2 a = engine::RectTransformUtility::WorldToScreenPoint(UICamera(), corners[0]);
-      const engine::Vector2 b = engine::RectTransformUtility::WorldToScreenPoint(UICamera(), corners[2]);
+      const std::array<float, 4> own = ScreenBox(*box);
+      if (own[2] <= own[0] || own[3] <= own[1]) continue;  // draws nothing (the arrow at scale 0)
       ++boxes;
-      const std::array<float, 4> own = screenBox(*box);
-      for (const std::array<float, 4>& c : cells)
+      for (const auto& [what, c] : kept)
         EXPECT_FALSE(own[0] < c[2] && c[0] < own[2] && own[1] < c[3] && c[1] < own[3])
             << box->gameObject().name() << " (" << own[0] << "," << own[1] << ")-(" << own[2] << "," << own[3]
-            << ") covers the cell (" << c[0] << "," << c[1] << ")-(" << c[2] << "," << c[3] << ")";
-      for (const auto& [what, p] : spots)
-        EXPECT_FALSE(p.x > std::min(a.x, b.x) && p.x < std::max(a.x, b.x) && p.y > std::min(a.y, b.y) && p.y < std::max(a.y, b.y))
-            << box->gameObject().name() << " (" << a.x << "," << a.y << ")-(" << b.x << "," << b.y << ") hides " << what
-            << " at " << p.x << "," << p.y;
+            << ") covers " << what << " (" << c[0] << "," << c[1] << ")-(" << c[2] << "," << c[3] << ")";
     }
     EXPECT_GT(boxes, 0) << "the guide says what the booster does";
   }
@@ -200,6 +216,7 @@ class LevelPlayTest : public StartUpTest {
     FramesUntil(letThrough, 60 * 3);
     ASSERT_TRUE(letThrough()) << "the guide lets the booster through";
     ExpectTheGuidesBoxesClearOf(ui, *button, *board);
+    if (std::getenv("YELVO_SCREENSHOT_DIR")) Snapshot((std::string(guide) + ".png").c_str());
     const int stock = ObjectManager::GetInstance().itemDataModel->GetItemNum(static_cast<int>(booster), true);
     Tap(ScreenOf(button->transform()));
     Frames(30);

@@ -3,7 +3,7 @@
 
   data/Prefab/Guide/GuideChaDialog.json   one box with its four variants and the tap hint
 
-A variant is a panel (460 x 120) with the guide's head on its left and the text beside it; the two
+A variant is a panel (420 x 100) with the guide's head on its left and the text beside it; the two
 button variants put the got-it button under a shorter text. "TextDialog" and "BtnDialog" are the
 word-game build's, "MainDialog" and "MainBtnDialog" the main build's. Every variant starts hidden and
 carries an arrow under it, at scale 0 until a box asks for it. The pictures come from
@@ -17,7 +17,7 @@ from prefabnodes import button, image, node, rect, ref, text, write  # noqa: E40
 
 ROOT = os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
 OUT = os.path.join(ROOT, "data", "Prefab", "Guide")
-W, H = 460, 120
+W, H = 420, 100
 INK = [0.25, 0.16, 0.1, 1]
 MIDDLE_CENTER = 4
 
@@ -32,7 +32,7 @@ def label(name, r, size, color=INK, enabled=True, fit=False):
 
 
 def variant(name, main, with_btn):
-    text_h = 60 if with_btn else 96
+    text_h = 52 if with_btn else H - 24
     text_w = W - 128
     kids = [node("Head", rect((-W / 2 + 56, 0), (88, 88)), [image("ui_guide_head")]),
             node("TextPart", rect((48, 22 if with_btn else 0), (text_w, text_h)), [],
@@ -42,9 +42,9 @@ def variant(name, main, with_btn):
               "HeadTransform": ref(name + "/Head"), "TextTransform": ref(name + "/TextPart"),
               "EffectJiantouWu": ref(name + "/Arrow")}
     if with_btn:
-        kids.append(node("GotitBtn", rect((48, -32), (160, 48)),
+        kids.append(node("GotitBtn", rect((48, -26), (160, 44)),
                          [image("ui_guide_gotit", raycast=True), button(name, "GuideDialog", "OnGotoClick", "AniButton")],
-                         [label("Text", rect((0, 0), (160, 48)), 24, [1, 1, 1, 1])]))
+                         [label("Text", rect((0, 0), (160, 44)), 24, [1, 1, 1, 1])]))
         fields["GotItBtn"] = ref(name + "/GotitBtn")
         fields["BtnTransform"] = ref(name + "/GotitBtn")
     arrow = node("Arrow", rect((0, -H / 2 - 18), (44, 34)), [image("ui_guide_arrow")])

@@ -250,7 +250,7 @@ engine::GameObject& Variant(const char* name, engine::Transform& box, bool main,
   auto& headImg = head.AddComponent<engine::Image>();
   headImg.sprite = engine::Sprite("ui_guide_head");
   headImg.raycastTarget = false;
-  const float textH = withBtn ? 60.0f : 96.0f;
+  const float textH = withBtn ? 52.0f : h - 24;
   engine::GameObject& textPart = Part("TextPart", v.transform(), {48, withBtn ? 22.0f : 0.0f}, {w - 128, textH});
   engine::GameObject& text = Part("Text", textPart.transform(), {0, 0}, {w - 128, textH});
   Label(text, 30);
@@ -261,12 +261,12 @@ engine::GameObject& Variant(const char* name, engine::Transform& box, bool main,
   dialog.textObj = engine::Handle<engine::GameObject>(&text);
   dialog.textObjCopy = engine::Handle<engine::GameObject>(&copy);
   if (withBtn) {
-    engine::GameObject& btn = Part("GotitBtn", v.transform(), {48, -32}, {160, 48});
+    engine::GameObject& btn = Part("GotitBtn", v.transform(), {48, -26}, {160, 44});
     auto& img = btn.AddComponent<engine::Image>();
     img.sprite = engine::Sprite("ui_guide_gotit");
     auto& button = btn.AddComponent<Orv::AniButton>();
     button.onClick.AddListener(engine::Action::Owned(&dialog, "GuideDialog.OnGotoClick", [&dialog] { dialog.OnGotoClick(); }));
-    Label(Part("Text", btn.transform(), {0, 0}, {160, 48}), 24).color = engine::Color{1, 1, 1, 1};
+    Label(Part("Text", btn.transform(), {0, 0}, {160, 44}), 24).color = engine::Color{1, 1, 1, 1};
     dialog.GotItBtn = engine::Handle<engine::GameObject>(&btn);
     dialog.BtnTransform = engine::Handle<engine::GameObject>(&btn);
   }

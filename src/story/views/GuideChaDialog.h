@@ -66,7 +66,7 @@ class GuideChaDialog : public engine::Component {
  public:
   static constexpr const char* kName = "GuideChaDialog";
   static constexpr float kFadeIn = 0.1f, kHide = 0.1667f;
-  static constexpr float kBoxWidth = 460, kBoxHeight = 120;
+  static constexpr float kBoxWidth = 420, kBoxHeight = 100;
   engine::Handle<engine::GameObject> TextDialog, BtnDialog, MainDialog, MainBtnDialog, TapText, Dialog;
 
   // The variant a box kind shows in a build: "BtnDialog" / "TextDialog" in the word-game-only build,
