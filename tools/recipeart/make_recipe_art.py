@@ -355,6 +355,10 @@ def food_picture(kind, size, food, accent):
         if accent[0] < 220:  # a spread: jam in a thick layer
             ell(22, 30, 80, 80, accent, darker(accent, 50))
             ell(30, 36, 46, 46, lighter(accent, 70), None, 0)
+        else:  # plain toast: a pat of butter melting in its middle
+            d.rounded_rectangle(s(36, 44, 64, 66), 4 * k, fill=(252, 228, 130, 255), outline=darker(crumb, 70),
+                                width=max(1, round(1.6 * k)))
+            d.line(s(41, 49, 52, 49), fill=(255, 246, 200, 255), width=max(1, round(2.4 * k)))
     elif kind == "puff":
         # two round choux puffs, split and filled with piped cream, one leaning on the other
         plate(70, 96)
