@@ -128,6 +128,16 @@ class LevelPlayTest : public StartUpTest {
     return filled;
   }
 
+  // The screen box (left, bottom, right, top) of a rectangle.
+  static std::array<float, 4> ScreenBox(const engine::Transform& t) {
+    const auto* rect = dynamic_cast<const engine::RectTransform*>(&t);
+    engine::Vector3 corners[4];
+    if (rect) rect->GetWorldCorners(corners);
+    const engine::Vector2 a = engine::RectTransformUtility::WorldToScreenPoint(UICamera(), corners[0]);
+    const engine::Vector2 b = engine::RectTransformUtility::WorldToScreenPoint(UICamera(), corners[2]);
+    return std::array<float, 4>{std::min(a.x, b.x), std::min(a.y, b.y), std::max(a.x, b.x), std::max(a.y, b.y)};
+  }
+
   // A booster's unlock in the open level: the badge flies, the button shows and its guide asks for it
   // behind a touch mask. A swipe under the mask does nothing; the test taps the booster as the guide
   // asks (the finger then picks the first empty cell) and the booster fills cells of the board.
@@ -141,18 +151,9 @@ class LevelPlayTest : public StartUpTest {
     std::vector<std::pair<std::string, engine::Vector2>> spots{{"the button", ScreenOf(button.transform())}};
     for (LetterObject* letter : ui.LetterObjects)
       if (letter && letter->Obj()) spots.emplace_back("letter " + letter->Obj()->name(), ScreenOf(letter->Obj()->transform()));
-    // Screen boxes (left, bottom, right, top) of the board's cells.
-    const auto screenBox = [](const engine::Transform& t) {
-      const auto* rect = dynamic_cast<const engine::RectTransform*>(&t);
-      engine::Vector3 corners[4];
-      if (rect) rect->GetWorldCorners(corners);
-      const engine::Vector2 a = engine::RectTransformUtility::WorldToScreenPoint(UICamera(), corners[0]);
-      const engine::Vector2 b = engine::RectTransformUtility::WorldToScreenPoint(UICamera(), corners[2]);
-      return std::array<float, 4>{std::min(a.x, b.x), std::min(a.y, b.y), std::max(a.x, b.x), std::max(a.y, b.y)};
-    };
     std::vector<std::array<float, 4>> cells;
     for (int i = 0; i < 100; ++i)
-      if (GeneralLetter* cell = board.CellAt(i); cell && cell->gameObject().activeInHierarchy()) cells.push_back(screenBox(cell->transform()));
+      if (GeneralLetter* cell = board.CellAt(i); cell && cell->gameObject().activeInHierarchy()) cells.push_back(ScreenBox(cell->transform()));
     EXPECT_FALSE(cells.empty()) << "the board's cells";
     int boxes = 0;
     for (engine::RectTransform* box : view->Dialogue->GetComponentsInChildren<engine::RectTransform>()) {
@@ -162,7 +163,7 @@ class LevelPlayTest : public StartUpTest {
       const engine::Vector2 a = engine::RectTransformUtility::WorldToScreenPoint(UICamera(), corners[0]);
       const engine::Vector2 b = engine::RectTransformUtility::WorldToScreenPoint(UICamera(), corners[2]);
       ++boxes;
-      const std::array<float, 4> own = screenBox(*box);
+      const std::array<float, 4> own = ScreenBox(*box);
       for (const std::array<float, 4>& c : cells)
         EXPECT_FALSE(own[0] < c[2] && c[0] < own[2] && own[1] < c[3] && c[1] < own[3])
             << box->gameObject().name() << " (" << own[0] << "," << own[1] << ")-(" << own[2] << "," << own[3]
@@ -208,6 +209,14 @@ class LevelPlayTest : public StartUpTest {
       FramesUntil([&] { return (pick = OpenView<FingerHintViewLogic>()) != nullptr; }, 60 * 2);
       ASSERT_NE(pick, nullptr) << "the finger asks for a cell";
       ASSERT_FALSE(pick->letterBoxes.empty());
+      // The pick's cancel cross stands clear of the board's frame and of every cell offered.
+      ASSERT_NE(pick->CloseBtn.Get(), nullptr);
+      ASSERT_TRUE(pick->CloseBtn->gameObject().activeInHierarchy());
+      const std::array<float, 4> cross = ScreenBox(pick->CloseBtn->transform());
+      const auto apart = [&](const std::array<float, 4>& o) { return cross[2] <= o[0] || o[2] <= cross[0] || cross[3] <= o[1] || o[3] <= cross[1]; };
+      ASSERT_NE(ui.WindowImage.Get(), nullptr);
+      EXPECT_TRUE(apart(ScreenBox(ui.WindowImage->transform()))) << "the cross sits on the board's frame";
+      for (const auto& cell : pick->letterBoxes) EXPECT_TRUE(apart(ScreenBox(cell->transform()))) << "the cross covers a cell";
       Tap(ScreenOf(pick->letterBoxes.front()->transform()));
       FramesUntil([] { return OpenView<FingerHintViewLogic>() == nullptr; }, 60 * 3);
     }
