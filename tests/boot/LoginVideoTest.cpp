@@ -10,6 +10,8 @@
 #include "core/UserEventType.h"
 #include "engine/base/Time.h"
 #include "engine/render/Camera.h"
+#include "engine/ui/Image.h"
+#include "support/SpritePixels.h"
 #include "support/UiCanvas.h"
 #include "engine/tween/Tween.h"
 #include "player/LocalizedLang.h"
@@ -83,6 +85,23 @@ TEST_F(LoginVideoTest, PlaysTheIntroWithItsEventsAndEndsAtTheClipsEnd) {
   ServiceFrames(60 * 13);
   EXPECT_EQ(ends, 1);
   EXPECT_EQ(Events("g_CG_finish"), (std::vector<std::string>{"{\"g_CG_Name\":\"VIDEO_Video/video1\",\"g_CG_type\":0}"}));
+}
+
+// The skip button sits over the film's sky, its clouds and its sun: its word reads on its pill even where
+// the film behind is at its lightest (white), at a large text's contrast of at least 3.
+TEST_F(LoginVideoTest, TheSkipWordReadsOnItsPillOverTheLightestFilm) {
+  ASSERT_NE(Open("Video/video1"), nullptr);
+  engine::Transform* button = view->transform().Find("SkipBtn");
+  ASSERT_NE(button, nullptr);
+  const auto* pill = button->gameObject().GetComponent<engine::Image>();
+  ASSERT_NE(pill, nullptr);
+  engine::Transform* label = button->Find("Label");
+  ASSERT_NE(label, nullptr);
+  const auto* word = label->gameObject().GetComponent<engine::Text>();
+  ASSERT_NE(word, nullptr);
+  const engine::Color shade = TintedGround(pill->sprite.name(), pill->color);
+  const engine::Color ground = engine::Color::Lerp({1, 1, 1, 1}, {shade.r, shade.g, shade.b, 1}, pill->color.a);
+  EXPECT_GE(ContrastRatio(word->color, ground), 3.0f) << word->text << " on its pill over white";
 }
 
 TEST_F(LoginVideoTest, EndOfClipAndSkipInTheSameFrameCallBackOnce) {

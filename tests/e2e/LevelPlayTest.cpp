@@ -225,6 +225,14 @@ class LevelPlayTest : public StartUpTest {
       FramesUntil([&] { return (pick = OpenView<FingerHintViewLogic>()) != nullptr; }, 60 * 2);
       ASSERT_NE(pick, nullptr) << "the finger asks for a cell";
       ASSERT_FALSE(pick->letterBoxes.empty());
+      // The pick's cancel cross stands clear of the board's frame and of every cell offered.
+      ASSERT_NE(pick->CloseBtn.Get(), nullptr);
+      ASSERT_TRUE(pick->CloseBtn->gameObject().activeInHierarchy());
+      const std::array<float, 4> cross = ScreenBox(pick->CloseBtn->transform());
+      const auto apart = [&](const std::array<float, 4>& o) { return cross[2] <= o[0] || o[2] <= cross[0] || cross[3] <= o[1] || o[3] <= cross[1]; };
+      ASSERT_NE(ui.WindowImage.Get(), nullptr);
+      EXPECT_TRUE(apart(ScreenBox(ui.WindowImage->transform()))) << "the cross sits on the board's frame";
+      for (const auto& cell : pick->letterBoxes) EXPECT_TRUE(apart(ScreenBox(cell->transform()))) << "the cross covers a cell";
       Tap(ScreenOf(pick->letterBoxes.front()->transform()));
       FramesUntil([] { return OpenView<FingerHintViewLogic>() == nullptr; }, 60 * 3);
     }

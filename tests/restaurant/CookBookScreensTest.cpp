@@ -14,6 +14,7 @@
 
 #include "engine/anim/Animation.h"
 #include "engine/scene/RectTransform.h"
+#include "engine/ui/Outline.h"
 #include "player/LocalizedLang.h"
 #include "restaurant/ICookBookVO.h"
 #include "restaurant/CookBookModel.h"
@@ -25,6 +26,7 @@
 #include "restaurant/cookbook/CookBookPageItemLogic.h"
 #include "restaurant/cookbook/CookBookViewLogic.h"
 #include "story/VxStoryManager.h"
+#include "support/SpritePixels.h"
 #include "ui/ViewManager.h"
 
 namespace yelvo::test {
@@ -681,6 +683,60 @@ TEST_F(CookBookCompleteTest, TheOpenedScreenNamesTheRecipeAndLeavesNoIngredientB
     EXPECT_EQ(shown, static_cast<int>(std::min<size_t>(row->FoodList().size(), 3))) << "each ingredient came in";
     Orv::ViewManager::Instance().CloseView(&screen->gameObject(), false);
     Frames(2);
+  }
+}
+
+// The banner's two lines are written on its plain band: no star or rim of the banner's picture lies
+// under their letters, and each reads on the band.
+TEST_F(CookBookCompleteTest, TheBannersLinesStandOnItsPlainBandAndReadOnIt) {
+  const ICookBookVO* row = CookBookModel::GetICookBookVOById(1);
+  ASSERT_NE(row, nullptr);
+  for (const auto& food : row->FoodList()) Hold(food.id, food.num);
+  CookBookCompleteViewLogic* screen = Start(1);
+  ASSERT_NE(screen, nullptr);
+  Frames(12);
+  engine::Transform* banner = screen->transform().Find("Bravo");
+  ASSERT_NE(banner, nullptr);
+  const engine::Image* band = banner->gameObject().GetComponent<engine::Image>();
+  ASSERT_NE(band, nullptr);
+  const engine::SpriteInfo* info = engine::SpriteCatalog::Find(band->sprite.name());
+  ASSERT_NE(info, nullptr) << band->sprite.name();
+  const auto picture = engine::Texture2D::FromFile(info->texture);
+  ASSERT_NE(picture, nullptr);
+  const engine::Rect area = banner->gameObject().rectTransform()->rect();
+  // The picture's pixel under a point of the banner's own rectangle.
+  const auto under = [&](float x, float y) {
+    return picture->GetPixel32(static_cast<int>((x - area.x) / area.width * static_cast<float>(picture->width)),
+                               static_cast<int>((y - area.y) / area.height * static_cast<float>(picture->height)));
+  };
+  const engine::Color32 plain = under(area.x + area.width / 2, area.y + area.height * 0.45f);
+  ASSERT_GE(plain.a, 250) << "the middle of the banner is its band";
+  const struct {
+    const char* name;
+    const char* shown;  // as the English player reads it
+  } lines[] = {{"BravoText", "Recipe made!"}, {"NameText", "Lemon cake"}};
+  for (const auto& l : lines) {
+    SCOPED_TRACE(l.name);
+    engine::Transform* line = banner->Find(l.name);
+    ASSERT_NE(line, nullptr);
+    engine::Text* text = line->gameObject().GetComponent<engine::Text>();
+    ASSERT_NE(text, nullptr);
+    text->text = l.shown;
+    const engine::Vector3 at = line->localPosition();
+    const float half = std::min(text->preferredWidth(), text->rectTransform()->rect().width) / 2;
+    const float rise = static_cast<float>(text->fontSize) / 2;
+    int off = 0;
+    for (float x = at.x - half; x <= at.x + half; x += 4)
+      for (float y = at.y - rise; y <= at.y + rise; y += 4) {
+        const engine::Color32 c = under(x, y);
+        if (c.a != plain.a || std::abs(c.r - plain.r) > 8 || std::abs(c.g - plain.g) > 8 || std::abs(c.b - plain.b) > 8) {
+          if (++off == 1) ADD_FAILURE() << "a star or the rim under the letters at " << x << "," << y;
+        }
+      }
+    EXPECT_EQ(off, 0);
+    float best = ContrastRatio(text->color, plain.ToColor());
+    if (const auto* rim = line->gameObject().GetComponent<engine::Outline>()) best = std::max(best, ContrastRatio(rim->effectColor, plain.ToColor()));
+    EXPECT_GE(best, 3.0f) << "reads on the band";
   }
 }
 

@@ -321,8 +321,10 @@ TEST_F(SuccessViewTest, TheBoxCountReadsOnTheFillAndOnTheTrack) {
   }
 }
 
-// Wherever the bar's fill ends, its edge does not run through the count: where the edge passes under the
-// count's drawn width, the count stands on an opaque backing, drawn over the fill and under the count.
+// Wherever the bar's fill ends, its edge shows: nothing drawn over the fill (the count, its backing, the
+// box) covers the edge at any step short of the last, so each win visibly moves it on. Nor does the edge
+// run through the count: where it passes under the count's drawn width, the count stands on an opaque
+// backing, drawn over the fill and under the count.
 TEST_F(SuccessViewTest, TheBarsFillEdgeNeverCutsThroughTheCount) {
   SetBoxes(R"({"id":1001,"Count":10,"reward":"1001|50"})");
   for (int wins = 1; wins < 10; ++wins) {
@@ -339,13 +341,21 @@ TEST_F(SuccessViewTest, TheBarsFillEdgeNeverCutsThroughTheCount) {
     fill.rectTransform()->GetWorldCorners(f);
     count.rectTransform()->GetWorldCorners(t);
     const float edge = f[0].x + (f[2].x - f[0].x) * fill.fillAmount();
+    const engine::Transform& bar = *fill.transform().parent();
+    for (size_t i = static_cast<size_t>(fill.transform().GetSiblingIndex()) + 1; i < bar.childCount(); ++i) {
+      const engine::GameObject& over = bar.GetChild(i)->gameObject();
+      if (!over.activeInHierarchy() || !over.rectTransform()) continue;
+      engine::Vector3 o[4];
+      over.rectTransform()->GetWorldCorners(o);
+      const float level = (f[0].y + f[2].y) * 0.5f;
+      EXPECT_FALSE(edge > o[0].x && edge < o[2].x && level > o[0].y && level < o[2].y) << over.name() << " hides the fill's edge";
+    }
     const float mid = (t[0].x + t[2].x) * 0.5f, half = count.preferredWidth() * 0.5f * (t[2].x - t[0].x) / count.rectTransform()->rect().width;
     if (edge < mid - half || edge > mid + half) {
       view->CloseView(false);
       Step(2);
       continue;  // the edge lies clear of the count
     }
-    const engine::Transform& bar = *fill.transform().parent();
     const int under = count.transform().GetSiblingIndex(), over = fill.transform().GetSiblingIndex();
     const engine::Image* backing = nullptr;
     for (int i = over + 1; i < under; ++i) {

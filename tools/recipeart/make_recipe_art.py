@@ -646,6 +646,12 @@ def label(name, pos, size, value="", font=30, colour="#5A3A1EFF", key=None, acti
     return node(name, rect(pos, size), comps, active=active)
 
 
+def outlined(node_, colour):
+    """A label with a dark rim round its letters, for a light text on a light picture."""
+    node_["components"].append(comp("Outline", effectColor=colour, effectDistance=[2, -2]))
+    return node_
+
+
 def cell_layout(root, fields_prefix=""):
     """The recipe cell; fields_prefix is the path of the cell inside another layout."""
     p = fields_prefix
@@ -889,8 +895,8 @@ def complete_view():
                     node("Light", rect((0, 0), (340, 340)), [image("ui_cb_glow"), anim([light])]),
                     node("cookbookIcon", rect((0, 0), (130, 130)), [image("recipe_lemon_cake")])]),
                 node("Bravo", rect((0, -200), (390, 150)), [image("ui_cb_bravo"), anim([bravo_begin, bravo_idle, bravo_over])], [
-                    label("BravoText", (0, 24), (340, 64), "", 36, "#FFFFFFFF", "Reci_Complete"),
-                    label("NameText", (0, -30), (340, 44), "", 28, "#7A3A12FF")]),
+                    outlined(label("BravoText", (0, 10), (340, 44), "", 36, "#FFFFFFFF", "Reci_Complete"), "#7A3A12FF"),
+                    label("NameText", (0, -28), (340, 36), "", 28, "#7A3A12FF")]),
                 node("ClaimBtn", rect((0, -370), (240, 84)), [comp("CanvasGroup"), image("ui_cb_btn_green", raycast=True),
                                                                comp("Button")], [
                     label("Label", (0, 0), (220, 56), "", 32, "#FFFFFFFF", "Claim_sign")]),
