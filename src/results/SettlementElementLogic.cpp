@@ -14,6 +14,7 @@
 #include "restaurant/ICookBookVO.h"
 #include "restaurantevents/pizza/TakeawayModel.h"
 #include "results/SuccessViewLogic.h"
+#include "ui/ParticlePlayHelper.h"
 
 namespace {
 constexpr const char* kCoinSprite = "common_gold_big_new";
@@ -88,8 +89,13 @@ void SettlementElementLogic::PlayCountUp() {
                                    if (engine::Text* lb = ElementLb.Get())
                                      lb->text = "+" + std::to_string(ItemVo.num);  // what is paid
                                    if (engine::Animation* a = anim.Get()) a->Play("SettlementElement_begin2_ani");
-                                   if (engine::Text* lb = ElementLb.Get())
-                                     engine::Layout::Instantiate("Prefab/Effect/effect_ui_shoujifankui2", &lb->transform());
+                                   if (engine::Text* lb = ElementLb.Get()) {
+                                     // A short flash under the count; it hides itself once played.
+                                     engine::GameObject* fx = engine::Layout::Instantiate(
+                                         "Prefab/Effect/effect_ui_shoujifankui2", &lb->transform());
+                                     if (auto* helper = fx ? fx->GetComponent<Orv::ParticlePlayHelper>() : nullptr)
+                                       helper->PlayFx(&lb->transform(), kFlashSeconds);
+                                   }
                                  }),
       kCountUpDelay, 1, -1);
 }

@@ -24,6 +24,8 @@ class SettlementElementLogic : public engine::Component {
   // Indexed by the grid's row count minus 1.
   static constexpr PropScale propScals[3] = {{45, 1.1f, 1.1f}, {40, 1.0f, 0.9f}, {35, 0.85f, 0.75f}};
   static constexpr float kCountUpDelay = 0.4f;
+  // How long the count-up's flash under the count plays.
+  static constexpr float kFlashSeconds = 0.6f;
 
   engine::Handle<engine::Image> ElementIcon;
   engine::Handle<engine::Text> ElementLb;

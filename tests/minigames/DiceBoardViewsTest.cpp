@@ -573,12 +573,15 @@ TEST_F(DiceBoardViewsTest, TheGiftRowsFollowTheVideosAndTheGoldRoad) {
   RichmanGiftItemLogic& dice = *v->rows[2];
   EXPECT_EQ(video.lbVideoNum->text, "0");
   EXPECT_FALSE(video.btnVideo->interactable());
+  EXPECT_EQ(video.btnVideo->image()->overrideSprite.name(), "ui_richman_btn_grey") << "no video left: greyed";
   EXPECT_EQ(v->lbDoubleDiceTime->text, "00:00");
   EXPECT_TRUE(road.btnBuy->interactable());
   EXPECT_TRUE(dice.btnBuy->interactable());
   EXPECT_FALSE(road.btnVideo->gameObject().activeSelf());
   Gifts().VerifyOrderCallback(*road.giftShopVO);
   EXPECT_FALSE(road.btnBuy->interactable()) << "bought: greyed at once";
+  EXPECT_EQ(road.btnBuy->image()->overrideSprite.name(), "ui_richman_btn_grey");
+  EXPECT_NE(dice.btnBuy->image()->overrideSprite.name(), "ui_richman_btn_grey") << "still for sale";
   // A video's reward: 30 minutes of double dice.
   Gifts().richManGiftVO.todayWatchVideoNum = {0, 0};
   video.VideoReward();

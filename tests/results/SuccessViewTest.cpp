@@ -208,6 +208,35 @@ TEST_F(SuccessViewTest, HalvedPizzaShowsItsShareThenCountsUpToWhatIsPaid) {
   }
 }
 
+// The count-up's flash under a doubled count draws a picture and goes once it has played: a plain tinted
+// block stayed over the "+2" for as long as the screen was open.
+TEST_F(SuccessViewTest, ADoubledCountFlashesAPictureThatGoesAgain) {
+  ObjectManager::GetInstance().takeawayModel->modelDataVO.buffData.doubleItemBuff =
+      Orv::TimeManager::GetTimeStamp(true) + 600;
+  SuccessViewLogic* view = Open({ItemVO(1016, 2), ItemVO(1021, 2)});
+  ASSERT_NE(view, nullptr);
+  ASSERT_EQ(view->collectDic.size(), 2u);
+  StepSeconds(1.1f + 0.5f + 0.1f + SettlementElementLogic::kCountUpDelay + 0.1f);
+  for (const auto& entry : view->collectDic) {
+    SettlementElementLogic* cell = entry.first.Get();
+    SCOPED_TRACE(cell->ItemVo.id);
+    EXPECT_EQ(cell->ElementLb->text, "+2");
+    const auto flashes = cell->ElementLb->gameObject().GetComponentsInChildren<engine::Image>();
+    ASSERT_FALSE(flashes.empty()) << "the count-up flashes under its count";
+    for (const engine::Image* image : flashes) {
+      EXPECT_TRUE(image->sprite.IsKnown()) << image->gameObject().name() << ": a picture, not a plain block";
+    }
+  }
+  StepSeconds(1.5f);
+  for (const auto& entry : view->collectDic) {
+    SCOPED_TRACE(entry.first->ItemVo.id);
+    EXPECT_TRUE(entry.first->ElementLb->gameObject().GetComponentsInChildren<engine::Image>().empty())
+        << "the flash has played and gone";
+  }
+  view->CloseView(false);
+  Step(2);
+}
+
 TEST_F(SuccessViewTest, BoxFillsOneWinAtATimeOpensOnTheLastAndKeepsTheLastRow) {
   SetBoxes(R"({"id":1001,"Count":3,"reward":"1001|50;1004|5"},{"id":1002,"Count":1,"reward":"1001|20"})");
   struct BoxStep {

@@ -362,11 +362,15 @@ def shadow(color="#2B601433"):
     return {"type": "Shadow", "fields": {"effectColor": color, "effectDistance": [0, -3]}}
 
 
-def ani_btn(name, pos, size, sprite, comp, method, children=None, arg=None, target=""):
+def ani_btn(name, pos, size, sprite, comp, method, children=None, arg=None, target="", disabled=None):
     call = {"target": target, "comp": comp, "method": method}
     if arg is not None:
         call["arg"] = arg
-    return node(name, pos, size, [img(sprite, WHITE, True), {"type": "AniButton", "fields": {"onClick": [call]}}], children)
+    fields = {"onClick": [call]}
+    if disabled:
+        # Swaps its face for `disabled` while it cannot be pressed (a button at the layout's root level).
+        fields.update({"transition": 2, "spriteState": {"disabledSprite": disabled}, "targetGraphic": ref(name, "Image")})
+    return node(name, pos, size, [img(sprite, WHITE, True), {"type": "AniButton", "fields": fields}], children)
 
 
 def ref(path, comp=None):
@@ -457,7 +461,7 @@ def board_view():
         # The decoration flags hang between the round buttons and the count-down, under neither.
         node("TopEffectFlags1", (-196, -26), (72, 30), [img("ui_richman_flags")]),
         node("TopEffectFlags2", (196, -26), (72, 30), [img("ui_richman_flags")]),
-        label("LabTitle", (0, 24), (420, 48), 34, WHITE, extra=[outline("#2A5A98FF")]),
+        label("LabTitle", (0, 24), (420, 48), 34, "#1E3D6EFF", extra=[outline("#FFFFFFFF")]),
         node("timeBg", (0, -26), (280, 34), [img("ui_richman_time_bg")], [label("CountDownTimeText", (0, 0), (270, 30), 22, WHITE)]),
         ani_btn("CloseBtn", (270, 4), (60, 60), "ui_richman_btn_close", logic, "OnClickCloseRichman"),
         ani_btn("HelpBtn", (-270, 4), (60, 60), "ui_richman_btn_help", logic, "OnClickHelp"),
@@ -563,13 +567,16 @@ def gift_item():
         label("lbTitleGoldRoad", (-70, 44), (340, 44), 28, align=3),
         label("lbTitleGoldDice", (-70, 44), (340, 44), 28, align=3),
         label("lbTips", (-70, -16), (340, 80), 20, align=3),
+        # Both buttons turn grey while they cannot be pressed (no video left today, no product, bought).
         ani_btn("btnVideo", (170, -10), (170, 76), "ui_richman_btn_green", logic, "OnClickVideo", [
             # the film mark at the left, "watch" right of it, the count's badge at the top right
             prefabnodes.film_mark(36, 8, 0),
             label("lbAD", (8, 3), (100, 56), 24, WHITE, extra=[outline("#3C7A28FF")]),
-            node("numBg", (64, 30), (44, 32), [img("ui_richman_red_point")], [label("lbVideoNum", (0, 0), (40, 30), 20, WHITE)])]),
+            node("numBg", (64, 30), (44, 32), [img("ui_richman_red_point")], [label("lbVideoNum", (0, 0), (40, 30), 20, WHITE)])],
+                disabled="ui_richman_btn_grey"),
         ani_btn("btnBuy", (170, -10), (170, 76), "ui_richman_btn_green", logic, "OnClickBuy", [
-            label("lbPrice", (0, 3), (150, 56), 26, WHITE, extra=[outline("#56952A80"), shadow("#2B601433")])]),
+            label("lbPrice", (0, 3), (150, 56), 26, WHITE, extra=[outline("#56952A80"), shadow("#2B601433")])],
+                disabled="ui_richman_btn_grey"),
     ]
     children[-1]["children"][0]["components"][0]["fields"]["text"] = "$0.99"
     fields = {"isFullScene": False}

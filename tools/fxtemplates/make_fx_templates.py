@@ -79,6 +79,7 @@ EFFECTS = {
     "effect_challengestar": ("burst", 120, "#FFF07AC0", 0.8, 0.6),
     "Effect_LimitStepCount_lizituowei_1": ("trail", 50, "#7AE8FFD0", 0.5, 0.3),
     "effect_ui_shoujifankui": ("burst", 120, "#A6FFB8C0", 0.6, 0.5),
+    "effect_ui_shoujifankui2": ("burst", 70, "#FFE9A0C0", 0.6, 0.5),
     "effect_shucaishouji_fankui": ("burst", 120, "#9AE86AC0", 0.6, 0.5),
     "effect_shucaishouji_tuowei": ("trail", 60, "#9AE86AD0", 0.6, 0.4),
     "caipu_ani": ("glow", 140, "#FFC890A0", 1.0, 0.8),
