@@ -4,8 +4,11 @@
 // server's save, the arrival pays the order, and after a restart the orders are the same and the car
 // resumes part-way along its path. A first visit, opened by the home queue, plays the screen's tutorial:
 // its finger is drawn on the tutorial's customer and a tap where it points ends the tutorial; a screen
-// closed under its tutorial ends it, and the next opening plays it again.
+// closed under its tutorial ends it, and the next opening plays it again; after it, a Deliver for more
+// pizzas than in hand answers with the not-enough pop-up whichever customer is chosen.
 #include <gtest/gtest.h>
+
+#include <map>
 
 #include "core/CustomEvent.h"
 #include "core/EventManager.h"
@@ -19,6 +22,7 @@
 #include "home/TopUIViewLogic.h"
 #include "level/GameUIViewLogic.h"
 #include "level/GameViewLogic.h"
+#include "level/StarLackAlertViewLogic.h"
 #include "player/ItemDataModel.h"
 #include "restaurantevents/pizza/TakeawayCarUILogic.h"
 #include "restaurantevents/pizza/TakeawayHeadUILogic.h"
@@ -369,6 +373,48 @@ TEST_F(PizzaTutorialRunTest, AScreenClosedUnderItsTutorialEndsItAndTheNextOpenin
   TakeawayHeadUILogic* head = WaitForTheTutorialsTap(*screen);
   ASSERT_NE(head, nullptr) << "the tutorial plays again on the screen opened again";
   TapWhereTheFingerPointsEndsTheTutorial(FingerTipOn(*head));
+}
+
+// Opened from its icon, as a player does on the first visit: once the tutorial is over, a Deliver for an
+// order bigger than the pizzas in hand answers with the not-enough pop-up, for each customer tried.
+TEST_F(PizzaTutorialRunTest, AfterTheTutorialDeliverWithTooFewPizzasAnswersForEachCustomer) {
+  MainUIViewLogic* home = ToHomeBeforeThePizzaTutorial();
+  ASSERT_NE(home, nullptr);
+  for (int i = 0; i < 40 && !Showing<TakeawayViewLogic>(); ++i)
+    CloseQueuedViews([](Orv::BaseViewLogic& v) { return dynamic_cast<TakeawayViewLogic*>(&v) != nullptr; }, 1);
+  if (auto* queued = Showing<TakeawayViewLogic>()) queued->CloseView();
+  Frames(30);
+  CloseQueuedViews();
+  TakeawayViewLogic* screen = OpenFromIcon(*home);
+  ASSERT_NE(screen, nullptr);
+  TakeawayHeadUILogic* head = WaitForTheTutorialsTap(*screen);
+  ASSERT_NE(head, nullptr);
+  TapWhereTheFingerPointsEndsTheTutorial(FingerTipOn(*head));
+  Frames(60);
+  int tried = 0;
+  for (const auto& [spot, order] : std::map(Pizza().modelDataVO.npcDataDic.begin(), Pizza().modelDataVO.npcDataDic.end())) {
+    if (order.state != 0) continue;
+    const TakeawayModelNpcConfigData* row = Pizza().GetNpcConfig(order.id);
+    ASSERT_NE(row, nullptr);
+    SCOPED_TRACE("spot " + std::to_string(spot));
+    Pizza().m_OwnItemNum = row->consumeNum - 1;
+    if (screen->SelectedSpot() != spot) {
+      Tap(*screen->npcPosNodeArr[spot]->GetChild(0)->gameObject().GetComponent<TakeawayHeadUILogic>()->ContentNode, 1);
+      ASSERT_TRUE(Wait([&] { return screen->SelectedSpot() == spot; }, 60 * 5));
+    }
+    Frames(60);
+    ASSERT_TRUE(screen->BtnDeliver.Get() && screen->BtnDeliver->activeInHierarchy());
+    Tap(*screen->BtnDeliver, 1);
+    Wait([] { return Showing<StarLackAlertViewLogic>() != nullptr; }, 60 * 3);
+    StarLackAlertViewLogic* lack = Showing<StarLackAlertViewLogic>();
+    ASSERT_NE(lack, nullptr) << "Deliver with " << Pizza().m_OwnItemNum << " of " << row->consumeNum << " pizzas answers";
+    Frames(60);
+    lack->OnClickClose();
+    ASSERT_TRUE(Wait([] { return Showing<StarLackAlertViewLogic>() == nullptr; }, 60 * 3));
+    Frames(30);
+    ++tried;
+  }
+  EXPECT_GE(tried, 2);
 }
 
 }  // namespace
