@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "activities/CommonGiftViewLogic.h"
 #include "activities/IceBreakerGiftModel.h"
 #include "activities/IceGiftViewLogic.h"
 #include "core/ObjectManager.h"
@@ -42,7 +43,12 @@ using B = MainUIButtonType;
 
 class HomeButtonQueueRunTest : public StoreRunTestFixture {
  protected:
-  std::vector<std::string> ServerArgs() const override { return RunScriptSeedArgs(); }
+  // Every event scripts/run seeds, and a coin pack on sale.
+  std::vector<std::string> ServerArgs() const override {
+    std::vector<std::string> args = RunScriptSeedArgs();
+    args.insert(args.end(), {"--activities", std::string(YELVO_SOURCE_DIR) + "/tests/e2e/coin_pack_seed.json"});
+    return args;
+  }
   template <class T>
   static Orv::BaseViewLogic* ShowingOf() {
     return Showing<T>();
@@ -94,6 +100,7 @@ TEST_F(HomeButtonQueueRunTest, AWindowOpenedFromItsButtonIsNotOpenedAgainByTheQu
       {MainPopId::PUZZLE_VIEW, B::PuzzlePassIcon_Left, &ShowingOf<PuzzlePassViewLogic>},
       {MainPopId::PIG_BANK, B::PiggyBankIconUIView_Right, &ShowingOf<PiggyBankShowViewLogic>},
       {MainPopId::ICE_GIFT, B::IceGiftIconUIView_Right, &ShowingOf<IceGiftViewLogic>},
+      {MainPopId::COMMON_GOLD_GIFT, B::CommonGiftIconUIView_Right, &ShowingOf<CommonGiftViewLogic>},
       {MainPopId::REMOVE_ADS_LimitedGift, B::NoAdsLimitedGiftIcon_Right, &ShowingOf<RemoveADsGiftViewLogic>},
       {MainPopId::TASK, B::None, &ShowingOf<TaskViewLogic>},
   };
