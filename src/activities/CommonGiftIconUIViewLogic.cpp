@@ -1,10 +1,28 @@
 #include "activities/CommonGiftIconUIViewLogic.h"
 
 #include "activities/CommonActivityGiftBaseModel.h"
+#include "activities/CommonDiamondGiftModel.h"
 #include "activities/CommonGiftViewLogic.h"
+#include "activities/CommonGoldGiftModel.h"
+#include "activities/CommonMixtureGiftModel.h"
+#include "activities/CommonPropGiftModel.h"
 #include "activities/GiftViewSupport.h"
+#include "core/ObjectManager.h"
 #include "core/UserEventType.h"
+#include "home/MainPopManager.h"
 #include "ui/ViewManager.h"
+
+namespace {
+// The home queue's id of a pack's offer.
+MainPopId PopIdOf(const CommonActivityGiftBaseModel* model) {
+  const ObjectManager& m = ObjectManager::GetInstance();
+  if (model == m.commonGoldGiftModel.get()) return MainPopId::COMMON_GOLD_GIFT;
+  if (model == m.commonDiamondGiftModel.get()) return MainPopId::COMMON_DIAMOND_GIFT;
+  if (model == m.commonPropGiftModel.get()) return MainPopId::COMMON_PROP_GIFT;
+  if (model == m.commonMixtureGiftModel.get()) return MainPopId::COMMON_MIXTURE_GIFT;
+  return MainPopId::None;
+}
+}  // namespace
 
 std::string CommonGiftIconUIViewLogic::IconSprite(int type) const { return CommonGiftViewLogic::LooksOf(type).iconPath; }
 
@@ -46,5 +64,7 @@ void CommonGiftIconUIViewLogic::OnClickUI() {
   auto data = std::make_shared<CommonGiftViewData>();
   data->dataModel = dataModel;
   data->state = 2;
+  // Opened by hand, the offer spends the showing the home queue holds for it: closed, it stays closed.
+  MainPopManager::Instance().OpenedByThePlayer(PopIdOf(dataModel));
   Orv::ViewManager::Instance().ShowView<CommonGiftViewLogic>(data, Orv::ViewManager::ViewLayer::NORMAL, true);
 }

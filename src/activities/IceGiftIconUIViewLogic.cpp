@@ -5,6 +5,7 @@
 #include "activities/IceGiftViewLogic.h"
 #include "core/ObjectManager.h"
 #include "core/UserEventType.h"
+#include "home/MainPopManager.h"
 #include "ui/AniButton.h"
 #include "ui/ViewManager.h"
 
@@ -51,5 +52,7 @@ void IceGiftIconUIViewLogic::OnClickUI() {
   if (IsMutipleTouch()) return;
   auto data = std::make_shared<IceGiftViewData>();
   data->state = 2;
+  // Opened by hand, the window spends the showing the home queue holds for it: closed, it stays closed.
+  MainPopManager::Instance().OpenedByThePlayer(MainPopId::ICE_GIFT);
   Orv::ViewManager::Instance().ShowView<IceGiftViewLogic>(data, Orv::ViewManager::ViewLayer::NORMAL, true);
 }

@@ -185,6 +185,10 @@ void MainPopManager::AddMainPop(const MainPopCheckData& popData, int32_t param) 
 
 void MainPopManager::RemoveMainPop(MainPopId popId) { popDic.erase(popId); }
 
+void MainPopManager::OpenedByThePlayer(MainPopId popId) {
+  if (MainPopData* entry = popDic.get(popId)) entry->showNum = std::max(0, entry->showNum - 1);
+}
+
 void MainPopManager::PopShowUpdate(bool isDelay) {
   for (;;) {
     const MainPopId id = PopShowUpdatePopId();

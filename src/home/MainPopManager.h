@@ -27,6 +27,10 @@ class MainPopManager {
   // Queues or updates the request of its id; param is kept and not read.
   void AddMainPop(const MainPopCheckData& popData, int32_t param);
   void RemoveMainPop(MainPopId popId);
+  // The player opened the id's window from its own button: the showing the queue holds for it is spent
+  // (as if the queue had opened it), so its close does not open it again; the entry stays and takes no
+  // further ordinary request of the id in this visit.
+  void OpenedByThePlayer(MainPopId popId);
   // Opens the next due pop-up when the situation allows; with isDelay it opens after 0.8 s behind the
   // touch blocker. At most one opens per call; entries dropped by the per-visit limit are skipped.
   void PopShowUpdate(bool isDelay);

@@ -126,6 +126,8 @@ void MainUIViewLogic::showTaskView() {
   if (Storying()) return;
   toTaskType = 1;
   SendMainUi(0);
+  // Opened by hand, the panel spends the showing the home queue holds for it: closed, it stays closed.
+  MainPopManager::Instance().OpenedByThePlayer(MainPopId::TASK);
   TaskViewLogic::Show();
 }
 

@@ -6,6 +6,7 @@
 #include "core/ObjectManager.h"
 #include "core/TimeManager.h"
 #include "core/UserEventType.h"
+#include "home/MainPopManager.h"
 #include "home/RedPointConditionType.h"
 #include "player/LocalizedLang.h"
 #include "seasonevents/PuzzlePassModel.h"
@@ -83,6 +84,8 @@ void PuzzlePassIconLogic::_setDifferentPuzzleIcon() {
 
 void PuzzlePassIconLogic::OnClickUI() {
   if (IsMutipleTouch() || !puzzlePassModel) return;
+  // Opened by hand, the window spends the showing the home queue holds for it: closed, it stays closed.
+  MainPopManager::Instance().OpenedByThePlayer(MainPopId::PUZZLE_VIEW);
   puzzlePassModel->ShowPuzzlePassView(std::make_shared<PuzzlePassViewData>(1));
 }
 

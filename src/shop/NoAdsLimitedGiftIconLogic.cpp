@@ -44,5 +44,7 @@ void NoAdsLimitedGiftIconLogic::OnUpdateTime(int, const engine::EventData&) {
 
 void NoAdsLimitedGiftIconLogic::OnClickGiftIcon() {
   if (IsMutipleTouch()) return;
+  // Opened by hand, the window spends the showing the home queue holds for it: closed, it stays closed.
+  MainPopManager::Instance().OpenedByThePlayer(MainPopId::REMOVE_ADS_LimitedGift);
   Orv::ViewManager::Instance().ShowView<RemoveADsGiftViewLogic>(nullptr, Orv::ViewManager::ViewLayer::POP, true);
 }

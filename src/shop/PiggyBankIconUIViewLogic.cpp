@@ -7,6 +7,7 @@
 #include "engine/anim/AnimationClip.h"
 #include "engine/anim/AnimationState.h"
 #include "engine/text/NumberFormat.h"
+#include "home/MainPopManager.h"
 #include "player/LocalizedLang.h"
 #include "shop/OfferViewSupport.h"
 #include "shop/PiggyBankModel.h"
@@ -142,5 +143,7 @@ void PiggyBankIconUIViewLogic::OnClickUI() {
   if (IsMutipleTouch()) return;
   auto data = std::make_shared<PiggyBankShowViewData>();
   data->state = parameter == 1 ? 3 : 2;
+  // Opened by hand, the window spends the showing the home queue holds for it: closed, it stays closed.
+  MainPopManager::Instance().OpenedByThePlayer(MainPopId::PIG_BANK);
   Orv::ViewManager::Instance().ShowView<PiggyBankShowViewLogic>(data, Orv::ViewManager::ViewLayer::NORMAL, true);
 }

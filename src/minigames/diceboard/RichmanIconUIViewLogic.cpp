@@ -48,6 +48,6 @@ void RichmanIconUIViewLogic::OnClickUI() {
   auto data = std::make_shared<RichmanViewData>();
   data->state = 2;
   // Opened by hand, the board spends a showing the home queue still holds for it: closed, it stays closed.
-  MainPopManager::Instance().RemoveMainPop(MainPopId::RICHMAN);
+  MainPopManager::Instance().OpenedByThePlayer(MainPopId::RICHMAN);
   Orv::ViewManager::Instance().ShowView<RichmanViewLogic>(data, Orv::ViewManager::ViewLayer::NORMAL, true);
 }

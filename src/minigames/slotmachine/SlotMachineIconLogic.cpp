@@ -4,6 +4,7 @@
 #include "core/ObjectManager.h"
 #include "core/UserEventType.h"
 #include "engine/base/Time.h"
+#include "home/MainPopManager.h"
 #include "home/RedPointConditionType.h"
 #include "minigames/slotmachine/SlotMachineModel.h"
 #include "minigames/slotmachine/SlotMachineViewLogic.h"
@@ -27,5 +28,7 @@ void SlotMachineIconLogic::Update() {
 
 void SlotMachineIconLogic::OnClickUI() {
   if (IsMutipleTouch()) return;
+  // Opened by hand, the window spends the showing the home queue holds for it: closed, it stays closed.
+  MainPopManager::Instance().OpenedByThePlayer(MainPopId::SLOTMACHINE);
   Orv::ViewManager::Instance().ShowView<SlotMachineViewLogic>(nullptr, Orv::ViewManager::ViewLayer::NORMAL, true);
 }

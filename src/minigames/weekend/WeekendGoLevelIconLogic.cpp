@@ -94,11 +94,14 @@ void WeekendGoLevelIconLogic::OnClickWeekendGoLevelIcon() {
   if (IsMutipleTouch()) return;
   const int32_t section = static_cast<int32_t>(WeekendIconModel().GetCurActivitySection());
   Orv::ViewManager& views = Orv::ViewManager::Instance();
+  // Opened by hand, the window spends the showing the home queue holds for it: closed, it stays closed.
   if (section == 1) {
+    MainPopManager::Instance().OpenedByThePlayer(MainPopId::WeekendGoLevel_preHot);
     auto data = std::make_shared<WeekendGoLevelPreViewData>();
     data->isClickOpen = true;
     views.ShowView<WeekendGoLevelPreViewLogic>(data, Orv::ViewManager::ViewLayer::NORMAL, true);
   } else if (section == 2 || section == 3) {
+    MainPopManager::Instance().OpenedByThePlayer(MainPopId::WeekendGoLevel);
     auto data = std::make_shared<WeekendGoLevelViewLogicData>();
     data->isClickOpen = true;
     views.ShowView<WeekendGoLevelViewLogic>(data, Orv::ViewManager::ViewLayer::NORMAL, true);

@@ -4,6 +4,7 @@
 #include "core/ObjectManager.h"
 #include "core/UserEventType.h"
 #include "engine/scene/GameObject.h"
+#include "home/MainPopManager.h"
 #include "restaurantevents/EventParams.h"
 #include "restaurantevents/diningcar/DiningCarModel.h"
 #include "restaurantevents/diningcar/DiningCarViewLogic.h"
@@ -37,5 +38,7 @@ void DiningCarIconViewLogic::OnClickUI() {
   if (IsMutipleTouch()) return;
   auto data = std::make_shared<DiningCarViewData>();
   data->state = 2;
+  // Opened by hand, the window spends the showing the home queue holds for it: closed, it stays closed.
+  MainPopManager::Instance().OpenedByThePlayer(MainPopId::DINING_CAR);
   Orv::ViewManager::Instance().ShowView<DiningCarViewLogic>(data, Orv::ViewManager::ViewLayer::NORMAL, true);
 }

@@ -32,6 +32,6 @@ void TakeawayIconUIViewLogic::OnClickUI() {
   auto data = std::make_shared<TakeawayViewData>();
   data->state = 2;
   // Opened by hand, the screen spends a showing the home queue still holds for it: closed, it stays closed.
-  MainPopManager::Instance().RemoveMainPop(MainPopId::TAKEAWAY);
+  MainPopManager::Instance().OpenedByThePlayer(MainPopId::TAKEAWAY);
   Orv::ViewManager::Instance().ShowView<TakeawayViewLogic>(data, Orv::ViewManager::ViewLayer::NORMAL, true);
 }
