@@ -396,11 +396,23 @@ void TopUIViewLogic::ApplyVisibility() {
       if (engine::GameObject* g = extras.ChallengeIconGo.Get()) g->SetActive(!second);
     }
   }
-  // The bar's undrawn plate keeps the town from being tapped through the gaps between its items; with no
+}
+
+void TopUIViewLogic::UpdatePlate() {
+  // The bar's undrawn plate keeps the town from being tapped through the gaps between its items. With no
   // item showing there is nothing to shield, and a window's own button under the bar (a preview's back
-  // arrow) takes the press.
-  if (engine::Transform* bar = transform().Find("Bar"))
-    if (auto* plate = bar->gameObject().GetComponent<engine::Image>()) plate->raycastTarget = !list.empty();
+  // arrow) takes the press; over a full screen (a level, the shop) the town is hidden and the screen's
+  // own buttons beside the items take it.
+  engine::Transform* bar = transform().Find("Bar");
+  auto* plate = bar ? bar->gameObject().GetComponent<engine::Image>() : nullptr;
+  if (!plate) return;
+  bool above = false, overAScreen = false;
+  for (const auto& h : Orv::ViewManager::Instance().GetViewLogicList()) {
+    const Orv::BaseViewLogic* v = h.Get();
+    if (v == this) above = true;
+    else if (above && v && v->isFullScene && !v->IsClosed() && v->gameObject().activeInHierarchy()) overAScreen = true;
+  }
+  plate->raycastTarget = !CurrentList().empty() && !overAScreen;
 }
 
 std::optional<engine::Rect> TopUIViewLogic::BarScreenArea() {
@@ -718,4 +730,5 @@ void TopUIViewLogic::Update() {
     isAddIconChange = false;
     ApplyAddIcons();
   }
+  UpdatePlate();
 }

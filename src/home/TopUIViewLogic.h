@@ -147,6 +147,7 @@ class TopUIViewLogic : public Orv::BaseViewLogic {
   std::map<TopUIInfoType, bool> m_AllSubVisible;
   int m_CollectionItemID = 0;
   void ApplyVisibility();
+  void UpdatePlate();  // the undrawn plate takes the taps between the items only over the town
   void ApplyPositions();
   void FitTitle(float countersLeft);
   // The bar's row is laid out for a screen kLayoutWidth units wide: on a narrower canvas (a phone taller

@@ -7,6 +7,7 @@
 #include <array>
 #include <filesystem>
 #include <memory>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -22,6 +23,7 @@
 #include "engine/store/Files.h"
 #include "engine/store/PlayerPrefs.h"
 #include "engine/text/Utf8.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransformUtility.h"
@@ -49,7 +51,11 @@
 #include "wordpuzzle/LetterObject.h"
 #include "tasks/panel/TaskViewLogic.h"
 #include "core/GameConst.h"
+#include "home/CommonRewardViewLogic.h"
 #include "home/MainPopManager.h"
+#include "home/TopUIViewLogic.h"
+#include "platform/SDKManager.h"
+#include "shop/UserADDataModel.h"
 #include "support/OpenView.h"
 #include "tasks/panel/TaskViewData.h"
 
@@ -753,6 +759,61 @@ TEST_F(LevelPlayTest, LeavingARunningLevelSchedulesTheWordNoticeAndComingBackWit
   engine::Application::Get().Pause(false);
   Frames(1);
   EXPECT_TRUE(NoticeBridge::Read().empty());
+}
+
+// The video button's coins in a level: over the second level (its pause button shows), the top bar
+// shows its coin counter, clear of the level's own buttons; the coins of the video fly to it and it
+// counts up to the new total.
+TEST_F(LevelPlayTest, TheVideosCoinsFlyToTheCoinCounterOverTheLevelAndCountUp) {
+  ASSERT_NE(PlayFromTitle(), nullptr);
+  std::vector<int> homeAfter;
+  PlayLevel(1, homeAfter);
+  if (HasFatalFailure()) return;
+  if (!homeAfter.empty()) ObjectManager::GetInstance().gameDataModel->DoPlayStageLogic();
+  FramesUntil([] { return Drawing(2); }, 60 * 20);
+  ASSERT_TRUE(Drawing(2));
+  GameUIViewLogic* ui = OpenView<GameUIViewLogic>();
+  Frames(120);
+  if (std::getenv("YELVO_SCREENSHOT_DIR")) Snapshot("level2_top_bar.png");
+  TopUIViewLogic* top = OpenView<TopUIViewLogic>();
+  ASSERT_NE(top, nullptr);
+  engine::GameObject* counter = top->nodes.GoldNode.Get() ? &top->nodes.GoldNode->gameObject() : nullptr;
+  ASSERT_NE(counter, nullptr);
+  EXPECT_TRUE(counter->activeInHierarchy()) << "the coin counter shows in the level";
+  const std::array<float, 4> box = ScreenBox(counter->transform());
+  for (engine::Button* b : ui->gameObject().GetComponentsInChildren<engine::Button>()) {
+    if (!b->gameObject().activeInHierarchy()) continue;
+    const std::array<float, 4> o = ScreenBox(b->transform());
+    EXPECT_FALSE(box[0] < o[2] && o[0] < box[2] && box[1] < o[3] && o[1] < box[3])
+        << "the coin counter lies over the level's " << b->gameObject().name();
+  }
+  EXPECT_TRUE(ui->Set.Get() && ui->Set->activeInHierarchy()) << "the pause button shows";
+  // The player has videos left and the advert is ready: a tap on the video button, watched to the end.
+  ObjectManager::GetInstance().userADDataModel->userADDataVO.dateVideoCount = 2;
+  ui->UpdateADBtnView();
+  SDKManager::Instance().rewardVideoReady = true;
+  ASSERT_TRUE(ui->boosterUi.ADBtn->activeInHierarchy());
+  const int before = ObjectManager::GetInstance().itemDataModel->GetItemNum(static_cast<int>(EItemID::Coin));
+  EXPECT_EQ(top->GoldText->text, std::to_string(before));
+  Tap(ScreenOf(ui->boosterUi.ADBtn->transform()));
+  SDKManager::Instance().FinishRewardVideo(true);
+  CommonRewardViewLogic* reward = nullptr;
+  FramesUntil([&] { return (reward = OpenView<CommonRewardViewLogic>()) != nullptr; }, 60 * 2);
+  ASSERT_NE(reward, nullptr) << "the coins fly";
+  const engine::Transform* target = reward->moveTarget.Get();
+  while (target && target != &counter->transform()) target = target->parent();
+  EXPECT_NE(target, nullptr) << "to the bar's coin counter";
+  engine::Handle<CommonRewardViewLogic> flying(reward);
+  std::set<std::string> shown;
+  FramesUntil([&] {
+    shown.insert(top->GoldText->text);
+    return !flying.Get() && !top->mIsPlayCoinAnim;
+  }, 60 * 6);
+  EXPECT_EQ(top->GoldText->text, std::to_string(before + 25));
+  shown.erase(std::to_string(before));
+  shown.erase(std::to_string(before + 25));
+  EXPECT_FALSE(shown.empty()) << "the counter counts up as the coins land";
+  EXPECT_TRUE(counter->activeInHierarchy());
 }
 
 }  // namespace

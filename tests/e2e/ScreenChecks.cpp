@@ -18,6 +18,7 @@
 #include "engine/ui/Slider.h"
 #include "characters/BubbleViewLogic.h"
 #include "characters/CharacterViewLogic.h"
+#include "home/TopUIViewLogic.h"
 #include "skins/CommonTableViewLogic.h"
 #include "town/TownViewLogic.h"
 #include "ui/CircularListView.h"
@@ -335,6 +336,10 @@ std::vector<ScreenFinding> ScreenChecks::ButtonPlacement() {
       reachable.push_back({s, r});
     } else if (top && !top->transform().IsChildOf(s->transform()) && ViewOf(top->gameObject()) == ViewOf(s->gameObject())) {
       out.push_back({"button under button", PathOf(s->gameObject()), "a tap at its centre goes to " + PathOf(top->gameObject())});
+    } else if (const engine::GameObject* hit = hits.empty() ? nullptr : hits.front().gameObject.Get();
+               hit && dynamic_cast<const TopUIViewLogic*>(ViewOf(*hit)) && !dynamic_cast<const TopUIViewLogic*>(ViewOf(s->gameObject()))) {
+      // The top bar stays over the screens: what it shows must not lie on a screen's own button.
+      out.push_back({"button under the top bar", PathOf(s->gameObject()), "a tap at its centre goes to " + PathOf(*hit)});
     } else if (hits.empty() && !onScreen && Intersect(r, screen).Area() > 0) {
       out.push_back({"button off screen", PathOf(s->gameObject()), "at " + Describe(r)});
     }

@@ -111,6 +111,33 @@ TEST_F(TopBarItemsTest, AnEmptyRequestLeavesNothingOfTheBarInSight) {
   TopUIViewLogic::PopSub(&home);
 }
 
+// The bar's undrawn plate takes the taps between its items over the town, so the town is not tapped
+// through the gaps; over a full screen (a level, the dress-up screen) the screen's own buttons beside the
+// items take them, and with no item showing nothing is shielded.
+TEST_F(TopBarItemsTest, ThePlateTakesTheTapsBetweenTheItemsOverTheTownOnly) {
+  const engine::Graphic* plate = top->gameObject().Find("Bar")->GetComponent<engine::Graphic>();
+  ASSERT_NE(plate, nullptr);
+  const struct {
+    std::vector<T> items;
+    bool fullScreen;
+    bool shields;
+  } cases[] = {{TopUIViewLogic::AllSubList, false, true}, {{T::COIN}, true, false}, {{}, false, false}, {{T::MONEY}, false, true}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.items.size() << " items, full screen " << c.fullScreen);
+    engine::GameObject& screen = engine::GameObject::Create("Screen");
+    Orv::BaseViewLogic& view = screen.AddComponent<Orv::BaseViewLogic>();
+    view.isFullScene = c.fullScreen;
+    Orv::ViewManager::Instance().PushViewLogic(&view);
+    TopUIViewLogic::PushSub(TopViewSubCell(&screen, c.items), false);
+    Step();
+    EXPECT_EQ(plate->raycastTarget, c.shields);
+    TopUIViewLogic::PopSub(&screen);
+    Orv::ViewManager::Instance().PopViewLogic(&view);
+    engine::DestroyImmediate(&screen);
+    Step();
+  }
+}
+
 // The menu button opens the home screen's menu: it shows beside the settings button, with the home
 // screen's request only, and is gone (drawn nowhere, so it takes no tap) over a pop-up, a story, a screen
 // with counters of its own, and before any request (a first arrival straight into a story).
