@@ -456,8 +456,29 @@ TEST_F(RewardChestTest, AChestOfOutsideSkinsShowsTheSkinSelectedInTheChooserUnle
 namespace yelvo::test {
 namespace {
 
-// The closed chest shows its lock: below the lid's lower edge the body's middle carries the gold lock
-// plate with a dark keyhole in it (gold, dark, gold down the middle), not only the foot of the plate.
+// Walks down a picture's middle column from `from` rows below its top: true when it crosses the gold lock plate,
+// a dark keyhole in it and the plate again below the hole (not only a plain plate).
+bool KeyholeDownTheMiddle(const engine::Texture2D& tex, int from, int to) {
+  auto gold = [](engine::Color32 c) { return c.a >= 250 && c.r >= 220 && c.g >= 160 && c.b <= 140; };
+  auto dark = [](engine::Color32 c) { return c.a >= 250 && c.r <= 110 && c.g <= 80; };
+  int stage = 0;  // 0 looking for the plate, 1 on the plate, 2 in the keyhole, 3 on the plate below it
+  for (int y = std::max(from, 0); y < to && stage < 3; ++y) {
+    const engine::Color32 c = tex.GetPixel32(tex.width / 2, tex.height - 1 - y);
+    if (stage == 0 && gold(c)) stage = 1;
+    else if (stage == 1 && dark(c)) stage = 2;
+    else if (stage == 2 && gold(c)) stage = 3;
+  }
+  return stage == 3;
+}
+
+std::shared_ptr<engine::Texture2D> Picture(const std::string& sprite) {
+  const engine::SpriteInfo* info = engine::SpriteCatalog::Find(sprite);
+  return info ? engine::Texture2D::FromFile(info->texture) : nullptr;
+}
+
+// Every closed chest shows its lock: the reward chest below its lid's lower edge, and the chest icons of the
+// results' box bar, the task panel, the decoration bar and the challenge map, each a gold plate with a dark
+// keyhole in it.
 TEST_F(RewardChestTest, TheClosedChestShowsItsLockPlateAndKeyhole) {
   const engine::GameObject* root = engine::Layout::Load("Prefab/Common/TaskView_openbox_node");
   ASSERT_NE(root, nullptr);
@@ -468,23 +489,21 @@ TEST_F(RewardChestTest, TheClosedChestShowsItsLockPlateAndKeyhole) {
   const engine::RectTransform* l = lid->gameObject().rectTransform();
   const engine::Image* picture = body->gameObject().GetComponent<engine::Image>();
   ASSERT_TRUE(b && l && picture);
-  const engine::SpriteInfo* info = engine::SpriteCatalog::Find(picture->sprite.name());
-  const auto tex = info ? engine::Texture2D::FromFile(info->texture) : nullptr;
+  const auto tex = Picture(picture->sprite.name());
   ASSERT_NE(tex, nullptr) << picture->sprite.name();
   // Rows of the picture from its top, and where the closed lid's lower edge falls on them.
   const float bodyTop = b->localPosition().y + b->sizeDelta().y / 2;
   const float lidFoot = l->localPosition().y - l->sizeDelta().y / 2;
   const int hidden = static_cast<int>(std::ceil((bodyTop - lidFoot) / b->sizeDelta().y * tex->height));
-  auto gold = [](engine::Color32 c) { return c.a >= 250 && c.r >= 220 && c.g >= 160 && c.b <= 140; };
-  auto dark = [](engine::Color32 c) { return c.a >= 250 && c.r <= 110 && c.g <= 80; };
-  int stage = 0;  // 0 looking for the plate, 1 on the plate, 2 in the keyhole, 3 on the plate below it
-  for (int y = std::max(hidden, 0); y < tex->height * 2 / 3 && stage < 3; ++y) {
-    const engine::Color32 c = tex->GetPixel32(tex->width / 2, tex->height - 1 - y);
-    if (stage == 0 && gold(c)) stage = 1;
-    else if (stage == 1 && dark(c)) stage = 2;
-    else if (stage == 2 && gold(c)) stage = 3;
+  EXPECT_TRUE(KeyholeDownTheMiddle(*tex, hidden, tex->height * 2 / 3))
+      << "no lock plate with a keyhole below the lid's edge (" << hidden << " rows hidden)";
+
+  for (const char* icon : {"task_gift_icon", "common_normalBaoXiang", "common_baoxiang", "ui_exchange_box_close",
+                           "ui_challenge_new_wood_box", "ui_challenge_new_red_box"}) {
+    const auto shut = Picture(icon);
+    ASSERT_NE(shut, nullptr) << icon;
+    EXPECT_TRUE(KeyholeDownTheMiddle(*shut, 0, shut->height)) << icon << ": a lock plate without a keyhole";
   }
-  EXPECT_EQ(stage, 3) << "no lock plate with a keyhole below the lid's edge (" << hidden << " rows hidden)";
 }
 
 }  // namespace

@@ -12,6 +12,7 @@
 #include <optional>
 #include <functional>
 #include <set>
+#include <utility>
 
 #include "core/CmdSequence.h"
 #include "core/ConditionCtrl.h"
@@ -657,22 +658,37 @@ TEST(TownSlotBuildArt, ButtonsOverSlotsShowAMarkOnTheirPlate) {
 }
 
 // A slot's skin button (its bubble in skin mode, its to-task disc) stands on top of the slot: its lowest
-// picture's foot is at or above the top of every look of that slot, so it never hides the building or the
-// tree's crown. The button keeps its size on the screen while the town camera zooms (0.8 to 1.6 times
-// its size at the base zoom in world units), so this holds at either end of the zoom too.
+// picture's foot is at or above the drawn top of every look of that slot, so it never hides the building or
+// the tree's crown. The button keeps its size on the screen while the town camera zooms (0.8 to 1.6 times
+// its size at the base zoom in world units), so this holds at either end of the zoom too. At the base zoom
+// the foot stands on the tallest look, a few pixels above it, not floating over the clear rows of a picture.
 TEST(TownSlotBuildArt, ASkinButtonStandsOnTopOfItsSlotsLooks) {
   const auto read = [](const std::string& rel) {
     std::string text;
     EXPECT_TRUE(engine::Files::ReadAllText(std::string(YELVO_SOURCE_DIR "/data/") + rel, text)) << rel;
     return nlohmann::json::parse(text, nullptr, false);
   };
-  const auto pictureHeight = [](const nlohmann::json& fields) {
-    if (fields.value("drawMode", 0) != 0 && fields.contains("size")) return fields.at("size").at(1).get<float>();
+  // (bottom, top) of the drawn rows of a sprite centred on 0: a sliced sprite fills its size, a picture only
+  // its rows that are not fully clear.
+  const auto drawnSpan = [](const nlohmann::json& fields) -> std::pair<float, float> {
+    if (fields.value("drawMode", 0) != 0 && fields.contains("size")) {
+      const float h = fields.at("size").at(1).get<float>();
+      return {-h / 2, h / 2};
+    }
     const auto picture =
         engine::Texture2D::FromFile(YELVO_SOURCE_DIR "/data/Atlas/town/" + fields.value("sprite", "") + ".png");
-    return picture ? picture->height / 100.0f : 0.0f;
+    if (!picture) return {0.0f, 0.0f};
+    int low = picture->height, high = -1;  // drawn rows, 0 the bottom one
+    for (int y = 0; y < picture->height; ++y)
+      for (int x = 0; x < picture->width; ++x)
+        if (picture->GetPixel32(x, y).a > 0) {
+          low = std::min(low, y), high = std::max(high, y);
+          break;
+        }
+    if (high < 0) return {0.0f, 0.0f};
+    return {(low - picture->height / 2.0f) / 100.0f, (high + 1 - picture->height / 2.0f) / 100.0f};
   };
-  // Calls seen(bottom, top) with the local heights of every sprite under the node.
+  // Calls seen(bottom, top) with the local heights of the drawn rows of every sprite under the node.
   std::function<void(const nlohmann::json&, float, float, const std::function<void(float, float)>&)> sprites =
       [&](const nlohmann::json& node, float y, float scale, const std::function<void(float, float)>& seen) {
         const nlohmann::json transform = node.value("transform", nlohmann::json::object());
@@ -680,8 +696,8 @@ TEST(TownSlotBuildArt, ASkinButtonStandsOnTopOfItsSlotsLooks) {
         const float s = scale * transform.value("scale", std::vector<float>{1, 1, 1})[1];
         for (const auto& c : node.value("components", nlohmann::json::array()))
           if (c.value("type", "") == "SpriteRenderer") {
-            const float half = s * pictureHeight(c.at("fields")) / 2;
-            seen(at - half, at + half);
+            const auto [bottom, top] = drawnSpan(c.at("fields"));
+            seen(at + s * bottom, at + s * top);
           }
         for (const auto& child : node.value("children", nlohmann::json::array())) sprites(child, at, s, seen);
       };
@@ -724,6 +740,7 @@ TEST(TownSlotBuildArt, ASkinButtonStandsOnTopOfItsSlotsLooks) {
       const float at = e.at("cosplayImgLocalPosition").at(1).get<float>();
       for (const float zoom : {0.8f, 1.0f, 1.6f})
         EXPECT_GE(at + zoom * foot, top - 1e-4f) << name << " slot " << slot << " at zoom " << zoom;
+      EXPECT_LE(at + foot - top, 0.06f) << name << " slot " << slot << ": the button floats above its looks";
     });
   }
   EXPECT_GT(checked, 20u) << "the slots of both towns";

@@ -123,6 +123,11 @@ def chest(w, h, body, dark, band, open_=False):
     d.rounded_rectangle((W * .12, H * .48, W * .88, H * .91), H * .05, fill=body + (255,))
     d.rectangle((W * .12, H * .56, W * .88, H * .62), fill=band + (255,))
     d.rounded_rectangle((W * .42, H * .46, W * .58, H * .68), H * .03, fill=band + (255,))
+    if not open_:  # the keyhole in the lock plate: a round head over a narrowing slot
+        hole = (60, 32, 20, 255)
+        d.ellipse((W / 2 - H * .035, H * .5, W / 2 + H * .035, H * .57), fill=hole)
+        d.polygon([(W / 2 - H * .015, H * .55), (W / 2 + H * .015, H * .55), (W / 2 + H * .03, H * .64),
+                   (W / 2 - H * .03, H * .64)], fill=hole)
     return im.resize((w, h), Image.LANCZOS)
 
 

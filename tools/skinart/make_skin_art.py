@@ -156,6 +156,10 @@ def chest(w, h, body, lid, opened, rng):
     else:
         d.rounded_rectangle([3, 8, w - 4, top + 8], 12, fill=lid, outline=dark, width=4)
         d.rectangle([w // 2 - 7, top - 4, w // 2 + 7, top + 16], fill=(250, 210, 60, 255), outline=dark, width=2)
+        # the keyhole in the lock plate: a round head over a narrowing slot
+        cx = w // 2
+        d.ellipse([cx - 3, top, cx + 3, top + 6], fill=dark)
+        d.polygon([(cx - 1, top + 4), (cx + 1, top + 4), (cx + 2, top + 11), (cx - 2, top + 11)], fill=dark)
     return img
 
 

@@ -412,6 +412,8 @@ def make_art():
     d.rounded_rectangle([6, 36, 113, 105], 10, fill=(190, 110, 40, 255), outline=(100, 50, 10, 255), width=5)
     d.rounded_rectangle([6, 8, 113, 46], 14, fill=(220, 140, 50, 255), outline=(100, 50, 10, 255), width=5)
     d.rectangle([52, 36, 68, 62], fill=(250, 210, 60, 255), outline=(100, 50, 10, 255), width=3)
+    d.ellipse([56, 41, 64, 49], fill=(100, 50, 10, 255))  # the keyhole: a round head over a narrowing slot
+    d.polygon([(58, 47), (62, 47), (63, 56), (57, 56)], fill=(100, 50, 10, 255))
     save(chest, "task_gift_icon")
     badge = Image.new("RGBA", (60, 36), (0, 0, 0, 0))
     ImageDraw.Draw(badge).rounded_rectangle([0, 0, 59, 35], 16, fill=(230, 50, 50, 255), outline=(255, 255, 255, 255), width=3)

@@ -228,27 +228,38 @@ BUTTON_HALF = 0.48  # half the skin button's bubble (96 pixels)
 BUTTON_GAP = 0.04  # between the top of a slot's looks and the skin button's foot
 
 
+def _drawn_span(fields, data):
+    """(bottom, top) of a sprite's drawn rows around its centre: a sliced sprite fills its size, a picture
+    only the rows that are not fully clear."""
+    if fields.get("drawMode") and "size" in fields:
+        return -fields["size"][1] / 2, fields["size"][1] / 2
+    path = os.path.join(data, "Atlas", "town", fields.get("sprite", "") + ".png")
+    if not os.path.exists(path):
+        return 0, 0
+    picture = Image.open(path).convert("RGBA")
+    box = picture.getchannel("A").getbbox()
+    if not box:
+        return 0, 0
+    half = picture.size[1] / 2
+    return (half - box[3]) / 100, (half - box[1]) / 100
+
+
 def _sprite_spans(node, data, y=0.0, scale=1.0):
-    """(bottom, top) of every sprite under a layout node, in the node's parent's units."""
+    """(bottom, top) of the drawn rows of every sprite under a layout node, in the node's parent's units."""
     t = node.get("transform", {})
     at = y + scale * t.get("pos", [0, 0, 0])[1]
     s = scale * t.get("scale", [1, 1, 1])[1]
     for c in node.get("components", []):
         if c.get("type") != "SpriteRenderer":
             continue
-        f = c["fields"]
-        if f.get("drawMode") and "size" in f:
-            h = f["size"][1]
-        else:
-            path = os.path.join(data, "Atlas", "town", f.get("sprite", "") + ".png")
-            h = Image.open(path).size[1] / 100 if os.path.exists(path) else 0
-        yield at - s * h / 2, at + s * h / 2
+        bottom, top = _drawn_span(c["fields"], data)
+        yield at + s * bottom, at + s * top
     for child in node.get("children", []):
         yield from _sprite_spans(child, data, at, s)
 
 
 def place_skin_buttons(data, save_json):
-    """Puts each slot's skin button on top of the slot: its foot just above the highest picture of every look
+    """Puts each slot's skin button on top of the slot: its foot just above the highest drawn row of every look
     of the slot (each skin, its reveal, its scaffold). Runs once all the looks are written."""
     def load(*parts):
         with open(os.path.join(data, *parts), encoding="utf-8") as f:
