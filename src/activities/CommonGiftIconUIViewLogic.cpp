@@ -6,23 +6,24 @@
 #include "activities/CommonGoldGiftModel.h"
 #include "activities/CommonMixtureGiftModel.h"
 #include "activities/CommonPropGiftModel.h"
+#include "activities/CommonStrategyGiftDiamondModel.h"
+#include "activities/CommonStrategyGiftGoldModel.h"
 #include "activities/GiftViewSupport.h"
 #include "core/ObjectManager.h"
 #include "core/UserEventType.h"
 #include "home/MainPopManager.h"
 #include "ui/ViewManager.h"
 
-namespace {
-// The home queue's id of a pack's offer.
-MainPopId PopIdOf(const CommonActivityGiftBaseModel* model) {
+MainPopId CommonGiftIconUIViewLogic::PopIdOf(const CommonActivityGiftBaseModel* model) {
   const ObjectManager& m = ObjectManager::GetInstance();
   if (model == m.commonGoldGiftModel.get()) return MainPopId::COMMON_GOLD_GIFT;
   if (model == m.commonDiamondGiftModel.get()) return MainPopId::COMMON_DIAMOND_GIFT;
   if (model == m.commonPropGiftModel.get()) return MainPopId::COMMON_PROP_GIFT;
   if (model == m.commonMixtureGiftModel.get()) return MainPopId::COMMON_MIXTURE_GIFT;
+  if (model == m.commonStrategyGiftGoldModel.get()) return MainPopId::PREFERENTIAL_GIFT_GOLD;
+  if (model == m.commonStrategyGiftDiamondModel.get()) return MainPopId::PREFERENTIAL_GIFT_GEM;
   return MainPopId::None;
 }
-}  // namespace
 
 std::string CommonGiftIconUIViewLogic::IconSprite(int type) const { return CommonGiftViewLogic::LooksOf(type).iconPath; }
 

@@ -5,6 +5,7 @@
 
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "home/MainPopId.h"
 #include "home/MainUIButtonLogic.h"
 
 class CommonActivityGiftBaseModel;
@@ -30,4 +31,6 @@ class CommonGiftIconUIViewLogic : public MainUIButtonLogic {
 
  protected:
   virtual std::string IconSprite(int type) const;
+  // The home queue's id of a pack's or a strategy gift's offer (None for any other model).
+  static MainPopId PopIdOf(const CommonActivityGiftBaseModel* model);
 };

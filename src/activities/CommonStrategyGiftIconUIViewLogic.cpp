@@ -1,6 +1,7 @@
 #include "activities/CommonStrategyGiftIconUIViewLogic.h"
 
 #include "activities/CommonStrategyGiftViewLogic.h"
+#include "home/MainPopManager.h"
 #include "ui/ViewManager.h"
 
 std::string CommonStrategyGiftIconUIViewLogic::IconSprite(int type) const {
@@ -14,5 +15,7 @@ void CommonStrategyGiftIconUIViewLogic::OnClickUI() {
   auto data = std::make_shared<CommonStrategyGiftViewData>();
   data->dataModel = dataModel;
   data->state = 2;
+  // Opened by hand, the offer spends the showing the home queue holds for it: closed, it stays closed.
+  MainPopManager::Instance().OpenedByThePlayer(PopIdOf(dataModel));
   Orv::ViewManager::Instance().ShowView<CommonStrategyGiftViewLogic>(data, Orv::ViewManager::ViewLayer::NORMAL, true);
 }

@@ -1,3 +1,4 @@
+#include "home/MainPopManager.h"
 #include "seasonevents/ExchangeDoubleIconViewLogic.h"
 
 #include "seasonevents/ExchangeDoubleViewLogic.h"
@@ -11,5 +12,7 @@ void ExchangeDoubleIconViewLogic::SetStage(ExchangeModel& model, int stage) cons
 void ExchangeDoubleIconViewLogic::OpenView() const {
   auto data = std::make_shared<ExchangeDoubleViewData>();
   data->state = 1;
+  // Opened by hand, the window spends the showing the home queue holds for it: closed, it stays closed.
+  MainPopManager::Instance().OpenedByThePlayer(MainPopId::EXCHANGE_DOUBLE);
   Orv::ViewManager::Instance().ShowView<ExchangeDoubleViewLogic>(data, Orv::ViewManager::ViewLayer::NORMAL, true);
 }

@@ -1,3 +1,4 @@
+#include "home/MainPopManager.h"
 #include "seasonevents/ExchangeFurnitureIconViewLogic.h"
 
 #include "seasonevents/ExchangeFurnitureViewLogic.h"
@@ -11,5 +12,7 @@ void ExchangeFurnitureIconViewLogic::SetStage(ExchangeModel& model, int stage) c
 void ExchangeFurnitureIconViewLogic::OpenView() const {
   auto data = std::make_shared<ExchangeFurnitureViewData>();
   data->state = 1;
+  // Opened by hand, the window spends the showing the home queue holds for it: closed, it stays closed.
+  MainPopManager::Instance().OpenedByThePlayer(MainPopId::EXCHANGE_FURNITURE);
   Orv::ViewManager::Instance().ShowView<ExchangeFurnitureViewLogic>(data, Orv::ViewManager::ViewLayer::NORMAL, true);
 }

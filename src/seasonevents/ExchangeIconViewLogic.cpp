@@ -5,6 +5,7 @@
 #include "core/TimeUtils.h"
 #include "core/UserEventType.h"
 #include "engine/scene/GameObject.h"
+#include "home/MainPopManager.h"
 #include "shop/OfferViewSupport.h"
 #include "engine/text/Strings.h"
 #include "player/LocalizedLang.h"
@@ -71,6 +72,8 @@ void ExchangeIconViewLogic::OnClickIcon() {
   if (IsMutipleTouch()) return;
   auto data = std::make_shared<NoviceExchangeViewData>();
   data->state = 1;
+  // Opened by hand, the window spends the showing the home queue holds for it: closed, it stays closed.
+  MainPopManager::Instance().OpenedByThePlayer(MainPopId::EXCHANGE);
   Orv::ViewManager::Instance().ShowView<NoviceExchangeViewLogic>(data, Orv::ViewManager::ViewLayer::NORMAL, true);
 }
 

@@ -1,3 +1,4 @@
+#include "home/MainPopManager.h"
 #include "seasonevents/ExchangeLeafGiftIconViewLogic.h"
 
 #include "seasonevents/ExchangeLeafGiftViewLogic.h"
@@ -11,5 +12,7 @@ void ExchangeLeafGiftIconViewLogic::SetStage(ExchangeModel& model, int stage) co
 void ExchangeLeafGiftIconViewLogic::OpenView() const {
   auto data = std::make_shared<ExchangeLeafGiftViewData>();
   data->state = 1;
+  // Opened by hand, the window spends the showing the home queue holds for it: closed, it stays closed.
+  MainPopManager::Instance().OpenedByThePlayer(MainPopId::EXCHANGE_LEAF);
   Orv::ViewManager::Instance().ShowView<ExchangeLeafGiftViewLogic>(data, Orv::ViewManager::ViewLayer::NORMAL, true);
 }

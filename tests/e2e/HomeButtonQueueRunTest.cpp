@@ -1,13 +1,17 @@
-// The home screen's buttons open windows the home pop-up queue opens too (the event screens, the Tasks
-// panel, the piggy bank, the offers). A window the player opens from its button while the queue still
-// holds a showing of it (queued by a won level or an arrival, not reached yet) has been seen: closed, it
-// goes home, and the queue does not open it again at once.
+// The home screen's buttons open windows the home pop-up queue opens too (the event screens, the exchange
+// and its offers, the Tasks panel, the piggy bank, the gift offers). A window the player opens from its
+// button while the queue still holds a showing of it (queued by a won level or an arrival, not reached
+// yet) has been seen: closed, it goes home, and the queue does not open it again at once.
 #include <gtest/gtest.h>
 
+#include <span>
 #include <string>
 #include <vector>
 
 #include "activities/CommonGiftViewLogic.h"
+#include "activities/CommonStrategyGiftDiamondModel.h"
+#include "activities/CommonStrategyGiftGoldModel.h"
+#include "activities/CommonStrategyGiftViewLogic.h"
 #include "activities/IceBreakerGiftModel.h"
 #include "activities/IceGiftViewLogic.h"
 #include "core/ObjectManager.h"
@@ -27,6 +31,12 @@
 #include "minigames/wheel/WheelViewLogic.h"
 #include "restaurantevents/diningcar/DiningCarViewLogic.h"
 #include "restaurantevents/pizza/TakeawayViewLogic.h"
+#include "seasonevents/ExchangeDoubleViewLogic.h"
+#include "seasonevents/ExchangeFurnitureViewLogic.h"
+#include "seasonevents/ExchangeLeafGiftViewLogic.h"
+#include "seasonevents/ExchangeFixture.h"
+#include "seasonevents/ExchangeModel.h"
+#include "seasonevents/NoviceExchangeViewLogic.h"
 #include "seasonevents/PuzzlePassModel.h"
 #include "seasonevents/PuzzlePassViewLogic.h"
 #include "shop/PiggyBankShowViewLogic.h"
@@ -75,6 +85,11 @@ TEST_F(HomeButtonQueueRunTest, AWindowOpenedFromItsButtonIsNotOpenedAgainByTheQu
   PuzzlePassModel& pass = *ObjectManager::GetInstance().puzzlePassModel;
   pass.OpenPuzzlePassActivityLogic();
   pass.userPuzzlePassDataVO.isHadJudgePuzlePassView = true;  // its first help was seen
+  ObjectManager& models = ObjectManager::GetInstance();
+  CommonActivityGiftBaseModel* const strategies[] = {models.commonStrategyGiftGoldModel.get(),
+                                                     models.commonStrategyGiftDiamondModel.get()};
+  for (CommonActivityGiftBaseModel* strategy : strategies)
+    ASSERT_TRUE(strategy->InitStrategyGiftLocalData()) << "the player's tag has both strategy products";
   Frames(120);
   CloseQueuedViews({}, 12);
   home = Showing<MainUIViewLogic>();
@@ -101,32 +116,62 @@ TEST_F(HomeButtonQueueRunTest, AWindowOpenedFromItsButtonIsNotOpenedAgainByTheQu
       {MainPopId::PIG_BANK, B::PiggyBankIconUIView_Right, &ShowingOf<PiggyBankShowViewLogic>},
       {MainPopId::ICE_GIFT, B::IceGiftIconUIView_Right, &ShowingOf<IceGiftViewLogic>},
       {MainPopId::COMMON_GOLD_GIFT, B::CommonGiftIconUIView_Right, &ShowingOf<CommonGiftViewLogic>},
+      {MainPopId::PREFERENTIAL_GIFT_GOLD, B::CommonStrategyGiftIconGoldUIView_Right, &ShowingOf<CommonStrategyGiftViewLogic>},
+      {MainPopId::PREFERENTIAL_GIFT_GEM, B::CommonStrategyGiftIconGemUIView_Right, &ShowingOf<CommonStrategyGiftViewLogic>},
       {MainPopId::REMOVE_ADS_LimitedGift, B::NoAdsLimitedGiftIcon_Right, &ShowingOf<RemoveADsGiftViewLogic>},
       {MainPopId::TASK, B::None, &ShowingOf<TaskViewLogic>},
   };
   MainPopManager& queue = MainPopManager::Instance();
-  for (const Case& c : cases) {
-    SCOPED_TRACE(MainPopIdName(c.id));
-    home = Showing<MainUIViewLogic>();
-    ASSERT_NE(home, nullptr);
-    engine::GameObject* button = c.icon == B::None ? &home->TaskBtn->gameObject() : Icon(*home, c.icon);
-    ASSERT_TRUE(button && button->activeInHierarchy()) << "the home shows the button";
-    // A new visit whose request waits (a won level's), the queue not at it yet.
-    queue.ExitUpdatePopList();
-    queue.CanPop = false;
-    MainPopCheckData request(c.id);
-    request.isForcePop = true;  // as a won level's results and the event models queue it
-    queue.AddMainPop(request, 0);
-    Tap(*button, 60);
-    Orv::BaseViewLogic* window = c.window();
-    ASSERT_NE(window, nullptr) << "the button opened its window";
-    queue.CanPop = true;
-    window->CloseView();
-    Frames(60 * 2);
-    EXPECT_EQ(c.window(), nullptr) << "closed, the window is not opened again by the queue";
-    EXPECT_EQ(Orv::ViewManager::Instance().GetOpenViewIdx(), 0) << "nothing stands over the home";
-    CloseQueuedViews({}, 6);
+  auto openEachFromItsButton = [&](std::span<const Case> rows) {
+    for (const Case& c : rows) {
+      SCOPED_TRACE(MainPopIdName(c.id));
+      home = Showing<MainUIViewLogic>();
+      ASSERT_NE(home, nullptr);
+      engine::GameObject* button = c.icon == B::None ? &home->TaskBtn->gameObject() : Icon(*home, c.icon);
+      ASSERT_TRUE(button && button->activeInHierarchy()) << "the home shows the button";
+      // A new visit whose request waits (a won level's), the queue not at it yet.
+      queue.ExitUpdatePopList();
+      queue.CanPop = false;
+      MainPopCheckData request(c.id);
+      request.isForcePop = true;  // as a won level's results and the event models queue it
+      queue.AddMainPop(request, 0);
+      Tap(*button, 60);
+      Orv::BaseViewLogic* window = c.window();
+      ASSERT_NE(window, nullptr) << "the button opened its window";
+      queue.CanPop = true;
+      window->CloseView();
+      Frames(60 * 2);
+      EXPECT_EQ(c.window(), nullptr) << "closed, the window is not opened again by the queue";
+      EXPECT_EQ(Orv::ViewManager::Instance().GetOpenViewIdx(), 0) << "nothing stands over the home";
+      CloseQueuedViews({}, 6);
+    }
+  };
+  openEachFromItsButton(cases);
+  if (HasFatalFailure()) return;
+
+  // An exchange run with its three offers (the run closes the dining car, so it comes after the other rows).
+  // The other offers are over, so that both columns stay short enough not to lie over each other.
+  testsupport::SetPiggyBank(false, now);
+  testsupport::SetIceGift(false);
+  models.userADDataModel->userADDataVO.noAdsLimitedGiftCloseTime = 0;
+  for (CommonActivityGiftBaseModel* strategy : strategies) {
+    strategy->activityDataVo = ActivityDataVO();
+    strategy->activityStatus = ActivityStatus::NONE;
+    strategy->curComGiftProduct.reset();
   }
+  const ExchangeModel& exchange = RunPackExchange(now);
+  ASSERT_NE(exchange.GetExchangeConfig(), nullptr) << "row 1 of the data pack";
+  home = Showing<MainUIViewLogic>();
+  ASSERT_NE(home, nullptr);
+  home->CheckRightTopPopShow(true);
+  Frames(60);
+  const Case exchangeCases[] = {
+      {MainPopId::EXCHANGE, B::ExchangeIconView_Left, &ShowingOf<NoviceExchangeViewLogic>},
+      {MainPopId::EXCHANGE_FURNITURE, B::ExchangeFurnitureIconView_Right, &ShowingOf<ExchangeFurnitureViewLogic>},
+      {MainPopId::EXCHANGE_DOUBLE, B::ExchangeDoubleIconView_Right, &ShowingOf<ExchangeDoubleViewLogic>},
+      {MainPopId::EXCHANGE_LEAF, B::ExchangeLeafGiftIconView_Right, &ShowingOf<ExchangeLeafGiftViewLogic>},
+  };
+  openEachFromItsButton(exchangeCases);
 }
 
 }  // namespace

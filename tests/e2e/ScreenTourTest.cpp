@@ -2845,14 +2845,7 @@ TEST_F(ScreenTourTest, TheExchangeEvent) {
   ASSERT_NE(home, nullptr);
   MainPopManager::Instance().CanPop = false;
   Orv::ViewManager& views = Orv::ViewManager::Instance();
-  ExchangeModel& exchange = *ObjectManager::GetInstance().exchangeModel;
-  const int64_t now = Orv::TimeManager::GetTimeStamp(true);
-  exchange.SaveItem(exchange.userNoviceExchangeKey,
-                    R"({"exchangeCongifId":1,"activityState":1,"openTime":)" + std::to_string(now - 3600) + R"(,"exchangeIndex":1})");
-  exchange.SaveItem(exchange.userNoviceExchangeShopKey,
-                    R"({"exchangeDoubleStarTime":)" + std::to_string(now) + R"(,"exchangeFurnitureStarTime":)" + std::to_string(now) +
-                        R"(,"exchangeLeafStarTime":)" + std::to_string(now) + "}");
-  exchange.InitModel();
+  ExchangeModel& exchange = RunPackExchange(Orv::TimeManager::GetTimeStamp(true));
   ASSERT_NE(exchange.GetExchangeConfig(), nullptr) << "row 1 of the data pack";
   ObjectManager::GetInstance().itemDataModel->ChangeItemNum(1009, 12, EItemChgReason::None, false);
   home->UpdateMainUIButton(MainUIButtonType::ExchangeIconView_Left);

@@ -63,4 +63,17 @@ inline ExchangeModel& RunExchange(int state, const ExchangeRowSpec& spec = {}, i
   return model;
 }
 
+// A run of the data pack's first row, saved as a player's records and loaded: an hour in, one trade
+// made, its three offers started `now`.
+inline ExchangeModel& RunPackExchange(int64_t now) {
+  ExchangeModel& model = *ObjectManager::GetInstance().exchangeModel;
+  model.SaveItem(model.userNoviceExchangeKey,
+                 R"({"exchangeCongifId":1,"activityState":1,"openTime":)" + std::to_string(now - 3600) + R"(,"exchangeIndex":1})");
+  model.SaveItem(model.userNoviceExchangeShopKey,
+                 R"({"exchangeDoubleStarTime":)" + std::to_string(now) + R"(,"exchangeFurnitureStarTime":)" + std::to_string(now) +
+                     R"(,"exchangeLeafStarTime":)" + std::to_string(now) + "}");
+  model.InitModel();
+  return model;
+}
+
 }  // namespace yelvo::test
