@@ -80,6 +80,25 @@ class SuccessViewTest : public ResultsTest {
         Orv::ViewManager::Instance().ShowView<SuccessViewLogic>(data, Orv::ViewManager::ViewLayer::NORMAL, false);
     return go ? go->GetComponent<SuccessViewLogic>() : nullptr;
   }
+  // Heroine 89's top 2002 as the only cloth of the pack, with the given source type, unlocked by stage 3,
+  // and stage 3 just won.
+  static RoleClothModel& ClothFromStageThree(int source) {
+    ClothConfigVO cloth;
+    cloth.characterID = 89;
+    cloth.id = 2002;
+    cloth.clothType = 2;
+    cloth.sourceType = source;
+    cloth.sourceCondition = 3;
+    cloth.price = "1001|300";
+    cloth.iconName = "ui_tex_chgCloth_cloth_2002";
+    StaticDataManager::GetInstance().ClothConfigMap.list = {cloth};
+    RoleClothModel& clothes = *ObjectManager::GetInstance().roleClothModel;
+    clothes.m_roleClothVO = RoleClothVO();
+    clothes.UpdateAllCloth();
+    if (!Progress().gameDataVO) Progress().gameDataVO = std::make_shared<Orv::GameDataVO>();
+    Progress().GetGameDataVO(GameCSVType::MainLine)->stage = 4;
+    return clothes;
+  }
   // The player is in the next-button group (start-up draws none).
   static void NextGroup() { ObjectManager::GetInstance().abTestModel->ForceValue(ABExp::Next, "1"); }
   static std::vector<engine::Vector3> Positions(const SuccessViewLogic::Grid& g) {
@@ -399,6 +418,47 @@ TEST_F(SuccessViewTest, TheBarsFillEdgeNeverCutsThroughTheCount) {
     ASSERT_NE(backing, nullptr) << "the fill's edge runs through the count";
     EXPECT_TRUE(backing->sprite.IsKnown()) << "a drawn backing, not a bare box";
     EXPECT_GE(ContrastRatio(count.color, backing->color), 4.5f) << "the count reads on its backing";
+    view->CloseView(false);
+    Step(2);
+  }
+}
+
+// The box bar's count hangs under the bar, over the rewards' grid: the grid's top row, the outfit tile's
+// "new" tag too (the tile stands among two or more rewards), stays clear of it, whatever the win pays.
+TEST_F(SuccessViewTest, TheBoxBarsCountStandsClearOfTheRewards) {
+  SetBoxes(R"({"id":1001,"Count":10,"reward":"1001|50"})");
+  const std::vector<std::vector<ItemVO>> wins = {
+      {ItemVO(1001, 10), ItemVO(1004, 1)},
+      {ItemVO(1001, 10), ItemVO(1004, 1), ItemVO(1016, 1), ItemVO(1021, 1)},
+      {ItemVO(1001, 10), ItemVO(1004, 2), ItemVO(1016, 1), ItemVO(1021, 1), ItemVO(1002, 1)},
+  };
+  for (const std::vector<ItemVO>& rewards : wins) {
+    SCOPED_TRACE(std::to_string(rewards.size()) + " rewards and the outfit tile");
+    ClothFromStageThree(2);
+    Progress().SaveSuccessViewBox(1001, 2);
+    SuccessViewLogic* view = Open(rewards);
+    ASSERT_NE(view, nullptr);
+    StepSeconds(2.0f);
+    ASSERT_NE(view->gameObject().FindDeep("clothIcon"), nullptr) << "the outfit tile";
+    const engine::GameObject* pill = view->gameObject().FindDeep("TextBg");
+    const engine::GameObject* infos = view->gameObject().FindDeep("Infos");
+    ASSERT_TRUE(pill && pill->activeInHierarchy() && infos);
+    engine::Vector3 p[4];
+    pill->rectTransform()->GetWorldCorners(p);
+    int drawn = 0;
+    for (const engine::Image* image : infos->GetComponentsInChildren<engine::Image>()) {
+      if (!image->gameObject().activeInHierarchy() || image->color.a < 0.1f || !image->sprite.IsKnown()) continue;
+      ++drawn;
+      engine::Vector3 c[4];
+      image->rectTransform()->GetWorldCorners(c);
+      // A mirrored picture (the tag) has its corners the other way round.
+      const float x0 = std::min(c[0].x, c[2].x), x1 = std::max(c[0].x, c[2].x);
+      const float y0 = std::min(c[0].y, c[2].y), y1 = std::max(c[0].y, c[2].y);
+      EXPECT_FALSE(x0 < p[2].x && p[0].x < x1 && y0 < p[2].y && p[0].y < y1)
+          << image->gameObject().name() << " (" << x0 << "," << y0 << ")-(" << x1 << "," << y1
+          << ") runs into the count's pill (" << p[0].x << "," << p[0].y << ")-(" << p[2].x << "," << p[2].y << ")";
+    }
+    EXPECT_GT(drawn, 0) << "the rewards are drawn";
     view->CloseView(false);
     Step(2);
   }
@@ -943,20 +1003,7 @@ TEST_F(SuccessViewTest, TheOutfitTileShowsAClothOnlyWhenTheWinMadeItThePlayers) 
   } cases[] = {{"a level cloth passed", 2, true}, {"a cloth for sale from the won stage", 4, false}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    ClothConfigVO cloth;
-    cloth.characterID = 89;
-    cloth.id = 2002;
-    cloth.clothType = 2;
-    cloth.sourceType = c.source;
-    cloth.sourceCondition = 3;
-    cloth.price = "1001|300";
-    cloth.iconName = "ui_tex_chgCloth_cloth_2002";
-    StaticDataManager::GetInstance().ClothConfigMap.list = {cloth};
-    RoleClothModel& clothes = *ObjectManager::GetInstance().roleClothModel;
-    clothes.m_roleClothVO = RoleClothVO();
-    clothes.UpdateAllCloth();
-    if (!Progress().gameDataVO) Progress().gameDataVO = std::make_shared<Orv::GameDataVO>();
-    Progress().GetGameDataVO(GameCSVType::MainLine)->stage = 4;  // stage 3 just won
+    RoleClothModel& clothes = ClothFromStageThree(c.source);
     if (c.owned) {
       EXPECT_FALSE(clothes.JudgeHasNewLevelCloth()) << "a level cloth is new once unlocked";
     }
