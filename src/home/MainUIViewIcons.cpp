@@ -1,4 +1,5 @@
 // The home screen's event icons: the open tests, the refresh walk and the placing of each icon.
+#include <algorithm>
 #include <initializer_list>
 
 #include "activities/CommonDiamondGiftModel.h"
@@ -16,6 +17,7 @@
 #include "core/ObjectManager.h"
 #include "engine/base/Log.h"
 #include "engine/scene/RectTransform.h"
+#include "engine/ui/GridLayoutGroup.h"
 #include "home/MainUIButtonLogic.h"
 #include "home/MainUIViewLogic.h"
 #include "minigames/diceboard/RichmanModel.h"
@@ -149,6 +151,7 @@ void MainUIViewLogic::UpdateMainUIButton(MainUIButtonType type) {
   } else {
     ShowMainUIButton(type, false);
   }
+  FitSideColumns();
   TownMapCtrl::AddOpenActivity(static_cast<int>(type), open);
 }
 
@@ -160,6 +163,7 @@ bool MainUIViewLogic::ShowMainUIButton(MainUIButtonType type, bool show) {
     engine::GameObject* cache = CacheObjectParent();
     if (cache && icon->transform().parent() != &cache->transform()) icon->transform().SetParent(&cache->transform(), false);
     icon->SetActive(false);
+    FitSideColumns();
     return true;
   }
   if (!icon) {
@@ -177,7 +181,25 @@ bool MainUIViewLogic::ShowMainUIButton(MainUIButtonType type, bool show) {
   const int place = static_cast<int>(type);
   if (icon->transform().GetSiblingIndex() != place) icon->transform().SetSiblingIndex(place);
   icon->SetActive(m_SubVisible);
+  FitSideColumns();
   return true;
+}
+
+void MainUIViewLogic::FitSideColumns() {
+  for (engine::GameObject* column : {LeftLayouParent.Get(), RightLayouParent.Get()}) {
+    const auto* grid = column ? column->GetComponent<engine::GridLayoutGroup>() : nullptr;
+    const engine::RectTransform* box = column ? column->rectTransform() : nullptr;
+    if (!grid || !box) continue;
+    // The grid fills its rows downward, then the next column inward: it holds as many columns as its
+    // box is wide.
+    const float across = box->sizeDelta().x - static_cast<float>(grid->padding.horizontal()) + grid->spacing.x;
+    const int columns = std::max(1, static_cast<int>(across / (grid->cellSize.x + grid->spacing.x)));
+    const int rows = grid->constraint == engine::GridLayoutGroup::Constraint::FixedRowCount ? std::max(1, grid->constraintCount) : 1;
+    const size_t room = static_cast<size_t>(rows * columns);
+    // Every child of a column is a shown icon (hidden ones wait in the cache), in its type's order.
+    engine::Transform& t = column->transform();
+    for (size_t i = 0; i < t.childCount(); ++i) t.GetChild(i)->gameObject().SetActive(m_SubVisible && i < room);
+  }
 }
 
 bool MainUIViewLogic::LoadMainUIButton(MainUIButtonType type) {

@@ -204,6 +204,8 @@ class MainUIViewLogic : public Orv::BaseViewLogic {
  private:
   static inline engine::Transform* flyTarget_ = nullptr;
   void ShowStaffPlace(bool show);
+  // Shows no more icons in each side column than its box holds (the later types are the ones left out).
+  void FitSideColumns();
   void Apply(MainUIInfoType v);
   void Withdraw(const engine::Handle<engine::GameObject>& key);
 };

@@ -49,6 +49,8 @@
 #include "engine/ui/RectTransformUtility.h"
 #include <cmath>
 #include "home/TopUIViewLogic.h"
+#include "core/Tools.h"
+#include "engine/ui/Graphic.h"
 #include "minigames/wheel/WheelItemLogic.h"
 #include "minigames/wheel/WheelModel.h"
 #include "minigames/wheel/WheelViewLogic.h"
@@ -687,6 +689,98 @@ TEST_F(HomeButtonsTest, ASlotsMarkKeepsOutOfACrowdedLeftColumn) {
         << "not far off its slot";
   }
   EndTownEye();
+}
+
+// However many event icons run at once, the home's two columns set them out apart: no icon (with its
+// timer under it) over another, over a fixed home button or the top bar, and none off the screen, on the
+// usual phone and on a tall one.
+TEST_F(HomeButtonsTest, TheEventColumnsSetOutAnyNumberOfIconsApart) {
+  using B = MainUIButtonType;
+  const std::vector<B> left = {B::PuzzlePassIcon_Left,  B::MoneyForSkinIconUIView_Left, B::WheelPosition_Left,
+                               B::SlotMachineIcon_Left, B::ExchangeIconView_Left,       B::WeekendGoLevelIcon_Left,
+                               B::DiningCarIconView_Left, B::ChallengeLevelIconView_Left, B::TakeawayIconUIView_Left,
+                               B::RichmanIconUIView_Left};
+  // (The hot-update spot has no icon layout of its own.)
+  const std::vector<B> right = {B::PiggyBankIconUIView_Right, B::IceGiftIconUIView_Right,
+                                B::FurnitureGiftIconUIView_Right, B::MailBtn_position_Right, B::CommonGiftIconUIView_Right,
+                                B::CommonGiftIconUIView1_Right, B::CommonGiftIconUIView2_Right,
+                                B::CommonGiftIconUIView3_Right, B::CommonStrategyGiftIconGoldUIView_Right,
+                                B::CommonStrategyGiftIconGemUIView_Right, B::ExchangeDoubleIconView_Right,
+                                B::ExchangeFurnitureIconView_Right, B::ExchangeLeafGiftIconView_Right,
+                                B::NoAdsLimitedGiftIcon_Right};
+  std::vector<B> both = left;
+  both.insert(both.end(), right.begin(), right.end());
+  const struct Set {
+    const char* name;
+    std::vector<B> icons;
+  } sets[] = {
+      {"a first town's home", {B::PiggyBankIconUIView_Right, B::MailBtn_position_Right, B::WheelPosition_Left}},
+      {"a busy home: three rows on the left, the gem and exchange icons on the right",
+       {B::PuzzlePassIcon_Left, B::MoneyForSkinIconUIView_Left, B::WheelPosition_Left, B::SlotMachineIcon_Left,
+        B::WeekendGoLevelIcon_Left, B::DiningCarIconView_Left, B::TakeawayIconUIView_Left, B::RichmanIconUIView_Left,
+        B::PiggyBankIconUIView_Right, B::MailBtn_position_Right, B::CommonStrategyGiftIconGemUIView_Right,
+        B::ExchangeDoubleIconView_Right, B::ExchangeFurnitureIconView_Right, B::ExchangeLeafGiftIconView_Right}},
+      {"every left icon", left},
+      {"every right icon", right},
+      {"both sides full", both},
+  };
+  const struct Phone {
+    int width, height;
+  } phones[] = {{507, 900}, {414, 896}};
+  // The fixed buttons, with the map, challenge, scene event and fan-page icons standing at their places.
+  for (B fixed : {B::UIMainMapBtn_Fixed, B::ChallengeIconUIView_Fixed, B::BigEventIconUIView_Fixed, B::FacebookFansBtn_Fixed})
+    ASSERT_TRUE(home->ShowMainUIButton(fixed, true));
+  for (const Phone& phone : phones) {
+    engine::Screen::SetSize(phone.width, phone.height);
+    for (const Set& set : sets) {
+      SCOPED_TRACE(std::string(set.name) + " on " + std::to_string(phone.width) + "x" + std::to_string(phone.height));
+      for (B type : both) home->ShowMainUIButton(type, false);
+      Step(2);
+      std::vector<engine::Rect> fixed = MainUIViewLogic::ButtonScreenAreas();
+      if (const std::optional<engine::Rect> bar = TopUIViewLogic::BarScreenArea()) fixed.push_back(*bar);
+      for (B type : set.icons) ASSERT_TRUE(home->ShowMainUIButton(type, true)) << MainUIButtonTypeName(type);
+      Step(2);
+      // A side with more icons than its column holds shows its first ones in the types' order; beyond the
+      // room the later ones wait, and each one shown comes before every one left out.
+      std::vector<std::pair<std::string, engine::Rect>> boxes;
+      bool leftOut[2] = {false, false};
+      for (B type : set.icons) {
+        const engine::GameObject& icon = *home->systemButtonMap[type];
+        const bool onLeft = MainUIButtonTypeName(type).find("_Left") != std::string::npos;
+        if (!icon.activeInHierarchy()) {
+          leftOut[onLeft] = true;
+          continue;
+        }
+        EXPECT_FALSE(leftOut[onLeft]) << MainUIButtonTypeName(type) << " shown after a type left out";
+        // The icon's box takes in everything it draws (its timer label under it too).
+        engine::Rect box = Orv::Tools::ScreenRect(*icon.GetComponent<engine::RectTransform>());
+        for (const engine::Graphic* g : icon.GetComponentsInChildren<engine::Graphic>(false)) {
+          const engine::Rect r = Orv::Tools::ScreenRect(*g->gameObject().GetComponent<engine::RectTransform>());
+          if (r.width < 1 || r.height < 1) continue;
+          const float x0 = std::min(box.xMin(), r.xMin()), y0 = std::min(box.yMin(), r.yMin());
+          box = engine::Rect{x0, y0, std::max(box.xMax(), r.xMax()) - x0, std::max(box.yMax(), r.yMax()) - y0};
+        }
+        boxes.emplace_back(MainUIButtonTypeName(type), box);
+      }
+      if (set.icons.size() <= 3) {
+        EXPECT_EQ(boxes.size(), set.icons.size()) << "a few icons all shown";
+      }
+      for (size_t i = 0; i < boxes.size(); ++i) {
+        const auto& [name, box] = boxes[i];
+        EXPECT_GE(box.xMin(), 0) << name << " off the screen's left";
+        EXPECT_LE(box.xMax(), phone.width) << name << " off the screen's right";
+        EXPECT_GE(box.yMin(), 0) << name << " off the screen's foot";
+        EXPECT_LE(box.yMax(), phone.height) << name << " off the screen's top";
+        for (size_t j = i + 1; j < boxes.size(); ++j)
+          EXPECT_FALSE(Meet(box, boxes[j].second)) << name << " and " << boxes[j].first << " over each other: " << name
+                                                   << " at " << box.xMin() << ", " << box.yMin() << ", " << boxes[j].first
+                                                   << " at " << boxes[j].second.xMin() << ", " << boxes[j].second.yMin();
+        for (const engine::Rect& f : fixed)
+          EXPECT_FALSE(Meet(box, f)) << name << " over a fixed button at " << f.xMin() << ", " << f.yMin();
+      }
+    }
+  }
+  engine::Screen::SetSize(640, 1136);
 }
 
 // A locked area's sign with its label ("Soon") that the camera brings under the event icons of the
