@@ -186,19 +186,38 @@ bool MainUIViewLogic::ShowMainUIButton(MainUIButtonType type, bool show) {
 }
 
 void MainUIViewLogic::FitSideColumns() {
-  for (engine::GameObject* column : {LeftLayouParent.Get(), RightLayouParent.Get()}) {
-    const auto* grid = column ? column->GetComponent<engine::GridLayoutGroup>() : nullptr;
-    const engine::RectTransform* box = column ? column->rectTransform() : nullptr;
-    if (!grid || !box) continue;
-    // The grid fills its rows downward, then the next column inward: it holds as many columns as its
-    // box is wide.
-    const float across = box->sizeDelta().x - static_cast<float>(grid->padding.horizontal()) + grid->spacing.x;
-    const int columns = std::max(1, static_cast<int>(across / (grid->cellSize.x + grid->spacing.x)));
-    const int rows = grid->constraint == engine::GridLayoutGroup::Constraint::FixedRowCount ? std::max(1, grid->constraintCount) : 1;
-    const size_t room = static_cast<size_t>(rows * columns);
-    // Every child of a column is a shown icon (hidden ones wait in the cache), in its type's order.
-    engine::Transform& t = column->transform();
-    for (size_t i = 0; i < t.childCount(); ++i) t.GetChild(i)->gameObject().SetActive(m_SubVisible && i < room);
+  engine::GameObject* const columns[2] = {LeftLayouParent.Get(), RightLayouParent.Get()};
+  for (size_t side = 0; side < 2; ++side) {
+    engine::GameObject* column = columns[side];
+    auto* grid = column ? column->GetComponent<engine::GridLayoutGroup>() : nullptr;
+    engine::RectTransform* box = column ? column->rectTransform() : nullptr;
+    if (!grid || !box || grid->constraint != engine::GridLayoutGroup::Constraint::FixedRowCount) continue;
+    // The layout's box is the column's room on the screen; it is kept before the first fit changes it.
+    ColumnRoom& room = columnRooms_[side];
+    if (!room.kept) room = {box->sizeDelta(), box->pivot(), true};
+    // Every child of a column is a shown icon (hidden ones wait in the cache).
+    const size_t shown = column->transform().childCount();
+    // Every icon stays: when more run than the room holds at full size, the column shrinks until they all fit.
+    const float padX = static_cast<float>(grid->padding.horizontal()), padY = static_cast<float>(grid->padding.vertical());
+    const engine::Vector2 cell = grid->cellSize, gap = grid->spacing;
+    const int wanted = static_cast<int>(std::max<size_t>(shown, 1));
+    float scale = 1;
+    int rows = 1, across = 1;
+    for (int step = 20; step >= 1; --step) {
+      scale = static_cast<float>(step) / 20;
+      rows = std::max(1, static_cast<int>((room.size.y / scale - padY + gap.y + 0.001f) / (cell.y + gap.y)));
+      across = (wanted + rows - 1) / rows;
+      if (padX + static_cast<float>(across) * cell.x + static_cast<float>(across - 1) * gap.x <= room.size.x / scale + 0.001f) break;
+    }
+    // The box takes in just the columns in use, its outer edge where the layout put it.
+    const float width = padX + static_cast<float>(across) * cell.x + static_cast<float>(across - 1) * gap.x;
+    const bool fromRight = static_cast<int>(grid->startCorner) % 2 == 1;
+    const float outer = fromRight ? 1 - room.pivot.x : room.pivot.x;
+    const float pivotX = outer * room.size.x / (width * scale);
+    box->set_pivot({fromRight ? 1 - pivotX : pivotX, room.pivot.y});
+    box->set_sizeDelta({width, room.size.y / scale});
+    box->set_localScale({scale, scale, 1});
+    grid->constraintCount = rows;
   }
 }
 

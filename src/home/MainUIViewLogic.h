@@ -204,8 +204,13 @@ class MainUIViewLogic : public Orv::BaseViewLogic {
  private:
   static inline engine::Transform* flyTarget_ = nullptr;
   void ShowStaffPlace(bool show);
-  // Shows no more icons in each side column than its box holds (the later types are the ones left out).
+  // Sets each side column's icons out inside its room on the screen, shrinking them when many run.
   void FitSideColumns();
+  struct ColumnRoom {
+    engine::Vector2 size, pivot;
+    bool kept = false;
+  };
+  ColumnRoom columnRooms_[2];
   void Apply(MainUIInfoType v);
   void Withdraw(const engine::Handle<engine::GameObject>& key);
 };

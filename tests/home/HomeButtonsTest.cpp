@@ -740,20 +740,16 @@ TEST_F(HomeButtonsTest, TheEventColumnsSetOutAnyNumberOfIconsApart) {
       if (const std::optional<engine::Rect> bar = TopUIViewLogic::BarScreenArea()) fixed.push_back(*bar);
       for (B type : set.icons) ASSERT_TRUE(home->ShowMainUIButton(type, true)) << MainUIButtonTypeName(type);
       Step(2);
-      // A side with more icons than its column holds shows its first ones in the types' order; beyond the
-      // room the later ones wait, and each one shown comes before every one left out.
+      // Every running icon shows, however many run: one left out could not be tapped, nor pointed at.
       std::vector<std::pair<std::string, engine::Rect>> boxes;
-      bool leftOut[2] = {false, false};
       for (B type : set.icons) {
         const engine::GameObject& icon = *home->systemButtonMap[type];
-        const bool onLeft = MainUIButtonTypeName(type).find("_Left") != std::string::npos;
-        if (!icon.activeInHierarchy()) {
-          leftOut[onLeft] = true;
-          continue;
-        }
-        EXPECT_FALSE(leftOut[onLeft]) << MainUIButtonTypeName(type) << " shown after a type left out";
+        EXPECT_TRUE(icon.activeInHierarchy()) << MainUIButtonTypeName(type) << " left out";
+        // Crowded, an icon may stand smaller, but never so small that its timer cannot be read.
+        const engine::Rect own = Orv::Tools::ScreenRect(*icon.GetComponent<engine::RectTransform>());
+        EXPECT_GE(own.height, 0.59f * 100 * static_cast<float>(phone.height) / 1136) << MainUIButtonTypeName(type) << " too small";
         // The icon's box takes in everything it draws (its timer label under it too).
-        engine::Rect box = Orv::Tools::ScreenRect(*icon.GetComponent<engine::RectTransform>());
+        engine::Rect box = own;
         for (const engine::Graphic* g : icon.GetComponentsInChildren<engine::Graphic>(false)) {
           const engine::Rect r = Orv::Tools::ScreenRect(*g->gameObject().GetComponent<engine::RectTransform>());
           if (r.width < 1 || r.height < 1) continue;
@@ -761,9 +757,6 @@ TEST_F(HomeButtonsTest, TheEventColumnsSetOutAnyNumberOfIconsApart) {
           box = engine::Rect{x0, y0, std::max(box.xMax(), r.xMax()) - x0, std::max(box.yMax(), r.yMax()) - y0};
         }
         boxes.emplace_back(MainUIButtonTypeName(type), box);
-      }
-      if (set.icons.size() <= 3) {
-        EXPECT_EQ(boxes.size(), set.icons.size()) << "a few icons all shown";
       }
       for (size_t i = 0; i < boxes.size(); ++i) {
         const auto& [name, box] = boxes[i];
