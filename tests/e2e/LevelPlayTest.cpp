@@ -7,6 +7,7 @@
 #include <array>
 #include <filesystem>
 #include <memory>
+#include <optional>
 #include <set>
 #include <string>
 #include <vector>
@@ -20,6 +21,7 @@
 #include "engine/render/Camera.h"
 #include "engine/render/SdlRenderer.h"
 #include "engine/render/Texture2D.h"
+#include "engine/app/Screen.h"
 #include "engine/store/Files.h"
 #include "engine/store/PlayerPrefs.h"
 #include "engine/text/Utf8.h"
@@ -249,9 +251,54 @@ class LevelPlayTest : public StartUpTest {
     EXPECT_EQ(ObjectManager::GetInstance().itemDataModel->GetItemNum(static_cast<int>(booster), true), stock - 1);
   }
 
+  // Level 5 has a goal (the combo's extra word): once the welcome ends its goals panel slides up over
+  // the board and rests there, clear of the top bar (the level's pause button and caption, the bar's
+  // coin counter), then its backdrop leaves off the top of the screen, crossing the bar only on its
+  // quick way out. The pause button and the counter stay shown all along.
+  void ExpectTheGoalsPanelToKeepTheTopBarClear(GameUIViewLogic& ui) {
+    TopUIViewLogic* top = OpenView<TopUIViewLogic>();
+    ASSERT_NE(top, nullptr);
+    ASSERT_NE(ui.Set.Get(), nullptr);
+    ASSERT_NE(top->nodes.GoldNode.Get(), nullptr);
+    const engine::GameObject& pause = *ui.Set;
+    const engine::GameObject& coins = top->nodes.GoldNode->gameObject();
+    const auto overlap = [](const std::array<float, 4>& a, const std::array<float, 4>& b) {
+      return a[0] < b[2] && b[0] < a[2] && a[1] < b[3] && b[1] < a[3];
+    };
+    std::optional<std::array<float, 4>> last;
+    int still = 0, over = 0;
+    engine::Handle<engine::RectTransform> back;
+    for (int f = 0; f < 60 * 10 && !Drawing(5); ++f, Frames(1)) {
+      EXPECT_TRUE(pause.activeInHierarchy() && coins.activeInHierarchy()) << "frame " << f;
+      UICollectItemsPanel* panel = ui.CollectItemsPanel.Get();
+      if (!panel || !panel->BackImage.Get()) continue;
+      back = engine::Handle<engine::RectTransform>(panel->BackImage.Get());
+      const std::array<float, 4> box = ScreenBox(*back);
+      const bool onPause = overlap(box, ScreenBox(pause.transform()));
+      const bool onCoins = overlap(box, ScreenBox(coins.transform()));
+      if (last && box == *last) {  // the panel rests where the player reads the goals
+        ++still;
+        EXPECT_FALSE(onPause || onCoins) << "the resting goals panel covers the " << (onPause ? "pause button" : "coin counter");
+      }
+      over += onPause || onCoins ? 1 : 0;
+      last = box;
+    }
+    ASSERT_TRUE(last.has_value()) << "level 5 shows its goals panel";
+    EXPECT_GE(still, 60) << "the goals rest a while to be read";
+    ASSERT_NE(back.Get(), nullptr);
+    EXPECT_LE(over, 30) << "the backdrop crosses the top bar for longer than half a second";
+    EXPECT_GE(ScreenBox(*back)[1], static_cast<float>(engine::Screen::height())) << "the backdrop left the screen";
+  }
+
   // One level of the data pack from its opening to the results' main button, its booster's unlock
   // guide followed; `homeAfter` gains the stage when the results lead home.
   void PlayLevel(int stage, std::vector<int>& homeAfter) {
+    if (stage == 5) {
+      FramesUntil([] { return OpenView<GameUIViewLogic>() != nullptr; }, 60 * 10);
+      ASSERT_NE(OpenView<GameUIViewLogic>(), nullptr);
+      ExpectTheGoalsPanelToKeepTheTopBarClear(*OpenView<GameUIViewLogic>());
+      if (HasFatalFailure()) return;
+    }
     FramesUntil([&] { return Drawing(stage); }, 60 * 20);
     ASSERT_TRUE(Drawing(stage)) << "the level opens into drawing words";
     GameViewLogic* view = OpenView<GameViewLogic>();
