@@ -88,6 +88,7 @@ void TopUIViewLogic::OnEnter() {
   AddEventListener(UserEventType::PLAY_COLLECT_ANIM, engine::Bind(this, &TopUIViewLogic::OnPlayCollectAnim));
   AddEventListener(UserEventType::SETTLEMENT_COIN_COLLECT_ANIM, engine::Bind(this, &TopUIViewLogic::OnSettlementCollectAnim));
   AddEventListener(UserEventType::PLAY_BUY_CHALLENGETICKET_ANIM, engine::Bind(this, &TopUIViewLogic::OnBuyTicketAnim));
+  Orv::ViewManager::Instance().AddViewListListener(engine::Bind(this, &TopUIViewLogic::OnViewListChanged));
   const auto bind = [this](const engine::Handle<engine::Button>& h, const char* key, void (TopUIViewLogic::*fn)()) {
     if (engine::Button* b = h.Get()) b->onClick.AddListener(engine::Action::Owned(this, key, [this, fn] { (this->*fn)(); }));
   };
@@ -402,7 +403,8 @@ void TopUIViewLogic::UpdatePlate() {
   // The bar's undrawn plate keeps the town from being tapped through the gaps between its items. With no
   // item showing there is nothing to shield, and a window's own button under the bar (a preview's back
   // arrow) takes the press; over a full screen (a level, the shop) the town is hidden and the screen's
-  // own buttons beside the items take it.
+  // own buttons beside the items take it. Worked out on the frame after the request or the view stack
+  // changed (the view manager tells the bar after each run of its cover rule).
   engine::Transform* bar = transform().Find("Bar");
   auto* plate = bar ? bar->gameObject().GetComponent<engine::Image>() : nullptr;
   if (!plate) return;
@@ -725,10 +727,14 @@ void TopUIViewLogic::Update() {
     isSubViewChange = false;
     ApplyVisibility();
     ApplyPositions();
+    plateStale = true;
   }
   if (isAddIconChange) {
     isAddIconChange = false;
     ApplyAddIcons();
   }
-  UpdatePlate();
+  if (plateStale) {
+    plateStale = false;
+    UpdatePlate();
+  }
 }

@@ -148,6 +148,9 @@ class TopUIViewLogic : public Orv::BaseViewLogic {
   int m_CollectionItemID = 0;
   void ApplyVisibility();
   void UpdatePlate();  // the undrawn plate takes the taps between the items only over the town
+  // The views above the bar or its items changed: the plate is worked out again on the next frame.
+  void OnViewListChanged() { plateStale = true; }
+  bool plateStale = true;
   void ApplyPositions();
   void FitTitle(float countersLeft);
   // The bar's row is laid out for a screen kLayoutWidth units wide: on a narrower canvas (a phone taller

@@ -244,7 +244,12 @@ void ViewManager::ResetViewListState() {
       v->gameObject().SetActive(v->isBackground);
     }
   }
+  std::erase_if(viewListListeners, [](const engine::Action& a) { return !a.OwnerAlive(); });
+  const std::vector<engine::Action> listeners = viewListListeners;
+  for (const engine::Action& a : listeners) a();
 }
+
+void ViewManager::AddViewListListener(engine::Action listener) { viewListListeners.push_back(std::move(listener)); }
 
 bool ViewManager::IsCovered(const BaseViewLogic& view) const {
   // The layer whose host holds the view directly; -1 for a sub-view or an unparented view.

@@ -62,6 +62,8 @@ class ViewManager {
   // Walks the stack from the top: everything down to and including the first full-scene view is
   // shown (unless hidden with isHide); below it only background views stay active.
   void ResetViewListState();
+  // Called after each run of the cover rule (every change of the stack), while its owner lives.
+  void AddViewListListener(engine::Action listener);
   // A window stands over the view: an open, active view on the message layer (a question), or one pushed
   // after it on its own layer or a higher one. Toasts never cover.
   bool IsCovered(const BaseViewLogic& view) const;
@@ -103,6 +105,7 @@ class ViewManager {
   engine::Handle<engine::GameObject> touchMask;
   engine::Handle<engine::GameObject> gameLayer;
   std::vector<engine::Handle<BaseViewLogic>> viewLogicList;  // bottom first
+  std::vector<engine::Action> viewListListeners;
   std::vector<std::pair<ViewAsset, int>> assetCache;
   std::vector<ViewAsset> staticAssetCache;
   bool canTouchMaskOff = true;

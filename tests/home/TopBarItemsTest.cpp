@@ -138,6 +138,36 @@ TEST_F(TopBarItemsTest, ThePlateTakesTheTapsBetweenTheItemsOverTheTownOnly) {
   }
 }
 
+// The plate follows the screens opened and closed over the bar while its own items stay as they are: a
+// full screen without a request of its own ends the shielding, a window does not, and the town's
+// shielding is back once it closes.
+TEST_F(TopBarItemsTest, ThePlateFollowsTheScreensOpenedOverTheBar) {
+  const engine::Graphic* plate = top->gameObject().Find("Bar")->GetComponent<engine::Graphic>();
+  ASSERT_NE(plate, nullptr);
+  engine::GameObject& home = engine::GameObject::Create("Home");
+  TopUIViewLogic::PushSub(TopViewSubCell(&home, TopUIViewLogic::AllSubList), false);
+  Step();
+  ASSERT_TRUE(plate->raycastTarget) << "over the town";
+  const struct {
+    bool fullScreen;
+    bool shields;
+  } cases[] = {{true, false}, {false, true}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(testing::Message() << "full screen " << c.fullScreen);
+    engine::GameObject& screen = engine::GameObject::Create("Screen");
+    Orv::BaseViewLogic& view = screen.AddComponent<Orv::BaseViewLogic>();
+    view.isFullScene = c.fullScreen;
+    Orv::ViewManager::Instance().PushViewLogic(&view);
+    Step();
+    EXPECT_EQ(plate->raycastTarget, c.shields) << "opened";
+    Orv::ViewManager::Instance().PopViewLogic(&view);
+    engine::DestroyImmediate(&screen);
+    Step();
+    EXPECT_TRUE(plate->raycastTarget) << "closed";
+  }
+  TopUIViewLogic::PopSub(&home);
+}
+
 // The menu button opens the home screen's menu: it shows beside the settings button, with the home
 // screen's request only, and is gone (drawn nowhere, so it takes no tap) over a pop-up, a story, a screen
 // with counters of its own, and before any request (a first arrival straight into a story).

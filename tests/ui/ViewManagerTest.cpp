@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <vector>
 
 #include "core/EventManager.h"
 #include "core/GameConst.h"
@@ -202,6 +203,21 @@ TEST_F(ViewManagerTest, ClosingTheCoveringViewUncoversTheOneBelow) {
   lower->SetViewVisible(false);
   Open(kPlain)->CloseView(false);
   EXPECT_FALSE(lower->gameObject().activeSelf()) << "hidden with isHide";
+}
+
+// A view-list listener hears every push and pop, after the cover rule has run, while its owner lives.
+TEST_F(ViewManagerTest, ViewListListenersHearEachChangeOfTheStackAfterTheCoverRule) {
+  auto* lower = Open(kPlain, Layer::NORMAL, "lower");
+  engine::GameObject& owner = engine::GameObject::Create("Listener");
+  std::vector<bool> lowerShown;
+  vm().AddViewListListener(engine::Action::Owned(&owner, "ViewManagerTest.Listener",
+                                                 [&] { lowerShown.push_back(lower->gameObject().activeSelf()); }));
+  auto* upper = Open(kPlain, Layer::NORMAL, "upper");
+  upper->CloseView(false);
+  EXPECT_EQ(lowerShown, (std::vector<bool>{false, true})) << "covered by the push, shown again by the pop";
+  engine::DestroyImmediate(&owner);
+  Open(kPlain)->CloseView(false);
+  EXPECT_EQ(lowerShown.size(), 2u) << "a listener whose owner is gone is not called";
 }
 
 // ---------------------------------------------------------------- back key
