@@ -223,6 +223,15 @@ class LevelPlayTest : public StartUpTest {
     };
     FramesUntil(letThrough, 60 * 3);
     ASSERT_TRUE(letThrough()) << "the guide lets the booster through";
+    // The held wheel must not look live: the screen is darkened with its hole over the button.
+    {
+      SpotlightViewLogic* spot = g.SpotlightView();
+      ASSERT_NE(spot, nullptr);
+      EXPECT_TRUE(spot->gameObject().activeInHierarchy() && !spot->isHide) << "the screen is darkened while the wheel is held";
+      EXPECT_TRUE(spot->hole.found) << "the darkening has its hole";
+      const engine::Vector2 at = g.ConvertUIPosition(button->transform().position());
+      EXPECT_LT(engine::Vector2::Distance(spot->hole.center, at), 1.0f) << "the hole is over the booster's button";
+    }
     ExpectTheGuidesBoxesClearOf(ui, *button, *board);
     if (std::getenv("YELVO_SCREENSHOT_DIR")) Snapshot((std::string(guide) + ".png").c_str());
     const int stock = ObjectManager::GetInstance().itemDataModel->GetItemNum(static_cast<int>(booster), true);
