@@ -11,7 +11,12 @@
 #include "core/GameConst.h"
 #include "core/TimeManager.h"
 #include "core/UserEventType.h"
+#include "core/Display.h"
 #include "debug/options/DebugConsole.h"
+#include "engine/app/Screen.h"
+#include "engine/scene/RectTransform.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasScaler.h"
 #include "engine/app/Settings.h"
 #include "engine/base/Time.h"
 #include "engine/input/Input.h"
@@ -20,6 +25,7 @@
 #include "server/ServerManager.h"
 #include "town/PolygonTouchMrg.h"
 #include "town/TownMapCtrl.h"
+#include "support/UiCanvas.h"
 #include "ui/AniButton.h"
 
 namespace yelvo::test {
@@ -197,6 +203,38 @@ TEST_F(SceneEntryTest, BootSceneReplacesItselfByTheMainScene) {
   EXPECT_EQ(engine::SceneManager::GetActiveScene().name(), YelvoMariskMain::kSceneName);
   EXPECT_EQ(engine::GameObject::FindGlobal("EnterScene"), nullptr);
   EXPECT_NE(dynamic_cast<YelvoMariskMain*>(engine::Application::Get().sceneEntry()), nullptr);
+}
+
+// The main canvas is the design-space screen the screen fitting works out: the whole design width on a
+// phone taller than the design (nothing of a 640-wide layout falls off its sides), the whole design
+// height on a wider one, and the design itself on a window of its shape. The tests' own UI space scales
+// as the scene's canvas does.
+TEST_F(SceneEntryTest, TheMainCanvasIsTheDesignScreenOnEveryScreenShape) {
+  struct Shape {
+    int width, height;
+  };
+  for (const Shape s : {Shape{640, 1136}, Shape{507, 900}, Shape{1080, 1920}, Shape{1080, 2340}, Shape{1080, 2400},
+                        Shape{1536, 2048}, Shape{1920, 1080}}) {
+    SCOPED_TRACE(std::to_string(s.width) + " x " + std::to_string(s.height));
+    RestartEngine();
+    engine::Screen::SetSize(s.width, s.height);
+    YelvoMariskMain* entry = Start();
+    ASSERT_NE(entry, nullptr);
+    ASSERT_NE(entry->canvasScaler.Get(), nullptr);
+    const engine::Canvas* canvas = entry->canvasScaler->gameObject().GetComponent<engine::Canvas>();
+    ASSERT_NE(canvas, nullptr);
+    const engine::Vector2 size = canvas->gameObject().rectTransform()->rect().size();
+    // The fitting cuts its sizes to whole design pixels.
+    EXPECT_NEAR(size.x, Orv::Display::DesignScreenWidth, 1.0f);
+    EXPECT_NEAR(size.y, Orv::Display::DesignScreenHeight, 1.0f);
+    EXPECT_GE(size.x, 640 - 0.1f);
+    EXPECT_GE(size.y, 1136 - 0.1f);
+    const UiSpace ours = CreateMainUiSpace();
+    EXPECT_FLOAT_EQ(ours.canvas->GetComponent<engine::CanvasScaler>()->ComputeScaleFactor(
+                        {static_cast<float>(s.width), static_cast<float>(s.height)}, 96),
+                    canvas->scaleFactor());
+  }
+  engine::Screen::SetSize(640, 1136);
 }
 
 }  // namespace

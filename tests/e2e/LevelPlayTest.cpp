@@ -14,6 +14,7 @@
 
 #include "boot/LoginVideoLogic.h"
 #include "boot/StartUpTest.h"
+#include "engine/app/Screen.h"
 #include "engine/input/Input.h"
 #include <nlohmann/json.hpp>
 
@@ -112,10 +113,10 @@ class LevelPlayTest : public StartUpTest {
     return OpenView<GameUIViewLogic>();
   }
 
-  // The frame as drawn now, offscreen at the design size (null where this machine cannot render); also
+  // The frame as drawn now, offscreen at the screen's size (null where this machine cannot render); also
   // written to $YELVO_SCREENSHOT_DIR/<name> when that is set.
   static std::shared_ptr<engine::Texture2D> Snapshot(const char* name) {
-    auto renderer = engine::SdlRenderer::Offscreen(640, 1136);
+    auto renderer = engine::SdlRenderer::Offscreen(engine::Screen::width(), engine::Screen::height());
     if (!renderer) return nullptr;
     engine::Canvas::ForceUpdateCanvases();
     renderer->RenderFrame();
@@ -871,6 +872,71 @@ TEST_F(LevelPlayTest, TheVideosCoinsFlyToTheCoinCounterOverTheLevelAndCountUp) {
   EXPECT_FALSE(shown.empty()) << "the counter counts up as the coins land";
   EXPECT_TRUE(counter->activeInHierarchy());
 }
+
+// On phones taller than the design the level is stretched between its top and its bottom: the first
+// guide's speech box stays clear of the board's cells and of the wheel's letters, and the board stands
+// in its window.
+struct TallPhone {
+  const char* name;
+  int width, height;
+};
+void PrintTo(const TallPhone& p, std::ostream* os) { *os << p.name; }
+
+class TallPhoneLevelPlayTest : public LevelPlayTest, public ::testing::WithParamInterface<TallPhone> {
+ protected:
+  void SetUp() override {
+    LevelPlayTest::SetUp();
+    engine::Screen::SetSize(GetParam().width, GetParam().height);
+  }
+  void TearDown() override {
+    engine::Screen::SetSize(640, 1136);
+    LevelPlayTest::TearDown();
+  }
+};
+
+TEST_P(TallPhoneLevelPlayTest, TheFirstGuidesSpeechBoxCoversNeitherTheBoardNorTheWheel) {
+  GameUIViewLogic* ui = PlayFromTitle();
+  ASSERT_NE(ui, nullptr);
+  GuideManager& guide = GuideManager::Instance();
+  ASSERT_TRUE(guide.IsPlayGuide());
+  Frames(36);
+  Snapshot((std::string(GetParam().name) + "-level1_guide.png").c_str());
+  Plane* board = OpenView<GameViewLogic>()->GetNowPlane();
+  ASSERT_NE(board, nullptr);
+  std::vector<std::pair<std::string, std::array<float, 4>>> kept;
+  for (LetterObject* letter : ui->LetterObjects)
+    if (letter && letter->Obj()) kept.emplace_back("letter " + letter->Name(), ScreenBox(letter->Obj()->transform()));
+  for (int i = 0; i < 100; ++i)
+    if (GeneralLetter* cell = board->CellAt(i); cell && cell->gameObject().activeInHierarchy())
+      kept.emplace_back("cell " + std::to_string(i), ScreenBox(cell->transform()));
+  ASSERT_GT(kept.size(), ui->LetterObjects.size()) << "the board's cells";
+  const std::array<float, 4> window = ScreenBox(ui->WindowImage->transform());
+  for (const auto& [what, c] : kept) {
+    if (what.starts_with("cell")) {
+      EXPECT_TRUE(c[0] >= window[0] && c[2] <= window[2] && c[1] >= window[1] && c[3] <= window[3]) << what << " in the window";
+    }
+  }
+  GuideViewLogic* view = guide.GuideView();
+  ASSERT_NE(view, nullptr);
+  ASSERT_NE(view->Dialogue.Get(), nullptr);
+  int boxes = 0;
+  for (engine::RectTransform* box : view->Dialogue->GetComponentsInChildren<engine::RectTransform>()) {
+    if (&box->gameObject() == view->Dialogue.Get() || !box->gameObject().GetComponent<engine::Image>()) continue;
+    const std::array<float, 4> own = ScreenBox(*box);
+    if (own[2] <= own[0] || own[3] <= own[1]) continue;
+    ++boxes;
+    EXPECT_TRUE(own[0] >= 0 && own[2] <= static_cast<float>(GetParam().width)) << box->gameObject().name() << " on the screen";
+    for (const auto& [what, c] : kept)
+      EXPECT_FALSE(own[0] < c[2] && c[0] < own[2] && own[1] < c[3] && c[1] < own[3])
+          << box->gameObject().name() << " (" << own[0] << "," << own[1] << ")-(" << own[2] << "," << own[3]
+          << ") covers " << what << " (" << c[0] << "," << c[1] << ")-(" << c[2] << "," << c[3] << ")";
+  }
+  EXPECT_GT(boxes, 0) << "the guide's speech box";
+}
+
+INSTANTIATE_TEST_SUITE_P(Phones, TallPhoneLevelPlayTest,
+                         ::testing::Values(TallPhone{"Phone1080x2400", 1080, 2400}, TallPhone{"Phone1080x2340", 1080, 2340}),
+                         [](const ::testing::TestParamInfo<TallPhone>& p) { return std::string(p.param.name); });
 
 }  // namespace
 }  // namespace yelvo::test

@@ -1804,31 +1804,7 @@ TEST_F(ScreenTourTest, ThePizzaDelivery) {
   MainUIViewLogic* home = ToHome();
   ASSERT_NE(home, nullptr);
   TakeHomeQueue();
-  TakeawayModel& pizza = *ObjectManager::GetInstance().takeawayModel;
-  ActivityVO period;
-  period.id = "tour-pizza";
-  period.activityId = "1022";
-  period.type = 1;
-  period.countdown = 1;
-  period.beginTime = Orv::TimeManager::GetTimeStamp(true) - 60;
-  period.endTime = period.beginTime + 3 * 86400;
-  period.showTime = period.endTime + 86400;
-  period.parameters = std::make_shared<const nlohmann::ordered_json>(nlohmann::ordered_json{
-      {"Orders", "4"}, {"Details", "1,3,300,5;2,6,900,3;1,2,120,4"}, {"Reward", "1|1001|20,1|1004|2;1|1001|80;1|1001|10"},
-      {"BoxConfig", "3;8;15"}, {"BoxReward", "1|1001|50;1|1004|10;1|1001|200"}, {"Conversion", "5|1001"},
-      {"pack1", "3,30"}, {"pack2", "15"}});
-  pizza.InitNewActivityData(period);
-  auto& orders = pizza.modelDataVO.npcDataDic;
-  orders.clear();
-  const int64_t now = Orv::TimeManager::GetTimeStamp(true);
-  for (const TakeawayModelNpcData& o : {TakeawayModelNpcData{0, 2, 0, 120, 0}, TakeawayModelNpcData{3, 1, 0, 900, 0},
-                                        TakeawayModelNpcData{5, 0, 1, now + 200, 0}, TakeawayModelNpcData{7, 2, 0, 120, 0}})
-    orders.insert_or_assign(o.positionId, o);
-  pizza.SaveUserPBData();
-  pizza.AddOwnItemNum(7);
-  pizza.SetProgressNum(4);
-  pizza.SetBoxState(1, 1);
-  pizza._SetDoubleRewardMark(2);
+  TakeawayModel& pizza = StartPizzaPeriod();
   home->CheckRightTopPopShow(true);
   Frames(60);
   auto* icon = home->gameObject().GetComponentInChildren<TakeawayIconUIViewLogic>();

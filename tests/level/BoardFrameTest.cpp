@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "core/Display.h"
 #include "engine/app/Screen.h"
 #include "engine/scene/RectTransform.h"
 #include "engine/ui/Image.h"
@@ -58,6 +59,25 @@ class BoardFrameTest : public LevelTest {
     ASSERT_EQ(LevelState(), StateType::DrawingWords) << "stage " << stage;
     Step(100);  // the board's entry
   }
+  // Every cell of the open board stands where its window shows it whole (the rim, the valance and the
+  // side curtains cover its edges).
+  void ExpectCellsInsideTheWindow() const {
+    GameUIViewLogic* ui = Screen();
+    ASSERT_NE(ui, nullptr);
+    const Box frame = ScreenBox(ui->WindowImage->transform());
+    const Box valance = ScreenBox(ui->WindowImg->transform());
+    const Box left = ScreenBox(ui->WindowLeft->transform()), right = ScreenBox(ui->WindowRight->transform());
+    const Box clear{std::max(frame.left + kFrameRim, left.right), frame.bottom + kFrameRim,
+                    std::min(frame.right - kFrameRim, right.left), std::min(frame.top - kFrameRim, valance.bottom)};
+    const auto cells = Cells();
+    ASSERT_FALSE(cells.empty());
+    for (const auto& [name, box] : cells) {
+      EXPECT_GE(box.left, clear.left - 0.5f) << name << " " << box.Text() << " in " << clear.Text();
+      EXPECT_LE(box.right, clear.right + 0.5f) << name << " " << box.Text() << " in " << clear.Text();
+      EXPECT_GE(box.bottom, clear.bottom - 0.5f) << name << " " << box.Text() << " in " << clear.Text();
+      EXPECT_LE(box.top, clear.top + 0.5f) << name << " " << box.Text() << " in " << clear.Text();
+    }
+  }
   // A main-line stage, or above 100000 a challenge level, once its board stands.
   void OpenStageOrChallenge(int stage) {
     if (stage > 100000) {
@@ -75,24 +95,43 @@ TEST_F(BoardFrameTest, EveryBoardStandsInsideTheClearMiddleOfItsWindow) {
   for (const int stage : {1, 4, 10, 12, 24, 60, 96}) {
     SCOPED_TRACE("stage " + std::to_string(stage));
     OpenStage(stage);
-    GameUIViewLogic* ui = Screen();
-    ASSERT_NE(ui, nullptr);
-    const Box frame = ScreenBox(ui->WindowImage->transform());
-    const Box valance = ScreenBox(ui->WindowImg->transform());
-    const Box left = ScreenBox(ui->WindowLeft->transform()), right = ScreenBox(ui->WindowRight->transform());
-    const Box clear{std::max(frame.left + kFrameRim, left.right), frame.bottom + kFrameRim,
-                    std::min(frame.right - kFrameRim, right.left), std::min(frame.top - kFrameRim, valance.bottom)};
-    const auto cells = Cells();
-    ASSERT_FALSE(cells.empty());
-    for (const auto& [name, box] : cells) {
-      EXPECT_GE(box.left, clear.left - 0.5f) << name << " " << box.Text() << " in " << clear.Text();
-      EXPECT_LE(box.right, clear.right + 0.5f) << name << " " << box.Text() << " in " << clear.Text();
-      EXPECT_GE(box.bottom, clear.bottom - 0.5f) << name << " " << box.Text() << " in " << clear.Text();
-      EXPECT_LE(box.top, clear.top + 0.5f) << name << " " << box.Text() << " in " << clear.Text();
-    }
+    ExpectCellsInsideTheWindow();
     Orv::ViewManager::Instance().CloseAllView();
     Step(5);
   }
+}
+
+// On phones taller than the design the window, its board and the wheel keep together about the
+// screen's middle: every cell stays inside the window, the wheel below it, and nothing of either passes
+// the screen's edges.
+TEST_F(BoardFrameTest, OnTallPhonesTheBoardStaysInItsWindowAndTheWheelBelowIt) {
+  struct Shape {
+    int width, height;
+  };
+  for (const Shape s : {Shape{1080, 2400}, Shape{1080, 2340}}) {
+    engine::Screen::SetSize(s.width, s.height);
+    Orv::Display::Init(640, 1136);
+    for (const int stage : {1, 12, 96}) {
+      SCOPED_TRACE(std::to_string(s.width) + " x " + std::to_string(s.height) + ", stage " + std::to_string(stage));
+      OpenStage(stage);
+      ExpectCellsInsideTheWindow();
+      GameUIViewLogic* ui = Screen();
+      ASSERT_NE(ui, nullptr);
+      const Box frame = ScreenBox(ui->WindowImage->transform());
+      const Box wheel = ScreenBox(*ui->LetterPanelBg);
+      EXPECT_LT(wheel.top, frame.bottom) << "the wheel " << wheel.Text() << " under the window " << frame.Text();
+      for (const Box& b : {frame, wheel}) {
+        EXPECT_GE(b.left, -0.5f) << b.Text();
+        EXPECT_LE(b.right, s.width + 0.5f) << b.Text();
+        EXPECT_GE(b.bottom, -0.5f) << b.Text();
+        EXPECT_LE(b.top, s.height + 0.5f) << b.Text();
+      }
+      Orv::ViewManager::Instance().CloseAllView();
+      Step(5);
+    }
+  }
+  engine::Screen::SetSize(640, 1136);
+  Orv::Display::Init(640, 1136);
 }
 
 // Every badge that a level can show (the goals basket and dish, the exchange panel, the dining-car and

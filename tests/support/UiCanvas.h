@@ -45,10 +45,13 @@ struct UiSpace {
   engine::Canvas* canvas = nullptr;
 };
 
-// The game's main canvas on a 640 x 1136 design screen, matched on height as the game's scaler is.
+// The game's main canvas on a 640 x 1136 design screen, expanded as the game's scaler is: the whole
+// design on any screen, the longer side stretched.
 inline UiSpace CreateMainUiSpace() {
   engine::Camera& cam = CreateUiCamera();
-  return {&cam, &CreateUiCanvas(&cam, {640, 1136}, 1)};
+  engine::Canvas& canvas = CreateUiCanvas(&cam, {640, 1136}, 1);
+  canvas.GetComponent<engine::CanvasScaler>()->screenMatchMode = engine::CanvasScaler::ScreenMatchMode::Expand;
+  return {&cam, &canvas};
 }
 
 }  // namespace yelvo::test

@@ -118,8 +118,11 @@ def place_in_level_screen():
     with open(path, encoding="utf-8") as f:
         tree = json.load(f)
     inset = 14  # the frame's rim
+    # Anchored at the middle, as the board holder (GameView's "BoardArea") and the wheel are, so the three
+    # keep together on a screen taller than the design; its top stands 130 under the top of the design's
+    # 1096-high layer (548 above the middle).
     window = image_node(
-        "WindowImage", "purple_window", (0.5, 1), (0.5, 1), (0, -130), FRAME,
+        "WindowImage", "purple_window", (0.5, 0.5), (0.5, 1), (0, 548 - 130), FRAME,
         [image_node("WindowImg", "window_bg", (0.5, 1), (0.5, 0.5), (0, -inset), VALANCE),
          image_node("WindowLeft", "window_left", (0, 1), (0, 1), (inset, -inset - VALANCE[1] // 2), CURTAIN),
          image_node("WindowRight", "window_right", (1, 1), (1, 1), (-inset, -inset - VALANCE[1] // 2),
