@@ -381,7 +381,7 @@ def reward_panel(at, mask, preview_row):
 
 def spin_button(name, pos, sprite, method, text_name, key_children):
     return node(name, pos, (220, 100), [img(sprite, raycast=True), bound(method)],
-                [label(text_name, (0, 16), (220, 44), 34, WHITE)] + key_children)
+                [label(text_name, (0, 20), (220, 44), 34, WHITE)] + key_children)
 
 
 def bubble(name, num_name, pos):

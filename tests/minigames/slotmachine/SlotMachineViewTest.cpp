@@ -289,6 +289,29 @@ TEST_F(SlotMachineViewTest, TheWinPanelsAmountStandsOutFromItsCard) {
   EXPECT_GE(ContrastRatio(panel->rewradMain->rewardNum->color, TintedGround(card->sprite.name(), card->color)), 4.5f);
 }
 
+// A priced button's caption ("Spin", "10 Spins") stands whole above its price pill: the line's lowest ink
+// (its descenders) ends above the pill's top edge.
+TEST_F(SlotMachineViewTest, ThePricedButtonsCaptionsStandAboveTheirPricePills) {
+  SlotMachineViewLogic* v = Open();
+  ASSERT_NE(v, nullptr);
+  for (engine::Text* caption : {v->onceText.Get(), v->tenText.Get()}) {
+    ASSERT_NE(caption, nullptr);
+    SCOPED_TRACE(caption->gameObject().name());
+    engine::Transform* button = caption->transform().parent();
+    ASSERT_NE(button, nullptr);
+    const engine::Image* pill = nullptr;
+    for (engine::Image* i : button->gameObject().GetComponentsInChildren<engine::Image>(true))
+      if (i->sprite.name() == "ui_slotmachine_bubble") pill = i;
+    ASSERT_NE(pill, nullptr) << "the price pill";
+    engine::Vector3 line[4], price[4];
+    caption->rectTransform()->GetWorldCorners(line);
+    pill->rectTransform()->GetWorldCorners(price);
+    const float scale = (line[1].y - line[0].y) / caption->rectTransform()->rect().height;
+    const float middle = (line[0].y + line[1].y) / 2;
+    EXPECT_GE(middle - caption->preferredHeight() * scale / 2, price[1].y) << "the caption runs onto its pill";
+  }
+}
+
 TEST_F(SlotMachineViewTest, CountDownTextHasNoLeadingZeros) {
   struct Case {
     int64_t ms;
