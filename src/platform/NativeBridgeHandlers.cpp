@@ -19,6 +19,8 @@
 #include "engine/crypto/SecureRandom.h"
 #include "engine/json/Json.h"
 #include "engine/net/Net.h"
+#include "engine/scene/RectTransform.h"
+#include "engine/ui/Canvas.h"
 #include "engine/store/Files.h"
 #include "engine/store/PlayerPrefs.h"
 #include "engine/text/NumberFormat.h"
@@ -86,14 +88,21 @@ std::string LinkShown(const std::string& url) {
 // trace in the window, and a toast fades from its first frame: it lasts six seconds, so it still reads while
 // the next pop-up opens and for a few seconds after. That pop-up may be a full-screen view (the task panel),
 // which puts away the views under it on the view stack: the toast stays up as a background view does.
+// It rises from near the screen's foot, as the phone's own notes do, so it does not float over the
+// buttons of the pop-up that handed the link on (a fading toast over a caption mixes both texts).
 constexpr float kLinkToastSeconds = 6;
+constexpr float kLinkToastFoot = 0.25f;  // world units between the screen's foot and the toast's
 
 void TellThePlayer(const std::string& key, const std::string& what) {
   if (!ViewManager::Exists() || !ViewManager::Instance().canvas.Get()) return;
-  engine::GameObject* shown = ViewManager::Instance().ShowView<TipViewLogic>(
-      std::make_shared<TipViewData>(LocalizedLang::GetUIValueByKey(key, std::vector<std::string>{what}),
-                                    kLinkToastSeconds),
-      ViewManager::ViewLayer::MESSAGE, false);
+  auto tip = std::make_shared<TipViewData>(LocalizedLang::GetUIValueByKey(key, std::vector<std::string>{what}),
+                                           kLinkToastSeconds);
+  if (const engine::RectTransform* screen = ViewManager::Instance().canvas->GetComponent<engine::RectTransform>()) {
+    engine::Vector3 c[4];
+    screen->GetWorldCorners(c);
+    tip->startBottom = c[0].y + kLinkToastFoot;
+  }
+  engine::GameObject* shown = ViewManager::Instance().ShowView<TipViewLogic>(tip, ViewManager::ViewLayer::MESSAGE, false);
   if (auto* toast = shown ? shown->GetComponent<TipViewLogic>() : nullptr) toast->isBackground = true;
 }
 

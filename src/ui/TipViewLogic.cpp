@@ -61,6 +61,12 @@ void TipViewLogic::StartFlight() {
     engine::Vector3 at = t.position();
     at.y = *Data->startY;
     t.set_position(at);
+  } else if (Data->startBottom && bg->rectTransform()) {
+    engine::Vector3 c[4];
+    bg->rectTransform()->GetWorldCorners(c);
+    engine::Vector3 at = t.position();
+    at.y += *Data->startBottom - c[0].y;
+    t.set_position(at);
   }
   tw::DOMoveY(t, t.position().y + kRise, duration).OnComplete(engine::Action::Owned(this, "TipViewLogic.Landed", [this] {
     if (Data && Data->endCallback) Data->endCallback();

@@ -28,6 +28,8 @@
 #include "home/RewardViewsTest.h"
 #include "platform/PermissionViews.h"
 #include "platform/SDKManager.h"
+#include "platform/NativeManager.h"
+#include "engine/app/Shell.h"
 #include "player/UserDataModel.h"
 
 namespace yelvo::test {
@@ -392,6 +394,41 @@ TEST_F(GameSettingViewTest, TheSettingsToastsLieOnNoButtonOfThePanel) {
     Step(40);  // the toast floats away
     ASSERT_EQ(Find<Orv::TipViewLogic>(), nullptr);
   }
+}
+
+// The desktop's answer to Contact us (a toast saying the mail went to the mail program, over the
+// pop-ups) also floats where no button of the panel lies, and stays whole on the screen as it rises.
+TEST_F(GameSettingViewTest, TheDesktopsMailAnswerLiesOnNoButtonOfThePanel) {
+  SDKManager& sdk = SDKManager::Instance();
+  std::unique_ptr<NativeManager> kept = std::move(sdk.nativeManager);
+  sdk.nativeManager = std::make_unique<NativeManager_Android>();  // the desktop's answers
+  sdk.nativeManager->config.supportMail = "help@yelvo.example";
+  engine::Shell::SetHandlerForTests([](const std::string&) {});
+  View* v = OpenSettings();
+  ASSERT_NE(v, nullptr);
+  Step(2);
+  v->OnClickMail();
+  StepSeconds(0.5f);
+  auto* toast = Find<Orv::TipViewLogic>();
+  ASSERT_NE(toast, nullptr) << "the mail is answered";
+  EXPECT_EQ(toast->TipLb->text, LocalizedLang::GetUIValueByKey("Desktop_Mail_Opened", std::vector<std::string>{"help@yelvo.example"}));
+  engine::Vector3 t[4], screen[4];
+  toast->TipBg->rectTransform()->GetWorldCorners(t);
+  v->gameObject().GetComponentInParent<engine::Canvas>()->rootCanvas()->GetComponent<engine::RectTransform>()->GetWorldCorners(screen);
+  const float bottom = t[0].y, top = t[1].y + Orv::TipViewLogic::kRise, left = t[0].x, right = t[2].x;
+  EXPECT_GE(bottom, screen[0].y) << "the toast starts below the screen";
+  EXPECT_LE(top, screen[1].y);
+  for (engine::Button* b : v->ContentBg->gameObject().GetComponentsInChildren<engine::Button>(false)) {
+    SCOPED_TRACE(b->gameObject().name());
+    engine::Vector3 c[4];
+    b->GetComponent<engine::RectTransform>()->GetWorldCorners(c);
+    const bool apart = c[1].y <= bottom || c[0].y >= top || c[2].x <= left || c[0].x >= right;
+    EXPECT_TRUE(apart) << "toast " << bottom << ".." << top << ", button " << c[0].y << ".." << c[1].y;
+  }
+  toast->CloseView();
+  Step(2);
+  engine::Shell::SetHandlerForTests(nullptr);
+  sdk.nativeManager = std::move(kept);
 }
 
 TEST_F(GameSettingViewTest, TwoQuickMailClicksSendOneMailAfterTheGuard) {

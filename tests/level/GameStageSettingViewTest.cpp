@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <functional>
 #include <utility>
+#include <vector>
 
 #include "challenge/ChallengeGoHomeAlert.h"
 #include "core/CallTrace.h"
@@ -155,6 +156,35 @@ TEST_F(GameStageSettingViewTest, TheSwitchesAreNamedAsOnTheHomeSettings) {
     EXPECT_EQ(text->lineCount(), 1);
     EXPECT_LE(text->preferredWidth(), text->rectTransform()->rect().width);
   }
+}
+
+// The switches' names read as one column: each name's ink starts at the same distance from its pill's
+// left end, whatever its length, and ends before the pill's switch.
+TEST_F(GameStageSettingViewTest, TheSwitchesNamesStartInOneColumnLeftOfTheirSwitches) {
+  StartLevel("cat");
+  GameStageSettingViewLogic* s = OpenSettings();
+  ASSERT_NE(s, nullptr);
+  std::vector<float> starts;
+  for (engine::Button* button : {s->MusicBtn.Get(), s->AudioBtn.Get(), s->NoticeBtn.Get()}) {
+    ASSERT_NE(button, nullptr);
+    SCOPED_TRACE(button->gameObject().name());
+    const engine::Transform* label = button->transform().Find("Label");
+    const engine::Transform* knob = button->transform().Find("icon");
+    ASSERT_TRUE(label && knob);
+    engine::Text* text = label->gameObject().GetComponent<engine::Text>();
+    ASSERT_NE(text, nullptr);
+    engine::Vector3 box[4], pill[4], sw[4];
+    text->rectTransform()->GetWorldCorners(box);
+    button->gameObject().rectTransform()->GetWorldCorners(pill);
+    knob->gameObject().rectTransform()->GetWorldCorners(sw);
+    const float scale = (box[2].x - box[0].x) / text->rectTransform()->rect().width;
+    const float ink = text->preferredWidth() * scale, room = box[2].x - box[0].x;
+    const int column = static_cast<int>(text->alignment) % 3;  // left, centre, right
+    const float left = box[0].x + (column == 0 ? 0 : column == 1 ? (room - ink) / 2 : room - ink);
+    starts.push_back((left - pill[0].x) / scale);  // in the panel's units
+    EXPECT_LT(left + ink, sw[0].x) << "the name runs into its switch";
+  }
+  for (float start : starts) EXPECT_NEAR(start, starts.front(), 0.5f) << "the names start in one column";
 }
 
 TEST_F(GameStageSettingViewTest, HomeDoesNothingOnAHolidayLineAndHandsAChallengeToItsDialog) {

@@ -48,7 +48,7 @@ INK, WHITE = shop.INK, shop.WHITE
 node, label, txt = shop.node, shop.label, shop.txt
 img = offer.img  # without a sprite: its colour, or a picture set at run time
 LOGIC = "SlotMachineViewLogic"
-AMOUNT_RIM = {"type": "Outline", "fields": {"effectColor": "#5A3A1EFF", "effectDistance": [2, -2]}}
+AMOUNT_RIM = {"type": "Outline", "fields": {"effectColor": "#FFFFFFFF", "effectDistance": [2, -2]}}
 
 # (top speed, acceleration per second, slowing steps, keep steps) of reels 1 to 3.
 REEL_SPEEDS = [(30, 300, 93, 40), (30, 300, 93, 70), (30, 300, 93, 100)]
@@ -364,8 +364,9 @@ def reward_cell(at):
                 node("Effect", (0, 0), (200, 200), [img("ui_slotmachine_glow")]),
                 node("CosplayBg", (0, 0), (120, 120), [img("ui_slotmachine_cosplay_bg")]),
                 node("Icon", (0, 4), (100, 90), [img(None)]),
-                # the amount lies on the picture's lower right corner: white with a dark rim, it reads on gold
-                node("Num", (47, -34), (120, 40), [txt(32, WHITE), AMOUNT_RIM]),
+                # the amount lies on the picture's lower right corner, mostly over the panel's light card:
+                # dark ink reads there and on the gold coins and the gems (a light rim edges it)
+                node("Num", (47, -34), (120, 40), [txt(32, INK), AMOUNT_RIM]),
                 node("CosplayNum", (47, -34), (44, 44), [img("ui_slotmachine_chip")])]}
 
 
@@ -380,7 +381,7 @@ def reward_panel(at, mask, preview_row):
 
 def spin_button(name, pos, sprite, method, text_name, key_children):
     return node(name, pos, (220, 100), [img(sprite, raycast=True), bound(method)],
-                [label(text_name, (0, 16), (220, 44), 34, WHITE)] + key_children)
+                [label(text_name, (0, 20), (220, 44), 34, WHITE)] + key_children)
 
 
 def bubble(name, num_name, pos):

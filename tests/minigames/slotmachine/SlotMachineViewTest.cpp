@@ -277,6 +277,41 @@ TEST_F(SlotMachineViewTest, TheTitleStandsOutFromItsPill) {
   EXPECT_GE(ContrastRatio(v->titleText->color, TintedGround(face->sprite.name(), face->color)), 4.5f);
 }
 
+// The win panel's amounts ("x25" beside the coins won) read clearly on the panel's card.
+TEST_F(SlotMachineViewTest, TheWinPanelsAmountStandsOutFromItsCard) {
+  SlotMachineViewLogic* v = Open();
+  ASSERT_NE(v, nullptr);
+  SlotMachineReawrdEntity* panel = v->reawrdEntity.Get();
+  ASSERT_TRUE(panel && panel->rewradMain.Get() && panel->rewradMain->rewardNum.Get());
+  const engine::Image* card = panel->gameObject().GetComponent<engine::Image>();
+  ASSERT_NE(card, nullptr);
+  ASSERT_GT(SpriteLuminance(card->sprite.name()), 0.0f) << "the card's picture is found";
+  EXPECT_GE(ContrastRatio(panel->rewradMain->rewardNum->color, TintedGround(card->sprite.name(), card->color)), 4.5f);
+}
+
+// A priced button's caption ("Spin", "10 Spins") stands whole above its price pill: the line's lowest ink
+// (its descenders) ends above the pill's top edge.
+TEST_F(SlotMachineViewTest, ThePricedButtonsCaptionsStandAboveTheirPricePills) {
+  SlotMachineViewLogic* v = Open();
+  ASSERT_NE(v, nullptr);
+  for (engine::Text* caption : {v->onceText.Get(), v->tenText.Get()}) {
+    ASSERT_NE(caption, nullptr);
+    SCOPED_TRACE(caption->gameObject().name());
+    engine::Transform* button = caption->transform().parent();
+    ASSERT_NE(button, nullptr);
+    const engine::Image* pill = nullptr;
+    for (engine::Image* i : button->gameObject().GetComponentsInChildren<engine::Image>(true))
+      if (i->sprite.name() == "ui_slotmachine_bubble") pill = i;
+    ASSERT_NE(pill, nullptr) << "the price pill";
+    engine::Vector3 line[4], price[4];
+    caption->rectTransform()->GetWorldCorners(line);
+    pill->rectTransform()->GetWorldCorners(price);
+    const float scale = (line[1].y - line[0].y) / caption->rectTransform()->rect().height;
+    const float middle = (line[0].y + line[1].y) / 2;
+    EXPECT_GE(middle - caption->preferredHeight() * scale / 2, price[1].y) << "the caption runs onto its pill";
+  }
+}
+
 TEST_F(SlotMachineViewTest, CountDownTextHasNoLeadingZeros) {
   struct Case {
     int64_t ms;
@@ -401,8 +436,8 @@ TEST_F(SlotMachineViewTest, CoinsShortOpenTheShopAndClosingTheShopClosesTheMachi
 }
 
 // The win panel's amount sits on its picture's lower right corner: the coin heap keeps inside its cell, so
-// the amount lies on its corner and not across the heap, and the amount is written light with a dark rim,
-// so it reads on the gold coins and on the gems.
+// the amount lies on its corner and not across the heap, and the amount is written dark with a light rim,
+// so it reads on the panel's light card, on the gold coins and on the gems.
 TEST_F(SlotMachineViewTest, TheWinPanelsAmountReadsOnTheCornerOfAHeapThatFitsItsCell) {
   Rewards({{1, T::Currency, 1001, 5}, {2, T::Currency, 1004, 3}, {3, T::Currency, 1001, 8}});
   Model().InitModel();
@@ -420,11 +455,11 @@ TEST_F(SlotMachineViewTest, TheWinPanelsAmountReadsOnTheCornerOfAHeapThatFitsIts
     engine::Text* amount = cell->rewardNum.Get();
     ASSERT_TRUE(amount && amount->gameObject().activeSelf());
     EXPECT_EQ(amount->text, k == 0 ? "x13" : "x3");
-    EXPECT_GT(0.299f * amount->color.r + 0.587f * amount->color.g + 0.114f * amount->color.b, 0.8f) << "light";
+    EXPECT_LT(0.299f * amount->color.r + 0.587f * amount->color.g + 0.114f * amount->color.b, 0.4f) << "dark";
     const auto* rim = amount->gameObject().GetComponent<engine::Outline>();
-    ASSERT_NE(rim, nullptr) << "a light amount over a light picture needs its rim";
+    ASSERT_NE(rim, nullptr) << "a dark amount over a dark picture needs its rim";
     const engine::Color& c = rim->effectColor;
-    EXPECT_LT(0.299f * c.r + 0.587f * c.g + 0.114f * c.b, 0.4f) << "the rim is dark";
+    EXPECT_GT(0.299f * c.r + 0.587f * c.g + 0.114f * c.b, 0.8f) << "the rim is light";
     if (k == 0) {
       const float scale = cell->rewardImg->transform().localScale().x;
       const engine::Rect heap = cell->rewardImg->rectTransform()->rect();
