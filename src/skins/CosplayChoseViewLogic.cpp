@@ -404,6 +404,10 @@ void CosplayChoseViewLogic::InitTableview() {
     if (index >= 0) {
       m_table->SetSelectLogic(index);
       m_table->SetNormalizedPosition(true, index);
+      // A card chosen in place of a skin that is not listed: the slot wears that card's look, so that the
+      // framed card is the one seen on the town and the one OK pays for.
+      if (list[static_cast<size_t>(index)]->id != select)
+        TownSlotManager::Instance().CreateSlotPreviewCmdAndPlay(Data->slotId, list[static_cast<size_t>(index)]->id, {}, false);
     }
   }
   UpdateConfirmBtn();

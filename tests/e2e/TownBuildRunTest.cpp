@@ -543,7 +543,8 @@ TEST_F(TownBuildRunTest, TappingTheFinishedSignShowsTheBuiltSlotInPlaceOfItsScaf
     complete(id);
     const auto built = timed.find(slot);
     if (slot == 2003) {
-      EXPECT_EQ(Look(slot), "r2_garden_1") << "the tree stands once the task is done";
+      // The chooser opens over it: the tree wears the look of its first card, the one it frames.
+      EXPECT_EQ(Look(slot), "r2_garden_2") << "the tree stands once the task is done";
     }
     if (built == timed.end()) continue;
     ASSERT_NE(Anchor(slot), nullptr);

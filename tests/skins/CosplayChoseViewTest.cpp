@@ -1,7 +1,7 @@
 // The skin chooser: what it opens with, the list and the carousel's size, the selection at opening (a
-// skin not listed selects the first card), paying by consume type with enough and too little, the coin
-// shop's close asking the chooser to close, previews and the switch notice, the back key and the close
-// callback.
+// skin not listed selects the first card, which the slot then wears), paying by consume type with enough
+// and too little, the coin shop's close asking the chooser to close, previews and the switch notice, the
+// back key and the close callback.
 #include "player/UserDataModel.h"
 #include "skins/CosplayChoseViewLogic.h"
 
@@ -216,6 +216,44 @@ TEST_F(CosplayChoseViewTest, TheSelectionAtOpeningFallsBackToTheFirstCard) {
     EXPECT_EQ(v->g_skin_select_time.count(c.select), 1u);
     v->CloseView(false);
     StepSeconds(0.2f);
+  }
+}
+
+// The town shows the framed card: a slot wearing a look the carousel does not list (its built look) puts
+// on the card chosen in its place; a listed look stays as it is.
+TEST_F(CosplayChoseViewTest, TheSlotWearsTheCardSelectedAtOpening) {
+  struct Case {
+    const char* name;
+    int worn;
+    std::vector<std::string> looks;  // what the slot's anchor holds after the opening
+  } cases[] = {
+      {"the built look, not listed", 1, {"r1_fountain_2"}},
+      {"a listed look", 4, {"r1_fountain_4"}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Rows({{CosplayConsumeType::CCT_MONEY, 20}, {CosplayConsumeType::CCT_NONE, 0}, {CosplayConsumeType::CCT_COIN, 300}});
+    TownSlotManager& slots = TownSlotManager::Instance();
+    TownSlotVO built;
+    built.BuildStatus = SlotBuildStatus::SBS_COSPLAYED;
+    built.curCosplayId = c.worn;
+    Models().townModel->slotVOdic.insert_or_assign(slot, built);
+    engine::GameObject& anchor = engine::GameObject::Create("anchor");
+    engine::GameObject::Create("r1_fountain_" + std::to_string(c.worn), &anchor.transform());
+    SlotMonoData d;
+    d.slotID = slot;
+    d.slotPosTran = &anchor;
+    slots.townMapPartsChangeDic.insert_or_assign(slot, d);
+    CosplayChoseViewLogic* v = OpenChooser();
+    ASSERT_NE(v, nullptr);
+    std::vector<std::string> looks;
+    for (const auto& child : anchor.children()) looks.push_back(child->name());
+    EXPECT_EQ(looks, c.looks);
+    v->CloseView(false);
+    StepSeconds(0.2f);
+    slots.townMapPartsChangeDic.erase(slot);
+    Models().townModel->slotVOdic.erase(slot);
+    engine::Destroy(&anchor);
   }
 }
 
