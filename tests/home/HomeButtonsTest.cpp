@@ -747,7 +747,9 @@ TEST_F(HomeButtonsTest, TheEventColumnsSetOutAnyNumberOfIconsApart) {
         EXPECT_TRUE(icon.activeInHierarchy()) << MainUIButtonTypeName(type) << " left out";
         // Crowded, an icon may stand smaller, but never so small that its timer cannot be read.
         const engine::Rect own = Orv::Tools::ScreenRect(*icon.GetComponent<engine::RectTransform>());
-        EXPECT_GE(own.height, 0.59f * 100 * static_cast<float>(phone.height) / 1136) << MainUIButtonTypeName(type) << " too small";
+        // (The canvas keeps the whole design on screen: one design unit is the smaller of the two ratios.)
+        const float unit = std::min(static_cast<float>(phone.width) / 640, static_cast<float>(phone.height) / 1136);
+        EXPECT_GE(own.height, 0.59f * 100 * unit) << MainUIButtonTypeName(type) << " too small";
         // The icon's box takes in everything it draws (its timer label under it too).
         engine::Rect box = own;
         for (const engine::Graphic* g : icon.GetComponentsInChildren<engine::Graphic>(false)) {
