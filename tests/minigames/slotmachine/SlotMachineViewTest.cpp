@@ -265,6 +265,31 @@ TEST_F(SlotMachineViewTest, TheAmountsOnTheReelsStandClearOfTheWindowsEdges) {
   EXPECT_GE(checked, 3 * 3 * 4) << "three rows of amounts in each reel's window";
 }
 
+// The words of the single and ten-spin buttons stand above their price bubbles, with a gap: "Spin" sat on
+// the top of its price pill.
+TEST_F(SlotMachineViewTest, TheSpinButtonsWordsStandClearOfTheirPriceBubbles) {
+  SlotMachineViewLogic* v = Open();
+  ASSERT_NE(v, nullptr);
+  auto box = [](const engine::GameObject& go) {
+    engine::Vector3 c[4];
+    go.rectTransform()->GetWorldCorners(c);
+    return engine::Rect{c[0].x, c[0].y, c[2].x - c[0].x, c[2].y - c[0].y};
+  };
+  struct Case {
+    const char* name;
+    engine::Text* words;
+    engine::Text* price;
+  } cases[] = {{"single", v->onceText.Get(), v->onceNum.Get()}, {"ten", v->tenText.Get(), v->tenNum.Get()}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    ASSERT_TRUE(c.words && c.price);
+    const engine::Rect words = box(c.words->gameObject());
+    const engine::Rect bubble = box(c.price->transform().parent()->gameObject());
+    const float gap = words.yMin() - bubble.yMax();
+    EXPECT_GE(gap, bubble.height / 10) << "the words' box ends " << gap << " above the bubble";
+  }
+}
+
 // The title reads clearly on its pill.
 TEST_F(SlotMachineViewTest, TheTitleStandsOutFromItsPill) {
   SlotMachineViewLogic* v = Open();
@@ -414,17 +439,20 @@ TEST_F(SlotMachineViewTest, TheWinPanelsAmountReadsOnTheCornerOfAHeapThatFitsIts
   Model().resultLevel = L::ONE;
   panel.CalculationReward();
   ASSERT_EQ(panel.rewardCount, 2) << "the coins share one cell, the gems have the other";
+  const engine::Image* ground = panel.gameObject().GetComponent<engine::Image>();
+  ASSERT_TRUE(ground && SpriteLuminance(ground->sprite.name()) > 0) << "the panel's picture is found";
   for (int k = 0; k < 2; ++k) {
     SlotMachineRewardItem* cell = panel.mainList[static_cast<size_t>(k)];
     SCOPED_TRACE(k == 0 ? "coins" : "gems");
     engine::Text* amount = cell->rewardNum.Get();
     ASSERT_TRUE(amount && amount->gameObject().activeSelf());
     EXPECT_EQ(amount->text, k == 0 ? "x13" : "x3");
-    EXPECT_GT(0.299f * amount->color.r + 0.587f * amount->color.g + 0.114f * amount->color.b, 0.8f) << "light";
-    const auto* rim = amount->gameObject().GetComponent<engine::Outline>();
-    ASSERT_NE(rim, nullptr) << "a light amount over a light picture needs its rim";
-    const engine::Color& c = rim->effectColor;
-    EXPECT_LT(0.299f * c.r + 0.587f * c.g + 0.114f * c.b, 0.4f) << "the rim is dark";
+    // The amount lies on the picture's corner and half on the panel's cream around it: its letters read
+    // on both grounds (a white amount with a thin dark rim vanished on the cream).
+    EXPECT_GE(ContrastRatio(amount->color, TintedGround(ground->sprite.name(), ground->color)), 4.5f) << "on the panel";
+    if (k == 0) {
+      EXPECT_GE(ContrastRatio(amount->color, SpriteMeanColour(cell->rewardImg->sprite.name())), 3.0f) << "on the heap";
+    }
     if (k == 0) {
       const float scale = cell->rewardImg->transform().localScale().x;
       const engine::Rect heap = cell->rewardImg->rectTransform()->rect();
