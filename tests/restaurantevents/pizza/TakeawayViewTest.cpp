@@ -996,6 +996,50 @@ TEST_F(TakeawayViewTest, NoRewardCountLiesOverItsIcon) {
   }
 }
 
+// The selected order's rewards of every kind stand side by side on their card: an item's picture (the
+// booster's, far larger than the small coin's) is fitted to its cell's box, never drawn over the next
+// reward's count or the card's title.
+TEST_F(TakeawayViewTest, AnOrdersRewardsOfAnyKindStandApartOnTheirCard) {
+  struct Case {
+    const char* name;
+    const char* reward;
+  } cases[] = {{"coins and gems", "1|1001|80,1|1004|2"}, {"coins and a booster", "1|1001|80,1|2001|1"},
+               {"a booster and coins", "1|2002|1,1|1001|80"}};
+  auto box = [](const engine::GameObject& go) {
+    engine::Vector3 k[4];
+    go.rectTransform()->GetWorldCorners(k);
+    return engine::Rect{k[0].x, k[0].y, k[2].x - k[0].x, k[2].y - k[0].y};
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Json params = ScreenParams();
+    params["Reward"] = std::string(c.reward) + ";;1|1001|50";
+    Period(params, {{4, 0, 0, 60, 0}});
+    TakeawayViewLogic* v = OpenScreen(2);
+    ASSERT_NE(v, nullptr);
+    std::vector<std::pair<std::string, engine::Rect>> parts = {{"the title", box(v->LabReward1Title->gameObject())}};
+    for (auto* cell : v->Reward1Bg->transform().parent()->gameObject().GetComponentsInChildren<TakeawayAwardItemLogic>(false)) {
+      const std::string at = cell->transform().parent()->gameObject().name();
+      parts.emplace_back(at + " icon", box(cell->ImgIcon->gameObject()));
+      parts.emplace_back(at + " count", box(cell->LabNum->gameObject()));
+    }
+    ASSERT_EQ(parts.size(), 5u) << "the title and two rewards";
+    const engine::Rect card = box(*v->Reward1Bg);
+    for (size_t i = 0; i < parts.size(); ++i) {
+      const engine::Rect& a = parts[i].second;
+      EXPECT_TRUE(a.xMin() >= card.xMin() && a.xMax() <= card.xMax() && a.yMin() >= card.yMin() && a.yMax() <= card.yMax())
+          << parts[i].first << " off its card";
+      for (size_t j = i + 1; j < parts.size(); ++j) {
+        const engine::Rect& b = parts[j].second;
+        const bool apart = a.xMax() <= b.xMin() || b.xMax() <= a.xMin() || a.yMax() <= b.yMin() || b.yMax() <= a.yMin();
+        EXPECT_TRUE(apart) << parts[i].first << " over " << parts[j].first;
+      }
+    }
+    v->CloseView();
+    Step(3);
+  }
+}
+
 // A tap on a box still to be reached shows what the box holds: the preview bubble over the screen, with the
 // box's rewards, until the next click (the click that opened it, pressed and released in one frame, does
 // not close it at once); a reached box takes no tap.
