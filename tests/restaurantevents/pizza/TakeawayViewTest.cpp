@@ -996,6 +996,32 @@ TEST_F(TakeawayViewTest, NoRewardCountLiesOverItsIcon) {
   }
 }
 
+// The advert button's two lines read on the face of the button where they stand: its small "Watch" lay on
+// the pill's light top band in white and all but vanished there.
+TEST_F(TakeawayViewTest, TheAdvertButtonsWordsReadOnTheFaceUnderThem) {
+  Period(ScreenParams(), {{4, 0, 1, kNowSeconds + 60, 0}});
+  TakeawayViewLogic* v = OpenScreen(2);
+  ASSERT_NE(v, nullptr);
+  const engine::Image* face = v->VideoButton.Get() ? v->VideoButton->GetComponent<engine::Image>() : nullptr;
+  ASSERT_TRUE(face && face->sprite.IsKnown());
+  const engine::SpriteInfo* info = face->sprite.info();
+  const auto picture = engine::Texture2D::FromFile(info->texture);
+  ASSERT_NE(picture, nullptr) << info->texture;
+  const engine::Rect button = face->rectTransform()->rect();
+  for (const engine::Text* words : {v->AdLab.Get(), v->VideoLab.Get()}) {
+    ASSERT_NE(words, nullptr);
+    SCOPED_TRACE(words->gameObject().name());
+    // The face's colour at the middle of the words' line, in the button's picture.
+    const engine::Vector3 at = face->transform().InverseTransformPoint(words->transform().position());
+    const float u = (at.x - button.xMin()) / button.width, w = (at.y - button.yMin()) / button.height;
+    ASSERT_TRUE(u > 0 && u < 1 && w > 0 && w < 1) << "the words stand on the button";
+    const engine::Color32 p = picture->GetPixel32(static_cast<int>(info->textureRect.x + u * info->textureRect.width),
+                                                  static_cast<int>(info->textureRect.y + w * info->textureRect.height));
+    const engine::Color ground{p.r / 255.0f, p.g / 255.0f, p.b / 255.0f, 1};
+    EXPECT_GE(ContrastRatio(words->color, ground), 3.0f);
+  }
+}
+
 // The selected order's rewards of every kind stand side by side on their card: an item's picture (the
 // booster's, far larger than the small coin's) is fitted to its cell's box, never drawn over the next
 // reward's count or the card's title.
