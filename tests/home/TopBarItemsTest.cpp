@@ -300,9 +300,10 @@ TEST_F(TopBarItemsTest, TheTitleKeepsClearOfTheCounters) {
   struct Case {
     const char* name;
     std::vector<T> items;
-  } cases[] = {{"coins", {T::BACK, T::TITLE, T::COIN}},
-               {"coins and gems", {T::BACK, T::TITLE, T::COIN, T::MONEY}},
-               {"coins, gems and stars", {T::BACK, T::TITLE, T::COIN, T::MONEY, T::STAR}}};
+    float letterGap;  // between the title's letters and the first counter's pill
+  } cases[] = {{"coins", {T::BACK, T::TITLE, T::COIN}, 12},
+               {"coins and gems", {T::BACK, T::TITLE, T::COIN, T::MONEY}, 12},
+               {"coins, gems and stars (a narrow room)", {T::BACK, T::TITLE, T::COIN, T::MONEY, T::STAR}, 6}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     engine::GameObject& view = engine::GameObject::Create(c.name);
@@ -321,6 +322,9 @@ TEST_F(TopBarItemsTest, TheTitleKeepsClearOfTheCounters) {
     const float left = title->localPosition().x - title->rect().width / 2;
     const float right = title->localPosition().x + title->rect().width / 2;
     EXPECT_LE(right, countersLeft) << "the title runs into the counters";
+    // Its letters (centred in the box) keep a clear gap from the first counter's pill.
+    const float lettersRight = title->localPosition().x + top->nodes.textTitle->GetLayout().width / 2;
+    EXPECT_GE(countersLeft - lettersRight, c.letterGap) << "the title's letters butt against the counters";
     EXPECT_GE(left, back->localPosition().x + back->rect().width / 2) << "the title runs under the back button";
     EXPECT_LE(top->nodes.textTitle->gameObject().rectTransform()->rect().width, title->rect().width);
     if (c.items.size() == 3) {
