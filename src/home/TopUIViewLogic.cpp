@@ -485,10 +485,13 @@ void TopUIViewLogic::FitTitle(float countersLeft) {
   engine::RectTransform* back = anchors.BackNodePos.Get();
   engine::Text* text = nodes.textTitle.Get();
   if (!pos || !back || !text) return;
-  constexpr float kGap = 6;
+  // Its letters fill the box: the counters' pills keep a wider gap than the back button's plain edge, while
+  // the bar has room for it.
+  constexpr float kGap = 6, kCountersGap = 12, kLeast = 40;
   const float left = back->localPosition().x + back->rect().width / 2 + kGap;
-  const float right = countersLeft - kGap;
-  if (right - left < 40) return;
+  float right = countersLeft - kCountersGap;
+  if (right - left < kLeast) right = countersLeft - kGap;
+  if (right - left < kLeast) return;
   const float room = std::min(kTitleWidth, right - left);
   engine::Vector3 p = pos->localPosition();
   p.x = std::min(kTitleX, right - room / 2);

@@ -279,6 +279,33 @@ TEST_F(HomeIconsTest, ThePiggyBanksIconReadsWhatItsWindowReadsFromTheFrameItCome
   }
 }
 
+// The piggy bank's icon at the window's right edge: its coin and time plates stand under the pig, not over
+// its lower half, and within the icon's own width, so neither reaches past the column's edge.
+TEST_F(HomeIconsTest, ThePiggyBanksPlatesStandUnderThePigWithinTheIconsWidth) {
+  OpenRightIcons(true, false, false);
+  EnterTown();
+  Step(1);
+  ASSERT_EQ(home->systemButtonMap.count(B::PiggyBankIconUIView_Right), 1u);
+  engine::GameObject& icon = *home->systemButtonMap.at(B::PiggyBankIconUIView_Right);
+  auto box = [](const engine::Transform* t) {
+    engine::Vector3 c[4];
+    t->gameObject().rectTransform()->GetWorldCorners(c);
+    return engine::Rect{c[0].x, c[0].y, c[2].x - c[0].x, c[2].y - c[0].y};
+  };
+  const engine::Rect face = box(&icon.transform());
+  const engine::Transform* pig = icon.transform().Find("PigCollect");
+  ASSERT_NE(pig, nullptr);
+  const engine::Rect body = box(pig);
+  for (const char* plate : {"CoinNumGroup", "timeBg"}) {
+    SCOPED_TRACE(plate);
+    const engine::Transform* t = icon.transform().Find(plate);
+    ASSERT_NE(t, nullptr);
+    const engine::Rect r = box(t);
+    EXPECT_LE(r.yMax() - body.yMin(), body.height / 10) << "the plate lies over the pig";
+    EXPECT_TRUE(r.xMin() >= face.xMin() && r.xMax() <= face.xMax()) << "the plate is wider than the icon";
+  }
+}
+
 TEST_F(HomeIconsTest, TheColumnsAlignToTheOpenOrClosedMarker) {
   EnterTown();  // every entry closes them
   auto at = [&](const engine::Handle<engine::GameObject>& go) { return go->rectTransform()->anchoredPosition(); };

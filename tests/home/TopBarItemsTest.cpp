@@ -55,6 +55,13 @@ class TopBarItemsTest : public HomeTest {
     return a && a->IsPlaying(clip);
   }
   bool Active(T item) const { return top->NodeOf(item) && top->NodeOf(item)->activeSelf(); }
+  // The counter's text after the player's count of `item` became `count`.
+  engine::Text* ShowCount(int item, int count, engine::Handle<engine::Text> TopUIViewLogic::*text) {
+    Models().itemDataModel->itemMap[item] = ItemVO(item, count);
+    Raise(UserEventType::ITEM_UPDATE, item);
+    Step(2);
+    return (top->*text).Get();
+  }
   // The names of the bar's pictures and texts drawn now (enabled, not clear, not scaled away).
   std::vector<std::string> DrawnGraphics() const {
     std::vector<std::string> out;
@@ -293,9 +300,10 @@ TEST_F(TopBarItemsTest, TheTitleKeepsClearOfTheCounters) {
   struct Case {
     const char* name;
     std::vector<T> items;
-  } cases[] = {{"coins", {T::BACK, T::TITLE, T::COIN}},
-               {"coins and gems", {T::BACK, T::TITLE, T::COIN, T::MONEY}},
-               {"coins, gems and stars", {T::BACK, T::TITLE, T::COIN, T::MONEY, T::STAR}}};
+    float letterGap;  // between the title's letters and the first counter's pill
+  } cases[] = {{"coins", {T::BACK, T::TITLE, T::COIN}, 12},
+               {"coins and gems", {T::BACK, T::TITLE, T::COIN, T::MONEY}, 12},
+               {"coins, gems and stars (a narrow room)", {T::BACK, T::TITLE, T::COIN, T::MONEY, T::STAR}, 6}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     engine::GameObject& view = engine::GameObject::Create(c.name);
@@ -314,6 +322,9 @@ TEST_F(TopBarItemsTest, TheTitleKeepsClearOfTheCounters) {
     const float left = title->localPosition().x - title->rect().width / 2;
     const float right = title->localPosition().x + title->rect().width / 2;
     EXPECT_LE(right, countersLeft) << "the title runs into the counters";
+    // Its letters (centred in the box) keep a clear gap from the first counter's pill.
+    const float lettersRight = title->localPosition().x + top->nodes.textTitle->GetLayout().width / 2;
+    EXPECT_GE(countersLeft - lettersRight, c.letterGap) << "the title's letters butt against the counters";
     EXPECT_GE(left, back->localPosition().x + back->rect().width / 2) << "the title runs under the back button";
     EXPECT_LE(top->nodes.textTitle->gameObject().rectTransform()->rect().width, title->rect().width);
     if (c.items.size() == 3) {
@@ -410,13 +421,9 @@ TEST_F(TopBarItemsTest, EveryCounterShowsItsWholeCountInsideItsBox) {
                {1004, 9999, &TopUIViewLogic::MoneyText}};
   engine::GameObject& home = engine::GameObject::Create("Home");
   TopUIViewLogic::PushSub(TopViewSubCell(&home, {T::SETTING, T::COIN, T::MONEY, T::STAR}), false);
-  ItemDataModel& items = *Models().itemDataModel;
   for (const Case& c : cases) {
     SCOPED_TRACE(std::to_string(c.item) + " x " + std::to_string(c.count));
-    items.itemMap[c.item] = ItemVO(c.item, c.count);
-    Raise(UserEventType::ITEM_UPDATE, c.item);
-    Step(2);
-    engine::Text* text = (top->*c.text).Get();
+    engine::Text* text = ShowCount(c.item, c.count, c.text);
     ASSERT_NE(text, nullptr);
     ASSERT_EQ(text->text, std::to_string(c.count));
     const engine::TextLayout& layout = text->GetLayout();
@@ -432,6 +439,48 @@ TEST_F(TopBarItemsTest, EveryCounterShowsItsWholeCountInsideItsBox) {
         const float plusLeft = add->localPosition().x + add->gameObject().rectTransform()->rect().xMin();
         EXPECT_LE(textRight, plusLeft) << plus;
       }
+  }
+}
+
+// A count's digits keep a clear gap from the counter's icon on their left and its "+" on their right, up to
+// the longest count each shows at full size (four coin digits, two gem digits, three star digits): a "1005"
+// that filled its box edge to edge ran into the coin and the green "+".
+TEST_F(TopBarItemsTest, ACountsDigitsKeepAGapFromTheirIconAndTheirPlus) {
+  engine::GameObject& home = engine::GameObject::Create("Home");
+  TopUIViewLogic::PushSub(TopViewSubCell(&home, TopUIViewLogic::AllSubList), false);
+  Step(5);
+  struct Case {
+    int item, count;
+    engine::Handle<engine::Text> TopUIViewLogic::*text;
+    const char *icon, *plus;
+  } cases[] = {{1001, 1005, &TopUIViewLogic::GoldText, "GoldIcon", "AddIconCoin"},
+               {1001, 9999, &TopUIViewLogic::GoldText, "GoldIcon", "AddIconCoin"},
+               {1004, 15, &TopUIViewLogic::MoneyText, "MoneyIcon", "AddIconMoney"},
+               {1004, 99, &TopUIViewLogic::MoneyText, "MoneyIcon", "AddIconMoney"},
+               {1002, 999, &TopUIViewLogic::StarText, "StarIcon", nullptr}};
+  constexpr float kGap = 6;  // the counter's own units
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::to_string(c.item) + " x " + std::to_string(c.count));
+    engine::Text* text = ShowCount(c.item, c.count, c.text);
+    ASSERT_NE(text, nullptr);
+    ASSERT_EQ(text->text, std::to_string(c.count));
+    engine::Transform* counter = text->transform().parent();
+    ASSERT_NE(counter, nullptr);
+    // The digits stand centred in the text's box; everything is measured in the counter's frame.
+    auto span = [&](const engine::Transform& t) {
+      engine::Vector3 k[4];
+      t.gameObject().rectTransform()->GetWorldCorners(k);
+      return std::pair{counter->InverseTransformPoint(k[0]).x, counter->InverseTransformPoint(k[2]).x};
+    };
+    const auto [boxLeft, boxRight] = span(text->transform());
+    const float mid = (boxLeft + boxRight) / 2, half = text->GetLayout().width / 2;
+    const engine::Transform* icon = counter->Find(c.icon);
+    ASSERT_NE(icon, nullptr);
+    EXPECT_GE(mid - half - span(*icon).second, kGap) << "the digits crowd the icon";
+    if (!c.plus) continue;
+    const engine::Transform* plus = counter->Find(c.plus);
+    ASSERT_NE(plus, nullptr);
+    EXPECT_GE(span(*plus).first - (mid + half), kGap) << "the digits run into the +";
   }
 }
 

@@ -94,6 +94,29 @@ TEST(CookBookPictureTest, TheBookIsOnePageUnderTheGrid) {
   }
 }
 
+// The book's close button stands on the book's corner clear of its red ribbon: no ribbon red lies under the
+// button (the button covered the ribbon's top, the two read as one).
+TEST_F(CookBookScreensTest, TheCloseButtonLiesOffTheBooksRibbon) {
+  CookBookViewLogic* view = OpenBook();
+  ASSERT_NE(view, nullptr);
+  engine::Transform& book = view->viewBg->transform();
+  const engine::Transform* close = book.Find("CloseBtn");
+  ASSERT_NE(close, nullptr);
+  auto picture = engine::Texture2D::FromFile(std::string(YELVO_SOURCE_DIR) + "/data/Atlas/ui_cookbook/ui_cb_book.png");
+  ASSERT_NE(picture, nullptr);
+  const engine::Rect page = view->viewBg->rectTransform()->rect();
+  engine::Vector3 c[4];
+  close->gameObject().rectTransform()->GetWorldCorners(c);
+  const engine::Vector3 lo = book.InverseTransformPoint(c[0]), hi = book.InverseTransformPoint(c[2]);
+  auto px = [&](float x) { return std::clamp(static_cast<int>((x - page.xMin()) / page.width * picture->width), 0, picture->width); };
+  auto py = [&](float y) { return std::clamp(static_cast<int>((y - page.yMin()) / page.height * picture->height), 0, picture->height); };
+  int red = 0;
+  for (int y = py(lo.y); y < py(hi.y); ++y)
+    for (int x = px(lo.x); x < px(hi.x); ++x)
+      if (const engine::Color32 p = picture->GetPixel32(x, y); p.a >= 200 && p.r >= 180 && p.g <= 100 && p.b <= 100) ++red;
+  EXPECT_EQ(red, 0) << "ribbon pixels under the close button";
+}
+
 // A recipe named after a food of the pantry shows that food on its plate: a fair share of the picture is
 // the colour the food's own icon is drawn in (its commonest opaque colour).
 TEST(CookBookPictureTest, ARecipeNamedAfterAFoodShowsThatFoodsColourOnItsPlate) {

@@ -48,7 +48,6 @@ INK, WHITE = shop.INK, shop.WHITE
 node, label, txt = shop.node, shop.label, shop.txt
 img = offer.img  # without a sprite: its colour, or a picture set at run time
 LOGIC = "SlotMachineViewLogic"
-AMOUNT_RIM = {"type": "Outline", "fields": {"effectColor": "#FFFFFFFF", "effectDistance": [2, -2]}}
 
 # (top speed, acceleration per second, slowing steps, keep steps) of reels 1 to 3.
 REEL_SPEEDS = [(30, 300, 93, 40), (30, 300, 93, 70), (30, 300, 93, 100)]
@@ -364,9 +363,9 @@ def reward_cell(at):
                 node("Effect", (0, 0), (200, 200), [img("ui_slotmachine_glow")]),
                 node("CosplayBg", (0, 0), (120, 120), [img("ui_slotmachine_cosplay_bg")]),
                 node("Icon", (0, 4), (100, 90), [img(None)]),
-                # the amount lies on the picture's lower right corner, mostly over the panel's light card:
-                # dark ink reads there and on the gold coins and the gems (a light rim edges it)
-                node("Num", (47, -34), (120, 40), [txt(32, INK), AMOUNT_RIM]),
+                # the amount lies on the picture's lower right corner and half on the panel's cream: in the
+                # reels' dark ink it reads on both (white with a thin rim vanished on the cream)
+                node("Num", (47, -34), (120, 40), [txt(32, INK)]),
                 node("CosplayNum", (47, -34), (44, 44), [img("ui_slotmachine_chip")])]}
 
 
@@ -379,9 +378,13 @@ def reward_panel(at, mask, preview_row):
                 [reward_cell(at + "/RewardItem")], active=False)
 
 
-def spin_button(name, pos, sprite, method, text_name, key_children):
+def spin_button(name, pos, sprite, method, text_name, key_children, text_y=16):
     return node(name, pos, (220, 100), [img(sprite, raycast=True), bound(method)],
-                [label(text_name, (0, 20), (220, 44), 34, WHITE)] + key_children)
+                [label(text_name, (0, text_y), (220, 44), 34, WHITE)] + key_children)
+
+
+# A priced button's words stand in its upper half and the price bubble in its lower half, a gap between.
+PRICED_TEXT_Y, PRICE_Y = 24, -28
 
 
 def bubble(name, num_name, pos):
@@ -401,13 +404,13 @@ def slot_machine_view():
     left = node("LeftButton", (-138, -345), (260, 140), None, [
         spin_button("SpinFreeBtn", HIDDEN, "ui_slotmachine_btn_free", "OnClickSpinFree", "FreeText", []),
         spin_button("OnceBtn", (23.3, -10.1), "ui_slotmachine_btn_once", "OnClickOnceSpin", "OnceText", [
-            node("BubbleNode", (0, 0), (150, 40), None, [bubble("OnceBubble", "OnceNum", (0, -22))]),
+            node("BubbleNode", (0, 0), (150, 40), None, [bubble("OnceBubble", "OnceNum", (0, PRICE_Y))]),
             node("FreeTime", (0, -74), (240, 34), None, [
                 label("FreeIn", (-52, 0), (110, 30), 22, WHITE, 5),
-                label("Time", (62, 0), (110, 30), 22, "#FFE27AFF", 3)])])])
+                label("Time", (62, 0), (110, 30), 22, "#FFE27AFF", 3)])], PRICED_TEXT_Y)])
     right = node("RightButton", (138, -345), (260, 140), None, [
         spin_button("TenBtn", (-23.3, -10.1), "ui_slotmachine_btn_ten", "OnClickTenSpin", "TenText", [
-            bubble("TenBubble", "TenNum", (0, -22))])])
+            bubble("TenBubble", "TenNum", (0, PRICE_Y))], PRICED_TEXT_Y)])
     content = node("ContentBg", (0, -40), (600, 940), [img("ui_slotmachine_body", raycast=True)], [
         # the title in the frame's dark red on its yellow pill (white on yellow hardly read)
         node("TitleBg", (0, 418), (360, 74), [img("ui_slotmachine_title_bg")], [label("Title", (0, 4), (340, 60), 40, "#7A1E12FF")]),

@@ -564,7 +564,8 @@ def art():
     for y in range(150, 1100, 160):
         d.ellipse([52, y - 16, 84, y + 16], fill=(228, 206, 170, 255))  # the punched hole
         d.rounded_rectangle([12, y - 9, 80, y + 9], 9, fill=(190, 190, 200, 255), outline=(120, 120, 135, 255), width=3)
-    d.polygon([(780, 0), (820, 0), (820, 120), (800, 100), (780, 120)], fill=(220, 60, 60, 255))
+    # the ribbon hangs from under the title's right end, left of the close button on the book's corner
+    d.polygon([(700, 0), (740, 0), (740, 150), (720, 130), (700, 150)], fill=(220, 60, 60, 255))
     # Large pictures are kept at half size and stretched by their images: the renderer draws big
     # textures in halves, and a half of a large one breaks up.
     save(book.resize((450, 580), Image.LANCZOS), "ui_cb_book")

@@ -246,15 +246,17 @@ def no_ads_icon():
 
 
 def piggy_icon():
+    # The pig in the icon's upper part, its coin and time plates stacked under it within the icon's width
+    # (the icon stands at the window's right edge).
     children = [
-        node("PigCollect", (0, 8), (84, 84), [img("ui_piggy_icon_pig")]),
-        node("PigFull", (0, 8), (84, 84), [img("ui_piggy_icon_pig_full"), anim(["ui_PiggyBankIconUIView_full_ani"])],
-             [label("FullNumText", (0, -60), (160, 30), 16, WHITE)], active=False),
-        node("CoinNumGroup", (0, -30), (110, 30), [img("ui_piggy_time_bg")], [
-            node("GoldImgIcon", (-42, 0), (26, 26), [img("common_gold_small_new")]),
-            label("CurPBCoinNumText", (12, 1), (80, 26), 18, WHITE)]),
+        node("PigCollect", (0, 16), (68, 68), [img("ui_piggy_icon_pig")]),
+        node("PigFull", (0, 16), (68, 68), [img("ui_piggy_icon_pig_full"), anim(["ui_PiggyBankIconUIView_full_ani"])],
+             [label("FullNumText", (0, -47), (96, 26), 16, WHITE)], active=False),
+        node("CoinNumGroup", (0, -31), (96, 26), [img("ui_piggy_time_bg")], [
+            node("GoldImgIcon", (-35, 0), (22, 22), [img("common_gold_small_new")]),
+            label("CurPBCoinNumText", (10, 1), (68, 24), 18, WHITE)]),
         dict(label("AddCoinText", (20, 48), (80, 30), 22, "#2E8B2EFF"), active=False),
-        node("timeBg", (0, -54), (110, 24), [img("ui_piggy_time_bg")], [label("CountTimeText", (0, 1), (104, 22), 15, WHITE)]),
+        node("timeBg", (0, -56), (90, 22), [img("ui_piggy_time_bg")], [label("CountTimeText", (0, 1), (86, 20), 15, WHITE)]),
     ]
     fields = {"GoldImgIcon": ref("CoinNumGroup/GoldImgIcon", "Image"), "PigCollect": ref("PigCollect"),
               "PigFull": ref("PigFull"), "CoinNumGroup": ref("CoinNumGroup"),

@@ -293,6 +293,9 @@ def time_box(pos):
                 [label("lbTime", "00:00:00", (0, 1), (220, 38), 26, WHITE)])
 
 
+FLOWER_X = 190
+
+
 def main_view():
     comp = "WeekendGoLevelViewLogic"
     base = "ContentBg/Ruler/"
@@ -314,7 +317,8 @@ def main_view():
                     active=i == 0) for i in range(7)]
     effects = [node("effect_%d" % i, rect((0, 20), (200, 200)), [image("ui_weekend_effect_%d" % i, WHITE)], active=False)
                for i in range(3)]
-    flower = node("Flower", rect((90, -30), (160, 216)), [{"type": "Animation", "fields": {
+    # The flower stands right of the gifts' reward bubbles, which open beside the ruler's gifts.
+    flower = node("Flower", rect((FLOWER_X, -30), (160, 216)), [{"type": "Animation", "fields": {
         "clips": ["Anim/Weekend/WeekendGoLevelFlower_ani"], "playAutomatically": False}}], flowers + effects)
     panel = node("ContentBg", rect((0, 0), (580, 860)), [image("ui_pop_panel", PANEL, True)], [
         label("lbTitle", "WeekGoLevel_Title", (0, 382), (420, 56), 38),

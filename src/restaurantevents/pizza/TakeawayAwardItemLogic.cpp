@@ -1,6 +1,9 @@
 #include "restaurantevents/pizza/TakeawayAwardItemLogic.h"
 
+#include <algorithm>
+
 #include "engine/base/Log.h"
+#include "engine/scene/RectTransform.h"
 
 #include "core/IItemVO.h"
 #include "core/StaticDataManager.h"
@@ -14,8 +17,14 @@ std::string TakeawayAwardItemLogic::IconName(int32_t itemId) {
   return row ? row->icon : "";
 }
 
+engine::Vector2 TakeawayAwardItemLogic::IconBox(engine::Image* icon, engine::Vector2& kept) {
+  if (kept.x <= 0 && icon && icon->rectTransform()) kept = icon->rectTransform()->sizeDelta();
+  return kept;
+}
+
 void TakeawayAwardItemLogic::ShowItem(Orv::BaseViewLogic& cell, engine::Image* icon, engine::Text* count,
-                                      const ItemVO& item, bool isDouble, float iconScale) {
+                                      const ItemVO& item, bool isDouble, float iconScale,
+                                      engine::Vector2 box) {
   if (count) {
     count->color = isDouble ? engine::Color{252 / 255.0f, 244 / 255.0f, 23 / 255.0f, 1} : engine::Color{1, 1, 1, 1};
     count->text = "x" + std::to_string(item.num);
@@ -29,12 +38,17 @@ void TakeawayAwardItemLogic::ShowItem(Orv::BaseViewLogic& cell, engine::Image* i
   }
   icon->sprite = *sprite;
   icon->SetNativeSize();
-  icon->transform().set_localScale({iconScale, iconScale, 1});
+  // A picture larger than the layout's box (an item's own icon, beside the small coin) is scaled to fit it.
+  float scale = iconScale;
+  const engine::Vector2 natural = icon->rectTransform() ? icon->rectTransform()->sizeDelta() : engine::Vector2{};
+  if (natural.x > 0 && natural.y > 0 && box.x > 0 && box.y > 0)
+    scale = std::min({iconScale, box.x / natural.x, box.y / natural.y});
+  icon->transform().set_localScale({scale, scale, 1});
 }
 
 void TakeawayAwardItemLogic::InitAwardItemData(const ItemVO* item, bool isDouble) {
   if (!item) return;
-  ShowItem(*this, ImgIcon.Get(), LabNum.Get(), *item, isDouble, 0.8f);
+  ShowItem(*this, ImgIcon.Get(), LabNum.Get(), *item, isDouble, 0.8f, IconBox(ImgIcon.Get(), iconBox));
   const IItemVO* row = StaticDataManager::GetInstance().GetIItemVOByItemId(item->id);
   const bool timed = row && row->lifetime >= 1;
   if (engine::GameObject* badge = TimerGo.Get()) badge->SetActive(timed);

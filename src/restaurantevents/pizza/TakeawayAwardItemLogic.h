@@ -15,11 +15,17 @@ class TakeawayAwardItemLogic : public Orv::BaseViewLogic {
 
   // The icon of an item: the small gem and coin pictures, else the item table's icon ("" when unknown).
   static std::string IconName(int32_t itemId);
-  // The count's text and colour and the icon at its natural size times `iconScale`.
+  // The count's text and colour and the icon at its natural size times `iconScale`, scaled further down
+  // to fit `box` (the layout's size of the icon) when its picture is larger.
   static void ShowItem(Orv::BaseViewLogic& cell, engine::Image* icon, engine::Text* count, const ItemVO& item,
-                       bool isDouble, float iconScale);
+                       bool isDouble, float iconScale, engine::Vector2 box);
+  // The layout's size of a cell's icon, kept in `kept` from the first call (before a picture resizes it).
+  static engine::Vector2 IconBox(engine::Image* icon, engine::Vector2& kept);
 
   void InitAwardItemData(const ItemVO* item, bool isDouble);
+
+ private:
+  engine::Vector2 iconBox{};
 
   YELVO_FIELDS(TakeawayAwardItemLogic, Orv::BaseViewLogic, ItemNode, TimerGo, ImgIcon, LabNum, TimerGoText)
 };

@@ -13,5 +13,8 @@ class TakeawayOrderFinishItemLogic : public Orv::BaseViewLogic {
 
   void InitItemData(const ItemVO& item, bool isDouble);
 
+ private:
+  engine::Vector2 iconBox{};
+
   YELVO_FIELDS(TakeawayOrderFinishItemLogic, Orv::BaseViewLogic, ImgIcon, LabNum)
 };

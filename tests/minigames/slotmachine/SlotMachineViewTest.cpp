@@ -265,6 +265,31 @@ TEST_F(SlotMachineViewTest, TheAmountsOnTheReelsStandClearOfTheWindowsEdges) {
   EXPECT_GE(checked, 3 * 3 * 4) << "three rows of amounts in each reel's window";
 }
 
+// The words of the single and ten-spin buttons stand above their price bubbles, with a gap: "Spin" sat on
+// the top of its price pill.
+TEST_F(SlotMachineViewTest, TheSpinButtonsWordsStandClearOfTheirPriceBubbles) {
+  SlotMachineViewLogic* v = Open();
+  ASSERT_NE(v, nullptr);
+  auto box = [](const engine::GameObject& go) {
+    engine::Vector3 c[4];
+    go.rectTransform()->GetWorldCorners(c);
+    return engine::Rect{c[0].x, c[0].y, c[2].x - c[0].x, c[2].y - c[0].y};
+  };
+  struct Case {
+    const char* name;
+    engine::Text* words;
+    engine::Text* price;
+  } cases[] = {{"single", v->onceText.Get(), v->onceNum.Get()}, {"ten", v->tenText.Get(), v->tenNum.Get()}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    ASSERT_TRUE(c.words && c.price);
+    const engine::Rect words = box(c.words->gameObject());
+    const engine::Rect bubble = box(c.price->transform().parent()->gameObject());
+    const float gap = words.yMin() - bubble.yMax();
+    EXPECT_GE(gap, bubble.height / 10) << "the words' box ends " << gap << " above the bubble";
+  }
+}
+
 // The title reads clearly on its pill.
 TEST_F(SlotMachineViewTest, TheTitleStandsOutFromItsPill) {
   SlotMachineViewLogic* v = Open();
@@ -275,41 +300,6 @@ TEST_F(SlotMachineViewTest, TheTitleStandsOutFromItsPill) {
   ASSERT_NE(face, nullptr);
   ASSERT_GT(SpriteLuminance(face->sprite.name()), 0.0f) << "the pill's picture is found";
   EXPECT_GE(ContrastRatio(v->titleText->color, TintedGround(face->sprite.name(), face->color)), 4.5f);
-}
-
-// The win panel's amounts ("x25" beside the coins won) read clearly on the panel's card.
-TEST_F(SlotMachineViewTest, TheWinPanelsAmountStandsOutFromItsCard) {
-  SlotMachineViewLogic* v = Open();
-  ASSERT_NE(v, nullptr);
-  SlotMachineReawrdEntity* panel = v->reawrdEntity.Get();
-  ASSERT_TRUE(panel && panel->rewradMain.Get() && panel->rewradMain->rewardNum.Get());
-  const engine::Image* card = panel->gameObject().GetComponent<engine::Image>();
-  ASSERT_NE(card, nullptr);
-  ASSERT_GT(SpriteLuminance(card->sprite.name()), 0.0f) << "the card's picture is found";
-  EXPECT_GE(ContrastRatio(panel->rewradMain->rewardNum->color, TintedGround(card->sprite.name(), card->color)), 4.5f);
-}
-
-// A priced button's caption ("Spin", "10 Spins") stands whole above its price pill: the line's lowest ink
-// (its descenders) ends above the pill's top edge.
-TEST_F(SlotMachineViewTest, ThePricedButtonsCaptionsStandAboveTheirPricePills) {
-  SlotMachineViewLogic* v = Open();
-  ASSERT_NE(v, nullptr);
-  for (engine::Text* caption : {v->onceText.Get(), v->tenText.Get()}) {
-    ASSERT_NE(caption, nullptr);
-    SCOPED_TRACE(caption->gameObject().name());
-    engine::Transform* button = caption->transform().parent();
-    ASSERT_NE(button, nullptr);
-    const engine::Image* pill = nullptr;
-    for (engine::Image* i : button->gameObject().GetComponentsInChildren<engine::Image>(true))
-      if (i->sprite.name() == "ui_slotmachine_bubble") pill = i;
-    ASSERT_NE(pill, nullptr) << "the price pill";
-    engine::Vector3 line[4], price[4];
-    caption->rectTransform()->GetWorldCorners(line);
-    pill->rectTransform()->GetWorldCorners(price);
-    const float scale = (line[1].y - line[0].y) / caption->rectTransform()->rect().height;
-    const float middle = (line[0].y + line[1].y) / 2;
-    EXPECT_GE(middle - caption->preferredHeight() * scale / 2, price[1].y) << "the caption runs onto its pill";
-  }
 }
 
 TEST_F(SlotMachineViewTest, CountDownTextHasNoLeadingZeros) {
@@ -436,8 +426,8 @@ TEST_F(SlotMachineViewTest, CoinsShortOpenTheShopAndClosingTheShopClosesTheMachi
 }
 
 // The win panel's amount sits on its picture's lower right corner: the coin heap keeps inside its cell, so
-// the amount lies on its corner and not across the heap, and the amount is written dark with a light rim,
-// so it reads on the panel's light card, on the gold coins and on the gems.
+// the amount lies on its corner and not across the heap, and the amount is written light with a dark rim,
+// so it reads on the gold coins and on the gems.
 TEST_F(SlotMachineViewTest, TheWinPanelsAmountReadsOnTheCornerOfAHeapThatFitsItsCell) {
   Rewards({{1, T::Currency, 1001, 5}, {2, T::Currency, 1004, 3}, {3, T::Currency, 1001, 8}});
   Model().InitModel();
@@ -449,17 +439,20 @@ TEST_F(SlotMachineViewTest, TheWinPanelsAmountReadsOnTheCornerOfAHeapThatFitsIts
   Model().resultLevel = L::ONE;
   panel.CalculationReward();
   ASSERT_EQ(panel.rewardCount, 2) << "the coins share one cell, the gems have the other";
+  const engine::Image* ground = panel.gameObject().GetComponent<engine::Image>();
+  ASSERT_TRUE(ground && SpriteLuminance(ground->sprite.name()) > 0) << "the panel's picture is found";
   for (int k = 0; k < 2; ++k) {
     SlotMachineRewardItem* cell = panel.mainList[static_cast<size_t>(k)];
     SCOPED_TRACE(k == 0 ? "coins" : "gems");
     engine::Text* amount = cell->rewardNum.Get();
     ASSERT_TRUE(amount && amount->gameObject().activeSelf());
     EXPECT_EQ(amount->text, k == 0 ? "x13" : "x3");
-    EXPECT_LT(0.299f * amount->color.r + 0.587f * amount->color.g + 0.114f * amount->color.b, 0.4f) << "dark";
-    const auto* rim = amount->gameObject().GetComponent<engine::Outline>();
-    ASSERT_NE(rim, nullptr) << "a dark amount over a dark picture needs its rim";
-    const engine::Color& c = rim->effectColor;
-    EXPECT_GT(0.299f * c.r + 0.587f * c.g + 0.114f * c.b, 0.8f) << "the rim is light";
+    // The amount lies on the picture's corner and half on the panel's cream around it: its letters read
+    // on both grounds (a white amount with a thin dark rim vanished on the cream).
+    EXPECT_GE(ContrastRatio(amount->color, TintedGround(ground->sprite.name(), ground->color)), 4.5f) << "on the panel";
+    if (k == 0) {
+      EXPECT_GE(ContrastRatio(amount->color, SpriteMeanColour(cell->rewardImg->sprite.name())), 3.0f) << "on the heap";
+    }
     if (k == 0) {
       const float scale = cell->rewardImg->transform().localScale().x;
       const engine::Rect heap = cell->rewardImg->rectTransform()->rect();

@@ -231,7 +231,7 @@ std::array<float, 4> WorldBox(const engine::RectTransform& rect) {
   return b;
 }
 
-TEST_F(WeekendViewsTest, AGiftsBubbleHidesNoGiftOfTheRuler) {
+TEST_F(WeekendViewsTest, AGiftsBubbleHidesNoGiftOfTheRulerNorTheFlower) {
   // Goals two levels apart with two rewards each: the gifts stand close, one above the other.
   Record().FristSectionConfigList = {Goal(2, {ItemVO(1001, 50), ItemVO(1004, 2)}), Goal(4, {ItemVO(1001, 80), ItemVO(2000, 1)}),
                                      Goal(6, {ItemVO(1001, 120), ItemVO(2001, 1)})};
@@ -254,6 +254,13 @@ TEST_F(WeekendViewsTest, AGiftsBubbleHidesNoGiftOfTheRuler) {
       const std::array<float, 4> gift = WorldBox(*v->giftList[g]->rectTransform());
       EXPECT_FALSE(panel[0] < gift[2] && gift[0] < panel[2] && panel[1] < gift[3] && gift[1] < panel[3])
           << "the bubble hides a gift";
+    }
+    // Nor does it lie on the flower's picture (the grown flower's head reaches its top).
+    for (const auto& stage : v->flowerList) {
+      if (!stage->gameObject().activeInHierarchy()) continue;
+      const std::array<float, 4> flower = WorldBox(*stage);
+      EXPECT_FALSE(panel[0] < flower[2] && flower[0] < panel[2] && panel[1] < flower[3] && flower[1] < panel[3])
+          << "the bubble lies on the flower";
     }
     // Still the named gift's bubble: beside it, at its height (nearer it than any other gift), within the panel.
     EXPECT_LT(panel[0] - own[2], (own[2] - own[0]) * 0.6f);

@@ -996,6 +996,76 @@ TEST_F(TakeawayViewTest, NoRewardCountLiesOverItsIcon) {
   }
 }
 
+// The advert button's two lines read on the face of the button where they stand: its small "Watch" lay on
+// the pill's light top band in white and all but vanished there.
+TEST_F(TakeawayViewTest, TheAdvertButtonsWordsReadOnTheFaceUnderThem) {
+  Period(ScreenParams(), {{4, 0, 1, kNowSeconds + 60, 0}});
+  TakeawayViewLogic* v = OpenScreen(2);
+  ASSERT_NE(v, nullptr);
+  const engine::Image* face = v->VideoButton.Get() ? v->VideoButton->GetComponent<engine::Image>() : nullptr;
+  ASSERT_TRUE(face && face->sprite.IsKnown());
+  const engine::SpriteInfo* info = face->sprite.info();
+  const auto picture = engine::Texture2D::FromFile(info->texture);
+  ASSERT_NE(picture, nullptr) << info->texture;
+  const engine::Rect button = face->rectTransform()->rect();
+  for (const engine::Text* words : {v->AdLab.Get(), v->VideoLab.Get()}) {
+    ASSERT_NE(words, nullptr);
+    SCOPED_TRACE(words->gameObject().name());
+    // The face's colour at the middle of the words' line, in the button's picture.
+    const engine::Vector3 at = face->transform().InverseTransformPoint(words->transform().position());
+    const float u = (at.x - button.xMin()) / button.width, w = (at.y - button.yMin()) / button.height;
+    ASSERT_TRUE(u > 0 && u < 1 && w > 0 && w < 1) << "the words stand on the button";
+    const engine::Color32 p = picture->GetPixel32(static_cast<int>(info->textureRect.x + u * info->textureRect.width),
+                                                  static_cast<int>(info->textureRect.y + w * info->textureRect.height));
+    const engine::Color ground{p.r / 255.0f, p.g / 255.0f, p.b / 255.0f, 1};
+    EXPECT_GE(ContrastRatio(words->color, ground), 3.0f);
+  }
+}
+
+// The selected order's rewards of every kind stand side by side on their card: an item's picture (the
+// booster's, far larger than the small coin's) is fitted to its cell's box, never drawn over the next
+// reward's count or the card's title.
+TEST_F(TakeawayViewTest, AnOrdersRewardsOfAnyKindStandApartOnTheirCard) {
+  struct Case {
+    const char* name;
+    const char* reward;
+  } cases[] = {{"coins and gems", "1|1001|80,1|1004|2"}, {"coins and a booster", "1|1001|80,1|2001|1"},
+               {"a booster and coins", "1|2002|1,1|1001|80"}};
+  auto box = [](const engine::GameObject& go) {
+    engine::Vector3 k[4];
+    go.rectTransform()->GetWorldCorners(k);
+    return engine::Rect{k[0].x, k[0].y, k[2].x - k[0].x, k[2].y - k[0].y};
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Json params = ScreenParams();
+    params["Reward"] = std::string(c.reward) + ";;1|1001|50";
+    Period(params, {{4, 0, 0, 60, 0}});
+    TakeawayViewLogic* v = OpenScreen(2);
+    ASSERT_NE(v, nullptr);
+    std::vector<std::pair<std::string, engine::Rect>> parts = {{"the title", box(v->LabReward1Title->gameObject())}};
+    for (auto* cell : v->Reward1Bg->transform().parent()->gameObject().GetComponentsInChildren<TakeawayAwardItemLogic>(false)) {
+      const std::string at = cell->transform().parent()->gameObject().name();
+      parts.emplace_back(at + " icon", box(cell->ImgIcon->gameObject()));
+      parts.emplace_back(at + " count", box(cell->LabNum->gameObject()));
+    }
+    ASSERT_EQ(parts.size(), 5u) << "the title and two rewards";
+    const engine::Rect card = box(*v->Reward1Bg);
+    for (size_t i = 0; i < parts.size(); ++i) {
+      const engine::Rect& a = parts[i].second;
+      EXPECT_TRUE(a.xMin() >= card.xMin() && a.xMax() <= card.xMax() && a.yMin() >= card.yMin() && a.yMax() <= card.yMax())
+          << parts[i].first << " off its card";
+      for (size_t j = i + 1; j < parts.size(); ++j) {
+        const engine::Rect& b = parts[j].second;
+        const bool apart = a.xMax() <= b.xMin() || b.xMax() <= a.xMin() || a.yMax() <= b.yMin() || b.yMax() <= a.yMin();
+        EXPECT_TRUE(apart) << parts[i].first << " over " << parts[j].first;
+      }
+    }
+    v->CloseView();
+    Step(3);
+  }
+}
+
 // A tap on a box still to be reached shows what the box holds: the preview bubble over the screen, with the
 // box's rewards, until the next click (the click that opened it, pressed and released in one frame, does
 // not close it at once); a reached box takes no tap.
