@@ -48,6 +48,7 @@ INK, WHITE = shop.INK, shop.WHITE
 node, label, txt = shop.node, shop.label, shop.txt
 img = offer.img  # without a sprite: its colour, or a picture set at run time
 LOGIC = "SlotMachineViewLogic"
+AMOUNT_RIM = {"type": "Outline", "fields": {"effectColor": "#FFFFFFFF", "effectDistance": [2, -2]}}
 
 # (top speed, acceleration per second, slowing steps, keep steps) of reels 1 to 3.
 REEL_SPEEDS = [(30, 300, 93, 40), (30, 300, 93, 70), (30, 300, 93, 100)]
@@ -364,8 +365,8 @@ def reward_cell(at):
                 node("CosplayBg", (0, 0), (120, 120), [img("ui_slotmachine_cosplay_bg")]),
                 node("Icon", (0, 4), (100, 90), [img(None)]),
                 # the amount lies on the picture's lower right corner and half on the panel's cream: in the
-                # reels' dark ink it reads on both (white with a thin rim vanished on the cream)
-                node("Num", (47, -34), (120, 40), [txt(32, INK)]),
+                # reels' dark ink it reads on both (white with a thin rim vanished on the cream); a light rim edges it
+                node("Num", (47, -34), (120, 40), [txt(32, INK), AMOUNT_RIM]),
                 node("CosplayNum", (47, -34), (44, 44), [img("ui_slotmachine_chip")])]}
 
 
