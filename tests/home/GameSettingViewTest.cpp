@@ -203,7 +203,8 @@ TEST_F(GameSettingViewTest, TheAboutPagesLinksReadOnOneLineInsideThePanel) {
     ASSERT_FALSE(label->text.empty());
     EXPECT_EQ(label->lineCount(), 1) << label->text;
     const engine::Rect r = button->rect();
-    EXPECT_LE(label->preferredWidth(), r.width - r.height / 2) << "clear of the rounded ends";
+    // The face is a pill: each end is a half circle as wide as half the height.
+    EXPECT_LE(label->preferredWidth(), r.width - r.height) << "clear of the rounded ends";
     const float left = button->anchoredPosition().x - r.width / 2, right = button->anchoredPosition().x + r.width / 2;
     EXPECT_GE(left, -panel->rect().width / 2 + 16) << "inside the panel";
     EXPECT_LE(right, panel->rect().width / 2 - 16) << "inside the panel";

@@ -134,8 +134,10 @@ SLOT_COUNT = 198
 # The won slot's light behind the won cell in the wheel's middle: it stops inside the ring of the slots'
 # pictures, so it never washes them out.
 WON_LIGHT = 160
-# The won cell's count, under its picture (from the cell's centre, which is the wheel's middle).
-WON_COUNT = -50
+# The won cell's picture (a square of WON_PICTURE) and its count under it, clear of the picture's foot (from
+# the cell's centre, which is the wheel's middle).
+WON_PICTURE = 80
+WON_COUNT = -62
 # The daily wheel's won cell is drawn smaller than a slot: its pop grows it to 1.44 times and it settles at
 # 1.2, and the picture with the count under it (a count as wide as "x1000") has to stay inside the ring of
 # the slots' pictures and counts at either size, wherever the wheel came to rest.
@@ -258,10 +260,11 @@ def cell(at="", active=True, won=False):
     cell's picture stands on the cell's own centre, so its pop grows it about the wheel's middle instead of
     pushing it out over a slot's picture."""
     p = at + "/" if at else ""
-    picture, count, box = (0, WON_COUNT, (120, 40)) if won else (SLOT_PICTURE, SLOT_COUNT, (90, 36))
+    picture, side, count, box = ((0, WON_PICTURE, WON_COUNT, (120, 40)) if won else
+                                 (SLOT_PICTURE, 96, SLOT_COUNT, (90, 36)))
     return node("WheelItem", rect((0, 0), (100, 100)), [{"type": "WheelItemLogic", "fields": {
         "icon": ref(p + "icon", "Image"), "iconSkin": ref(p + "iconSkin", "Image"), "lbNum": ref(p + "lbNum", "Text")}}], [
-        node("icon", rect((0, picture), (96, 96)), [img(None, preserveAspect=True)]),
+        node("icon", rect((0, picture), (side, side)), [img(None, preserveAspect=True)]),
         node("iconSkin", dict(rect((0, picture), (80, 80)), scale=[0.5, 0.5, 1]), [img(None, preserveAspect=True)], [
             label("discount", (0, 0), (90, 40), 24, WHITE),
             node("badge", rect((30, 22), (24, 24)), [img("ui_small_coin")])], active=False),

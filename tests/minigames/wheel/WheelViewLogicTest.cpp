@@ -339,6 +339,13 @@ TEST_F(WheelViewLogicTest, TheWonSlotInTheMiddleStaysClearOfTheSlotsOnTheWheel) 
         ASSERT_TRUE(v->rewardNode->activeSelf());
         const auto middle = parts(*won);
         ASSERT_FALSE(middle.empty());
+        // The won count stands under its own picture, not across its foot.
+        std::vector<std::array<engine::Vector2, 4>> picture, count;
+        for (const char* name : {"icon", "iconSkin"})
+          if (const engine::Transform* t = won->Find(name)) drawn(t->gameObject(), picture);
+        if (const engine::Transform* t = won->Find("lbNum")) drawn(t->gameObject(), count);
+        for (const auto& c : count)
+          for (const auto& p : picture) EXPECT_FALSE(overlap(p, c)) << "the won count over the won picture";
         size_t checked = 0;
         for (const auto& h : v->itemList) {
           ASSERT_NE(h.Get(), nullptr);
