@@ -232,6 +232,17 @@ class LevelPlayTest : public StartUpTest {
       EXPECT_TRUE(spot->hole.found) << "the darkening has its hole";
       const engine::Vector2 at = g.ConvertUIPosition(button->transform().position());
       EXPECT_LT(engine::Vector2::Distance(spot->hole.center, at), 1.0f) << "the hole is over the booster's button";
+      // The button's count badge on its corner is lit with it: the player sees how many are left.
+      const float radius = spot->hole.endRadius + std::max(spot->hole.restSize.x, spot->hole.restSize.y) / 2;
+      if (engine::Transform* badge = button->transform().Find("CountBg"); badge && badge->gameObject().activeInHierarchy()) {
+        engine::Vector3 corners[4];
+        badge->gameObject().GetComponent<engine::RectTransform>()->GetWorldCorners(corners);
+        for (const engine::Vector3& c : corners)
+          EXPECT_LE(engine::Vector2::Distance(spot->hole.center, g.ConvertUIPosition(c)), radius)
+              << "the count badge's corner lies in the hole";
+      } else {
+        ADD_FAILURE() << "the booster's button shows its count badge";
+      }
     }
     ExpectTheGuidesBoxesClearOf(ui, *button, *board);
     if (std::getenv("YELVO_SCREENSHOT_DIR")) Snapshot((std::string(guide) + ".png").c_str());
