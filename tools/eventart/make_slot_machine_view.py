@@ -391,7 +391,7 @@ PRICED_TEXT_Y, PRICE_Y = 24, -28
 def bubble(name, num_name, pos):
     return node(name, pos, (150, 40), [img("ui_slotmachine_bubble")], [
         node("Coin", (-44, 1), (34, 34), [img("icon_coin")]),
-        label(num_name, (14, 1), (96, 34), 26, WHITE, 3)])
+        label(num_name, (27, 1), (96, 34), 26, WHITE, 3)])  # the digits start clear of the coin
 
 
 def slot_machine_view():

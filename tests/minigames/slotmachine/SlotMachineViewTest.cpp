@@ -287,6 +287,11 @@ TEST_F(SlotMachineViewTest, TheSpinButtonsWordsStandClearOfTheirPriceBubbles) {
     const engine::Rect bubble = box(c.price->transform().parent()->gameObject());
     const float gap = words.yMin() - bubble.yMax();
     EXPECT_GE(gap, bubble.height / 10) << "the words' box ends " << gap << " above the bubble";
+    // In the bubble the coin stands beside the price's digits, not over the first of them.
+    engine::Transform* coin = c.price->transform().parent()->Find("Coin");
+    ASSERT_NE(coin, nullptr);
+    const float apart = box(c.price->gameObject()).xMin() - box(coin->gameObject()).xMax();
+    EXPECT_GE(apart, bubble.width / 30) << "the digits start " << apart << " right of the coin";
   }
 }
 
