@@ -315,7 +315,10 @@ void VxStoryManager::RestoreTown() {
   Dispatch(UserEventType::POLYGONTOUCH_IGNORE_CLICK, false);
   // A follow hands the camera away; the next story's zoom and pan curves must reach it again.
   if (StoryCamera* camera = GetStoryCamera()) camera->LeaveFollowMode();
-  if (CurtainViewLogic* curtain = CurtainViewLogic::Current()) curtain->CloseLeftIris();
+  if (CurtainViewLogic* curtain = CurtainViewLogic::Current()) {
+    curtain->CloseLeftIris();
+    curtain->LetTapsThrough();
+  }
 }
 
 void VxStoryManager::EndStoryFun(bool forceEnd) {

@@ -166,6 +166,15 @@ void CurtainViewLogic::SetIrisTakesTaps(bool takes) {
   if (engine::Image* bg = black_bg.Get()) bg->raycastTarget = takes;
 }
 
+void CurtainViewLogic::SetFadeTakesTaps(bool takes) {
+  if (engine::Image* black = curtain.Get()) black->raycastTarget = takes;
+}
+
+void CurtainViewLogic::LetTapsThrough() {
+  SetIrisTakesTaps(false);
+  SetFadeTakesTaps(false);
+}
+
 void CurtainViewLogic::InitCurtain() {
   // The iris material is this view's own, so an opening here never shapes another image; the
   // renderer draws its opening from "_Center" and "_Silder".
@@ -176,6 +185,7 @@ void CurtainViewLogic::InitCurtain() {
   }
   irisLeftShown_ = false;
   SetIrisTakesTaps(true);
+  SetFadeTakesTaps(true);
   SetSilder(kOpenSize);
   SetCenter({0, 0});
   Show(title.Get(), false);
@@ -199,6 +209,8 @@ void CurtainViewLogic::PlayCurtain(CurtainType type) {
   Show(black, true);
   Show(title.Get(), false);
   SetAlpha(black, 0);
+  SetIrisTakesTaps(true);
+  SetFadeTakesTaps(true);
   engine::tween::Kill(*this);
   const engine::Handle<CurtainViewLogic> self(this);
   auto raise = [] { Orv::EventManager::Instance().DispatchEvent(UserEventType::END_STORY_PLAY_CURTAIN); };

@@ -44,6 +44,9 @@ class CurtainViewLogic : public Orv::BaseViewLogic {
   // A story's end takes down an iris left shown without an end call: its image takes taps, and it
   // must not hold the town after the story. A black fade still running is left to finish.
   void CloseLeftIris();
+  // A story's end hands the town back: a black fade still clearing over it finishes, seen but no longer
+  // taking the taps meant for the home behind it. The next transition takes taps again.
+  void LetTapsThrough();
   bool IrisLeftShown() const { return irisLeftShown_; }
   void OnEnter() override;
   // The story's own views never take the back key.
@@ -65,6 +68,7 @@ class CurtainViewLogic : public Orv::BaseViewLogic {
   void CoverScreen();
   // The iris takes taps while it closes, waits and opens; once open and left shown it lets them through.
   void SetIrisTakesTaps(bool takes);
+  void SetFadeTakesTaps(bool takes);
   float silder_ = kOpenSize;
   bool irisLeftShown_ = false;
   engine::Vector2 center_{};
