@@ -62,6 +62,17 @@ class GameSettingViewTest : public RewardViewsTest {
     for (const auto& row : rows["list"]) texts[row.value("key", "")] = row.value("value", "");
     return texts;
   }
+  // Whether a toast, from where it starts to where it has risen, lies on no button of the settings' panel.
+  static void ExpectTheToastClearOfThePanelsButtons(View& v, const engine::Vector3 (&t)[4]) {
+    const float bottom = t[0].y, top = t[1].y + Orv::TipViewLogic::kRise, left = t[0].x, right = t[2].x;
+    for (engine::Button* b : v.ContentBg->gameObject().GetComponentsInChildren<engine::Button>(false)) {
+      SCOPED_TRACE(b->gameObject().name());
+      engine::Vector3 c[4];
+      b->GetComponent<engine::RectTransform>()->GetWorldCorners(c);
+      const bool apart = c[1].y <= bottom || c[0].y >= top || c[2].x <= left || c[0].x >= right;
+      EXPECT_TRUE(apart) << "toast " << bottom << ".." << top << ", button " << c[0].y << ".." << c[1].y;
+    }
+  }
 };
 
 TEST_F(GameSettingViewTest, TheNotificationLabelIsOnOnlyWithTheSwitchAndThePermission) {
@@ -384,14 +395,7 @@ TEST_F(GameSettingViewTest, TheSettingsToastsLieOnNoButtonOfThePanel) {
     ASSERT_NE(toast, nullptr);
     engine::Vector3 t[4];
     toast->TipBg->rectTransform()->GetWorldCorners(t);
-    const float bottom = t[0].y, top = t[1].y + Orv::TipViewLogic::kRise, left = t[0].x, right = t[2].x;
-    for (engine::Button* b : v->ContentBg->gameObject().GetComponentsInChildren<engine::Button>(false)) {
-      SCOPED_TRACE(b->gameObject().name());
-      engine::Vector3 c[4];
-      b->GetComponent<engine::RectTransform>()->GetWorldCorners(c);
-      const bool apart = c[1].y <= bottom || c[0].y >= top || c[2].x <= left || c[0].x >= right;
-      EXPECT_TRUE(apart) << "toast " << bottom << ".." << top << ", button " << c[0].y << ".." << c[1].y;
-    }
+    ExpectTheToastClearOfThePanelsButtons(*v, t);
     Step(40);  // the toast floats away
     ASSERT_EQ(Find<Orv::TipViewLogic>(), nullptr);
   }
@@ -416,16 +420,9 @@ TEST_F(GameSettingViewTest, TheDesktopsMailAnswerLiesOnNoButtonOfThePanel) {
   engine::Vector3 t[4], screen[4];
   toast->TipBg->rectTransform()->GetWorldCorners(t);
   v->gameObject().GetComponentInParent<engine::Canvas>()->rootCanvas()->GetComponent<engine::RectTransform>()->GetWorldCorners(screen);
-  const float bottom = t[0].y, top = t[1].y + Orv::TipViewLogic::kRise, left = t[0].x, right = t[2].x;
-  EXPECT_GE(bottom, screen[0].y) << "the toast starts below the screen";
-  EXPECT_LE(top, screen[1].y);
-  for (engine::Button* b : v->ContentBg->gameObject().GetComponentsInChildren<engine::Button>(false)) {
-    SCOPED_TRACE(b->gameObject().name());
-    engine::Vector3 c[4];
-    b->GetComponent<engine::RectTransform>()->GetWorldCorners(c);
-    const bool apart = c[1].y <= bottom || c[0].y >= top || c[2].x <= left || c[0].x >= right;
-    EXPECT_TRUE(apart) << "toast " << bottom << ".." << top << ", button " << c[0].y << ".." << c[1].y;
-  }
+  EXPECT_GE(t[0].y, screen[0].y) << "the toast starts below the screen";
+  EXPECT_LE(t[1].y + Orv::TipViewLogic::kRise, screen[1].y);
+  ExpectTheToastClearOfThePanelsButtons(*v, t);
   toast->CloseView();
   Step(2);
   engine::Shell::SetHandlerForTests(nullptr);
