@@ -265,7 +265,8 @@ void BubbleViewLogic::Stand(engine::Transform& bubble, engine::Vector3 at) {
   if (face.width > 0 && face.height > 0) placed_.push_back(Moved(face, {at.x, at.y}));
 }
 
-engine::Vector3 BubbleViewLogic::Place(engine::Transform& bubble, engine::Vector3 at, bool holdsASpot) {
+engine::Vector3 BubbleViewLogic::Place(engine::Transform& bubble, engine::Vector3 at, bool holdsASpot,
+                                       const std::vector<engine::Rect>& keepOff) {
   const engine::Transform* holder = bubble.parent();
   const engine::RectTransform* room = holder ? holder->gameObject().rectTransform() : nullptr;
   if (!room || room->rect().width <= 0 || room->rect().height <= 0) return at;
@@ -282,6 +283,8 @@ engine::Vector3 BubbleViewLogic::Place(engine::Transform& bubble, engine::Vector
   const size_t ownPlaced = placed_.size();
   if (!HireParent.Get() || holder != &HireParent->transform())
     placed_.insert(placed_.end(), hireFaces_.begin(), hireFaces_.end());
+  for (const engine::Rect& r : keepOff)
+    placed_.push_back({r.x - kButtonGap, r.y - kButtonGap, r.width + 2 * kButtonGap, r.height + 2 * kButtonGap});
   if (!screen.Contains({at.x, at.y})) {
     // Its speaker is past an edge: the bubble goes wholly past that edge with it, not half in sight.
     const engine::Rect r = Moved(face, {at.x, at.y});

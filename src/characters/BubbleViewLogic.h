@@ -91,8 +91,10 @@ class BubbleViewLogic : public Orv::BaseViewLogic {
   static constexpr float kBackdropShare = 0.5f, kButtonGap = 8;
   // With `holdsASpot` (a staff spot's bubble, which has no speaker's line to stay by) the face may slide
   // sideways as far as it takes to clear the bubbles placed before it; it waits only where no place on
-  // its row of the screen is free.
-  engine::Vector3 Place(engine::Transform& bubble, engine::Vector3 at, bool holdsASpot = false);
+  // its row of the screen is free. `keepOff` are more faces (in the holder's space) it keeps clear of, as
+  // of a button drawn over it; the bubbles placed after it do not.
+  engine::Vector3 Place(engine::Transform& bubble, engine::Vector3 at, bool holdsASpot = false,
+                        const std::vector<engine::Rect>& keepOff = {});
   // A bubble that stands on its own spot of the town (a scene event's marker): it is not moved, never
   // waits, and the bubbles placed after it in this frame keep off it as off one Place put there.
   void Stand(engine::Transform& bubble, engine::Vector3 at);

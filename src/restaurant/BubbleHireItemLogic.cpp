@@ -1,6 +1,9 @@
 #include "restaurant/BubbleHireItemLogic.h"
 
+#include <algorithm>
+#include <cmath>
 #include <string>
+#include <vector>
 
 #include "characters/BubbleViewLogic.h"
 #include "characters/CharacterBase.h"
@@ -27,10 +30,15 @@
 #include "sceneevents/SceneEventManager.h"
 #include "skins/ChangeClothViewLogic.h"
 #include "story/VxStoryManager.h"
+#include "story/events/StoryCamera.h"
 #include "story/tutorial/GuideManager.h"
 #include "tasks/taskline/TownTaskManager.h"
 #include "ui/GlimmerixTools.h"
 #include "town/ITownMapPathPoint.h"
+#include "town/TownSlotManager.h"
+#include "engine/base/Singleton.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/RectTransformUtility.h"
 #include "engine/text/NumberFormat.h"
 
 namespace tw = engine::tween;
@@ -144,6 +152,38 @@ void BubbleHireItemLogic::SetCharacter(int chaId) {
   }
 }
 
+namespace {
+// The faces of the skin and task buttons the town shows over its slots, in the space of `holder` (the
+// bubbles' holder). They are drawn in the town, not on the window, so the bubble layer does not see them.
+std::vector<engine::Rect> SkinButtonFaces(const engine::Transform* holder) {
+  std::vector<engine::Rect> out;
+  const engine::RectTransform* room = holder ? holder->gameObject().rectTransform() : nullptr;
+  ::StoryCamera* story = VxStoryManager::Exists() ? VxStoryManager::Instance().GetStoryCamera() : nullptr;
+  const engine::Camera* town = story ? story->GetComponent<engine::Camera>() : nullptr;
+  if (!room || !town || !engine::Singleton<TownSlotManager>::Exists()) return out;
+  const engine::Canvas* canvas = holder->gameObject().GetComponentInParent<engine::Canvas>();
+  const engine::Camera* ui = canvas ? canvas->rootCanvas()->worldCamera.Get() : nullptr;
+  const auto local = [&](engine::Vector3 world) {
+    const engine::Vector3 screen = town->WorldToScreenPoint(world);
+    engine::Vector2 p{0, 0};
+    engine::RectTransformUtility::ScreenPointToLocalPointInRectangle(*room, {screen.x, screen.y}, ui, p);
+    return p;
+  };
+  for (auto& [id, data] : TownSlotManager::Instance().GetCurTownMapParts()) {
+    engine::GameObject* btn = data.cosplayPosImageTran.Get();
+    if (!btn || !btn->activeInHierarchy()) continue;
+    for (engine::Renderer* r : btn->GetComponentsInChildren<engine::Renderer>()) {
+      if (!r->enabled() || !r->gameObject().activeInHierarchy()) continue;
+      const engine::Bounds b = r->bounds();
+      const engine::Vector2 a = local(b.min()), c = local(b.max());
+      const engine::Rect face{std::min(a.x, c.x), std::min(a.y, c.y), std::abs(c.x - a.x), std::abs(c.y - a.y)};
+      if (face.width > 0 && face.height > 0) out.push_back(face);
+    }
+  }
+  return out;
+}
+}  // namespace
+
 void BubbleHireItemLogic::_UpdatePos() {
   CharacterBase* c = Character.Get();
   const engine::Vector3 from = c ? c->transform().localPosition() : _initBubblePos;
@@ -152,11 +192,12 @@ void BubbleHireItemLogic::_UpdatePos() {
   if (!rect) return;
   // Placed by the bubble layer: a spot near the screen's edge stays whole on the screen, clear of the
   // buttons drawn over the town (the top bar's counters, the view's close button), and two spots close
-  // together stand side by side, not one over the other.
+  // together stand side by side, not one over the other. None stands over a skin button the town shows.
   BubbleViewLogic* layer = VxStoryManager::Exists() ? VxStoryManager::Instance().Bubble() : nullptr;
+  _skinFaces = SkinButtonFaces(transform().parent());
   const auto place = [&](engine::Vector2 p) -> engine::Vector2 {
     if (!layer || !gameObject().activeInHierarchy()) return p;
-    const engine::Vector3 at = layer->Place(transform(), {p.x, p.y, 0}, true);
+    const engine::Vector3 at = layer->Place(transform(), {p.x, p.y, 0}, true, _skinFaces);
     return {at.x, at.y};
   };
   if (!c) {
@@ -304,7 +345,8 @@ void BubbleHireItemLogic::FollowTown() {
   if (Data.BubbleType != 0 || !Data.NpcEmploySlotVO || !gameObject().activeInHierarchy()) return;
   CharacterBase* c = Character.Get();
   const engine::Vector2 at = SceneEventManager::Instance().ConvertUIPosition(c ? c->transform().localPosition() : _initBubblePos);
-  if (at != _curBubblePos) _UpdatePos();
+  // Placed again too when the town shows or hides a skin button (skin mode, the task buttons).
+  if (at != _curBubblePos || SkinButtonFaces(transform().parent()) != _skinFaces) _UpdatePos();
 }
 
 void BubbleHireItemLogic::Update() {

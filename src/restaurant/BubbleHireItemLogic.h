@@ -11,6 +11,7 @@
 // DressUpDuration s) run for hire bubbles too, through the per-frame task check and the story's end.
 // Its timers are owned by the bubble and cleared whenever its state changes. Main thread only.
 #include <cstdint>
+#include <vector>
 
 #include "engine/anim/Animation.h"
 #include "engine/scene/MathTypes.h"
@@ -58,6 +59,7 @@ class BubbleHireItemLogic : public Orv::BaseViewLogic, public Orv::IBaseViewAnim
 
   engine::Vector3 _initBubblePos{};
   engine::Vector2 _curBubblePos{};
+  std::vector<engine::Rect> _skinFaces;  // the town's skin buttons it was last placed clear of
   engine::Vector2 offsetY{};
   float scaleY = 1;
   engine::Handle<engine::Camera> _camera;

@@ -28,6 +28,10 @@
 #include "characters/BubbleViewLogic.h"
 #include "sceneevents/SceneEventManager.h"
 #include "story/events/StoryCamera.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransformUtility.h"
+#include "town/TownSlotManager.h"
 #include "UiCanvas.h"
 #include "player/LocalizedLang.h"
 #include "shop/ShopViewLogic.h"
@@ -734,6 +738,66 @@ TEST_F(CharacterHireTest, TheSpotsBubblesGoWithTheTownWhenItMoves) {
   Frames(3);
   for (int slot : {1, 2}) EXPECT_EQ(where(slot), moved.at(slot)) << "a still town leaves it where it is";
   Hiring().HideAllHireBubble(false);
+}
+
+// In the town's skin mode a button stands over each dressed slot, drawn in the town under the window: a
+// locked spot whose way point falls on one stands beside it, not over it (icon over icon, the tap lost).
+TEST_F(CharacterHireTest, ALockedSpotsBubbleStandsClearOfTheTownsSkinButton) {
+  engine::Camera* camera = VxStoryManager::Instance().mCamera.Get();
+  ASSERT_NE(camera, nullptr);
+  VxStoryManager::Instance().m_storyCamera = &camera->gameObject().AddComponent<StoryCamera>();
+  CreateUiCamera();
+  engine::Vector3 point{};
+  for (const auto& row : StoryDataManager::GetInstance().townMapPointMap.list)
+    if (row.id == 8) point = row.Point;
+  camera->transform().set_position({point.x, point.y, -20});
+  Open(2, false);
+  Hiring().CreateHireBubble();
+  Frames(2);
+  BubbleHireItemLogic* locked = BubbleOf(2);
+  ASSERT_NE(locked, nullptr);
+  // The drawn pictures of the bubble, as one box on the screen.
+  const auto bubbleOnScreen = [&] {
+    engine::Canvas::ForceUpdateCanvases();
+    engine::Canvas* canvas = locked->gameObject().GetComponentInParent<engine::Canvas>();
+    engine::Camera* ui = canvas ? canvas->rootCanvas()->worldCamera.Get() : nullptr;
+    float x0 = 1e9f, y0 = 1e9f, x1 = -1e9f, y1 = -1e9f;
+    for (engine::Image* img : locked->gameObject().GetComponentsInChildren<engine::Image>()) {
+      if (!img->gameObject().activeInHierarchy() || !img->enabled() || img->color.a < 0.1f) continue;
+      engine::Vector3 corners[4];
+      img->gameObject().rectTransform()->GetWorldCorners(corners);
+      for (const engine::Vector3& c : corners) {
+        const engine::Vector2 p = engine::RectTransformUtility::WorldToScreenPoint(ui, c);
+        x0 = std::min(x0, p.x), x1 = std::max(x1, p.x), y0 = std::min(y0, p.y), y1 = std::max(y1, p.y);
+      }
+    }
+    return engine::Rect{x0, y0, x1 - x0, y1 - y0};
+  };
+  const engine::Rect before = bubbleOnScreen();
+  ASSERT_GT(before.width, 0) << "the locked spot shows";
+  // The skin button, as the town makes it, standing where the bubble is.
+  const engine::Vector3 under = camera->ScreenToWorldPoint({before.center().x, before.center().y, 20});
+  engine::GameObject& btn = engine::GameObject::Create("CosplayPosImage");
+  btn.transform().set_position({under.x, under.y, point.z});
+  engine::GameObject& face = engine::GameObject::Create("Cosplay", &btn.transform());
+  auto& sprite = face.AddComponent<engine::SpriteRenderer>();
+  sprite.drawMode = engine::SpriteDrawMode::Sliced;
+  sprite.set_size({0.96f, 0.96f});
+  TownSlotManager::Instance().GetCurTownMapParts()[2].cosplayPosImageTran = &btn;
+  Frames(2);
+  const engine::Bounds b = sprite.bounds();
+  const engine::Vector3 lo = camera->WorldToScreenPoint(b.min()), hi = camera->WorldToScreenPoint(b.max());
+  const engine::Rect button{std::min(lo.x, hi.x), std::min(lo.y, hi.y), std::abs(hi.x - lo.x), std::abs(hi.y - lo.y)};
+  ASSERT_GT(button.width, 0);
+  ASSERT_TRUE(button.Contains(before.center())) << "the button stands where the spot stood";
+  EXPECT_FALSE(BubbleViewLogic::Waits(locked->transform())) << "the spot still shows";
+  const engine::Rect after = bubbleOnScreen();
+  EXPECT_TRUE(after.xMax() <= button.xMin() || button.xMax() <= after.xMin() || after.yMax() <= button.yMin() ||
+              button.yMax() <= after.yMin())
+      << "the spot (" << after.x << ", " << after.y << ", " << after.width << " x " << after.height << ") over the button ("
+      << button.x << ", " << button.y << ", " << button.width << " x " << button.height << ")";
+  Hiring().HideAllHireBubble(false);
+  TownSlotManager::Instance().GetCurTownMapParts() = {};
 }
 
 }  // namespace
