@@ -139,8 +139,9 @@ void SlotTouchMono::UpdateView() {
   }
   m_time_interval += 2 * engine::Time::deltaTime();
   if (UpdatePressView(m_time_interval) >= 1) {
-    OpenChoseViewLogic();
+    // Reset before the chooser opens: showing its first look rebuilds this slot, this touch with it.
     ResetStatus();
+    OpenChoseViewLogic();
   }
 }
 
