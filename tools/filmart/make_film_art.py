@@ -127,9 +127,17 @@ def restaurant(p, x, ground, faded=False, boarded=False):
     # the sign with a knife-and-fork mark
     p.d.rounded_rectangle(s(x + 90, ground - 275, x + 210, ground - 232), 10 * SS,
                           fill=(120, 90, 60) if boarded else (250, 200, 80), outline=(90, 60, 40), width=2 * SS)
-    p.d.line(s(x + 130, ground - 268, x + 130, ground - 240), fill=(90, 60, 40), width=4 * SS)
-    p.d.line(s(x + 170, ground - 268, x + 170, ground - 240), fill=(90, 60, 40), width=4 * SS)
-    p.d.ellipse(s(x + 143, ground - 266, x + 157, ground - 244), fill=(90, 60, 40))
+    ink = (90, 60, 40)
+    # a plate with its rim between a fork and a knife
+    p.d.ellipse(s(x + 136, ground - 267, x + 164, ground - 239), fill=(255, 252, 245), outline=ink, width=2 * SS)
+    p.d.ellipse(s(x + 143, ground - 260, x + 157, ground - 246), outline=(215, 190, 150), width=2 * SS)
+    p.d.line(s(x + 120, ground - 256, x + 120, ground - 238), fill=ink, width=3 * SS)
+    p.d.rounded_rectangle(s(x + 113, ground - 260, x + 127, ground - 255), 2 * SS, fill=ink)
+    for tx in (x + 114, x + 120, x + 126):
+        p.d.line(s(tx, ground - 270, tx, ground - 257), fill=ink, width=2 * SS)
+    p.d.line(s(x + 180, ground - 254, x + 180, ground - 238), fill=ink, width=3 * SS)
+    p.d.chord(s(x + 174, ground - 276, x + 188, ground - 248), 90, 270, fill=ink)
+    p.d.rectangle(s(x + 179, ground - 270, x + 182, ground - 252), fill=ink)
     # the awning: red and white stripes with a scalloped edge (torn when boarded)
     stripes = 10
     for i in range(stripes):
