@@ -9,6 +9,7 @@
 #include "core/ObjectManager.h"
 #include "core/TimeManager.h"
 #include "core/UserEventType.h"
+#include "engine/scene/RectTransform.h"
 #include "engine/text/NumberFormat.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/Image.h"
@@ -178,6 +179,18 @@ void CommonRewardViewLogic::LabelObject(engine::GameObject& obj) const {
   if (single) single->gameObject().SetActive(!doubled);
   if (twice) twice->gameObject().SetActive(doubled);
   if (engine::Text* shown = doubled ? twice : single) shown->text = count;
+  // A picture at its native size may reach lower than the template's; the amount then steps down under it.
+  engine::Transform* icon = obj.transform().Find("awardContent/awardIcon");
+  const auto* iconRect = icon ? dynamic_cast<const engine::RectTransform*>(icon) : nullptr;
+  if (!iconRect) return;
+  const float foot = iconRect->anchoredPosition().y - iconRect->sizeDelta().y * iconRect->pivot().y;
+  for (engine::Text* label : {single, twice}) {
+    auto* rect = label ? dynamic_cast<engine::RectTransform*>(&label->transform()) : nullptr;
+    if (!rect) continue;
+    engine::Vector2 at = rect->anchoredPosition();
+    at.y = std::min(at.y, foot - rect->sizeDelta().y * (1 - rect->pivot().y));
+    rect->set_anchoredPosition(at);
+  }
 }
 
 void CommonRewardViewLogic::Launch(engine::GameObject& obj) {

@@ -474,6 +474,8 @@ TEST_F(SlotMachineViewTest, APairOfCoinsShowsItsHeapAndFliesCoins) {
   Rewards({{1, T::Currency, 1001, 5}, {2, T::Currency, 1004, 2}, {3, T::Currency, 1001, 3}});
   Probs({{2, 1, 1}, {2, 1, 2}});
   Model().InitModel();
+  ASSERT_NE(Orv::ViewManager::Instance().ShowView<TopUIViewLogic>(nullptr, Layer::POP, false), nullptr)
+      << "the top bar the coins fly to";
   SlotMachineViewLogic* v = Open();
   ASSERT_NE(v, nullptr);
   const engine::Handle<SlotMachineViewLogic> h(v);
@@ -512,6 +514,28 @@ TEST_F(SlotMachineViewTest, APairOfCoinsShowsItsHeapAndFliesCoins) {
   ASSERT_NE(icon, nullptr);
   EXPECT_EQ(icon->gameObject().GetComponent<engine::Image>()->sprite.name(), "ui_common_BigGoldMore")
       << "a heap of coins flies to the coins";
+  // The heap that flies off starts where the cell was, on the panel's cream, with the amount under it:
+  // that amount reads on the cream as the cell's did.
+  const engine::Handle<CommonRewardViewLogic> flight(fly);
+  const engine::Text* label = nullptr;
+  for (int n = 0; n < 60 && flight && !label; ++n) {
+    for (size_t i = 0; i < flight->transform().childCount() && !label; ++i) {
+      const engine::Transform* t = flight->transform().GetChild(i)->Find("awardContent/singleText");
+      if (t && t->gameObject().activeInHierarchy()) label = t->gameObject().GetComponent<engine::Text>();
+    }
+    if (!label) Frames(1);
+  }
+  ASSERT_NE(label, nullptr) << "the flying heap shows its amount";
+  EXPECT_EQ(label->text, "x25");
+  engine::Vector3 corners[4];
+  panel.GetComponent<engine::RectTransform>()->GetWorldCorners(corners);
+  const engine::Vector3 at = label->transform().position();
+  EXPECT_TRUE(at.x > corners[0].x && at.x < corners[2].x && at.y > corners[0].y && at.y < corners[2].y)
+      << "the amount starts on the panel";
+  const engine::Image* ground = panel.gameObject().GetComponent<engine::Image>();
+  ASSERT_NE(ground, nullptr);
+  EXPECT_GE(ContrastRatio(label->color, TintedGround(ground->sprite.name(), ground->color)), 4.5f)
+      << "the flying amount on the panel's cream";
   ASSERT_LT(UntilIdle(*v), 1200);
   h->CloseView();
   Frames(1);
@@ -567,12 +591,34 @@ TEST_F(SlotMachineViewTest, EveryLineShowsWhatItPaysAndTheTopBarCountsIt) {
     std::sort(shown.begin(), shown.end());
     EXPECT_EQ(shown, c.amounts);
     EXPECT_EQ(chipCells, c.chips);
-    std::set<int> flown;
+    std::set<int> flown, labelled;
+    const engine::Image* ground = panel.gameObject().GetComponent<engine::Image>();
+    ASSERT_NE(ground, nullptr);
     for (int n = 0; n < 1200 && h && h->isPlayAnimation; ++n) {
       Frames(1);
-      for (const auto& view : vm.GetViewLogicList())
-        if (auto* fly = dynamic_cast<CommonRewardViewLogic*>(view.Get())) flown.insert(fly->data->rewardVo.id);
+      for (const auto& view : vm.GetViewLogicList()) {
+        auto* fly = dynamic_cast<CommonRewardViewLogic*>(view.Get());
+        if (!fly) continue;
+        flown.insert(fly->data->rewardVo.id);
+        // The flying picture and its amount under it, set off from the panel's cream: the amount reads
+        // there and lies clear below the picture, whatever size the picture is drawn at.
+        for (size_t i = 0; i < fly->transform().childCount(); ++i) {
+          const engine::Transform* heap = fly->transform().GetChild(i);
+          const engine::Transform* text = heap->Find("awardContent/singleText");
+          const engine::Transform* pic = heap->Find("awardContent/awardIcon");
+          if (!text || !pic || !heap->gameObject().activeSelf() || !labelled.insert(fly->data->rewardVo.id).second)
+            continue;
+          SCOPED_TRACE("the flight of item " + std::to_string(fly->data->rewardVo.id));
+          const engine::Text* amount = text->gameObject().GetComponent<engine::Text>();
+          EXPECT_GE(ContrastRatio(amount->color, TintedGround(ground->sprite.name(), ground->color)), 4.5f);
+          engine::Vector3 a[4], b[4];
+          text->gameObject().GetComponent<engine::RectTransform>()->GetWorldCorners(a);
+          pic->gameObject().GetComponent<engine::RectTransform>()->GetWorldCorners(b);
+          EXPECT_LE(a[1].y, b[0].y + 0.01f) << "the amount's top against the picture's foot";
+        }
+      }
     }
+    EXPECT_EQ(labelled, flown) << "each flight is seen with its amount";
     ASSERT_TRUE(h && !h->isPlayAnimation) << "the machine is idle again";
     std::set<int> paid;
     if (c.coins) paid.insert(1001);
