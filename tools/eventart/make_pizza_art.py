@@ -37,6 +37,8 @@ ATLAS = os.path.join(DATA, "Atlas", "ui_takeaway")
 INK, WHITE = shop.INK, shop.WHITE
 # The outline of counts that the code writes in white or gold over pale boxes.
 COUNT_OUTLINE = {"type": "Outline", "fields": {"effectColor": "#5A3A1EFF", "effectDistance": [2, -2]}}
+# The plate of the home icon's count-down: the dark brown of the other event icons' plates.
+ICON_PLATE = (90, 60, 40)
 node, label, img, ref = shop.node, shop.label, offer.img, offer.ref
 
 # Where each spot's path ends, in the map's frame (the cars drive there).
@@ -252,6 +254,8 @@ def write_pictures():
         "ui_takeaway_content_bg2": shop.card(420, 240, (255, 246, 214), (236, 170, 40), radius=20),
         "ui_takeaway_content_light": glow(260),
         "ui_takeaway_time_bg": shop.pill(250, 46, (200, 100, 60)),
+        # the home icon's count-down stands on the dark plate the other event icons wear
+        "ui_takeaway_icon_time_bg": shop.pill(120, 30, ICON_PLATE),
         "ui_takeaway_row_bg1": shop.pill(380, 40, (246, 226, 200)),
         "ui_takeaway_row_bg2": shop.pill(380, 40, (250, 220, 150)),
         "ui_takeaway_bar_bg": shop.pill(440, 26, (200, 170, 140)),
@@ -729,7 +733,7 @@ def icon():
     fields = {"TimeLab": ref("timeBg/TimeLab", "Text"), "RedImg": ref("RedImg")}
     view = offer.home_icon("TakeawayIconUIView", "TakeawayIconUIViewLogic", None, fields, [
         node("BtnIcon", (0, 6), (84, 84), [img("ui_takeaway_icon")]),
-        node("timeBg", (0, -44), (120, 30), [img("ui_takeaway_time_bg")], [label("TimeLab", (0, 1), (114, 26), 18, WHITE)]),
+        node("timeBg", (0, -44), (120, 30), [img("ui_takeaway_icon_time_bg")], [label("TimeLab", (0, 1), (114, 26), 18, WHITE)]),
         node("RedImg", (34, 34), (26, 26), [img("ui_takeaway_red")], active=False)], "OnClickUI", [])
     view["components"][2] = anim(["TakeawayIcon_begin_ani"])
     return view
