@@ -481,8 +481,9 @@ def details():
         node("Reward1Bg", (-85, -37), (220, 90), [img("ui_takeaway_row_bg1")]),
         node("Reward1Bg2", (-85, -37), (220, 90), [img("ui_takeaway_row_bg2")], active=False),
         label("LabReward1Title", (-105, -5), (160, 26), 20),
-        node("Reward1ItemNode1", (-135, -49), (90, 80)),
-        node("Reward1ItemNode2", (-35, -49), (90, 80)),
+        # two reward cells a few units apart, so a count's plate never meets the next reward's icon
+        node("Reward1ItemNode1", (-137, -49), (90, 80)),
+        node("Reward1ItemNode2", (-33, -49), (90, 80)),
         # the bought pack's x2 mark in the card's top right corner, right of the title
         node("ImgDoubleReward1", (-16, -11), (70, 34), [img("ui_takeaway_double"), anim(["TakeawayDouble_ani"], "TakeawayDouble_ani")],
              [label("LabDoubleNum1", (0, 1), (66, 30), 22, WHITE)], active=False),
@@ -500,8 +501,8 @@ def details():
         node("Reward2Bg", (-85, -10), (220, 110), [img("ui_takeaway_row_bg1")]),
         node("Reward2Bg2", (-85, -10), (220, 110), [img("ui_takeaway_row_bg2")], active=False),
         label("LabReward2Title", (-105, 30), (160, 26), 20),
-        node("Reward2ItemNode1", (-135, -20), (90, 80)),
-        node("Reward2ItemNode2", (-35, -20), (90, 80)),
+        node("Reward2ItemNode1", (-137, -20), (90, 80)),
+        node("Reward2ItemNode2", (-33, -20), (90, 80)),
         node("ImgDoubleReward2", (-16, 26), (70, 34), [img("ui_takeaway_double"), anim(["TakeawayDouble_ani"], "TakeawayDouble_ani")],
              [label("LabDoubleNum2", (0, 1), (66, 30), 22, WHITE)], active=False),
         node("VideoButton", (120, -80), (172, 64), [img("ui_takeaway_btn_video", raycast=True),
