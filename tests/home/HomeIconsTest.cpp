@@ -10,6 +10,7 @@
 #include "engine/app/Screen.h"
 #include "engine/scene/RectTransform.h"
 #include "engine/ui/Graphic.h"
+#include "engine/ui/Image.h"
 #include "home/HomeTest.h"
 #include "home/MainUIViewLogic.h"
 #include "core/TimeManager.h"
@@ -23,6 +24,7 @@
 #include "core/TimeUtils.h"
 #include "story/VxStoryManager.h"
 #include "support/IceGiftSetup.h"
+#include "support/SpritePixels.h"
 
 namespace yelvo::test {
 namespace {
@@ -303,6 +305,30 @@ TEST_F(HomeIconsTest, ThePiggyBanksPlatesStandUnderThePigWithinTheIconsWidth) {
     const engine::Rect r = box(t);
     EXPECT_LE(r.yMax() - body.yMin(), body.height / 10) << "the plate lies over the pig";
     EXPECT_TRUE(r.xMin() >= face.xMin() && r.xMax() <= face.xMax()) << "the plate is wider than the icon";
+  }
+}
+
+// The running events' icons in the left column carry their count-down on a plate of one dark tone, so the
+// white count reads alike on each of them and on the green town around them.
+TEST_F(HomeIconsTest, TheEventIconsCountDownPlatesAreOneDarkTone) {
+  const B events[] = {B::SlotMachineIcon_Left, B::WeekendGoLevelIcon_Left, B::DiningCarIconView_Left,
+                      B::TakeawayIconUIView_Left, B::RichmanIconUIView_Left};
+  EnterTown();
+  Step(1);
+  for (const B type : events) ASSERT_TRUE(home->ShowMainUIButton(type, true)) << MainUIButtonAssetName(type);
+  Step(1);
+  const engine::Color white{1, 1, 1, 1};
+  for (const B type : events) {
+    SCOPED_TRACE(MainUIButtonAssetName(type));
+    const engine::Transform* plate = home->systemButtonMap.at(type)->transform().Find("timeBg");
+    ASSERT_NE(plate, nullptr);
+    const auto* image = plate->gameObject().GetComponent<engine::Image>();
+    ASSERT_NE(image, nullptr);
+    ASSERT_NE(image->sprite.info(), nullptr) << "a sprite of the pack";
+    const engine::Color ground = TintedGround(image->sprite.name(), image->color);
+    EXPECT_GE(ContrastRatio(white, ground), 7.0f) << "a light plate: " << ground.r << " " << ground.g << " " << ground.b;
+    EXPECT_LE(std::max({ground.r, ground.g, ground.b}) - std::min({ground.r, ground.g, ground.b}), 0.25f)
+        << "a coloured plate, not a dark neutral one";
   }
 }
 

@@ -23,9 +23,12 @@
 #include "core/Display.h"
 #include "core/UserEventType.h"
 #include "engine/anim/Animation.h"
+#include "engine/render/SdlRenderer.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/Outline.h"
+#include "engine/ui/RectTransformUtility.h"
 #include "home/HomeTest.h"
 #include "home/TopUIViewLogic.h"
 #include "player/ItemDataModel.h"
@@ -377,6 +380,97 @@ TEST_F(TopBarItemsTest, AStoryRequestCarriesNoAddStateOrTitle) {
   Raise(UserEventType::END_STORY);
   EXPECT_EQ(top->CurrentList(), std::vector<T>{T::COIN});
   EXPECT_EQ(top->m_AllTitleList.size(), 1u);
+}
+
+// Drawn over a screen's ground, the title's dark rim leaves the counters of its letters open: the ground
+// that shows inside the bowls of "P" and "a" and the eyes of "e" without the rim still shows with it, a
+// sixth of it at least (a rim too wide for the letters fills them in).
+TEST_F(TopBarItemsTest, TheTitlesRimLeavesItsLettersOpen) {
+  auto renderer = engine::SdlRenderer::Offscreen(640, 1136);
+  ASSERT_NE(renderer, nullptr);
+  // A plain green ground under the bar, where an event's screen lies.
+  engine::GameObject& ground = engine::GameObject::Create("Ground", &top->transform(), true);
+  ground.SetAsFirstSibling();
+  engine::RectTransform& groundRect = *ground.rectTransform();
+  groundRect.set_anchorMin({0, 0});
+  groundRect.set_anchorMax({1, 1});
+  groundRect.set_sizeDelta({0, 0});
+  ground.AddComponent<engine::Image>().color = engine::Color{40 / 255.0f, 200 / 255.0f, 40 / 255.0f, 1};
+  engine::Text& text = *top->nodes.textTitle.Get();
+  auto* rim = text.gameObject().GetComponent<engine::Outline>();
+  ASSERT_NE(rim, nullptr) << "the title has a dark rim";
+  // The ground pixels in the title's box, the box's edge at the frame's pixels.
+  auto groundIn = [&](std::vector<char>& mask, int& w, int& h) {
+    engine::Canvas::ForceUpdateCanvases();
+    renderer->RenderFrame();
+    std::shared_ptr<engine::Texture2D> frame = renderer->CaptureFrame();
+    ASSERT_NE(frame, nullptr);
+    engine::Vector3 k[4];
+    text.rectTransform()->GetWorldCorners(k);
+    engine::Canvas* canvas = text.gameObject().GetComponentInParent<engine::Canvas>();
+    engine::Camera* cam = canvas ? canvas->rootCanvas()->worldCamera.Get() : nullptr;
+    const engine::Vector2 lo = engine::RectTransformUtility::WorldToScreenPoint(cam, k[0]);
+    const engine::Vector2 hi = engine::RectTransformUtility::WorldToScreenPoint(cam, k[2]);
+    const int x0 = static_cast<int>(lo.x), y0 = static_cast<int>(lo.y);
+    w = static_cast<int>(hi.x) - x0;
+    h = static_cast<int>(hi.y) - y0;
+    ASSERT_GT(w, 20);
+    ASSERT_GT(h, 20);
+    mask.assign(static_cast<size_t>(w * h), 0);
+    for (int y = 0; y < h; ++y)
+      for (int x = 0; x < w; ++x) {
+        const engine::Color32 c = frame->GetPixel32(x0 + x, y0 + y);
+        mask[static_cast<size_t>(y * w + x)] = c.g - std::max(c.r, c.b) > 60;
+      }
+  };
+  // The ground regions the box's edge does not reach through ground.
+  auto enclosed = [](std::vector<char> mask, int w, int h) {
+    std::vector<std::vector<int>> regions;
+    auto fill = [&](int sx, int sy) {
+      std::vector<int> region;
+      std::vector<std::pair<int, int>> todo = {{sx, sy}};
+      while (!todo.empty()) {
+        auto [x, y] = todo.back();
+        todo.pop_back();
+        if (x < 0 || y < 0 || x >= w || y >= h || !mask[static_cast<size_t>(y * w + x)]) continue;
+        mask[static_cast<size_t>(y * w + x)] = 0;
+        region.push_back(y * w + x);
+        todo.insert(todo.end(), {{x + 1, y}, {x - 1, y}, {x, y + 1}, {x, y - 1}});
+      }
+      return region;
+    };
+    for (int x = 0; x < w; ++x) fill(x, 0), fill(x, h - 1);
+    for (int y = 0; y < h; ++y) fill(0, y), fill(w - 1, y);
+    for (int i = 0; i < w * h; ++i)
+      if (std::vector<int> r = fill(i % w, i / w); r.size() >= 4) regions.push_back(std::move(r));  // not a speck
+    return regions;
+  };
+  struct Case {
+    const char* title;
+    size_t counters;
+  } cases[] = {{"Pizza", 2}, {"Ice cream", 3}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.title);
+    engine::GameObject& view = engine::GameObject::Create(c.title);
+    TopUIViewLogic::PushSub(TopViewSubCell(&view, {T::BACK, T::TITLE, T::COIN, T::MONEY}), false);
+    Raise(UserEventType::TOP_NAME_SUB_UPDATE, c.title);
+    Step(30);
+    std::vector<char> bare, rimmed;
+    int w = 0, h = 0;
+    rim->set_enabled(false);
+    groundIn(bare, w, h);
+    rim->set_enabled(true);
+    groundIn(rimmed, w, h);
+    const std::vector<std::vector<int>> counters = enclosed(bare, w, h);
+    ASSERT_EQ(counters.size(), c.counters) << "the letters' counters, drawn without the rim";
+    for (const std::vector<int>& counter : counters) {
+      const auto open = std::count_if(counter.begin(), counter.end(), [&](int i) { return rimmed[static_cast<size_t>(i)]; });
+      EXPECT_TRUE(open >= 4 && open * 6 >= static_cast<long>(counter.size()))
+          << "a counter of " << counter.size() << " pixels keeps " << open << " of ground with the rim";
+    }
+    TopUIViewLogic::PopSub(&view);
+  }
+  renderer.reset();
 }
 
 TEST_F(TopBarItemsTest, TheTitleIsTheNewestRequestsOwn) {

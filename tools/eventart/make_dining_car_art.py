@@ -85,7 +85,8 @@ def ice_cream(size, scoop):
 
 def write_pictures():
     os.makedirs(ATLAS, exist_ok=True)
-    pics = {"ui_dining_car_home_icon": truck(84), "ui_dining_car_time_bg": shop.pill(250, 46, (220, 90, 110))}
+    pics = {"ui_dining_car_home_icon": truck(84), "ui_dining_car_time_bg": shop.pill(250, 46, (220, 90, 110)),
+            "ui_dining_car_icon_time_bg": shop.pill(120, 30, pizza.ICON_PLATE)}
     for i, scoop in enumerate(SCOOPS):
         pics["ui_dining_car_icon_%d" % (i + 1)] = ice_cream(64, scoop)
     for i, (skin, hair) in enumerate(CUSTOMERS):
@@ -109,7 +110,7 @@ def icon():
     fields = {"TimeLab": ref("timeBg/TimeLab", "Text")}
     view = offer.home_icon("DiningCarIconView", "DiningCarIconViewLogic", None, fields, [
         node("BtnIcon", (0, 6), (84, 84), [img("ui_dining_car_home_icon")]),
-        node("timeBg", (0, -44), (120, 30), [img("ui_dining_car_time_bg")], [label("TimeLab", (0, 1), (114, 26), 18, WHITE)])], "OnClickUI", [])
+        node("timeBg", (0, -44), (120, 30), [img("ui_dining_car_icon_time_bg")], [label("TimeLab", (0, 1), (114, 26), 18, WHITE)])], "OnClickUI", [])
     view["components"][2] = anim(["DiningCarIcon_begin_ani"])
     return view
 

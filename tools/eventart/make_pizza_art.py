@@ -37,6 +37,8 @@ ATLAS = os.path.join(DATA, "Atlas", "ui_takeaway")
 INK, WHITE = shop.INK, shop.WHITE
 # The outline of counts that the code writes in white or gold over pale boxes.
 COUNT_OUTLINE = {"type": "Outline", "fields": {"effectColor": "#5A3A1EFF", "effectDistance": [2, -2]}}
+# The plate of the home icon's count-down: the dark brown of the other event icons' plates.
+ICON_PLATE = (90, 60, 40)
 node, label, img, ref = shop.node, shop.label, offer.img, offer.ref
 
 # Where each spot's path ends, in the map's frame (the cars drive there).
@@ -252,6 +254,8 @@ def write_pictures():
         "ui_takeaway_content_bg2": shop.card(420, 240, (255, 246, 214), (236, 170, 40), radius=20),
         "ui_takeaway_content_light": glow(260),
         "ui_takeaway_time_bg": shop.pill(250, 46, (200, 100, 60)),
+        # the home icon's count-down stands on the dark plate the other event icons wear
+        "ui_takeaway_icon_time_bg": shop.pill(120, 30, ICON_PLATE),
         "ui_takeaway_row_bg1": shop.pill(380, 40, (246, 226, 200)),
         "ui_takeaway_row_bg2": shop.pill(380, 40, (250, 220, 150)),
         "ui_takeaway_bar_bg": shop.pill(440, 26, (200, 170, 140)),
@@ -477,8 +481,9 @@ def details():
         node("Reward1Bg", (-85, -37), (220, 90), [img("ui_takeaway_row_bg1")]),
         node("Reward1Bg2", (-85, -37), (220, 90), [img("ui_takeaway_row_bg2")], active=False),
         label("LabReward1Title", (-105, -5), (160, 26), 20),
-        node("Reward1ItemNode1", (-135, -49), (90, 80)),
-        node("Reward1ItemNode2", (-35, -49), (90, 80)),
+        # two reward cells a few units apart, so a count's plate never meets the next reward's icon
+        node("Reward1ItemNode1", (-137, -49), (90, 80)),
+        node("Reward1ItemNode2", (-33, -49), (90, 80)),
         # the bought pack's x2 mark in the card's top right corner, right of the title
         node("ImgDoubleReward1", (-16, -11), (70, 34), [img("ui_takeaway_double"), anim(["TakeawayDouble_ani"], "TakeawayDouble_ani")],
              [label("LabDoubleNum1", (0, 1), (66, 30), 22, WHITE)], active=False),
@@ -496,8 +501,8 @@ def details():
         node("Reward2Bg", (-85, -10), (220, 110), [img("ui_takeaway_row_bg1")]),
         node("Reward2Bg2", (-85, -10), (220, 110), [img("ui_takeaway_row_bg2")], active=False),
         label("LabReward2Title", (-105, 30), (160, 26), 20),
-        node("Reward2ItemNode1", (-135, -20), (90, 80)),
-        node("Reward2ItemNode2", (-35, -20), (90, 80)),
+        node("Reward2ItemNode1", (-137, -20), (90, 80)),
+        node("Reward2ItemNode2", (-33, -20), (90, 80)),
         node("ImgDoubleReward2", (-16, 26), (70, 34), [img("ui_takeaway_double"), anim(["TakeawayDouble_ani"], "TakeawayDouble_ani")],
              [label("LabDoubleNum2", (0, 1), (66, 30), 22, WHITE)], active=False),
         node("VideoButton", (120, -80), (172, 64), [img("ui_takeaway_btn_video", raycast=True),
@@ -729,7 +734,7 @@ def icon():
     fields = {"TimeLab": ref("timeBg/TimeLab", "Text"), "RedImg": ref("RedImg")}
     view = offer.home_icon("TakeawayIconUIView", "TakeawayIconUIViewLogic", None, fields, [
         node("BtnIcon", (0, 6), (84, 84), [img("ui_takeaway_icon")]),
-        node("timeBg", (0, -44), (120, 30), [img("ui_takeaway_time_bg")], [label("TimeLab", (0, 1), (114, 26), 18, WHITE)]),
+        node("timeBg", (0, -44), (120, 30), [img("ui_takeaway_icon_time_bg")], [label("TimeLab", (0, 1), (114, 26), 18, WHITE)]),
         node("RedImg", (34, 34), (26, 26), [img("ui_takeaway_red")], active=False)], "OnClickUI", [])
     view["components"][2] = anim(["TakeawayIcon_begin_ani"])
     return view

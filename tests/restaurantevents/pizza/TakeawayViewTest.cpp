@@ -1025,6 +1025,8 @@ TEST_F(TakeawayViewTest, TheAdvertButtonsWordsReadOnTheFaceUnderThem) {
 // The selected order's rewards of every kind stand side by side on their card: an item's picture (the
 // booster's, far larger than the small coin's) is fitted to its cell's box, never drawn over the next
 // reward's count or the card's title.
+// Each reward is its icon, its count and the count's plate; a reward's parts stand apart from the title and,
+// by a gap, from the other reward's (a count's plate may meet its own icon, never the next one).
 TEST_F(TakeawayViewTest, AnOrdersRewardsOfAnyKindStandApartOnTheirCard) {
   struct Case {
     const char* name;
@@ -1036,6 +1038,11 @@ TEST_F(TakeawayViewTest, AnOrdersRewardsOfAnyKindStandApartOnTheirCard) {
     go.rectTransform()->GetWorldCorners(k);
     return engine::Rect{k[0].x, k[0].y, k[2].x - k[0].x, k[2].y - k[0].y};
   };
+  struct Part {
+    std::string name;
+    int cell;  // -1 for the title
+    engine::Rect rect;
+  };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     Json params = ScreenParams();
@@ -1043,22 +1050,33 @@ TEST_F(TakeawayViewTest, AnOrdersRewardsOfAnyKindStandApartOnTheirCard) {
     Period(params, {{4, 0, 0, 60, 0}});
     TakeawayViewLogic* v = OpenScreen(2);
     ASSERT_NE(v, nullptr);
-    std::vector<std::pair<std::string, engine::Rect>> parts = {{"the title", box(v->LabReward1Title->gameObject())}};
-    for (auto* cell : v->Reward1Bg->transform().parent()->gameObject().GetComponentsInChildren<TakeawayAwardItemLogic>(false)) {
+    std::vector<Part> parts = {{"the title", -1, box(v->LabReward1Title->gameObject())}};
+    const auto cells = v->Reward1Bg->transform().parent()->gameObject().GetComponentsInChildren<TakeawayAwardItemLogic>(false);
+    for (size_t i = 0; i < cells.size(); ++i) {
+      TakeawayAwardItemLogic* cell = cells[i];
       const std::string at = cell->transform().parent()->gameObject().name();
-      parts.emplace_back(at + " icon", box(cell->ImgIcon->gameObject()));
-      parts.emplace_back(at + " count", box(cell->LabNum->gameObject()));
+      const engine::Transform* plate = cell->ItemNode->transform().Find("NumBg");
+      ASSERT_NE(plate, nullptr) << at;
+      parts.push_back({at + " icon", static_cast<int>(i), box(cell->ImgIcon->gameObject())});
+      parts.push_back({at + " count", static_cast<int>(i), box(cell->LabNum->gameObject())});
+      parts.push_back({at + " count plate", static_cast<int>(i), box(plate->gameObject())});
     }
-    ASSERT_EQ(parts.size(), 5u) << "the title and two rewards";
+    ASSERT_EQ(parts.size(), 7u) << "the title and two rewards";
     const engine::Rect card = box(*v->Reward1Bg);
+    const float unit = card.width / v->Reward1Bg->rectTransform()->sizeDelta().x;  // one layout unit, in world
+    const float between = 4 * unit;  // the gap between two rewards
     for (size_t i = 0; i < parts.size(); ++i) {
-      const engine::Rect& a = parts[i].second;
+      const engine::Rect& a = parts[i].rect;
       EXPECT_TRUE(a.xMin() >= card.xMin() && a.xMax() <= card.xMax() && a.yMin() >= card.yMin() && a.yMax() <= card.yMax())
-          << parts[i].first << " off its card";
+          << parts[i].name << " off its card";
       for (size_t j = i + 1; j < parts.size(); ++j) {
-        const engine::Rect& b = parts[j].second;
-        const bool apart = a.xMax() <= b.xMin() || b.xMax() <= a.xMin() || a.yMax() <= b.yMin() || b.yMax() <= a.yMin();
-        EXPECT_TRUE(apart) << parts[i].first << " over " << parts[j].first;
+        const engine::Rect& b = parts[j].rect;
+        const bool sameCell = parts[i].cell == parts[j].cell;
+        if (sameCell && parts[i].name.ends_with("count") && parts[j].name.ends_with("count plate")) continue;
+        const float gap = parts[i].cell >= 0 && parts[j].cell >= 0 && !sameCell ? between : -0.01f * unit;  // a cell's parts may meet
+        const bool apart = a.xMax() + gap <= b.xMin() || b.xMax() + gap <= a.xMin() || a.yMax() + gap <= b.yMin() ||
+                           b.yMax() + gap <= a.yMin();
+        EXPECT_TRUE(apart) << parts[i].name << " too near " << parts[j].name;
       }
     }
     v->CloseView();
