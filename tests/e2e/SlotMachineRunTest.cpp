@@ -10,8 +10,12 @@
 #include "e2e/StoreRunTestFixture.h"
 #include "engine/store/PlayerPrefs.h"
 #include "home/MainPopManager.h"
+#include "home/TopUIViewLogic.h"
 #include "minigames/slotmachine/SlotMachineModel.h"
+#include "minigames/slotmachine/SlotMachinePreviewItem.h"
 #include "minigames/slotmachine/SlotMachineProbVO.h"
+#include "minigames/slotmachine/SlotMachineReawrdEntity.h"
+#include "minigames/slotmachine/SlotMachineRewardItem.h"
 #include "minigames/slotmachine/SlotMachineRewardVO.h"
 #include "minigames/slotmachine/SlotMachineViewLogic.h"
 #include "player/ItemDataModel.h"
@@ -122,6 +126,60 @@ TEST_F(SlotMachineRunTest, TheIconsMachineSpinsFreeAndPaidCompletesASkinAndKeeps
   EXPECT_FALSE(ObjectManager::GetInstance().cosplayDataModel->isCosplayLock(slot, skinId));
   int64_t left = 0;
   EXPECT_FALSE(Machine().FreeSpin(left)) << "today's free spin stays used";
+}
+
+// The machine as the home queue offers it, one spin watched frame by frame up to the moment it takes taps
+// again: its win shows on the panel after the reels stop, and the coins and chips it paid stand on screen
+// before any next spin.
+TEST_F(SlotMachineRunTest, ASpinsWinShowsAndLandsBeforeTheMachineIsIdleAgain) {
+  engine::PlayerPrefs::UseMemory(false);
+  WriteHome(ReadHome("task_line_home.json"));
+  MainUIViewLogic* home = ToHomeLoggedIn();
+  ASSERT_NE(home, nullptr);
+  ASSERT_TRUE(Wait([] { return Machine().CheckOpen(); }, 60 * 20));
+  for (int round = 0; round < 20 && !Idle(); ++round) {
+    Frames(60);
+    if (!Showing<SlotMachineViewLogic>())
+      CloseQueuedViews([](Orv::BaseViewLogic& v) { return dynamic_cast<SlotMachineViewLogic*>(&v) != nullptr; }, 1);
+  }
+  ASSERT_TRUE(Wait([] { return Idle(); }, 60 * 5));
+  Frames(30);
+  SlotMachineViewLogic* machine = Showing<SlotMachineViewLogic>();
+  ASSERT_NE(machine, nullptr);
+  SlotMachineReawrdEntity& panel = *machine->reawrdEntity;
+  TopUIViewLogic* top = Showing<TopUIViewLogic>();
+  ASSERT_NE(top, nullptr);
+
+  const int before = Coins();
+  Tap(*machine->spinfreeBtn, 1);
+  ASSERT_TRUE(machine->isPlayAnimation);
+  int won = 0;
+  for (const auto& [key, entry] : panel.rewardImgDic)
+    if (key == 1001) won = entry.v;
+  EXPECT_EQ(Coins(), before + won) << "the spin's coins are stored when it starts";
+  const std::string amount = "x" + std::to_string(won);
+  bool stopped = false, shown = false, amountShown = false;
+  for (int frame = 0; frame < 60 * 15 && machine->isPlayAnimation; ++frame) {
+    Frames(1);
+    stopped = stopped || panel.show;
+    if (!stopped || !panel.gameObject().activeInHierarchy()) continue;
+    shown = true;
+    for (SlotMachineRewardItem* cell : panel.mainList)
+      if (cell->gameObject().activeInHierarchy() && cell->rewardNum->gameObject().activeInHierarchy() &&
+          cell->rewardNum->text == amount)
+        amountShown = true;
+  }
+  ASSERT_FALSE(machine->isPlayAnimation) << "the spin ends";
+  EXPECT_TRUE(shown) << "the panel shows the win after the reels stop";
+  if (won > 0) {
+    EXPECT_TRUE(amountShown) << "the panel reads " << amount;
+  }
+  Frames(90);
+  EXPECT_EQ(top->GoldText->text, std::to_string(Coins())) << "the coin counter stands at the paid balance";
+  for (SlotMachinePreviewItem* cell : machine->previewlist)
+    if (cell->vo && cell->nowNum >= 0) {
+      EXPECT_EQ(cell->nowNum, Machine().modelDataVO.GetNowNumById(cell->vo->id)) << "every chip count is on screen";
+    }
 }
 
 }  // namespace

@@ -2,10 +2,15 @@
 // always closes and calls back, also when nobody tells it where the counters are.
 #include "home/CommonRewardViewLogic.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include "core/CallTrace.h"
 #include "core/Display.h"
+#include "engine/ui/Outline.h"
 #include "home/RewardViewsTest.h"
 #include "home/TopUIViewLogic.h"
+#include "support/SpritePixels.h"
 
 namespace yelvo::test {
 namespace {
@@ -172,6 +177,37 @@ TEST_F(CommonRewardViewTest, LabelsFollowTheLabelMode) {
     EXPECT_EQ(shown->gameObject().GetComponent<engine::Text>()->text, "x30");
     StepSeconds(1.6f);
   }
+}
+
+// A doubled wheel prize flies off the wheel with its amount on it: on every sector of the disc it crosses,
+// the single and the double label, or their drawn edge, stand out (a large-text contrast of at least 3).
+TEST_F(CommonRewardViewTest, ALabelledFlightsAmountReadsOnEverySectorOfTheWheel) {
+  const engine::SpriteInfo* disc = engine::SpriteCatalog::Find("ui_luckywheel_disc");
+  ASSERT_NE(disc, nullptr);
+  const auto picture = engine::Texture2D::FromFile(disc->texture);
+  ASSERT_NE(picture, nullptr);
+  CommonRewardViewLogic* view = Fly(1004, 10, RewardType::SingMoney);
+  ASSERT_NE(view, nullptr);
+  ASSERT_EQ(Objects(*view).size(), 1u);
+  for (const char* path : {"awardContent/singleText", "awardContent/doubleText"}) {
+    SCOPED_TRACE(path);
+    engine::Transform* node = Objects(*view)[0]->Find(path);
+    ASSERT_NE(node, nullptr);
+    const engine::Text& label = *node->gameObject().GetComponent<engine::Text>();
+    for (int sector = 0; sector < 8; ++sector) {
+      SCOPED_TRACE(sector);
+      const float a = (static_cast<float>(sector) + 0.5f) * 45 * 3.14159265f / 180;
+      const float r = 0.3f * static_cast<float>(picture->width);
+      const engine::Color32 px = picture->GetPixel32(static_cast<int>(picture->width / 2 + r * std::sin(a)),
+                                                     static_cast<int>(picture->height / 2 + r * std::cos(a)));
+      const engine::Color ground{px.r / 255.0f, px.g / 255.0f, px.b / 255.0f, 1};
+      float best = ContrastRatio(label.color, ground);
+      for (const engine::Shadow* edge : label.gameObject().GetComponents<engine::Shadow>())
+        if (edge->enabled() && edge->effectColor.a >= 0.99f) best = std::max(best, ContrastRatio(edge->effectColor, ground));
+      EXPECT_GE(best, 3.0f);
+    }
+  }
+  StepSeconds(1.6f);
 }
 
 TEST_F(CommonRewardViewTest, EnergyAndStarsRaiseTheirItemUpdateAtTheLastLanding) {
