@@ -471,23 +471,32 @@ void SdlRenderer::DrawCanvas(const Canvas& canvas, const Camera* camera, Target&
 void SdlRenderer::DrawFadingGroup(const std::vector<Graphic*>& graphics, size_t begin, size_t end,
                                   const CanvasGroup& group, const Camera* camera, Target& target) {
   SDL_Texture* drawing = SDL_GetRenderTarget(renderer_);
-  if (!impl_->groupLayer || impl_->groupLayer->width != target.width || impl_->groupLayer->height != target.height)
-    impl_->groupLayer = std::make_shared<RenderTexture>(target.width, target.height);
-  Target& layer = TargetFor(impl_->groupLayer);
-  SDL_SetRenderTarget(renderer_, layer.texture);
-  SDL_RenderSetClipRect(renderer_, nullptr);
-  SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
-  // Clear white: the layer's soft edges blend towards white rather than darkening.
-  SDL_SetRenderDrawColor(renderer_, 255, 255, 255, 0);
-  SDL_RenderClear(renderer_);
-  SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+  // Cleared white: the layer's soft edges blend towards white rather than darkening.
+  Target& layer = OpenLayer(impl_->groupLayer, target, 255);
   unfade_ = std::clamp(group.alpha, 0.0f, 1.0f);
   for (size_t k = begin; k < end; ++k)
     if (graphics[k]) DrawGraphic(*graphics[k], camera, layer);
   unfade_ = 1;
+  CloseLayer(layer, drawing, group.alpha);
+}
+
+SdlRenderer::Target& SdlRenderer::OpenLayer(std::shared_ptr<RenderTexture>& slot, const Target& target, uint8_t shade) {
+  if (!slot || slot->width != target.width || slot->height != target.height)
+    slot = std::make_shared<RenderTexture>(target.width, target.height);
+  Target& layer = TargetFor(slot);
+  SDL_SetRenderTarget(renderer_, layer.texture);
+  SDL_RenderSetClipRect(renderer_, nullptr);
+  SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+  SDL_SetRenderDrawColor(renderer_, shade, shade, shade, 0);
+  SDL_RenderClear(renderer_);
+  SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+  return layer;
+}
+
+void SdlRenderer::CloseLayer(Target& layer, SDL_Texture* drawing, float alpha) {
   SDL_SetRenderTarget(renderer_, drawing);
   SDL_RenderSetClipRect(renderer_, nullptr);
-  SDL_SetTextureAlphaMod(layer.texture, Byte(group.alpha));
+  SDL_SetTextureAlphaMod(layer.texture, Byte(alpha));
   SDL_RenderCopy(renderer_, layer.texture, nullptr, nullptr);
   SDL_SetTextureAlphaMod(layer.texture, 255);
 }
@@ -776,15 +785,7 @@ void SdlRenderer::DrawProjector(const Projector& pj, const Camera& cam, Target& 
   if (casts.empty()) return;
 
   SDL_Texture* drawing = SDL_GetRenderTarget(renderer_);
-  if (!impl_->shadowLayer || impl_->shadowLayer->width != target.width || impl_->shadowLayer->height != target.height)
-    impl_->shadowLayer = std::make_shared<RenderTexture>(target.width, target.height);
-  Target& layer = TargetFor(impl_->shadowLayer);
-  SDL_SetRenderTarget(renderer_, layer.texture);
-  SDL_RenderSetClipRect(renderer_, nullptr);
-  SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
-  SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 0);
-  SDL_RenderClear(renderer_);
-  SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+  Target& layer = OpenLayer(impl_->shadowLayer, target, 0);
   for (const auto& [r, q] : casts) {
     SDL_FPoint p[4];
     for (int i = 0; i < 4; ++i) {
@@ -793,11 +794,7 @@ void SdlRenderer::DrawProjector(const Projector& pj, const Camera& cam, Target& 
     }
     DrawWorldPicture(p, *q.sprite, r->HeldPicture(*q.sprite), {0, 0, 0, 1}, false, false);
   }
-  SDL_SetRenderTarget(renderer_, drawing);
-  SDL_RenderSetClipRect(renderer_, nullptr);
-  SDL_SetTextureAlphaMod(layer.texture, Byte(pj.material->color().a * pj.Strength()));
-  SDL_RenderCopy(renderer_, layer.texture, nullptr, nullptr);
-  SDL_SetTextureAlphaMod(layer.texture, 255);
+  CloseLayer(layer, drawing, pj.material->color().a * pj.Strength());
 }
 
 void SdlRenderer::DrawTextMesh(const TextMesh& tm, const Camera& cam, Target& target) {

@@ -124,6 +124,10 @@ class SdlRenderer : public RenderBackend {
                         Color tint, bool flipX, bool flipY, const GameObject* owner = nullptr);
   void NoteFailedPicture(const GameObject* owner, const Sprite& sprite);
   Target& TargetFor(const std::shared_ptr<RenderTexture>& rt);
+  // The layer kept in `slot` (made or remade the size of `target`), cleared to the grey `shade` at alpha 0
+  // and made the render target; CloseLayer lays it over `drawing`, the target it was opened from, at `alpha`.
+  Target& OpenLayer(std::shared_ptr<RenderTexture>& slot, const Target& target, uint8_t shade);
+  void CloseLayer(Target& layer, ::SDL_Texture* drawing, float alpha);
   // The picture's upload, or its grey copy.
   ::SDL_Texture* Upload(const std::shared_ptr<Texture>& t, bool grey = false);
   ::SDL_Texture* RoundedShape();
