@@ -11,6 +11,7 @@
 #include "engine/scene/RectTransform.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransformUtility.h"
+#include "home/TopUIViewLogic.h"
 #include "level/ComboViewLogic.h"
 #include "level/LevelTest.h"
 #include "ui/ViewManager.h"
@@ -301,11 +302,12 @@ TEST_F(BoardFrameTest, TheFullComboRewardStandsClearOfTheWindow) {
   }
 }
 
-// The combo's captions stand in the free room between the bar and the board: the bubble ("COMBO x 2")
-// and the tip's badge (word and number, short and long) cover neither the bar's figure, its box, the
-// valance nor any cell, on short boards and on a board as tall as its window allows; in a challenge
-// level, which shows the badge without a bar, neither the waiter nor the collectables under the awning.
-TEST_F(BoardFrameTest, TheCombosCaptionsStandBetweenTheBarAndTheBoard) {
+// The combo's captions stand in free room about the bar: the bubble ("COMBO x 2") above it, the tip's
+// badge (word and number, short and long) between it and the board; neither covers the bar's figure,
+// its box, the valance nor any cell, on short boards and on a board as tall as its window allows; in a
+// challenge level, which shows the badge without a bar, neither the waiter nor the collectables under
+// the awning.
+TEST_F(BoardFrameTest, TheCombosCaptionsStandClearOfTheBarAndTheBoard) {
   for (const int stage : {3, 5, 28, 100001}) {
     SCOPED_TRACE("stage " + std::to_string(stage));
     const bool challenge = stage > 100000;
@@ -341,6 +343,58 @@ TEST_F(BoardFrameTest, TheCombosCaptionsStandBetweenTheBarAndTheBoard) {
     Orv::ViewManager::Instance().CloseAllView();
     Step(5);
   }
+}
+
+// The bubble ("COMBO x 2") is a pill in the room between the top row and the window: on the design's
+// screen, on a small one and on a tall phone it stands wholly above the window's frame (its rim and its
+// valance included) and on screen, clear of the bar, its figure and end picture, the tip's trace where
+// it starts, the level's title, the settings button, the full-combo reward and the top bar.
+TEST_F(BoardFrameTest, TheCombosBubbleStandsAboveTheWindowsFrameOnEveryScreen) {
+  struct Shape {
+    int width, height;
+  };
+  for (const Shape s : {Shape{640, 1136}, Shape{507, 900}, Shape{1080, 2400}}) {
+    engine::Screen::SetSize(s.width, s.height);
+    Orv::Display::Init(640, 1136);
+    SCOPED_TRACE(std::to_string(s.width) + " x " + std::to_string(s.height));
+    ASSERT_NE(Orv::ViewManager::Instance().ShowView<TopUIViewLogic>(nullptr, Orv::ViewManager::ViewLayer::POP, false), nullptr);
+    OpenStage(3);
+    GameUIViewLogic* ui = Screen();
+    ASSERT_NE(ui, nullptr);
+    ComboViewLogic* bar = ui->ComboView();
+    ASSERT_TRUE(bar && bar->ComboInfoLayer.Get());
+    ui->ShowComboTip(3);
+    Step(25);
+    ASSERT_TRUE(bar->ComboInfoLayer->gameObject().activeInHierarchy());
+    const Box pill = ScreenBox(bar->ComboInfoLayer->transform());
+    const Box frame = ScreenBox(ui->WindowImage->transform()), valance = ScreenBox(ui->WindowImg->transform());
+    EXPECT_GE(pill.bottom, std::max(frame.top, valance.top) - 0.5f)
+        << "the bubble " << pill.Text() << " on the window " << frame.Text() << " or its valance " << valance.Text();
+    EXPECT_GE(pill.left, -0.5f) << pill.Text();
+    EXPECT_LE(pill.right, s.width + 0.5f) << pill.Text();
+    std::vector<std::pair<std::string, Box>> keepClear = {{"the bar", ScreenBox(bar->ComboBar->transform())},
+                                                          {"the bar's figure", ScreenBox(bar->ComboBarLab->transform())},
+                                                          {"the bar's end picture", ScreenBox(bar->ComboRewardIcon->transform())},
+                                                          {"the tip's trace", ScreenBox(*ui->comboUi.ComoboTipsTraceEffect)}};
+    for (const char* path : {"TopArea/Level", "TopArea/Set", "ComboFullCoin", "ComboFullCoin/ComboFullRewardLab"}) {
+      const engine::Transform* top = ui->transform().Find(path);
+      ASSERT_NE(top, nullptr) << path;
+      keepClear.emplace_back(path, ScreenBox(*top));
+    }
+    for (const auto& h : Orv::ViewManager::Instance().GetViewLogicList())
+      if (Orv::BaseViewLogic* v = h.Get(); v && v->gameObject().name().starts_with("TopUIView"))
+        for (engine::Transform* node : v->gameObject().GetComponentsInChildren<engine::Transform>())
+          if (node->gameObject().activeInHierarchy() && node->gameObject().name().ends_with("Node") &&
+              node->gameObject().rectTransform())
+            keepClear.emplace_back(node->gameObject().Path(), ScreenBox(*node));
+    ASSERT_GT(keepClear.size(), 8u) << "the top bar shows its counters";
+    for (const auto& [name, box] : keepClear)
+      EXPECT_FALSE(pill.Overlaps(box)) << "the bubble " << pill.Text() << " on " << name << " " << box.Text();
+    Orv::ViewManager::Instance().CloseAllView();
+    Step(5);
+  }
+  engine::Screen::SetSize(640, 1136);
+  Orv::Display::Init(640, 1136);
 }
 
 // A tip's trace drops onto the combo bar and is gone: it draws the trails' spark (a plain button shape read

@@ -36,6 +36,7 @@
 #include "engine/scene/Scene.h"
 #include "engine/scene/Transform.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/ImmediateGui.h"
@@ -100,6 +101,7 @@ struct SdlRenderer::Impl {
   };
   std::map<const RenderTexture*, RtTarget> renderTargets;
   std::shared_ptr<RenderTexture> shadowLayer;  // the projectors' silhouettes, the size of the target
+  std::shared_ptr<RenderTexture> groupLayer;   // a fading canvas group's content, the size of the target
   std::vector<SDL_Vertex> verts;
   std::vector<int> indices;
   std::vector<MeshQuad> quads;  // the mesh renderers' sub-meshes of the camera being drawn
@@ -441,8 +443,62 @@ void SdlRenderer::DrawCameraInto(Camera& cam, Target& target) {
 void SdlRenderer::DrawCanvas(const Canvas& canvas, const Camera* camera, Target& target) {
   std::vector<Graphic*> graphics;
   canvas.GetGraphicsInDrawOrder(graphics);
-  for (Graphic* g : graphics)
-    if (g) DrawGraphic(*g, camera, target);
+  const auto fadingOf = [](const Graphic* g) {
+    return g && g->isActiveAndEnabled() ? CanvasGroup::OutermostFading(g->gameObject()) : nullptr;
+  };
+  for (size_t i = 0; i < graphics.size();) {
+    const CanvasGroup* fading = fadingOf(graphics[i]);
+    size_t end = i + 1;
+    if (fading)
+      while (end < graphics.size() && (!graphics[end] || !graphics[end]->isActiveAndEnabled() || fadingOf(graphics[end]) == fading))
+        ++end;
+    size_t drawn = 0;
+    for (size_t k = i; k < end; ++k) drawn += graphics[k] && graphics[k]->isActiveAndEnabled() ? 1 : 0;
+    if (drawn > 1) {
+      DrawFadingGroup(graphics, i, end, *fading, camera, target);
+    } else {
+      for (size_t k = i; k < end; ++k)
+        if (graphics[k]) DrawGraphic(*graphics[k], camera, target);
+    }
+    i = end;
+  }
+}
+
+// Drawn one by one, each graphic of a fading group would be laid over the faded ones beneath it, so a
+// white label on its faded plate sank into it long before the plate was gone. The group's graphics are
+// drawn at the group's full strength on a layer of their own, and the layer is laid over the target at
+// the group's alpha: the content fades as one picture.
+void SdlRenderer::DrawFadingGroup(const std::vector<Graphic*>& graphics, size_t begin, size_t end,
+                                  const CanvasGroup& group, const Camera* camera, Target& target) {
+  SDL_Texture* drawing = SDL_GetRenderTarget(renderer_);
+  // Cleared white: the layer's soft edges blend towards white rather than darkening.
+  Target& layer = OpenLayer(impl_->groupLayer, target, 255);
+  unfade_ = std::clamp(group.alpha, 0.0f, 1.0f);
+  for (size_t k = begin; k < end; ++k)
+    if (graphics[k]) DrawGraphic(*graphics[k], camera, layer);
+  unfade_ = 1;
+  CloseLayer(layer, drawing, group.alpha);
+}
+
+SdlRenderer::Target& SdlRenderer::OpenLayer(std::shared_ptr<RenderTexture>& slot, const Target& target, uint8_t shade) {
+  if (!slot || slot->width != target.width || slot->height != target.height)
+    slot = std::make_shared<RenderTexture>(target.width, target.height);
+  Target& layer = TargetFor(slot);
+  SDL_SetRenderTarget(renderer_, layer.texture);
+  SDL_RenderSetClipRect(renderer_, nullptr);
+  SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+  SDL_SetRenderDrawColor(renderer_, shade, shade, shade, 0);
+  SDL_RenderClear(renderer_);
+  SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+  return layer;
+}
+
+void SdlRenderer::CloseLayer(Target& layer, SDL_Texture* drawing, float alpha) {
+  SDL_SetRenderTarget(renderer_, drawing);
+  SDL_RenderSetClipRect(renderer_, nullptr);
+  SDL_SetTextureAlphaMod(layer.texture, Byte(alpha));
+  SDL_RenderCopy(renderer_, layer.texture, nullptr, nullptr);
+  SDL_SetTextureAlphaMod(layer.texture, 255);
 }
 
 namespace {
@@ -483,6 +539,7 @@ void SdlRenderer::DrawGraphic(const Graphic& g, const Camera* camera, Target& ta
   if (auto* m = g.gameObject().GetComponent<Mask>(); m && m->isActiveAndEnabled() && !m->showMaskGraphic) return;
   Color tint = g.MeshTint();
   if (!(tint.a > 0)) return;
+  if (unfade_ < 1) tint.a = std::min(1.0f, tint.a / unfade_);  // on a fading group's layer
   // A material of the graphic's own tints it by its colour; the grey UI shader draws it in grey.
   const Material* own = g.HasCustomMaterial() ? g.material().get() : nullptr;
   const bool grey = own && own->shader().name() == uishader::kGrey;
@@ -728,15 +785,7 @@ void SdlRenderer::DrawProjector(const Projector& pj, const Camera& cam, Target& 
   if (casts.empty()) return;
 
   SDL_Texture* drawing = SDL_GetRenderTarget(renderer_);
-  if (!impl_->shadowLayer || impl_->shadowLayer->width != target.width || impl_->shadowLayer->height != target.height)
-    impl_->shadowLayer = std::make_shared<RenderTexture>(target.width, target.height);
-  Target& layer = TargetFor(impl_->shadowLayer);
-  SDL_SetRenderTarget(renderer_, layer.texture);
-  SDL_RenderSetClipRect(renderer_, nullptr);
-  SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
-  SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 0);
-  SDL_RenderClear(renderer_);
-  SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+  Target& layer = OpenLayer(impl_->shadowLayer, target, 0);
   for (const auto& [r, q] : casts) {
     SDL_FPoint p[4];
     for (int i = 0; i < 4; ++i) {
@@ -745,11 +794,7 @@ void SdlRenderer::DrawProjector(const Projector& pj, const Camera& cam, Target& 
     }
     DrawWorldPicture(p, *q.sprite, r->HeldPicture(*q.sprite), {0, 0, 0, 1}, false, false);
   }
-  SDL_SetRenderTarget(renderer_, drawing);
-  SDL_RenderSetClipRect(renderer_, nullptr);
-  SDL_SetTextureAlphaMod(layer.texture, Byte(pj.material->color().a * pj.Strength()));
-  SDL_RenderCopy(renderer_, layer.texture, nullptr, nullptr);
-  SDL_SetTextureAlphaMod(layer.texture, 255);
+  CloseLayer(layer, drawing, pj.material->color().a * pj.Strength());
 }
 
 void SdlRenderer::DrawTextMesh(const TextMesh& tm, const Camera& cam, Target& target) {

@@ -42,6 +42,7 @@ struct SDL_FPoint;
 namespace engine {
 
 class Canvas;
+class CanvasGroup;
 class GameObject;
 class Graphic;
 class Projector;
@@ -107,6 +108,9 @@ class SdlRenderer : public RenderBackend {
   // The immediate-mode GUI pass's draw list, over everything else.
   void DrawImmediateGui();
   void DrawGraphic(const Graphic& g, const Camera* camera, Target& target);
+  // graphics[begin, end), all held by the fading `group`, faded as one picture.
+  void DrawFadingGroup(const std::vector<Graphic*>& graphics, size_t begin, size_t end, const CanvasGroup& group,
+                       const Camera* camera, Target& target);
   void DrawSpriteRenderer(const SpriteRenderer& sr, const Camera& camera, Target& target);
   void DrawTextMesh(const TextMesh& tm, const Camera& camera, Target& target);
   void DrawMeshQuad(const Renderer& r, const MeshQuad& q, const Camera& camera, Target& target);
@@ -120,6 +124,10 @@ class SdlRenderer : public RenderBackend {
                         Color tint, bool flipX, bool flipY, const GameObject* owner = nullptr);
   void NoteFailedPicture(const GameObject* owner, const Sprite& sprite);
   Target& TargetFor(const std::shared_ptr<RenderTexture>& rt);
+  // The layer kept in `slot` (made or remade the size of `target`), cleared to the grey `shade` at alpha 0
+  // and made the render target; CloseLayer lays it over `drawing`, the target it was opened from, at `alpha`.
+  Target& OpenLayer(std::shared_ptr<RenderTexture>& slot, const Target& target, uint8_t shade);
+  void CloseLayer(Target& layer, ::SDL_Texture* drawing, float alpha);
   // The picture's upload, or its grey copy.
   ::SDL_Texture* Upload(const std::shared_ptr<Texture>& t, bool grey = false);
   ::SDL_Texture* RoundedShape();
@@ -143,6 +151,7 @@ class SdlRenderer : public RenderBackend {
   std::map<const Texture*, CachedTexture> textures_;
   std::vector<uint8_t> greyPixels_;
   std::vector<FailedPicture> failedPictures_;
+  float unfade_ = 1;  // while a fading group is drawn on its layer: that group's alpha, taken out of each tint
 
   // A graphic drawn with a spotlight shader (engine/render/SpotlightShader.h): its rectangle in `color`
   // except the hole. True when `g` is one (and was drawn).

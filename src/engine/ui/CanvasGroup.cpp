@@ -34,6 +34,14 @@ float CanvasGroup::GroupAlpha(const GameObject& go) {
   return a;
 }
 
+const CanvasGroup* CanvasGroup::OutermostFading(const GameObject& go) {
+  const CanvasGroup* outer = nullptr;
+  ForEachGroup(go, [&](const CanvasGroup& g) {
+    if (g.alpha > 0 && g.alpha < 1) outer = &g;
+  });
+  return outer;
+}
+
 bool CanvasGroup::GroupsAllowInteraction(const GameObject& go) {
   bool ok = true;
   ForEachGroup(go, [&](const CanvasGroup& g) { ok = ok && g.interactable; });

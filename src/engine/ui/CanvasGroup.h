@@ -21,6 +21,9 @@ class CanvasGroup : public Component, public ICanvasRaycastFilter {
   static CanvasGroup& GetOrAdd(GameObject& go);
   // Product of the enabled groups' alpha from the object up (stopping after an ignoreParentGroups group).
   static float GroupAlpha(const GameObject& go);
+  // The outermost group counted by GroupAlpha whose alpha is between 0 and 1 (a fade under way), or null.
+  // The renderer draws what such a group holds as one picture faded by that alpha.
+  static const CanvasGroup* OutermostFading(const GameObject& go);
   static bool GroupsAllowInteraction(const GameObject& go);
   static bool GroupsBlockRaycasts(const GameObject& go);
 

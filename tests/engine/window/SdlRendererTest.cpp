@@ -156,6 +156,41 @@ TEST_F(SdlRendererTest, UiAndWorldLandWhereTheyShould) {
   std::remove(png.c_str());
 }
 
+// A fading canvas group fades its content as one picture: a button (a blue plate, its white label on
+// it) on a cream panel, at group alpha 0.3, shows its label against its plate as strongly as its plate
+// against the panel; laid over the plate one by one, the faded label sank into the faded plate and the
+// button read as an empty pale pill. Nested groups and a group at 1 or 0 keep drawing as before.
+TEST_F(SdlRendererTest, AFadingGroupFadesItsContentAsOnePicture) {
+  const Color panel{1, 0.98f, 0.93f, 1}, plate{0.23f, 0.48f, 0.75f, 1};
+  const auto mix = [](Color over, Color under, float a) {
+    return Color32{static_cast<uint8_t>(std::lround(255 * (over.r * a + under.r * (1 - a)))),
+                   static_cast<uint8_t>(std::lround(255 * (over.g * a + under.g * (1 - a)))),
+                   static_cast<uint8_t>(std::lround(255 * (over.b * a + under.b * (1 - a)))), 255};
+  };
+  auto& ui = canvas->transform();
+  FlatImage("Panel", ui, 0, 0, 64, 64, panel);
+  struct Case {
+    float alpha, inner;  // the button's group, and a group of its label's own
+  } cases[] = {{0.3f, 1}, {0.6f, 1}, {0.3f, 0.5f}, {1, 1}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE("group " + std::to_string(c.alpha) + ", label's own " + std::to_string(c.inner));
+    auto& button = Place("Button", ui, 8, 8, 48, 32);
+    button.AddComponent<engine::CanvasGroup>().alpha = c.alpha;
+    FlatImage("Plate", button.transform(), 0, 0, 48, 32, plate);
+    auto& label = Place("Label", button.transform(), 16, 8, 16, 16);
+    label.AddComponent<engine::CanvasGroup>().alpha = c.inner;
+    FlatImage("Mark", label.transform(), 0, 0, 16, 16, {1, 1, 1, 1});
+    auto f = Frame();
+    ASSERT_NE(f, nullptr);
+    const Color onPlate = {plate.r + (1 - plate.r) * c.inner, plate.g + (1 - plate.g) * c.inner,
+                           plate.b + (1 - plate.b) * c.inner, 1};
+    EXPECT_TRUE(Near(f->GetPixel32(2, 2), mix(panel, panel, 1))) << "the panel";
+    EXPECT_TRUE(Near(f->GetPixel32(12, 12), mix(plate, panel, c.alpha))) << "the plate";
+    EXPECT_TRUE(Near(f->GetPixel32(24, 16), mix(onPlate, panel, c.alpha))) << "the label";
+    engine::DestroyImmediate(&button);
+  }
+}
+
 TEST_F(SdlRendererTest, TextIsDrawnInItsColour) {
   auto& label = Place("Label", canvas->transform(), 0, 0, 64, 64).AddComponent<engine::Text>();
   label.text = "MM";
