@@ -696,7 +696,12 @@ bool MainPopManager::OpenPopView(MainPopCheckData d) {
       m.facebookModel->popFbBindFailView = false;
       return true;
     case Id::FBLoginView: m.facebookModel->AutoPopFacebookLoginView(); return true;
-    case Id::WeekendGoLevel_preHot: OpenNamed("WeekendGoLevelPreViewLogic", "", Layer::NORMAL, true); return true;
+    case Id::WeekendGoLevel_preHot:
+      // Queued behind another window, the warm-up's gift may have been handed out meanwhile (its own
+      // view was that window): shown again, its close would pay it twice.
+      if (!m.weekendGoLevelModel->CanPopWeekendGoLevelSectionView(1)) return false;
+      OpenNamed("WeekendGoLevelPreViewLogic", "", Layer::NORMAL, true);
+      return true;
     case Id::WeekendGoLevel: OpenNamed("WeekendGoLevelViewLogic", "", Layer::NORMAL, true); return true;
     case Id::DINING_CAR:
       Mark(id);

@@ -3592,6 +3592,41 @@ TEST_F(ScreenTourTest, TheWeekendEvent) {
     const auto [dark, light] = std::minmax_element(shades.begin(), shades.end());
     EXPECT_GT(*light - *dark, 0.6f) << "the \"?\" reads on the help button: " << *dark << " to " << *light;
   }
+  // The next gift's bubble: its rim is drawn as thick on all four sides, thick enough to stay a line on a
+  // smaller phone (a rim of one pixel vanished there along the top).
+  view->OnClickGift(2);
+  Frames(40);
+  Visit("weekend-next-gift");
+  {
+    std::shared_ptr<engine::Texture2D> frame = DrawnFrame();
+    ASSERT_NE(frame, nullptr);
+    const CosplayRewardViewLogic* bubble = nullptr;
+    for (const auto& h : view->subViewLogicList)
+      if (auto* b = dynamic_cast<CosplayRewardViewLogic*>(h.Get())) bubble = b;
+    ASSERT_NE(bubble, nullptr) << "the next gift's bubble";
+    const engine::Image& panel = *bubble->Content.Get();
+    const engine::Rect r = panel.rectTransform()->rect();
+    const auto shade = [&](float x, float y) {
+      const engine::Color32 c = PixelOf(*frame, panel, x, y);
+      return (0.299f * c.r + 0.587f * c.g + 0.114f * c.b) / 255;
+    };
+    const float fill = shade(r.x + r.width / 2, r.y + r.height / 2 - 2);
+    // Rows (or columns) of rim met walking in from an edge's middle, over the edge's first 12 units.
+    const auto rim = [&](float x, float y, float dx, float dy) {
+      int n = 0;
+      for (int i = 0; i < 12; ++i)
+        if (shade(x + dx * i, y + dy * i) < fill - 0.15f) ++n;
+      return n;
+    };
+    const float cx = r.x + r.width / 2, cy = r.y + r.height * 0.7f;
+    const int sides[] = {rim(cx, r.y + r.height - 0.5f, 0, -1), rim(cx, r.y + 0.5f, 0, 1), rim(r.x + 0.5f, cy, 1, 0),
+                         rim(r.x + r.width - 0.5f, cy, -1, 0)};
+    for (int side = 0; side < 4; ++side) {
+      SCOPED_TRACE(side);  // top, bottom, left, right
+      EXPECT_GE(sides[side], 2) << "a thin rim";
+      EXPECT_LE(sides[side], 2 * *std::min_element(std::begin(sides), std::end(sides)) + 1) << "an uneven rim";
+    }
+  }
   view->OnClickClose();
   Frames(60);
 

@@ -300,8 +300,8 @@ TEST_F(DiceBoardViewsTest, TheTutorialCellAndTheDestination) {
 }
 
 // The face bubble over the token after a landing leaves the rewards of the cells around it in sight: on
-// every kind of turn of the path (the next cell above, beside, at a corner), no other cell's icon is covered
-// by more than a sliver.
+// every kind of turn of the path (the next cell above, beside, at a corner), it lies on no other cell's icon
+// (a corner of it over the next cell's coin read as the bubble being that cell's).
 TEST_F(DiceBoardViewsTest, TheFaceBubbleLeavesTheNeighboursRewardsInSight) {
   struct Box {
     float left, bottom, right, top;
@@ -328,7 +328,7 @@ TEST_F(DiceBoardViewsTest, TheFaceBubbleLeavesTheNeighboursRewardsInSight) {
         const float area = (icon.right - icon.left) * (icon.top - icon.bottom);
         if (std::abs(index - at) <= 1) ++near;
         if (w > 0 && h > 0) {
-          EXPECT_LT(w * h / area, 0.1f) << "the bubble hides the reward of cell " << index;
+          EXPECT_EQ(w * h / area, 0.0f) << "the bubble lies on the reward of cell " << index;
         }
       }
     EXPECT_GE(near, 1) << "the cells next to the token are built";

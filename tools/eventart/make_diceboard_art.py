@@ -432,10 +432,10 @@ def token(base="ContentBg/GameObjPlayer/"):
             "skeletonDataAsset": "Spine/richman_player", "startingAnimation": "idle", "startingLoop": True,
             "color": "#FFFFFF00", "raycastTarget": False}}]),
         node("ImgPlayer", (0, 40), (80, 110), [img("ui_richman_player")]),
-        # Up and to the right of the head, in the gap between the rows and columns of the grid, so the face
-        # leaves the rewards of the cells around the token in sight.
-        node("ImgFaceBg", (75, 98), (96, 96), [img("ui_richman_face_bg"), anim(["ui_RichmanPlayerImgFaceBg_ani"])], [
-            node("ImgFace", (0, 10), (64, 64), [img("ui_richman_icon_happy")])], active=False),
+        # Up and to the right of the head, in the gap between the rows and columns of the grid and short of the
+        # icons of the cells above and beside, so the face leaves their rewards wholly in sight.
+        node("ImgFaceBg", (63, 77), (76, 76), [img("ui_richman_face_bg"), anim(["ui_RichmanPlayerImgFaceBg_ani"])], [
+            node("ImgFace", (0, 8), (50, 50), [img("ui_richman_icon_happy")])], active=False),
     ]
     fields = {"isFullScene": False, "ImgPlayer": ref(base + "ImgPlayer", "Image"), "ImgFaceBg": ref(base + "ImgFaceBg", "Image"),
               "ImgFace": ref(base + "ImgFaceBg/ImgFace", "Image"), "PlayerSpine": ref(base + "PlayerSpine", "SkeletonGraphic"),

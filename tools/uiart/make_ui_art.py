@@ -5,6 +5,7 @@ change them):
   data/Atlas/font_num_atlas/ui_combo_num_0..9.png   the combo digits (bold, orange, white outline)
   data/Atlas/font_num_atlas/ui_build_time_0..10.png the building-timer digits and the colon (10)
   data/Atlas/ui_common/ui_pop_panel.png              a pop-up's content panel, drawn at its size
+  data/Atlas/ui_common/ui_reward_bubble.png          a reward bubble's panel, in a bubble's proportions
   data/Atlas/ui_common/ui_btn_round.png              a white rounded button, tinted by its image
   data/Atlas/ui_common/uimain_redpoint.png           the red dot of a button with news
   data/Atlas/ui_common/uimain_gameplay{normal,hard}.png  the play button of a normal and a hard stage
@@ -117,9 +118,8 @@ def make_digits():
     write_png(os.path.join(atlas, "ui_build_time_10.png"), 12, 40,
               digit_pixels(":", 12, 40, (255, 255, 255), (60, 40, 20), False))
 
-def make_panels():
-    common = os.path.join(ROOT, "data", "Atlas", "ui_common")
-    w, h, r, border = 560, 640, 36, 6
+def rimmed_panel(w, h, r, border):
+    """A cream rounded panel with a tan rim `border` pixels wide."""
     def panel(x, y):
         a = rounded_coverage(x, y, w, h, r)
         if a == 0:
@@ -129,7 +129,15 @@ def make_panels():
         rim = (214, 160, 96)
         c = [int(top[i] * edge + rim[i] * (1 - edge)) for i in range(3)]
         return (c[0], c[1], c[2], int(255 * a))
-    write_png(os.path.join(common, "ui_pop_panel.png"), w, h, panel)
+    return panel
+
+def make_panels():
+    common = os.path.join(ROOT, "data", "Atlas", "ui_common")
+    w, h = 560, 640
+    write_png(os.path.join(common, "ui_pop_panel.png"), w, h, rimmed_panel(w, h, 36, 6))
+    # A reward bubble is wide and low: drawn in its own proportions, its rim keeps one width all round.
+    w, h = 280, 180
+    write_png(os.path.join(common, "ui_reward_bubble.png"), w, h, rimmed_panel(w, h, 24, 6))
     bw, bh, br = 240, 88, 40
     def button(x, y):
         a = rounded_coverage(x, y, bw, bh, br)

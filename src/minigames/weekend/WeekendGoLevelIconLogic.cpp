@@ -78,10 +78,10 @@ void WeekendGoLevelIconLogic::UpdateTime(int, const engine::EventData&) {
   const int32_t section = static_cast<int32_t>(model.GetCurActivitySection());
   if (section == 0) return Hide();
   SetSection(section);
-  if (Orv::ViewManager::Instance().GetOpenViewIdx() > 0) return;
   // The event's screen goes through the home pop-up queue (forced, so the visit's limit does not drop
-  // it): a pop-up the queue is about to open comes first, and the event's screen follows when that one
-  // closes, in the queue's order, never over it.
+  // it): a pop-up the queue is about to open, or a window open now, comes first, and the event's screen
+  // follows when that one closes, in the queue's order, never over it. Left to the next arrival home,
+  // the warm-up's gift would stay unoffered while the player is back on the home.
   MainPopCheckData request(model.CanPopWeekendGoLevelSectionView(1) ? MainPopId::WeekendGoLevel_preHot : MainPopId::WeekendGoLevel);
   request.isForcePop = true;
   MainPopManager& queue = MainPopManager::Instance();

@@ -1131,6 +1131,10 @@ TEST_F(WeekendViewsTest, TheSectionChangeOpensNoScreenOverAFullScreenWindow) {
     Orv::ViewManager::Instance().CloseAllView();
     Frames(2);
     ASSERT_EQ(Orv::ViewManager::Instance().GetOpenViewIdx(), 0);
+    queue.PopShowUpdate(false);  // as the home screen does on the window's MAIN_POP_CLOSE_SHOW
+    EXPECT_NE(Shown<WeekendGoLevelPreViewLogic>(), nullptr) << "the warm-up view comes as the window closes";
+    Orv::ViewManager::Instance().CloseAllView();
+    Frames(2);
     queue.ExitUpdatePopList();
     queue.EnterUpdatePopList();  // back on the home
     queue.PopShowUpdate(false);
@@ -1139,6 +1143,26 @@ TEST_F(WeekendViewsTest, TheSectionChangeOpensNoScreenOverAFullScreenWindow) {
     Frames(2);
     queue.ExitUpdatePopList();
   }
+}
+
+// The warm-up view itself is open as the warm-up ends: it pays its gift and opens the main view; the
+// queue going on after that brings no second warm-up view (its close would pay the gift again).
+TEST_F(WeekendViewsTest, TheWarmUpViewOpenAtTheSectionChangeIsNotQueuedAgain) {
+  MainPopManager& queue = MainPopManager::Instance();
+  ASSERT_NO_FATAL_FAILURE(WarmUpEndingUnderTheHomeQueue());
+  const int coins = Count(1001);
+  ASSERT_NE(Open<WeekendGoLevelPreViewLogic>(), nullptr);
+  SetNow(kS1 + 101);
+  Tick();
+  Seconds(1);
+  EndChest();
+  Seconds(1.3f);
+  ASSERT_NE(Shown<WeekendGoLevelViewLogic>(), nullptr);
+  Orv::ViewManager::Instance().CloseAllView();
+  Frames(2);
+  queue.PopShowUpdate(false);
+  EXPECT_EQ(Shown<WeekendGoLevelPreViewLogic>(), nullptr) << "the gift is handed out";
+  EXPECT_EQ(Count(1001), coins + 40);
 }
 
 // The warm-up ends while the home queue is about to open the notifications pop-up: the event's screen
