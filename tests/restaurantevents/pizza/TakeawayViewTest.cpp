@@ -1022,6 +1022,42 @@ TEST_F(TakeawayViewTest, TheAdvertButtonsWordsReadOnTheFaceUnderThem) {
   }
 }
 
+// The two buttons' words stand inside their faces with room to spare at both ends: "Arrive now" ran up to
+// the advert button's right edge. On the advert button the words also keep clear of its film mark.
+TEST_F(TakeawayViewTest, TheButtonsWordsKeepClearOfTheirEdgesAndTheFilmMark) {
+  Period(ScreenParams(), {{4, 0, 1, kNowSeconds + 60, 0}});
+  TakeawayViewLogic* v = OpenScreen(2);
+  ASSERT_NE(v, nullptr);
+  engine::GameObject* filmMark = v->VideoButton.Get() ? v->VideoButton->Find("Video") : nullptr;
+  ASSERT_NE(filmMark, nullptr);
+  struct Case {
+    engine::GameObject* button;
+    engine::Text* words;
+    engine::GameObject* leftMark;  // what the words start right of, else the button's left edge
+  } cases[] = {
+      {v->VideoButton.Get(), v->VideoLab.Get(), filmMark},
+      {v->VideoButton.Get(), v->AdLab.Get(), filmMark},
+      {v->BtnDeliver.Get(), v->BtnDeliverLab.Get(), nullptr},
+  };
+  constexpr float kRoom = 10;  // layout units at each end
+  for (const Case& c : cases) {
+    ASSERT_TRUE(c.button && c.words);
+    SCOPED_TRACE(c.words->text);
+    // The button's frame: its rectangle and, in it, the words' drawn width about their label's centre.
+    const engine::Rect face = c.button->rectTransform()->rect();
+    const engine::Vector3 at = c.button->transform().InverseTransformPoint(c.words->transform().position());
+    const float half = c.words->GetPreferredSize(0).x / 2;
+    float left = face.xMin();
+    if (c.leftMark) {
+      engine::Vector3 corners[4];
+      c.leftMark->rectTransform()->GetWorldCorners(corners);
+      left = c.button->transform().InverseTransformPoint(corners[2]).x;
+    }
+    EXPECT_GE(at.x - half - left, kRoom) << "the words' start";
+    EXPECT_GE(face.xMax() - (at.x + half), kRoom) << "the words' end";
+  }
+}
+
 // The selected order's rewards of every kind stand side by side on their card: an item's picture (the
 // booster's, far larger than the small coin's) is fitted to its cell's box, never drawn over the next
 // reward's count or the card's title.
