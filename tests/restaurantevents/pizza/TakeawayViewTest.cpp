@@ -554,6 +554,10 @@ TEST_F(TakeawayViewTest, AVideoFinishesTheSelectedDeliveryAtOnceAndTheDetailsMov
   Step(3);
   EXPECT_EQ(Coins() - coins, 10) << "paid at once, long before the arrival";
   EXPECT_TRUE(Model().modelDataVO.npcDataDic.contains(0)) << "the new customer";
+  // Until the details move on, they show the delivery as arrived, not the time it had left.
+  ASSERT_EQ(v->SelectedSpot(), 4);
+  EXPECT_EQ(v->LabTime2Time->text, "00:00");
+  EXPECT_FALSE(v->m_SelectHeadLogic->LabTimer->gameObject().activeSelf()) << "the large head still counts down";
   Step(60);
   EXPECT_FALSE(Model().modelDataVO.npcDataDic.contains(4)) << "removed after its reward flight";
   EXPECT_EQ(v->SelectedSpot(), 0) << "the details show the new customer";
