@@ -61,6 +61,12 @@ class HomeButtonQueueRunTest : public StoreRunTestFixture {
     args.insert(args.end(), {"--activities", std::string(YELVO_SOURCE_DIR) + "/tests/e2e/coin_pack_seed.json"});
     return args;
   }
+  // A window of the queue's and the home button that opens it too.
+  struct Case {
+    MainPopId id;
+    B icon;  // None: the home screen's Tasks button
+    Orv::BaseViewLogic* (*window)();
+  };
   template <class T>
   static Orv::BaseViewLogic* ShowingOf() {
     return Showing<T>();
@@ -101,11 +107,6 @@ TEST_F(HomeButtonQueueRunTest, AWindowOpenedFromItsButtonIsNotOpenedAgainByTheQu
   afterEachFrame = nullptr;  // a dining car the queue opens stays, to be seen
 
   const bool warmUp = ObjectManager::GetInstance().weekendGoLevelModel->GetCurActivitySection() == WeekendGoLevelSection::Section_1;
-  struct Case {
-    MainPopId id;
-    B icon;  // None: the home screen's Tasks button
-    Orv::BaseViewLogic* (*window)();
-  };
   const Case cases[] = {
       {MainPopId::SLOTMACHINE, B::SlotMachineIcon_Left, &ShowingOf<SlotMachineViewLogic>},
       {MainPopId::WHEEL, B::WheelPosition_Left, &ShowingOf<WheelViewLogic>},
@@ -183,11 +184,6 @@ TEST_F(HomeButtonQueueRunTest, AnEventWindowSeenFromItsIconIsNotQueuedAgainThatD
   ASSERT_NE(home, nullptr);
   Frames(120);
   CloseQueuedViews({}, 12);
-  struct Case {
-    MainPopId id;
-    B icon;
-    Orv::BaseViewLogic* (*window)();
-  };
   const Case cases[] = {
       {MainPopId::SLOTMACHINE, B::SlotMachineIcon_Left, &ShowingOf<SlotMachineViewLogic>},
       {MainPopId::WHEEL, B::WheelPosition_Left, &ShowingOf<WheelViewLogic>},
