@@ -187,6 +187,16 @@ void MainPopManager::RemoveMainPop(MainPopId popId) { popDic.erase(popId); }
 
 void MainPopManager::OpenedByThePlayer(MainPopId popId) {
   if (MainPopData* entry = popDic.get(popId)) entry->showNum = std::max(0, entry->showNum - 1);
+  // The events the queue shows once a day count the player's own opening as today's showing, so a
+  // later visit of the day does not bring back the window the player has seen and closed.
+  switch (popId) {
+    case Id::DINING_CAR:
+    case Id::TAKEAWAY:
+    case Id::RICHMAN:
+    case Id::SLOTMACHINE: Mark(popId); break;
+    case Id::WHEEL: Models().wheelModel->SaveWheelViewAutoPopDayID(); break;
+    default: break;
+  }
 }
 
 void MainPopManager::PopShowUpdate(bool isDelay) {

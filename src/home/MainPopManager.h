@@ -29,7 +29,8 @@ class MainPopManager {
   void RemoveMainPop(MainPopId popId);
   // The player opened the id's window from its own button: the showing the queue holds for it is spent
   // (as if the queue had opened it), so its close does not open it again; the entry stays and takes no
-  // further ordinary request of the id in this visit.
+  // further ordinary request of the id in this visit. For the events shown once a day (the dining car,
+  // the pizza delivery, the dice board, the slot machine, the lucky wheel) it is also today's showing.
   void OpenedByThePlayer(MainPopId popId);
   // Opens the next due pop-up when the situation allows; with isDelay it opens after 0.8 s behind the
   // touch blocker. At most one opens per call; entries dropped by the per-visit limit are skipped.

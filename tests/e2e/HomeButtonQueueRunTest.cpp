@@ -21,6 +21,7 @@
 #include "home/MainPopCheckData.h"
 #include "home/MainPopId.h"
 #include "home/MainPopManager.h"
+#include "home/MainPopModel.h"
 #include "home/MainUIButtonType.h"
 #include "home/MainUIViewLogic.h"
 #include "minigames/diceboard/RichmanViewLogic.h"
@@ -28,6 +29,7 @@
 #include "minigames/weekend/WeekendGoLevelModel.h"
 #include "minigames/weekend/WeekendGoLevelPreViewLogic.h"
 #include "minigames/weekend/WeekendGoLevelViewLogic.h"
+#include "minigames/wheel/WheelModel.h"
 #include "minigames/wheel/WheelViewLogic.h"
 #include "restaurantevents/diningcar/DiningCarViewLogic.h"
 #include "restaurantevents/pizza/TakeawayViewLogic.h"
@@ -59,6 +61,12 @@ class HomeButtonQueueRunTest : public StoreRunTestFixture {
     args.insert(args.end(), {"--activities", std::string(YELVO_SOURCE_DIR) + "/tests/e2e/coin_pack_seed.json"});
     return args;
   }
+  // A window of the queue's and the home button that opens it too.
+  struct Case {
+    MainPopId id;
+    B icon;  // None: the home screen's Tasks button
+    Orv::BaseViewLogic* (*window)();
+  };
   template <class T>
   static Orv::BaseViewLogic* ShowingOf() {
     return Showing<T>();
@@ -99,11 +107,6 @@ TEST_F(HomeButtonQueueRunTest, AWindowOpenedFromItsButtonIsNotOpenedAgainByTheQu
   afterEachFrame = nullptr;  // a dining car the queue opens stays, to be seen
 
   const bool warmUp = ObjectManager::GetInstance().weekendGoLevelModel->GetCurActivitySection() == WeekendGoLevelSection::Section_1;
-  struct Case {
-    MainPopId id;
-    B icon;  // None: the home screen's Tasks button
-    Orv::BaseViewLogic* (*window)();
-  };
   const Case cases[] = {
       {MainPopId::SLOTMACHINE, B::SlotMachineIcon_Left, &ShowingOf<SlotMachineViewLogic>},
       {MainPopId::WHEEL, B::WheelPosition_Left, &ShowingOf<WheelViewLogic>},
@@ -172,6 +175,48 @@ TEST_F(HomeButtonQueueRunTest, AWindowOpenedFromItsButtonIsNotOpenedAgainByTheQu
       {MainPopId::EXCHANGE_LEAF, B::ExchangeLeafGiftIconView_Right, &ShowingOf<ExchangeLeafGiftViewLogic>},
   };
   openEachFromItsButton(exchangeCases);
+}
+
+// The events the queue shows once a day: opened by the player from the home's icon and closed, the window
+// has been seen today, and the home visits after it (a level won and back home) do not bring it back.
+TEST_F(HomeButtonQueueRunTest, AnEventWindowSeenFromItsIconIsNotQueuedAgainThatDay) {
+  MainUIViewLogic* home = ToTaskLineHomeAtStageSix();
+  ASSERT_NE(home, nullptr);
+  Frames(120);
+  CloseQueuedViews({}, 12);
+  const Case cases[] = {
+      {MainPopId::SLOTMACHINE, B::SlotMachineIcon_Left, &ShowingOf<SlotMachineViewLogic>},
+      {MainPopId::WHEEL, B::WheelPosition_Left, &ShowingOf<WheelViewLogic>},
+      {MainPopId::DINING_CAR, B::DiningCarIconView_Left, &ShowingOf<DiningCarViewLogic>},
+      {MainPopId::TAKEAWAY, B::TakeawayIconUIView_Left, &ShowingOf<TakeawayViewLogic>},
+      {MainPopId::RICHMAN, B::RichmanIconUIView_Left, &ShowingOf<RichmanViewLogic>},
+  };
+  ObjectManager& models = ObjectManager::GetInstance();
+  MainPopManager& queue = MainPopManager::Instance();
+  for (const Case& c : cases) {
+    SCOPED_TRACE(MainPopIdName(c.id));
+    // Not shown by the queue today.
+    models.mainPopModel->RemovePopSign(static_cast<int32_t>(c.id));
+    models.wheelModel->wheelDataVo.autoPopDayID.clear();
+    queue.ExitUpdatePopList();
+    queue.CanPop = false;  // this visit's queue holds nothing: only the player opens the window
+    home = Showing<MainUIViewLogic>();
+    ASSERT_NE(home, nullptr);
+    engine::GameObject* button = Icon(*home, c.icon);
+    ASSERT_TRUE(button && button->activeInHierarchy()) << "the home shows the icon";
+    Tap(*button, 60);
+    Orv::BaseViewLogic* window = c.window();
+    ASSERT_NE(window, nullptr) << "the icon opened its window";
+    window->CloseView();
+    Frames(60);
+    // The next visit of the day.
+    queue.ExitUpdatePopList();
+    queue.CanPop = false;
+    queue.EnterUpdatePopList();
+    EXPECT_FALSE(queue.popDic.contains(c.id)) << "the window the player saw and closed is queued again";
+    queue.ExitUpdatePopList();
+    CloseQueuedViews({}, 6);
+  }
 }
 
 }  // namespace

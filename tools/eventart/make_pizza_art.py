@@ -510,9 +510,10 @@ def details():
                                                         {"target": "", "comp": "TakeawayViewLogic", "method": "OnClickVideo"}]}},
                                                     anim(["ShowNodeRun_begin_ani", "ShowNodeRun_over_ani"])],
              # the film mark at the left; "watch" over what it does right of it (side by side they ran together),
-             # in the pill's dark blue: it stands on the light top band, where white hardly read
+             # in the pill's dark blue: it stands on the light top band, where white hardly read; the words at a
+             # size that leaves room before the pill's right end and after the film mark
              [prefabnodes.film_mark(32, 8, 0), label("AdLab", (20, 15), (126, 26), 16, "#1E3C78FF"),
-              label("VideoLab", (20, -9), (128, 32), 22, WHITE)]),
+              label("VideoLab", (20, -9), (128, 32), 20, WHITE)]),
     ], active=False)
     return node("DetailsNode", (0, 0), (600, 250), None, [node("ShowHeadNode", (-210, 10), (140, 160)), show1, show2]), base
 

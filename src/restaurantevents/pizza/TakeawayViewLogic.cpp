@@ -504,9 +504,13 @@ void TakeawayViewLogic::OnClickVideo() {
     return;
   }
   const int32_t spot = SelectedSpot();
-  sdk.ShowRewardVdeo("18", engine::Action::Owned(this, "TakeawayView.VideoDone", [spot] {
+  sdk.ShowRewardVdeo("18", engine::Action::Owned(this, "TakeawayView.VideoDone", [this, spot] {
     Orv::ViewManager::Instance().SetTouchMaskVisible(true);
     TakeawayViewRaise(UserEventType::TAKEAWAY_UPDATE_ORDER_FINISH, TakeawayViewInts(spot, 0));
+    // The order has arrived: until the details move on (a second later) they show it so, with no time
+    // left and the customer's face in place of the large head's count-down.
+    UpdateHeadInfo(spot);
+    _UpdateSelectHead(spot, false);
     TakeawayViewRaise(UserEventType::TAKEAWAY_UPDATE_ORDER_FINISH, TakeawayViewInts(spot, 1));
   }), engine::Action::Owned(this, "TakeawayView.VideoFailed", [] {}));
 }

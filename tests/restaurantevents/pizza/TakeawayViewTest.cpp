@@ -554,6 +554,10 @@ TEST_F(TakeawayViewTest, AVideoFinishesTheSelectedDeliveryAtOnceAndTheDetailsMov
   Step(3);
   EXPECT_EQ(Coins() - coins, 10) << "paid at once, long before the arrival";
   EXPECT_TRUE(Model().modelDataVO.npcDataDic.contains(0)) << "the new customer";
+  // Until the details move on, they show the delivery as arrived, not the time it had left.
+  ASSERT_EQ(v->SelectedSpot(), 4);
+  EXPECT_EQ(v->LabTime2Time->text, "00:00");
+  EXPECT_FALSE(v->m_SelectHeadLogic->LabTimer->gameObject().activeSelf()) << "the large head still counts down";
   Step(60);
   EXPECT_FALSE(Model().modelDataVO.npcDataDic.contains(4)) << "removed after its reward flight";
   EXPECT_EQ(v->SelectedSpot(), 0) << "the details show the new customer";
@@ -1019,6 +1023,42 @@ TEST_F(TakeawayViewTest, TheAdvertButtonsWordsReadOnTheFaceUnderThem) {
                                                   static_cast<int>(info->textureRect.y + w * info->textureRect.height));
     const engine::Color ground{p.r / 255.0f, p.g / 255.0f, p.b / 255.0f, 1};
     EXPECT_GE(ContrastRatio(words->color, ground), 3.0f);
+  }
+}
+
+// The two buttons' words stand inside their faces with room to spare at both ends: "Arrive now" ran up to
+// the advert button's right edge. On the advert button the words also keep clear of its film mark.
+TEST_F(TakeawayViewTest, TheButtonsWordsKeepClearOfTheirEdgesAndTheFilmMark) {
+  Period(ScreenParams(), {{4, 0, 1, kNowSeconds + 60, 0}});
+  TakeawayViewLogic* v = OpenScreen(2);
+  ASSERT_NE(v, nullptr);
+  engine::GameObject* filmMark = v->VideoButton.Get() ? v->VideoButton->Find("Video") : nullptr;
+  ASSERT_NE(filmMark, nullptr);
+  struct Case {
+    engine::GameObject* button;
+    engine::Text* words;
+    engine::GameObject* leftMark;  // what the words start right of, else the button's left edge
+  } cases[] = {
+      {v->VideoButton.Get(), v->VideoLab.Get(), filmMark},
+      {v->VideoButton.Get(), v->AdLab.Get(), filmMark},
+      {v->BtnDeliver.Get(), v->BtnDeliverLab.Get(), nullptr},
+  };
+  constexpr float kRoom = 10;  // layout units at each end
+  for (const Case& c : cases) {
+    ASSERT_TRUE(c.button && c.words);
+    SCOPED_TRACE(c.words->text);
+    // The button's frame: its rectangle and, in it, the words' drawn width about their label's centre.
+    const engine::Rect face = c.button->rectTransform()->rect();
+    const engine::Vector3 at = c.button->transform().InverseTransformPoint(c.words->transform().position());
+    const float half = c.words->GetPreferredSize(0).x / 2;
+    float left = face.xMin();
+    if (c.leftMark) {
+      engine::Vector3 corners[4];
+      c.leftMark->rectTransform()->GetWorldCorners(corners);
+      left = c.button->transform().InverseTransformPoint(corners[2]).x;
+    }
+    EXPECT_GE(at.x - half - left, kRoom) << "the words' start";
+    EXPECT_GE(face.xMax() - (at.x + half), kRoom) << "the words' end";
   }
 }
 
