@@ -25,7 +25,7 @@ using engine::tween::Ease;
 
 namespace {
 
-constexpr engine::Vector3 kBubbleOvershoot{1.05f, 1.05f, 1};
+constexpr engine::Vector3 kBubbleOvershoot{BubbleViewLogic::kShowPeak, BubbleViewLogic::kShowPeak, 1};
 constexpr engine::Vector3 kBubbleGone{0, 0, 1};
 
 // Overshoot to 1.05 and settle at full size, then endCall.

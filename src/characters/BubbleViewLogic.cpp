@@ -276,6 +276,9 @@ engine::Vector3 BubbleViewLogic::Place(engine::Transform& bubble, engine::Vector
   const engine::Rect screen = WindowIn(*holder);
   const engine::Rect face = FaceExtent(bubble);
   if (face.width <= 0 || face.height <= 0) return at;
+  // The show and hide motions swell the face about its point past full size: the window's edges hold it
+  // at that size too, or it pokes past them while it pops up and goes.
+  const engine::Rect peak{face.x * kShowPeak, face.y * kShowPeak, face.width * kShowPeak, face.height * kShowPeak};
   // The staff spots' bubbles stand at their spots (placed when the staff view opens or changes and when the
   // town moves under them) and are drawn over the figures' bubbles: a figure's bubble keeps off them as off
   // a bubble placed before it. They are looked at for this bubble only; what this frame keeps is the
@@ -287,7 +290,7 @@ engine::Vector3 BubbleViewLogic::Place(engine::Transform& bubble, engine::Vector
     placed_.push_back({r.x - kButtonGap, r.y - kButtonGap, r.width + 2 * kButtonGap, r.height + 2 * kButtonGap});
   if (!screen.Contains({at.x, at.y})) {
     // Its speaker is past an edge: the bubble goes wholly past that edge with it, not half in sight.
-    const engine::Rect r = Moved(face, {at.x, at.y});
+    const engine::Rect r = Moved(peak, {at.x, at.y});
     engine::Vector2 out{at.x, at.y};
     if (Overlap(r, screen)) {
       float dx = 0, dy = 0;
@@ -320,12 +323,14 @@ engine::Vector3 BubbleViewLogic::Place(engine::Transform& bubble, engine::Vector
     reachHi = screen.width;
   }
   auto fits = [&](float dx) {
-    const engine::Rect r = Moved(face, {at.x + dx, at.y});
+    const engine::Rect r = Moved(face, {at.x + dx, at.y}), swollen = Moved(peak, {at.x + dx, at.y});
     return r.xMin() >= left - 0.01f && r.xMax() <= right + 0.01f && r.yMin() >= bottom - 0.01f && r.yMax() <= top + 0.01f &&
-           !Covered(r, placed_, kBubbleGap);
+           swollen.xMin() >= screen.xMin() - 0.01f && swollen.xMax() <= screen.xMax() + 0.01f &&
+           swollen.yMin() >= screen.yMin() - 0.01f && swollen.yMax() <= screen.yMax() + 0.01f && !Covered(r, placed_, kBubbleGap);
   };
   const float inside = Inside(face.xMin() + at.x, face.xMax() + at.x, left, right);
-  std::vector<float> slides{0, inside};
+  const float insideSwollen = Inside(peak.xMin() + at.x, peak.xMax() + at.x, screen.xMin(), screen.xMax());
+  std::vector<float> slides{0, inside, insideSwollen};
   for (const engine::Rect& other : placed_) {
     slides.push_back(other.xMin() - kBubbleGap - face.xMax() - at.x);
     slides.push_back(other.xMax() + kBubbleGap - face.xMin() - at.x);

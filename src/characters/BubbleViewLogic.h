@@ -79,13 +79,16 @@ class BubbleViewLogic : public Orv::BaseViewLogic {
   // screen is the window (WindowIn), which reaches past the layer's own foot. The bubble stays at its
   // speaker: while the point is on the screen its face may only slide sideways, as far as keeps the
   // point kTailInset inside the face (its tail, when it has one, is drawn back over the point), to stay
-  // kScreenMargin inside the screen's edges and off the bubbles placed before it in this frame, the
-  // staff spots' bubbles and the buttons drawn over the bubbles (the home screen's icons, the top bar),
+  // kScreenMargin inside the screen's edges (and inside them still at the size its show motion swells it
+  // to) and off the bubbles placed before it in this frame, the staff spots' bubbles and the buttons drawn over the bubbles (the home screen's icons, the top bar),
   // kBubbleGap apart. Where no such place is free the bubble waits out of sight and takes no taps
   // (Waits) until one is; a point off the screen takes the bubble wholly past that edge with its speaker.
   // Characters place their bubbles after all other work of the frame, in a fixed order, so the same
   // scene gives the same places in every frame.
   static constexpr float kScreenMargin = 8, kBubbleGap = 8, kTailInset = 24;
+  // How far the show and hide motions of a text or emoji bubble swell it past full size, about its point;
+  // the window's edges hold a face at this size.
+  static constexpr float kShowPeak = 1.05f;
   // A button larger than this share of the screen is a pop-up's backdrop, not one a bubble keeps off;
   // off the others a bubble keeps kButtonGap more than off another bubble, so the two never read as one.
   static constexpr float kBackdropShare = 0.5f, kButtonGap = 8;

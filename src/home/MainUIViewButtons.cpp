@@ -230,10 +230,23 @@ void MainUIViewLogic::_UpdatePlayGameExchangeIcon(int, const engine::EventData&)
   if (engine::GameObject* d = ExchangeDouble.Get()) d->SetActive(m.exchangeModel->DoubleLeafIsBuy());
 }
 
-std::vector<engine::Rect> MainUIViewLogic::ButtonScreenAreas() {
+namespace {
+// The open home screen on the view stack, if any.
+const MainUIViewLogic* OpenHome() {
   const MainUIViewLogic* home = nullptr;
   for (const auto& h : Orv::ViewManager::Instance().GetViewLogicList())
     if (auto* v = dynamic_cast<const MainUIViewLogic*>(h.Get()); v && !v->IsClosed()) home = v;
+  return home;
+}
+}  // namespace
+
+bool MainUIViewLogic::ButtonsPutAway() {
+  const MainUIViewLogic* home = OpenHome();
+  return home && !home->m_SubVisible;
+}
+
+std::vector<engine::Rect> MainUIViewLogic::ButtonScreenAreas() {
+  const MainUIViewLogic* home = OpenHome();
   std::vector<engine::Rect> out;
   if (!home || !home->m_SubVisible) return out;
   std::vector<const engine::GameObject*> buttons;

@@ -159,6 +159,8 @@ class MainUIViewLogic : public Orv::BaseViewLogic {
   // (play, tasks, dress-up, skins, staff) and the side icons, those drawn now (not shrunk away); empty
   // while no home screen is shown. The town keeps its slots' buttons out of them.
   static std::vector<engine::Rect> ButtonScreenAreas();
+  // Whether the open home screen has its buttons put away (a window or a story over it); false without one.
+  static bool ButtonsPutAway();
   // MAIN_COLLECT_ANI: the list of flying objects lands on the play button's grandparent, 0.1 s later.
   void OnCollectAni(int tag, const engine::EventData& data);
   void PlayCollectFly(std::vector<engine::Handle<engine::Transform>> list);

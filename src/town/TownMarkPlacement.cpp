@@ -49,6 +49,9 @@ void TownMarkPlacement::Place(engine::GameObject& mark, const Rules& rules) {
   engine::Transform& t = mark.transform();
   // A place set by anyone else (its owner showing it again, an animation) is its new rest.
   if (!moved_ || t.localPosition() != placed_) rest_ = t.localPosition();
+  // While a window (or a story) has the home's buttons put away the mark keeps the place it last had:
+  // it would jump back over a hidden icon's place under the window's mask, and out again as it closes.
+  else if (MainUIViewLogic::ButtonsPutAway()) return;
   engine::Camera* cam = TownCamera::Instance().m_camera();
   if (!cam || !t.parent() || engine::Screen::height() <= 0) return;
   t.set_localPosition(rest_);

@@ -3,8 +3,9 @@
 // home screen's buttons and the top bar are drawn over the town and would hide a mark: while the mark's
 // point is in the town camera's view it is kept below the top bar and moved just clear of each button it
 // meets (up, or sideways where that is the shorter way), and a mark that asks for it is also kept whole
-// inside the view. Back at its place once it fits there again. Its owner calls Place once a frame, after
-// everything else has moved it.
+// inside the view. Back at its place once it fits there again. While the home's buttons are put away (a
+// window or a story over the home) a mark it has placed stays where it is. Its owner calls Place once a
+// frame, after everything else has moved it.
 #include "engine/render/Camera.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/MathTypes.h"

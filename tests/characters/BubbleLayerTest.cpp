@@ -264,7 +264,8 @@ TEST_F(BubbleLayerTest, ALeftHandBubbleMirrorsItsBackgroundAndKeepsItsTextReadab
 }
 
 // A bubble over a character near the screen's edge slides in just far enough that its background is
-// inside the screen (its speaker still under it); one well inside stays where its speaker puts it.
+// inside the screen (its speaker still under it), and stays on it while it swells as it pops up; one well inside
+// stays where its speaker puts it.
 TEST_F(BubbleLayerTest, ABubbleAtTheScreensEdgeIsKeptInside) {
   struct Case {
     const char* name;
@@ -286,18 +287,24 @@ TEST_F(BubbleLayerTest, ABubbleAtTheScreensEdgeIsKeptInside) {
     EXPECT_EQ(put.y, asked.y);
     EXPECT_EQ(put.x != asked.x, c.moves);
     b.transform().set_localPosition(put);
-    engine::Vector3 corners[4];
-    b.bubble_bg->rectTransform()->GetWorldCorners(corners);
-    const engine::Transform& holder = *b.transform().parent();
-    float left = 1e9f, right = -1e9f;
-    for (const engine::Vector3& w : corners) {
-      const float x = holder.InverseTransformPoint(w).x;
-      left = std::min(left, x);
-      right = std::max(right, x);
+    // Inside by the margin at full size, and still wholly on the screen at the top of its pop-up swell,
+    // which grows it about its point.
+    for (const float scale : {1.0f, BubbleViewLogic::kShowPeak}) {
+      SCOPED_TRACE(scale);
+      b.transform().set_localScale({scale, scale, 1});
+      engine::Vector3 corners[4];
+      b.bubble_bg->rectTransform()->GetWorldCorners(corners);
+      const engine::Transform& holder = *b.transform().parent();
+      float left = 1e9f, right = -1e9f;
+      for (const engine::Vector3& w : corners) {
+        const float x = holder.InverseTransformPoint(w).x;
+        left = std::min(left, x);
+        right = std::max(right, x);
+      }
+      const float half = scale == 1.0f ? 320 - BubbleViewLogic::kScreenMargin : 320;
+      EXPECT_GE(left, -half - 0.5f);
+      EXPECT_LE(right, half + 0.5f);
     }
-    const float half = 320 - BubbleViewLogic::kScreenMargin;
-    EXPECT_GE(left, -half - 0.5f);
-    EXPECT_LE(right, half + 0.5f);
     view_->CollectBubble(&b);
   }
 }

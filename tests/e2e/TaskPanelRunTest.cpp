@@ -5,6 +5,7 @@
 // area chest left waiting opens from the panel the button opened, and the panel is back after its claim.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <vector>
@@ -20,6 +21,7 @@
 #include "engine/store/PlayerPrefs.h"
 #include "engine/ui/RectTransformUtility.h"
 #include "home/MainUIViewLogic.h"
+#include "home/TopUIViewLogic.h"
 #include "home/TaskView_openbox_nodeLogic.h"
 #include "player/ItemDataModel.h"
 #include "story/VxStoryEngine.h"
@@ -174,6 +176,32 @@ TEST_F(TaskPanelRunTest, TheFirstTaskIsStartedFromThePanelAndItsStoryRevealsItsS
   ASSERT_NE(panel, nullptr);
   EXPECT_EQ(ListedTasks(*panel), (std::vector<int>{1002, 1003, 1})) << "the same tasks after a restart";
   engine::PlayerPrefs::UseMemory(true);
+}
+
+// The open panel stands under the top bar: none of the bar's buttons shown with it (the back button, the
+// counters) reaches down over the panel's frame.
+TEST_F(TaskPanelRunTest, ThePanelStandsClearBelowTheTopBarsButtons) {
+  WritePreparedHome();
+  MainUIViewLogic* home = ToHome();
+  ASSERT_NE(home, nullptr);
+  TaskViewLogic* panel = OpenPanel(*home);
+  ASSERT_NE(panel, nullptr);
+  engine::Transform* frame = panel->transform().Find("Panel");
+  ASSERT_TRUE(frame && frame->gameObject().rectTransform());
+  engine::Vector3 c[4];
+  frame->gameObject().rectTransform()->GetWorldCorners(c);
+  const float panelTop = std::max(c[1].y, c[2].y);
+  TopUIViewLogic* bar = OpenView<TopUIViewLogic>();
+  ASSERT_NE(bar, nullptr);
+  int shown = 0;
+  for (const auto& button : {bar->nodes.BackNode, bar->nodes.StarNode, bar->nodes.MoneyNode, bar->nodes.GoldNode}) {
+    const engine::Button* b = button.Get();
+    if (!b || !b->gameObject().activeInHierarchy()) continue;
+    ++shown;
+    b->gameObject().rectTransform()->GetWorldCorners(c);
+    EXPECT_GT(std::min(c[0].y, c[3].y), panelTop) << b->gameObject().name() << " reaches down over the panel";
+  }
+  EXPECT_EQ(shown, 4) << "the back button and the three counters stand over the open panel";
 }
 
 // The Tasks button pressed while an area's chest still waits (the game was left before it showed): the

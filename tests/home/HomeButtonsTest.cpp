@@ -834,6 +834,34 @@ TEST_F(HomeButtonsTest, ALockedAreasSignKeepsOutOfTheHomesIcons) {
   EndTownEye();
 }
 
+// A window that puts the home's buttons away (the quit question, a shop) leaves a locked area's sign where
+// it stood clear of them: it does not jump back over the hidden icon's place under the window's mask, and
+// it is still clear of the icon once the buttons come back.
+TEST_F(HomeButtonsTest, ALockedAreasSignStaysPutWhileAWindowHasTheButtonsAway) {
+  ASSERT_TRUE(home->LoadMainUIButton(MainUIButtonType::MailBtn_position_Right));
+  engine::GameObject& mail = *home->systemButtonMap[MainUIButtonType::MailBtn_position_Right];
+  mail.SetActive(true);
+  Step(20);
+  engine::Camera& cam = TownEye();
+  engine::GameObject& map = engine::GameObject::Create("TownMap_1");
+  engine::GameObject& lock = LockSign(map, "Lock_3", 1003);
+  const engine::Rect iconBox = ButtonBox(mail);
+  const engine::Vector3 world = cam.ScreenToWorldPoint({iconBox.xMin() + 20, iconBox.center().y, 0});
+  lock.transform().set_localPosition({world.x, world.y, 0});
+  Step(1);
+  const engine::Vector3 clear = lock.transform().position();
+  ASSERT_GT(engine::Vector3::Distance(clear, {world.x, world.y, 0}), 0.01f) << "moved clear of the mail icon";
+  engine::GameObject& window = engine::GameObject::Create("Window");
+  MainUIViewLogic::PushSub(MainUIViewSubCell(&window, MainUIInfoType::EMPTY));
+  Step(60);
+  ASSERT_FALSE(home->m_SubVisible) << "the buttons are away";
+  EXPECT_LT(engine::Vector3::Distance(lock.transform().position(), clear), 1e-4f) << "the sign stays where it stood";
+  MainUIViewLogic::PopSub(&window);
+  Step(60);
+  EXPECT_FALSE(Meet(ScreenBox(cam, Drawn(lock)), ButtonBox(mail))) << "clear of the mail icon again";
+  EndTownEye();
+}
+
 // A slot's build clock (the plate over its scaffold that a tap hurries) that the camera brings under the
 // fan-page button, the recipe button or the Play button is moved just clear of every home button and can
 // be tapped; clear of them all it stays over its slot.

@@ -679,8 +679,10 @@ def task_view():
     story = node("areaStoryNode", rect((0, 0), (900, 1200)), [{"type": "AreaStoryViewLogic"}], [
         node("StoryGiftNode", rect((0, 520), (800, 60)), [], [node("Text", rect((0, 0), (780, 60)), [text("", 28)])])],
         active=False)
-    panel_rect = rect((0, 0), (1000, 1560))
-    panel_rect["scale"] = [0.6, 0.6, 1]  # drawn at 1000 x 1560, shown on the 640 x 1136 design screen
+    # Drawn at 1000 x 1560, shown on the 640 x 1136 design screen; set a little below the middle, so its top
+    # stands clear under the top bar's back button and counters, which stay up while the panel is open.
+    panel_rect = rect((0, -12), (1000, 1560))
+    panel_rect["scale"] = [0.6, 0.6, 1]
     panel = node("Panel", panel_rect, [image("ui_pop_panel", "#FFF3D6FF", True)], [
         # The player's stars and coins, each after its icon.
         node("PropIcon", rect((-400, 720), (60, 60)), [image("icon_star")]),
