@@ -334,16 +334,19 @@ std::string StaticDataManager::GetUserNameByRandom(bool isFemale, int kind) {
     engine::Debug::LogError("获取角色随机名字列表失败");
     return {};
   }
+  // A row holding a male and a female form ("Jonah|Juniper") is told from the current name by the form it
+  // gives, so the row that holds the current name can still give the other form.
+  const auto form = [pet, isFemale](const std::string& value) {
+    if (pet) return value;
+    const auto parts = engine::Strings::Split(value, '|');
+    if (parts.size() != 2) return value;
+    if (isFemale) return parts[1];
+    return engine::Random::Range(0, 100) > 60 ? parts[1] : parts[0];
+  };
   std::string name = current;
-  for (int draws = 0; name == current && draws < 11; ++draws) {
-    const auto& row = table.list[static_cast<size_t>(engine::Random::Range(0, static_cast<int32_t>(table.list.size())))];
-    name = row.value;
-  }
-  if (pet) return name;
-  const auto parts = engine::Strings::Split(name, '|');
-  if (parts.size() != 2) return name;
-  if (isFemale) return parts[1];
-  return engine::Random::Range(0, 100) > 60 ? parts[1] : parts[0];
+  for (int draws = 0; name == current && draws < 11; ++draws)
+    name = form(table.list[static_cast<size_t>(engine::Random::Range(0, static_cast<int32_t>(table.list.size())))].value);
+  return name;
 }
 
 bool StaticDataManager::CheckNameLimit(const std::string& nickname) {

@@ -69,7 +69,11 @@ void Self::OnInputChange(const std::string& text) {
 }
 
 void Self::OnClickRandom() {
-  OnInputChange(StaticDataManager::GetInstance().GetUserNameByRandom(false, 0));
+  // A draw of the name already in the field would read as a dead button: draw again, a few times at most.
+  std::string name;
+  for (int draws = 0; draws < 5 && (draws == 0 || name == fieldText); ++draws)
+    name = StaticDataManager::GetInstance().GetUserNameByRandom(false, 0);
+  OnInputChange(name);
   ++m_UseRandomNum;
 }
 

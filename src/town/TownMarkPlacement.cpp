@@ -93,8 +93,11 @@ void TownMarkPlacement::ClearOfHomeButtons(const engine::Camera& cam, const engi
   }
   const engine::Vector3 size = box.size();
   float x0 = box.min().x + shift.x, y0 = box.min().y + shift.y;
+  // Closer to a button than the margin counts as meeting it (a label just beside a button reads as stuck
+  // to it); the small give keeps a mark set exactly at the margin from meeting by rounding.
+  const float near = std::max(0.0f, margin * 0.99f);
   const auto meets = [&](const std::array<float, 4>& b, float x, float y) {
-    return x < b[2] && b[0] < x + size.x && y < b[3] && b[1] < y + size.y;
+    return x < b[2] + near && b[0] - near < x + size.x && y < b[3] + near && b[1] - near < y + size.y;
   };
   const auto meetsAny = [&](float x, float y) {
     return std::any_of(buttons.begin(), buttons.end(), [&](const auto& b) { return meets(b, x, y); });

@@ -410,9 +410,27 @@ TEST_F(StaticDataManagerTest, RandomNames) {
     EXPECT_EQ(m.GetUserNameByRandom(false, 1), "Pepper");
     EXPECT_EQ(m.GetUserNameByRandom(false, 0), "Tove");
   }
+  // A pair is told from the current name by the form it gives: the row of "Juniper" may give her again,
+  // and is then drawn past.
+  Write("Config/CharacterName_en.json", R"({"list":[{"id":1,"value":"Jonah|Juniper"},{"id":2,"value":"Mara"}]})");
+  ResMgr::Instance().RemoveUnusedRes();
+  m.ReloadLanguage();
+  user.set_UserName("Juniper");
+  struct Pair {
+    bool female;
+    std::vector<uint32_t> draws;  // row, then the form of a pair for a male draw
+    const char* name;
+  } pairs[] = {{false, {0, 99, 1}, "Mara"}, {true, {0, 1}, "Mara"}, {false, {0, 0}, "Jonah"}};
+  for (const auto& c : pairs) {
+    size_t next = 0;
+    engine::Random::Inject([&] { return next < c.draws.size() ? c.draws[next++] : 1u; });
+    EXPECT_EQ(m.GetUserNameByRandom(c.female, 0), c.name) << c.female;
+  }
+  engine::Random::Inject({});
   Write("Config/CharacterName_en.json", R"({"list":[{"id":1,"value":"Mara"}]})");
   ResMgr::Instance().RemoveUnusedRes();
   m.ReloadLanguage();
+  user.set_UserName("Mara");
   EXPECT_EQ(m.GetUserNameByRandom(false, 0), "Mara") << "after 11 draws the current name is accepted";
 
   Write("Config/CharacterName_en.json", R"({"list":[]})");

@@ -8,6 +8,9 @@
 #include <algorithm>
 
 #include "core/CallTrace.h"
+#include "core/INameLanguageVO.h"
+#include "core/StaticDataManager.h"
+#include "engine/base/Random.h"
 #include "home/RewardViewsTest.h"
 #include "player/UserDataModel.h"
 #include "server/ServerManager.h"
@@ -128,6 +131,46 @@ TEST_F(ChangeCharacterInfoViewTest, ThePortraitsStandInTheGridsColumnsAndTheGrid
   }
   const float gridRight = list.first + 3 * column + 120 * unit;
   EXPECT_NEAR((list.first + gridRight) / 2, (panel.first + panel.second) / 2, unit);
+}
+
+// The name row reads label, field, dice from left to right, none over the next, so the field's end and its
+// text are not drawn under the dice.
+TEST_F(ChangeCharacterInfoViewTest, TheNameRowsPartsStandSideBySide) {
+  View* v = OpenEditor();
+  ASSERT_NE(v, nullptr);
+  Step(2);
+  engine::Canvas::ForceUpdateCanvases();
+  auto box = [](engine::RectTransform* r) {
+    engine::Vector3 c[4];
+    r->GetWorldCorners(c);
+    return std::pair<float, float>{c[0].x, c[2].x};
+  };
+  const auto label = box(v->NameLabel->rectTransform());
+  const auto field = box(v->NameText->transform().parent()->gameObject().rectTransform());
+  const auto dice = box(v->RandomBtn->gameObject().rectTransform());
+  const auto panel = box(v->ContentBg->rectTransform());
+  EXPECT_LE(label.second, field.first) << "label and field";
+  EXPECT_LE(field.second, dice.first) << "field and dice";
+  EXPECT_LE(dice.second, panel.second) << "the dice inside the panel";
+}
+
+// Each tap of the dice shows another name: a draw that gives the name the field shows now is drawn past.
+TEST_F(ChangeCharacterInfoViewTest, EachTapOfTheDiceChangesTheNameShown) {
+  User().set_UserName("Ann");
+  View* v = OpenEditor();
+  ASSERT_NE(v, nullptr);
+  // The draws pick the first row and its first form, and after the fourth draw the second row.
+  int draws = 0;
+  engine::Random::Inject([&] { return static_cast<uint32_t>(++draws > 4 ? 1 : 0); });
+  v->OnClickRandom();
+  const auto& rows = StaticDataManager::GetInstance().CharacterNameMap;
+  ASSERT_TRUE(rows && rows->list.size() > 1) << "the name table";
+  const std::string first = v->fieldText;
+  EXPECT_FALSE(first.empty());
+  v->OnClickRandom();
+  engine::Random::Inject({});
+  EXPECT_NE(v->fieldText, first);
+  EXPECT_FALSE(v->fieldText.empty());
 }
 
 TEST_F(ChangeCharacterInfoViewTest, ConfirmStoresAndQueuesOnlyWhatChanged) {

@@ -799,6 +799,14 @@ TEST_F(HomeButtonsTest, ALockedAreasSignKeepsOutOfTheHomesIcons) {
   engine::GameObject& lock = LockSign(map, "Lock_3", 1003);
   engine::GameObject& bird = LockSign(map, "Bird_1", 0);
   const float w = static_cast<float>(engine::Screen::width()), h = static_cast<float>(engine::Screen::height());
+  // The sign keeps its margin (8 design pixels) from every button, also where it does not overlap one.
+  const float margin = SimplePolygonTouchMono::kButtonMargin * h / static_cast<float>(Orv::Display::DesignHeight);
+  const auto grown = [&](engine::Rect r) { return engine::Rect{r.xMin() - margin + 0.5f, r.yMin() - margin + 0.5f, r.xMax() - r.xMin() + 2 * margin - 1, r.yMax() - r.yMin() + 2 * margin - 1}; };
+  // How far the sign's drawn box reaches right of its place, measured where nothing is near.
+  const engine::Vector3 middle = cam.ScreenToWorldPoint({w / 2, h / 2, 0});
+  lock.transform().set_localPosition({middle.x, middle.y, 0});
+  Step(1);
+  const float reachRight = ScreenBox(cam, Drawn(lock)).xMax() - w / 2;
   for (const engine::GameObject* icon : icons) {
     const engine::Rect iconBox = ButtonBox(*icon);
     struct Case {
@@ -809,6 +817,7 @@ TEST_F(HomeButtonsTest, ALockedAreasSignKeepsOutOfTheHomesIcons) {
         {icon->name() + ": on it", iconBox.center(), true},
         {icon->name() + ": its label on the icon's lower edge", {iconBox.center().x, iconBox.yMin() + 30}, true},
         {icon->name() + ": near its left edge", {iconBox.xMin() + 20, iconBox.center().y}, true},
+        {icon->name() + ": beside its left edge, closer than the margin", {iconBox.xMin() - 2 - reachRight, iconBox.center().y}, true},
         {"in the middle of the view", {w / 2, h / 2}, false},
     };
     for (const Case& c : cases) {
@@ -817,8 +826,8 @@ TEST_F(HomeButtonsTest, ALockedAreasSignKeepsOutOfTheHomesIcons) {
       for (engine::GameObject* target : {&lock, &bird}) target->transform().set_localPosition({world.x, world.y, 0});
       Step(1);
       const engine::Rect box = ScreenBox(cam, Drawn(lock));
-      for (const engine::Rect& area : MainUIViewLogic::ButtonScreenAreas()) EXPECT_FALSE(Meet(box, area)) << "a button over the sign";
-      EXPECT_FALSE(Meet(box, iconBox)) << "the icon over the sign";
+      for (const engine::Rect& area : MainUIViewLogic::ButtonScreenAreas()) EXPECT_FALSE(Meet(box, grown(area))) << "a button at the sign";
+      EXPECT_FALSE(Meet(box, grown(iconBox))) << "the icon at the sign";
       EXPECT_GE(box.xMin(), 0);
       EXPECT_LE(box.xMax(), w) << "whole on the screen";
       const float moved = engine::Vector3::Distance(lock.transform().position(), {world.x, world.y, 0});

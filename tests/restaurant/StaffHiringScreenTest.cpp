@@ -456,13 +456,32 @@ TEST_F(StaffHiringScreenViewTest, EachOccupationNameReadsOnItsPlateOpenOrLocked)
   }
 }
 
-TEST_F(StaffHiringScreenViewTest, EachRoomsBonusEndsOnItsPlate) {
+// A room's name ("Open-Air Restaurant") reads whole on one line of its plate (not wrapped into a box one
+// line high, which showed its first word alone), and its bonus ends on the plate.
+TEST_F(StaffHiringScreenViewTest, EachRoomsNameAndBonusReadOnItsPlate) {
   NpcEmployNpcSlotViewLogic* screen = OpenScreen();
   ASSERT_NE(screen, nullptr);
   NpcEmployRestaurantItemLogic* town1 = Row(*screen, 1);
   ASSERT_NE(town1, nullptr);
   NpcEmployNpcSlotTableLogic* track = town1->RestaurantNpcSlotTableLogic.Get();
-  ASSERT_NE(track, nullptr);
+  ASSERT_TRUE(track && track->Parent_title.Get());
+  const engine::Transform& titles = track->Parent_title->transform();
+  ASSERT_GT(titles.childCount(), 0u);
+  for (size_t i = 0; i < titles.childCount(); ++i) {
+    engine::Transform* plateNode = titles.GetChild(i);
+    engine::Transform* textNode = plateNode->Find("Text");
+    ASSERT_NE(textNode, nullptr);
+    auto* name = textNode->gameObject().GetComponent<engine::Text>();
+    ASSERT_NE(name, nullptr);
+    SCOPED_TRACE(name->text);
+    const engine::RectTransform& box = *textNode->gameObject().rectTransform();
+    const float width = name->preferredWidth();
+    EXPECT_TRUE(name->horizontalOverflow == engine::HorizontalWrapMode::Overflow || width <= box.rect().width)
+        << "wrapped into a box of one line";
+    const float plateHalf = plateNode->gameObject().rectTransform()->rect().width / 2;
+    EXPECT_GE(box.localPosition().x - width / 2, -plateHalf) << "starts before the plate";
+    EXPECT_LE(box.localPosition().x + width / 2, plateHalf) << "ends past the plate";
+  }
   auto check = [&] {
     ASSERT_FALSE(track->lbRoomTimeDic.empty());
     for (const auto& [room, label] : track->lbRoomTimeDic) {

@@ -573,8 +573,10 @@ def slot_info():
 
 def slot_table():
     logic = "NpcEmployNpcSlotTableLogic"
+    room_name = text("", 26, WHITE)
+    room_name["fields"]["horizontalOverflow"] = 1  # one line, however long the name: the plate grows to it
     title = node("roomTitle", rect((0, 0), (360, 56)), [image("ui_npcEmploy_track_room")], [
-        node("Text", rect((-20, 0), (260, 44)), [text("", 26, WHITE)]),
+        node("Text", rect((-20, 0), (260, 44)), [room_name]),
         node("time_icon", rect((120, -3), (36, 36)), [image("ui_npcEmploy_track_time")], [
             node("lbTime", rect((58, 0), (70, 36)), [text("", 24, WHITE, 3)])])], active=False)
     templates = [

@@ -19,7 +19,7 @@ class TextMesh : public Renderer {
 
   // World height of one line.
   float LineHeight() const { return static_cast<float>(fontSize) * characterSize / 100.0f; }
-  // An estimate (0.6 em a character): the renderer measures the real run.
+  // Centred on the object, as wide as the run the renderer draws in its face (FontLibrary).
   Bounds LocalBounds() const override;
 
   YELVO_FIELDS(TextMesh, Renderer, text, fontSize, characterSize, bold, color)

@@ -6,8 +6,10 @@
 #include "engine/render/SortingLayer.h"
 #include "engine/render/SpriteCatalog.h"
 #include "engine/render/SpriteRenderer.h"
+#include "engine/render/TextMesh.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Layout.h"
+#include "engine/ui/FontLibrary.h"
 #include "engine/ui/Image.h"
 #include "support/EngineTest.h"
 
@@ -74,6 +76,24 @@ TEST_F(RenderObjectsTest, SpriteRendererSizeIsPixelsOverOneHundred) {
   sr.drawMode = SpriteDrawMode::Sliced;
   sr.set_size({3, 1});
   EXPECT_EQ(sr.size(), (Vector2{3, 1}));
+}
+
+// A world label's box is as wide as the run drawn for it (what keeps a town sign clear of the home's
+// buttons measures this box), narrow letters and wide ones alike, centred on its object.
+TEST_F(RenderObjectsTest, ATextMeshBoxHoldsTheRunItDraws) {
+  GameObject& go = GameObject::Create("Label");
+  go.transform().set_position({3, 1, 0});
+  auto& label = go.AddComponent<TextMesh>();
+  label.fontSize = 28;
+  for (const char* text : {"Locked", "Soon", "iiii", "WWWW"}) {
+    SCOPED_TRACE(text);
+    label.text = text;
+    const float drawn = static_cast<float>(FontLibrary::MeasureWidth("", 100, true, false, text)) / 100 * label.LineHeight();
+    const Bounds b = label.bounds();
+    EXPECT_NEAR(b.size().x, drawn, 0.03f * drawn);
+    EXPECT_NEAR(b.center.x, 3, 1e-4f);
+    EXPECT_NEAR(b.size().y, label.LineHeight(), 1e-4f);
+  }
 }
 
 TEST_F(RenderObjectsTest, MaterialsFromShadersAndOwnCopies) {
