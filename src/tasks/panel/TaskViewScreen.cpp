@@ -5,7 +5,9 @@
 #include "engine/scene/RectTransform.h"
 #include "engine/tween/Sequence.h"
 #include "engine/tween/Tweens.h"
+#include "engine/ui/Graphic.h"
 #include "engine/ui/LayoutGroup.h"
+#include "engine/ui/LayoutRebuilder.h"
 #include "engine/ui/Text.h"
 #include "player/LocalizedLang.h"
 #include "tasks/panel/EventTaskItemLogic.h"
@@ -255,6 +257,10 @@ void TaskViewLogic::EnterAnimation(engine::Action onComplete) {
     seq.Insert(0.4f + 0.1f * static_cast<float>(i), engine::tween::DOAnchorPosY(*tab, restY, 0.3f));
   }
   if (Orv::ListView* list = scrollView.Get()) {
+    // Rows bound just now are placed by the list's own layout at its next pass, which would put them
+    // back at their rest before their slide: lay the list out first, so the rest read here is the rest.
+    if (engine::LayoutGroup* content = list->_content.Get())
+      if (engine::RectTransform* rt = content->rectTransform()) engine::LayoutRebuilder::ForceRebuildLayoutImmediate(*rt);
     for (int i = 0; i < list->ItemCount(); ++i) {
       engine::GameObject* row = list->GetItem(i);
       engine::RectTransform* r = Rect(row);
@@ -263,7 +269,9 @@ void TaskViewLogic::EnterAnimation(engine::Action onComplete) {
       Orv::GlimmerixTools::SetUIOpacity(row, 0);
       r->set_anchoredPosition({restX - 431.8f, r->anchoredPosition().y});  // 261.8 - (-170): the slide's length
       const float at = 0.3f + 0.1f * static_cast<float>(i);
-      if (auto* fade = Orv::GlimmerixTools::UIDOFade(row, 1, 0.4f, engine::tween::Ease::Linear)) seq.Insert(at, *fade);
+      // Each part's fade waits on the sequence: a fade left to start by itself would show the row at once.
+      for (engine::Graphic* part : row->GetComponentsInChildren<engine::Graphic>(true))
+        seq.Insert(at, engine::tween::DOFade(*part, 1, 0.4f).SetEase(engine::tween::Ease::Linear));
       seq.Insert(at, engine::tween::DOAnchorPosX(*r, restX, 0.4f).SetEase(engine::tween::Ease::OutBack));
     }
   }

@@ -484,6 +484,40 @@ TEST_F(TaskViewLayoutTest, TheBarAnimatesOnALaterEntryAndTheRowsSlideIn) {
   EXPECT_FALSE(sparks.gameObject().activeSelf()) << "and hidden 1.2 s later";
 }
 
+// Until its turn (0.3 s, 0.1 s apart) every part of a row stays transparent: no picture or label of it
+// shows at the row's place before it slides in. So on the first entry and on a later one.
+TEST_F(TaskViewLayoutTest, EveryPartOfARowWaitsForItsTurnToFadeIn) {
+  Hold({{101, S::COMPLETE}, {102, S::STOP}, {103, S::STOP}});
+  auto opacities = [](engine::GameObject* row) {
+    std::vector<float> out;
+    for (engine::Graphic* g : row->GetComponentsInChildren<engine::Graphic>(true)) out.push_back(g->color.a);
+    return out;
+  };
+  for (const char* entry : {"first", "later"}) {
+    SCOPED_TRACE(entry);
+    TaskViewLogic* panel = Open();
+    ASSERT_NE(panel, nullptr);
+    ASSERT_EQ(panel->scrollView->ItemCount(), 2);
+    std::vector<float> xs;
+    Step(2);  // 0.2 s
+    for (int i = 0; i < 2; ++i) {
+      engine::GameObject* row = panel->scrollView->GetItem(i);
+      xs.push_back(row->rectTransform()->anchoredPosition().x);
+      const std::vector<float> alpha = opacities(row);
+      ASSERT_GT(alpha.size(), 1u);
+      for (size_t g = 0; g < alpha.size(); ++g) EXPECT_FLOAT_EQ(alpha[g], 0.0f) << "row " << i << " part " << g;
+    }
+    Step(15);
+    for (int i = 0; i < 2; ++i) {
+      engine::GameObject* row = panel->scrollView->GetItem(i);
+      for (float a : opacities(row)) EXPECT_FLOAT_EQ(a, 1.0f) << "row " << i;
+      EXPECT_LT(xs[i], row->rectTransform()->anchoredPosition().x - 400) << "row " << i << " waits left of its place";
+    }
+    panel->OnExit();
+    Step(2);
+  }
+}
+
 // The tab looks rise into the bar from 0.4 s, 0.1 s apart, 0.3 s each, the task tab from further down;
 // an entry started again halfway (the task tab's button) brings them back to the same rest.
 TEST_F(TaskViewLayoutTest, TheTabsRiseInOneAfterAnother) {
