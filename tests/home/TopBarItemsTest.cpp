@@ -32,6 +32,7 @@
 #include "home/HomeTest.h"
 #include "home/TopUIViewLogic.h"
 #include "player/ItemDataModel.h"
+#include "support/SpritePixels.h"
 
 namespace yelvo::test {
 namespace {
@@ -382,7 +383,17 @@ TEST_F(TopBarItemsTest, AStoryRequestCarriesNoAddStateOrTitle) {
   EXPECT_EQ(top->m_AllTitleList.size(), 1u);
 }
 
-// Drawn over a screen's ground, the title's dark rim leaves the counters of its letters open: the ground
+// The screens that name themselves in the bar are light where the title stands (the pizza shop's cream
+// panel, the ice cream van's pink): the title's own ink reads on them without its rim.
+TEST_F(TopBarItemsTest, TheTitleReadsOnTheLightScreensItNames) {
+  const engine::Text& text = *top->nodes.textTitle.Get();
+  for (const char* sprite : {"ui_takeaway_panel", "ui_dining_car_screen_bg"}) {
+    SCOPED_TRACE(sprite);
+    EXPECT_GE(ContrastRatio(text.color, SpriteMeanColour(sprite)), 4.5f);
+  }
+}
+
+// Drawn over a screen's ground, the title's rim leaves the counters of its letters open: the ground
 // that shows inside the bowls of "P" and "a" and the eyes of "e" without the rim still shows with it, a
 // sixth of it at least (a rim too wide for the letters fills them in).
 TEST_F(TopBarItemsTest, TheTitlesRimLeavesItsLettersOpen) {
@@ -398,7 +409,7 @@ TEST_F(TopBarItemsTest, TheTitlesRimLeavesItsLettersOpen) {
   ground.AddComponent<engine::Image>().color = engine::Color{40 / 255.0f, 200 / 255.0f, 40 / 255.0f, 1};
   engine::Text& text = *top->nodes.textTitle.Get();
   auto* rim = text.gameObject().GetComponent<engine::Outline>();
-  ASSERT_NE(rim, nullptr) << "the title has a dark rim";
+  ASSERT_NE(rim, nullptr) << "the title has a rim";
   // The ground pixels in the title's box, the box's edge at the frame's pixels.
   auto groundIn = [&](std::vector<char>& mask, int& w, int& h) {
     engine::Canvas::ForceUpdateCanvases();
