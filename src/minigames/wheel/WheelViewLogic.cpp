@@ -533,6 +533,9 @@ void WheelViewLogic::PlayFlyAnim() {
       if (copy) {
         copy->transform().set_position(cell->transform().position());
         if (engine::Transform* label = copy->transform().Find("lbReward")) label->set_localPosition({48, -40, 0});
+        // The cell shows the slot's count; the copy shows what was paid (twice it after a video).
+        if (auto* item = copy->GetComponent<WheelItemLogic>())
+          if (engine::Text* count = item->lbNum.Get()) count->set_text("x" + std::to_string(rewardNum));
         engine::Destroy(copy, 1.0f);  // the home screen's flight takes 0.1 s + 0.8 s and leaves it where it lands
       }
       Orv::EventManager::Instance().DispatchEvent(UserEventType::MAIN_COLLECT_ANI,

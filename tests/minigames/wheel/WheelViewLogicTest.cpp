@@ -417,6 +417,38 @@ TEST_F(WheelViewLogicTest, GrantsPerButtonAndTheSkinIsGrantedWithoutTheHomeScree
   EXPECT_FALSE(Models().cosplayDataModel->isCosplayLock(301, 7));
 }
 
+// A doubled booster flies as a copy of its cell: the copy's count is what was paid, twice the cell's.
+TEST_F(WheelViewLogicTest, ADoubledBoostersFlyingCopyShowsWhatWasPaid) {
+  WheelViewLogic* v = Open();
+  ASSERT_NE(v, nullptr);
+  const engine::Callback<void(int, const engine::EventData&)> answer = engine::Callback<void(int, const engine::EventData&)>::Forever(
+      [](int, const engine::EventData& d) {
+        if (const engine::Action* a = d.AsAction()) (*a)();
+      },
+      "WheelViewLogicTest.Home");
+  Orv::EventManager::Instance().AddEventListener(UserEventType::SIGNIN_PROP_FLY, answer);
+  std::string shown;
+  Orv::EventManager::Instance().AddEventListener(
+      UserEventType::MAIN_COLLECT_ANI,
+      engine::Callback<void(int, const engine::EventData&)>::Forever(
+          [&shown](int, const engine::EventData& d) {
+            const engine::EventData::List& list = d.AsList();
+            auto* copy = list.empty() ? nullptr : list[0].As<engine::GameObject>();
+            auto* cell = copy ? copy->GetComponent<WheelItemLogic>() : nullptr;
+            if (engine::Text* text = cell ? cell->lbNum.Get() : nullptr) shown = text->text;
+          },
+          "WheelViewLogicTest.Fly"));
+  const int hints = Items().GetItemNum(2002);
+  draws_ = {1};  // one hint
+  v->onClickSpin();
+  SpinToStop(*v);
+  v->GiveReward(true, false);
+  EXPECT_EQ(Items().GetItemNum(2002), hints + 2);
+  EXPECT_EQ(shown, "x2");
+  Frames(80);
+  Orv::EventManager::Instance().RemoveEventListener(UserEventType::SIGNIN_PROP_FLY, answer);
+}
+
 // "Double it!" on the desktop with no video (the test advert network's default): the no-video toast shows
 // for 2 s, nothing is paid, and claim and double stay for the player to use.
 TEST_F(WheelViewLogicTest, TheDoubleClaimWithNoVideoShowsTheToastAndKeepsTheButtons) {
