@@ -1,6 +1,8 @@
 // The home screen's event icons: the refresh walks them in a fixed order, an icon is made only while
 // the buttons show, and hidden icons leave their column.
 #include <algorithm>
+#include <cmath>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -318,6 +320,7 @@ TEST_F(HomeIconsTest, TheEventIconsCountDownPlatesAreOneDarkTone) {
   for (const B type : events) ASSERT_TRUE(home->ShowMainUIButton(type, true)) << MainUIButtonAssetName(type);
   Step(1);
   const engine::Color white{1, 1, 1, 1};
+  std::optional<engine::Color> first;
   for (const B type : events) {
     SCOPED_TRACE(MainUIButtonAssetName(type));
     const engine::Transform* plate = home->systemButtonMap.at(type)->transform().Find("timeBg");
@@ -329,6 +332,10 @@ TEST_F(HomeIconsTest, TheEventIconsCountDownPlatesAreOneDarkTone) {
     EXPECT_GE(ContrastRatio(white, ground), 7.0f) << "a light plate: " << ground.r << " " << ground.g << " " << ground.b;
     EXPECT_LE(std::max({ground.r, ground.g, ground.b}) - std::min({ground.r, ground.g, ground.b}), 0.25f)
         << "a coloured plate, not a dark neutral one";
+    // One tone for every icon: a plate a shade redder or greener than the others reads as another kind.
+    if (!first) first = ground;
+    EXPECT_LE(std::max({std::abs(ground.r - first->r), std::abs(ground.g - first->g), std::abs(ground.b - first->b)}), 0.05f)
+        << image->sprite.name() << " " << ground.r * 255 << " " << ground.g * 255 << " " << ground.b * 255;
   }
 }
 

@@ -172,7 +172,7 @@ def write_pictures():
     save(heap(96, 6, reel_gem), "ui_slotmachine_help_pay3")
     save(card(120, 120, (255, 236, 214), (206, 110, 90), r=20, width=5), "ui_slotmachine_icon_bg")
     save(machine(88), "ui_slotmachine_icon")
-    save(pill(120, 30, (90, 40, 40, 255), (60, 20, 20)), "ui_slotmachine_time_bg")
+    save(pill(120, 30, (90, 60, 40, 255), (60, 40, 20)), "ui_slotmachine_time_bg")
 
 
 # ---- layouts

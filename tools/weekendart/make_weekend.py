@@ -441,7 +441,7 @@ def icon():
                                   "iconSection_1": ref("iconSection_1", "Image"),
                                   "iconSection_2": ref("iconSection_2", "Image"),
                                   "iconSection_3": ref("iconSection_3", "Image")}}],
-        "children": pictures + [node("timeBg", rect((0, -44), (104, 28)), [image("ui_btn_round", "#5A3A1ECC")],
+        "children": pictures + [node("timeBg", rect((0, -44), (104, 28)), [image("ui_btn_round", "#5A3A1EFF")],
                                      [label("lbTime", "", (0, 1), (100, 24), 18, WHITE)])]}
 
 
