@@ -112,6 +112,7 @@ TEST_F(PopUpsTest, StarsMarkUpToTheChosenOneAndFiveOpenTheStore) {
 // desktop opens (the phone's store-app link as the store's web page), and a toast names it, since
 // nothing of it shows over the game. Nothing is refused, so no error is reported.
 TEST_F(PopUpsTest, EveryLinkAndMailOfThePopUpsReachesTheDesktopAndAToastNamesIt) {
+  LocalizedLang::InitLocalizationLang();  // the toasts' own wording, as the player reads it
   SDKManager& sdk = SDKManager::Instance();
   std::unique_ptr<NativeManager> kept = std::move(sdk.nativeManager);
   sdk.nativeManager = std::make_unique<NativeManager_Android>();  // the desktop's answers
@@ -135,7 +136,7 @@ TEST_F(PopUpsTest, EveryLinkAndMailOfThePopUpsReachesTheDesktopAndAToastNamesIt)
          v->onClickGoRate();
        },
        "https://yelvo.example/app?id=com.tessel.yelvo",
-       opened("yelvo.example/app?id=com.tessel.yelvo")},
+       opened("yelvo.example/app")},
       {"privacy", [&] { Open<GameSettingNewHelpViewLogic>(nullptr, Orv::ViewManager::ViewLayer::POP)->OnClickPrivacy(); },
        GameSettingNewHelpViewLogic::kPrivacy, opened("yelvo.example/privacy.html")},
       {"terms", [&] { Open<GameSettingNewHelpViewLogic>(nullptr, Orv::ViewManager::ViewLayer::POP)->onClickTermsService(); },
@@ -150,10 +151,10 @@ TEST_F(PopUpsTest, EveryLinkAndMailOfThePopUpsReachesTheDesktopAndAToastNamesIt)
       {"fan page",
        [&] {
          auto* fans = Open<FacebookFansViewLogic>(nullptr);
-         fans->url = "https://fans.yelvo.example/page";
+         fans->url = "https://fans.yelvo.example/pages/yelvo-town-friends";
          fans->OnClickPage();
        },
-       "https://fans.yelvo.example/page", opened("fans.yelvo.example/page")},
+       "https://fans.yelvo.example/pages/yelvo-town-friends", opened("fans.yelvo.example/pages/yelv...")},
       {"a mail's link",
        [&] {
          IMailVO mail;
@@ -184,6 +185,19 @@ TEST_F(PopUpsTest, EveryLinkAndMailOfThePopUpsReachesTheDesktopAndAToastNamesIt)
     for (const auto& h : Orv::ViewManager::Instance().GetViewLogicList())
       if (auto* tip = dynamic_cast<Orv::TipViewLogic*>(h.Get())) toasted = toasted || tip->TipLb->text == c.toast;
     EXPECT_TRUE(toasted) << c.toast;
+    // A link's toast reads as two lines, what took it and then the whole shown address: never an
+    // address broken over lines.
+    const std::string::size_type cut = c.toast.find('\n');
+    for (const auto& h : Orv::ViewManager::Instance().GetViewLogicList()) {
+      auto* tip = dynamic_cast<Orv::TipViewLogic*>(h.Get());
+      if (!tip || tip->TipLb->text != c.toast || cut == std::string::npos) continue;
+      const engine::TextLayout& laid = tip->TipLb->GetLayout();
+      EXPECT_EQ(laid.lines.size(), 2u);
+      std::string last;
+      for (const engine::TextRun& run : laid.runs)
+        if (run.line == static_cast<int>(laid.lines.size()) - 1) last += run.text;
+      EXPECT_EQ(last, c.toast.substr(cut + 1));
+    }
     EXPECT_EQ(errors.Count(), 0);
     for (const auto& h : Orv::ViewManager::Instance().GetViewLogicList())
       if (h.Get()) h->CloseView();
