@@ -286,6 +286,25 @@ TEST_F(PopUpsTest, ThePopUpsCloseByTheRoundCrossInTheirCorner) {
   }
 }
 
+// The rating question reads clear of the cross in the panel's corner: a gap of a quarter of the cross's
+// width between the question's last letter and the cross.
+TEST_F(PopUpsTest, TheRatingQuestionKeepsClearOfTheCross) {
+  LocalizedLang::InitLocalizationLang();
+  auto* v = OpenAnimated<FiveStarViewLogic>(nullptr);
+  ASSERT_NE(v, nullptr);
+  Step(40);
+  ASSERT_EQ(v->textTitle->text, LocalizedLang::GetUIValueByKey("Rate_Title"));
+  const engine::Transform* cross = v->transform().Find("ContentBg/CloseBtn");
+  ASSERT_NE(cross, nullptr);
+  engine::Vector3 t[4], c[4];
+  v->textTitle->rectTransform()->GetWorldCorners(t);
+  cross->gameObject().rectTransform()->GetWorldCorners(c);
+  const float perUnit = (t[2].x - t[0].x) / v->textTitle->rectTransform()->rect().width;
+  const float textRight = (t[0].x + t[2].x) * 0.5f + v->textTitle->preferredWidth() * 0.5f * perUnit;
+  EXPECT_GE(c[0].x - textRight, (c[2].x - c[0].x) * 0.25f);
+  EXPECT_EQ(v->textTitle->GetLayout().lines.size(), 1u);
+}
+
 // The rating panel holds its question, the five stars and, once a star is chosen, the confirm button
 // under them: before that, the room left under the stars is the button's place, not half a panel.
 TEST_F(PopUpsTest, TheRatingPanelKeepsOnlyTheConfirmButtonsPlaceUnderTheStars) {
