@@ -72,12 +72,16 @@ std::string DesktopLink(const std::string& url) {
          url.substr(kStoreApp.size());
 }
 
-// A link as the toast names it: without its scheme, and shortened past 60 characters.
+// A link as the toast names it, on the toast's one line under what took it: a web address without its
+// scheme and without its query or fragment (the browser has the whole link), shortened past 32 characters.
 std::string LinkShown(const std::string& url) {
   std::string shown = url;
   for (const char* scheme : {"https://", "http://"})
-    if (shown.rfind(scheme, 0) == 0) shown = shown.substr(std::string(scheme).size());
-  if (engine::Utf8::Length(shown) > 60) shown = engine::Utf8::Substring(shown, 0, 57) + "...";
+    if (shown.rfind(scheme, 0) == 0) {
+      shown = shown.substr(std::string(scheme).size());
+      shown = shown.substr(0, shown.find_first_of("?#"));
+    }
+  if (engine::Utf8::Length(shown) > 32) shown = engine::Utf8::Substring(shown, 0, 29) + "...";
   return shown;
 }
 

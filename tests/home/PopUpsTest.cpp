@@ -112,6 +112,7 @@ TEST_F(PopUpsTest, StarsMarkUpToTheChosenOneAndFiveOpenTheStore) {
 // desktop opens (the phone's store-app link as the store's web page), and a toast names it, since
 // nothing of it shows over the game. Nothing is refused, so no error is reported.
 TEST_F(PopUpsTest, EveryLinkAndMailOfThePopUpsReachesTheDesktopAndAToastNamesIt) {
+  LocalizedLang::InitLocalizationLang();  // the toasts' own wording, as the player reads it
   SDKManager& sdk = SDKManager::Instance();
   std::unique_ptr<NativeManager> kept = std::move(sdk.nativeManager);
   sdk.nativeManager = std::make_unique<NativeManager_Android>();  // the desktop's answers
@@ -135,7 +136,7 @@ TEST_F(PopUpsTest, EveryLinkAndMailOfThePopUpsReachesTheDesktopAndAToastNamesIt)
          v->onClickGoRate();
        },
        "https://yelvo.example/app?id=com.tessel.yelvo",
-       opened("yelvo.example/app?id=com.tessel.yelvo")},
+       opened("yelvo.example/app")},
       {"privacy", [&] { Open<GameSettingNewHelpViewLogic>(nullptr, Orv::ViewManager::ViewLayer::POP)->OnClickPrivacy(); },
        GameSettingNewHelpViewLogic::kPrivacy, opened("yelvo.example/privacy.html")},
       {"terms", [&] { Open<GameSettingNewHelpViewLogic>(nullptr, Orv::ViewManager::ViewLayer::POP)->onClickTermsService(); },
@@ -150,10 +151,10 @@ TEST_F(PopUpsTest, EveryLinkAndMailOfThePopUpsReachesTheDesktopAndAToastNamesIt)
       {"fan page",
        [&] {
          auto* fans = Open<FacebookFansViewLogic>(nullptr);
-         fans->url = "https://fans.yelvo.example/page";
+         fans->url = "https://fans.yelvo.example/pages/yelvo-town-friends";
          fans->OnClickPage();
        },
-       "https://fans.yelvo.example/page", opened("fans.yelvo.example/page")},
+       "https://fans.yelvo.example/pages/yelvo-town-friends", opened("fans.yelvo.example/pages/yelv...")},
       {"a mail's link",
        [&] {
          IMailVO mail;
@@ -184,6 +185,19 @@ TEST_F(PopUpsTest, EveryLinkAndMailOfThePopUpsReachesTheDesktopAndAToastNamesIt)
     for (const auto& h : Orv::ViewManager::Instance().GetViewLogicList())
       if (auto* tip = dynamic_cast<Orv::TipViewLogic*>(h.Get())) toasted = toasted || tip->TipLb->text == c.toast;
     EXPECT_TRUE(toasted) << c.toast;
+    // A link's toast reads as two lines, what took it and then the whole shown address: never an
+    // address broken over lines.
+    const std::string::size_type cut = c.toast.find('\n');
+    for (const auto& h : Orv::ViewManager::Instance().GetViewLogicList()) {
+      auto* tip = dynamic_cast<Orv::TipViewLogic*>(h.Get());
+      if (!tip || tip->TipLb->text != c.toast || cut == std::string::npos) continue;
+      const engine::TextLayout& laid = tip->TipLb->GetLayout();
+      EXPECT_EQ(laid.lines.size(), 2u);
+      std::string last;
+      for (const engine::TextRun& run : laid.runs)
+        if (run.line == static_cast<int>(laid.lines.size()) - 1) last += run.text;
+      EXPECT_EQ(last, c.toast.substr(cut + 1));
+    }
     EXPECT_EQ(errors.Count(), 0);
     for (const auto& h : Orv::ViewManager::Instance().GetViewLogicList())
       if (h.Get()) h->CloseView();
@@ -270,6 +284,25 @@ TEST_F(PopUpsTest, ThePopUpsCloseByTheRoundCrossInTheirCorner) {
     EXPECT_LE(at.x + button->sizeDelta().x * 0.25f, half.x) << "three quarters of the cross on the panel";
     EXPECT_LE(at.y + button->sizeDelta().y * 0.25f, half.y);
   }
+}
+
+// The rating question reads clear of the cross in the panel's corner: a gap of a quarter of the cross's
+// width between the question's last letter and the cross.
+TEST_F(PopUpsTest, TheRatingQuestionKeepsClearOfTheCross) {
+  LocalizedLang::InitLocalizationLang();
+  auto* v = OpenAnimated<FiveStarViewLogic>(nullptr);
+  ASSERT_NE(v, nullptr);
+  Step(40);
+  ASSERT_EQ(v->textTitle->text, LocalizedLang::GetUIValueByKey("Rate_Title"));
+  const engine::Transform* cross = v->transform().Find("ContentBg/CloseBtn");
+  ASSERT_NE(cross, nullptr);
+  engine::Vector3 t[4], c[4];
+  v->textTitle->rectTransform()->GetWorldCorners(t);
+  cross->gameObject().rectTransform()->GetWorldCorners(c);
+  const float perUnit = (t[2].x - t[0].x) / v->textTitle->rectTransform()->rect().width;
+  const float textRight = (t[0].x + t[2].x) * 0.5f + v->textTitle->preferredWidth() * 0.5f * perUnit;
+  EXPECT_GE(c[0].x - textRight, (c[2].x - c[0].x) * 0.25f);
+  EXPECT_EQ(v->textTitle->GetLayout().lines.size(), 1u);
 }
 
 // The rating panel holds its question, the five stars and, once a star is chosen, the confirm button

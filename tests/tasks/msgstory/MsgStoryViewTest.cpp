@@ -318,10 +318,19 @@ TEST_F(MsgStoryViewTest, TheClipsOpenTheChatLightTheSendButtonAndCloseIt) {
   EXPECT_EQ(Bubbles(), (std::vector<MsgStoryType>{MsgStoryType::WAIT}));
   EXPECT_FALSE(Orv::ViewManager::Instance().touchMask->activeSelf());
 
+  // The pulse swells the button about its own middle: it does not seem to slide toward the input field.
+  const auto middle = [&] {
+    engine::Vector3 c[4];
+    dynamic_cast<const engine::RectTransform&>(V().BtnSend->transform()).GetWorldCorners(c);
+    return (c[0] + c[2]) * 0.5f;
+  };
+  const engine::Vector3 atRest = middle();
   ASSERT_LE(FramesUntil([&] { return SendOn(); }), 20);
   EXPECT_TRUE(anim->IsPlaying(MsgStoryViewLogic::kIdleClip)) << "the lit send button pulses";
   Frames(5);
   EXPECT_NE(V().BtnSend->transform().localScale().x, 1.0f);
+  EXPECT_NEAR(middle().x, atRest.x, 1e-3f);
+  EXPECT_NEAR(middle().y, atRest.y, 1e-3f);
   V().onClickSend();
   V().onClickSend();
   EXPECT_FALSE(anim->IsPlaying(MsgStoryViewLogic::kIdleClip)) << "a sent line stops the pulse";
