@@ -397,6 +397,31 @@ TEST_F(BoardFrameTest, TheCombosBubbleStandsAboveTheWindowsFrameOnEveryScreen) {
   Orv::Display::Init(640, 1136);
 }
 
+// At the level's end the combo's bubble goes with the top bar it stands under: the bar slid away and the
+// bubble stayed alone over the emptied board.
+TEST_F(BoardFrameTest, TheCombosBubbleLeavesWithTheTopBarAtTheLevelsEnd) {
+  engine::Screen::SetSize(507, 900);
+  Orv::Display::Init(640, 1136);
+  OpenStage(3);
+  GameUIViewLogic* ui = Screen();
+  ASSERT_NE(ui, nullptr);
+  ComboViewLogic* bar = ui->ComboView();
+  ASSERT_TRUE(bar && bar->ComboInfoLayer.Get());
+  ui->ShowComboTip(3);
+  Step(25);
+  ASSERT_TRUE(bar->ComboInfoLayer->gameObject().activeInHierarchy());
+  const engine::Transform* top = ui->transform().Find("TopArea");
+  ASSERT_NE(top, nullptr);
+  ui->PlayExitAnim(0, {});
+  Step(30);  // past the exit clip
+  const auto gone = [](const Box& b) { return b.bottom >= 900 - 0.5f; };
+  ASSERT_TRUE(gone(ScreenBox(*top))) << "the top bar " << ScreenBox(*top).Text();
+  const Box pill = ScreenBox(bar->ComboInfoLayer->transform());
+  EXPECT_TRUE(!bar->ComboInfoLayer->gameObject().activeInHierarchy() || gone(pill)) << "the bubble " << pill.Text();
+  engine::Screen::SetSize(640, 1136);
+  Orv::Display::Init(640, 1136);
+}
+
 // A tip's trace drops onto the combo bar and is gone: it draws the trails' spark (a plain button shape read
 // as a stray yellow square), and on no frame of the tip, from its start until the bar's step, does it
 // stand over the bubble's or the badge's text; it reaches the bar. In a challenge level it stays hidden.
