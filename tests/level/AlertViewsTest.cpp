@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdlib>
 
 #include "core/CallTrace.h"
 #include "core/CustomEvent.h"
@@ -194,9 +195,10 @@ TEST_F(AlertViewsTest, EachOpenedKindShowsAPictureNotABareBox) {
   }
 }
 
-// The ice cream's lack picture: beside the van an empty cone, drawn as a bare cone. Nothing pale stands
-// over its rim (an outlined scoop there reads as a white scoop, an unfinished drawing).
-TEST_F(AlertViewsTest, TheIceCreamsLackPictureShowsABareConeBesideTheVan) {
+// The ice cream's lack picture: beside the van a cone with its scoop on it, the one ice cream in the picture
+// (the van's roof sign stood apart from an empty cone and read as a scoop fallen off it). Nothing pale
+// stands over the cone's rim (an outlined scoop there reads as a white scoop, an unfinished drawing).
+TEST_F(AlertViewsTest, TheIceCreamsLackPictureShowsTheScoopOnItsConeBesideTheVan) {
   StarLackAlertViewLogic* alert = OpenAlert(2);
   ASSERT_NE(alert, nullptr);
   Step(50);
@@ -207,14 +209,26 @@ TEST_F(AlertViewsTest, TheIceCreamsLackPictureShowsABareConeBesideTheVan) {
   ASSERT_NE(tex, nullptr);
   // The van fills the left 150 columns; the cone stands in the rest.
   const int coneLeft = tex->width * 150 / 220;
-  int cone = 0, pale = 0;
+  // The scoop's cream yellow, told from the van's pink, white, blue and dark wheels and the cone's brown.
+  const auto scoop = [](engine::Color32 c) {
+    return c.a >= 128 && std::abs(c.r - 250) < 20 && std::abs(c.g - 230) < 25 && std::abs(c.b - 150) < 35;
+  };
+  int cone = 0, pale = 0, scoopOnCone = 0, scoopOnVan = 0;
   for (int y = 0; y < tex->height; ++y)
-    for (int x = coneLeft; x < tex->width; ++x)
-      if (const engine::Color32 c = tex->GetPixel32(x, y); c.a >= 128) {
-        const int hi = std::max({c.r, c.g, c.b}), lo = std::min({c.r, c.g, c.b});
-        (hi >= 180 && hi - lo < 40 ? pale : cone) += 1;
+    for (int x = 0; x < tex->width; ++x) {
+      const engine::Color32 c = tex->GetPixel32(x, y);
+      if (x < coneLeft) {
+        scoopOnVan += scoop(c);
+        continue;
       }
+      if (c.a < 128) continue;
+      if (scoop(c)) ++scoopOnCone;
+      const int hi = std::max({c.r, c.g, c.b}), lo = std::min({c.r, c.g, c.b});
+      (hi >= 180 && hi - lo < 40 ? pale : cone) += 1;
+    }
   EXPECT_GT(cone, 500) << "the cone";
+  EXPECT_GT(scoopOnCone, 300) << "the scoop on the cone";
+  EXPECT_EQ(scoopOnVan, 0) << "a scoop over the van, apart from the cone";
   EXPECT_EQ(pale, 0) << "a pale outline over the cone";
 }
 

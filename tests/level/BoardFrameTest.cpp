@@ -60,6 +60,17 @@ class BoardFrameTest : public LevelTest {
     ASSERT_EQ(LevelState(), StateType::DrawingWords) << "stage " << stage;
     Step(100);  // the board's entry
   }
+  // Stage 3 open with the combo's bubble ("COMBO x 3") showing; null when the screen, the bar or the
+  // bubble is missing.
+  ComboViewLogic* OpenWithTheCombosBubble() {
+    OpenStage(3);
+    GameUIViewLogic* ui = Screen();
+    ComboViewLogic* bar = ui ? ui->ComboView() : nullptr;
+    if (!bar || !bar->ComboInfoLayer.Get()) return nullptr;
+    ui->ShowComboTip(3);
+    Step(25);
+    return bar->ComboInfoLayer->gameObject().activeInHierarchy() ? bar : nullptr;
+  }
   // Every cell of the open board stands where its window shows it whole (the rim, the valance and the
   // side curtains cover its edges).
   void ExpectCellsInsideTheWindow() const {
@@ -358,14 +369,9 @@ TEST_F(BoardFrameTest, TheCombosBubbleStandsAboveTheWindowsFrameOnEveryScreen) {
     Orv::Display::Init(640, 1136);
     SCOPED_TRACE(std::to_string(s.width) + " x " + std::to_string(s.height));
     ASSERT_NE(Orv::ViewManager::Instance().ShowView<TopUIViewLogic>(nullptr, Orv::ViewManager::ViewLayer::POP, false), nullptr);
-    OpenStage(3);
+    ComboViewLogic* bar = OpenWithTheCombosBubble();
+    ASSERT_NE(bar, nullptr) << "stage 3 with the combo's bubble showing";
     GameUIViewLogic* ui = Screen();
-    ASSERT_NE(ui, nullptr);
-    ComboViewLogic* bar = ui->ComboView();
-    ASSERT_TRUE(bar && bar->ComboInfoLayer.Get());
-    ui->ShowComboTip(3);
-    Step(25);
-    ASSERT_TRUE(bar->ComboInfoLayer->gameObject().activeInHierarchy());
     const Box pill = ScreenBox(bar->ComboInfoLayer->transform());
     const Box frame = ScreenBox(ui->WindowImage->transform()), valance = ScreenBox(ui->WindowImg->transform());
     EXPECT_GE(pill.bottom, std::max(frame.top, valance.top) - 0.5f)
@@ -393,6 +399,26 @@ TEST_F(BoardFrameTest, TheCombosBubbleStandsAboveTheWindowsFrameOnEveryScreen) {
     Orv::ViewManager::Instance().CloseAllView();
     Step(5);
   }
+  engine::Screen::SetSize(640, 1136);
+  Orv::Display::Init(640, 1136);
+}
+
+// At the level's end the combo's bubble goes with the top bar it stands under: the bar slid away and the
+// bubble stayed alone over the emptied board.
+TEST_F(BoardFrameTest, TheCombosBubbleLeavesWithTheTopBarAtTheLevelsEnd) {
+  engine::Screen::SetSize(507, 900);
+  Orv::Display::Init(640, 1136);
+  ComboViewLogic* bar = OpenWithTheCombosBubble();
+  ASSERT_NE(bar, nullptr) << "stage 3 with the combo's bubble showing";
+  GameUIViewLogic* ui = Screen();
+  const engine::Transform* top = ui->transform().Find("TopArea");
+  ASSERT_NE(top, nullptr);
+  ui->PlayExitAnim(0, {});
+  Step(30);  // past the exit clip
+  const auto gone = [](const Box& b) { return b.bottom >= 900 - 0.5f; };
+  ASSERT_TRUE(gone(ScreenBox(*top))) << "the top bar " << ScreenBox(*top).Text();
+  const Box pill = ScreenBox(bar->ComboInfoLayer->transform());
+  EXPECT_TRUE(!bar->ComboInfoLayer->gameObject().activeInHierarchy() || gone(pill)) << "the bubble " << pill.Text();
   engine::Screen::SetSize(640, 1136);
   Orv::Display::Init(640, 1136);
 }

@@ -28,17 +28,17 @@ CELL_X = [-208, 0, 208]
 
 # ---- pictures
 
-def lack_picture(truck):
-    """The "not enough" pop-up's picture: the truck with an empty cone beside it (a bare cone, no scoop:
-    an outlined scoop would read as a white one)."""
+def lack_picture(truck, cone, scoop):
+    """The "not enough" pop-up's picture: the truck, without its roof sign, and beside it a cone with its
+    scoop on it (the sign stood apart from an empty cone and read as a scoop fallen off it). The scoop is
+    filled, with no outline: an outlined one would read as a white scoop."""
     im = Image.new("RGBA", (220, 170), (0, 0, 0, 0))
-    im.alpha_composite(truck(150), (0, 20))
-    d = ImageDraw.Draw(im)
-    d.polygon([(160, 80), (210, 80), (185, 150)], fill=(220, 160, 90, 255))
+    im.alpha_composite(truck(150, sign=False), (0, 20))
+    cone(ImageDraw.Draw(im), 187, 56, 62, scoop)
     return im
 
 
-def pictures(truck):
+def pictures(truck, cone, scoop):
     return {
         # The screen's body, stretched edge to edge under the top bar: one plain colour (an edge line,
         # stretched with it, would show as a band around the bar's ends).
@@ -59,7 +59,7 @@ def pictures(truck):
         "ui_dining_car_help_panel": shop.card(580, 700, (255, 244, 240), (240, 110, 130), light=False),
         "ui_dining_car_glow": pizza.glow(100),
         "ui_dining_car_help_truck": truck(150),
-        "NotEnough_dining_car": lack_picture(truck),
+        "NotEnough_dining_car": lack_picture(truck, cone, scoop),
     }
 
 
@@ -261,8 +261,8 @@ def dining_help_view():
             "children": [backdrop, content]}
 
 
-def write(atlas, truck):
-    for name, pic in pictures(truck).items():
+def write(atlas, truck, cone, scoop):
+    for name, pic in pictures(truck, cone, scoop).items():
         pic.save(os.path.join(atlas, name + ".png"), optimize=True)
     for name, value in clips().items():
         shop.write_json("Anim/DiningCar/%s.json" % name, value)

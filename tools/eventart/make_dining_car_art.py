@@ -58,7 +58,8 @@ for lang in ("ja", "es", "pt", "ru", "it", "idn", "da", "pl", "cs", "no", "sv"):
     ICECREAM_ROW["StageConfig_" + lang] = ""
 
 
-def truck(size):
+def truck(size, sign=True):
+    """The van; with its sign, the ice cream on its roof."""
     s = size * 2
     im = Image.new("RGBA", (s, s), (0, 0, 0, 0))
     d = ImageDraw.Draw(im)
@@ -67,8 +68,12 @@ def truck(size):
     d.rectangle((s * .64, s * .38, s * .86, s * .58), fill=(180, 220, 250, 255))
     for x in (.26, .74):
         d.ellipse((s * (x - .1), s * .7, s * (x + .1), s * .9), fill=(60, 50, 60, 255))
-    cone(d, s * .36, s * .06, s * .24, (250, 230, 150))
+    if sign:
+        cone(d, s * .36, s * .06, s * .24, SIGN_SCOOP)
     return im.resize((size, size), Image.LANCZOS)
+
+
+SIGN_SCOOP = (250, 230, 150)
 
 
 def cone(d, cx, top, w, scoop):
@@ -119,7 +124,7 @@ def main():
     write_pictures()
     shop.write_json("Anim/DiningCar/DiningCarIcon_begin_ani.json", icon_clip())
     shop.write_json("Prefab/Home/Icons/DiningCarIconView.json", icon())
-    dining_car_view_art.write(ATLAS, truck)
+    dining_car_view_art.write(ATLAS, truck, cone, SIGN_SCOOP)
     shop.write_json("Config/Icecream.json", {"list": [ICECREAM_ROW]})
     shop.write_json("Config/ActivityNPCName.json",
                     {"list": [{"id": i + 1, "name": "ui_dining_car_npc_%d" % (i + 1)} for i in range(len(CUSTOMERS))]})

@@ -505,13 +505,14 @@ def details():
         node("Reward2ItemNode2", (-33, -20), (90, 80)),
         node("ImgDoubleReward2", (-16, 26), (70, 34), [img("ui_takeaway_double"), anim(["TakeawayDouble_ani"], "TakeawayDouble_ani")],
              [label("LabDoubleNum2", (0, 1), (66, 30), 22, WHITE)], active=False),
-        node("VideoButton", (120, -80), (172, 64), [img("ui_takeaway_btn_video", raycast=True),
+        node("VideoButton", (116, -80), (168, 64), [img("ui_takeaway_btn_video", raycast=True),
                                                     {"type": "AniButton", "fields": {"onClick": [
                                                         {"target": "", "comp": "TakeawayViewLogic", "method": "OnClickVideo"}]}},
                                                     anim(["ShowNodeRun_begin_ani", "ShowNodeRun_over_ani"])],
              # the film mark at the left; "watch" over what it does right of it (side by side they ran together),
              # in the pill's dark blue: it stands on the light top band, where white hardly read; the words at a
-             # size that leaves room before the pill's right end and after the film mark
+             # size that leaves room before the pill's right end and after the film mark; the pill itself keeps
+             # clear of the card's rim
              [prefabnodes.film_mark(32, 8, 0), label("AdLab", (20, 15), (126, 26), 16, "#1E3C78FF"),
               label("VideoLab", (20, -9), (128, 32), 20, WHITE)]),
     ], active=False)

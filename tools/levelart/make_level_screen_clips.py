@@ -4,7 +4,8 @@ run again only to change it):
 
   data/Anim/Game/GameUIView_enter_ani.json   0.5 s: the top bar slides down into place and the booster
                                              row up into place
-  data/Anim/Game/GameUIView_exit_ani.json    0.5 s: both slide back out
+  data/Anim/Game/GameUIView_exit_ani.json    0.5 s: both slide back out, and the combo's bubble, which
+                                             stands under the top bar, goes up with it
   data/Prefab/Game/GameUIView.json           the clips on the root's Animation (UIAnimation, EnterAnim,
                                              ExitAnim)
   data/Anim/Game/GameUIView_daoju_xianshi_doudong_ani.json
@@ -34,6 +35,9 @@ ROOT = os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__)
 LENGTH = 0.5
 # Node, its resting anchored y and how far off screen it starts (up for the top bar, down for the boosters).
 MOVES = [("TopArea", 0, 160), ("Boosters", 10, -110)]
+# The combo's bubble stands in the strip under the top bar; it is hidden until a combo shows it, so only the
+# exit moves it: up by the top bar's rise, from where its layout puts it.
+BUBBLE = "ComboView/ComboInfoLayer"
 
 
 def clip(name, entering):
@@ -41,6 +45,10 @@ def clip(name, entering):
     for path, rest, away in MOVES:
         keys = [[0, away], [LENGTH, rest]] if entering else [[0, rest], [LENGTH, away]]
         curves.append({"path": path, "property": "anchoredPosition.y", "keys": keys})
+    if not entering:
+        rest = bubble_rest()
+        curves.append({"path": BUBBLE, "property": "anchoredPosition.y",
+                       "keys": [[0, rest], [LENGTH, rest + MOVES[0][2]]]})
     return {"name": name, "frameRate": 30, "wrapMode": "Once", "length": LENGTH, "curves": curves}
 
 
@@ -64,6 +72,12 @@ def over_clip():
 def load(*parts):
     with open(os.path.join(ROOT, "data", *parts), encoding="utf-8") as f:
         return json.load(f)
+
+
+def bubble_rest():
+    view = load("Prefab", "Game", "Combo", "ComboView.json")
+    node = next(c for c in view["children"] if c["name"] == BUBBLE.split("/")[1])
+    return node["rect"]["pos"][1]
 
 
 def animation_of(node):

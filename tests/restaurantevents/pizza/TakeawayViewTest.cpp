@@ -348,7 +348,10 @@ TEST_F(TakeawayViewTest, TheOrderPanelsTimeRewardsAndButtonStandApartOnThePanel)
       ASSERT_NE(go, nullptr);
       parts.push_back(box(go));
       const Box& b = parts.back();
-      EXPECT_TRUE(b.x0 >= panel.x0 && b.x1 <= panel.x1 && b.y0 >= panel.y0 && b.y1 <= panel.y1) << b.name << " off the panel";
+      // Inside the panel and clear of its rim (the advert button's right end ran onto it).
+      const float rim = 6 * unit;
+      EXPECT_TRUE(b.x0 >= panel.x0 + rim && b.x1 <= panel.x1 - rim && b.y0 >= panel.y0 + rim && b.y1 <= panel.y1 - rim)
+          << b.name << " off the panel or on its rim";
     }
     for (size_t i = 0; i < parts.size(); ++i)
       for (size_t j = i + 1; j < parts.size(); ++j) {
