@@ -87,7 +87,7 @@ TEXTS = [
     ("SCENE_EVENT_BuffBubble_CosplayTips", "From looks:"), ("SCENE_EVENT_BuffBubble_MapTips", "From decoration:"),
     ("SCENE_EVENT_BuffBubble_NpcTitle", "Time bonus"), ("SCENE_EVENT_BuffBubble_NpcTips", "From hired staff:"),
     ("Task_Event_Type", "Event"), ("AD", "AD"), ("Free", "Free"), ("gift_day", " day"), ("gift_days", " days"),
-    ("NPC_EMPLOY_RoomName_101", "Open-Air Restaurant"), ("NPC_EMPLOY_RoomName_102", "Kitchen"),
+    ("NPC_EMPLOY_RoomName_101", "Open-Air Restaurant"), ("NPC_EMPLOY_RoomName_102", "Dining Room"),
     ("NPC_EMPLOY_RoomName_103", "Main Hall"), ("NPC_EMPLOY_RoomName_201", "Beach Café"),
     ("NPC_EMPLOY_RoomName_202", "Kiosk"), ("NPC_EMPLOY_RoomName_203", "Dance Floor"),
     ("NPC_EMPLOY_RoomName_206", "Market"),
