@@ -778,6 +778,25 @@ TEST_F(HomeButtonsTest, TheEventColumnsSetOutAnyNumberOfIconsApart) {
   engine::Screen::SetSize(640, 1136);
 }
 
+// The piggy bank's two plates (its coins and its days) hang below its disc; the mail under it in the right
+// column keeps a few units of grass between them, or the plate reads as the mail's.
+TEST_F(HomeButtonsTest, ThePiggyBanksPlatesStandClearAboveTheMailUnderIt) {
+  for (MainUIButtonType type : {MainUIButtonType::PiggyBankIconUIView_Right, MainUIButtonType::MailBtn_position_Right}) {
+    ASSERT_TRUE(home->LoadMainUIButton(type));
+    home->systemButtonMap[type]->SetActive(true);
+  }
+  Step(20);
+  const engine::GameObject& piggy = *home->systemButtonMap[MainUIButtonType::PiggyBankIconUIView_Right];
+  float plateFoot = ButtonBox(piggy).yMin();
+  for (const engine::Graphic* g : piggy.GetComponentsInChildren<engine::Graphic>(false))
+    plateFoot = std::min(plateFoot, ButtonBox(g->gameObject()).yMin());
+  float mailTop = -1e9f;
+  for (const engine::Graphic* g : home->systemButtonMap[MainUIButtonType::MailBtn_position_Right]->GetComponentsInChildren<engine::Graphic>(false))
+    mailTop = std::max(mailTop, ButtonBox(g->gameObject()).yMax());
+  const float unit = std::min(static_cast<float>(engine::Screen::width()) / 640, static_cast<float>(engine::Screen::height()) / 1136);
+  EXPECT_GE(plateFoot - mailTop, 12 * unit) << "the piggy's plate at " << plateFoot << ", the mail's top at " << mailTop;
+}
+
 // A locked area's sign with its label ("Soon") that the camera brings under the event icons of the
 // home's right column (the mail, the piggy bank) or under the Play button (wedged between the Dress and
 // Tasks buttons) is moved just clear of every button and stays whole across the screen; in the open it
