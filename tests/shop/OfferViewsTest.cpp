@@ -8,6 +8,7 @@
 #include <map>
 #include <nlohmann/json.hpp>
 
+#include "support/SpritePixels.h"
 #include "core/EventManager.h"
 #include "core/UserConfigModel.h"
 #include "core/UserEventType.h"
@@ -424,6 +425,20 @@ TEST_F(OfferViewsTest, AWrapperThatFillsTheBankShowsTheFullPig) {
 
 // A label in sight: shown, and not faded out.
 bool Seen(const engine::Text& t) { return t.gameObject().activeInHierarchy() && t.color.a > 0.05f; }
+
+// The added coins rise over the town's grass beside the icon: they read on it in both towns.
+TEST_F(OfferViewsTest, TheHomeIconsAddedCoinsReadOnTheTownsGrass) {
+  const engine::GameObject* tpl = engine::Layout::Load("Prefab/Home/Icons/PiggyBankIconUIView");
+  ASSERT_NE(tpl, nullptr);
+  engine::GameObject& icon = engine::Instantiate(*tpl, &canvas->transform(), false);
+  auto* logic = icon.GetComponent<PiggyBankIconUIViewLogic>();
+  ASSERT_NE(logic, nullptr);
+  const engine::Text& added = *logic->AddCoinText;
+  for (const char* grass : {"town_bg_1", "town_bg_2"}) {
+    SCOPED_TRACE(grass);
+    EXPECT_GE(ContrastRatio(added.color, SpriteMeanColour(grass)), 4.5f);
+  }
+}
 
 TEST_F(OfferViewsTest, TheHomeIconShowsTheCoinsBeforeThenTheAddedCoinsThenTheTotal) {
   Bank().userPiggyBankVO.CurPiggyBankCoin = 100;

@@ -255,7 +255,11 @@ def piggy_icon():
         node("CoinNumGroup", (0, -31), (96, 26), [img("ui_piggy_time_bg")], [
             node("GoldImgIcon", (-35, 0), (22, 22), [img("common_gold_small_new")]),
             label("CurPBCoinNumText", (10, 1), (68, 24), 18, WHITE)]),
-        dict(label("AddCoinText", (20, 48), (80, 30), 22, "#2E8B2EFF"), active=False),
+        # The added coins rise over the town's grass: deep brown ink with a light rim reads on it.
+        dict(node("AddCoinText", (20, 48), (80, 30), [txt(22, "#3A2410FF"),
+                                                      {"type": "Outline", "fields": {"effectColor": "#FFF6E6FF",
+                                                                                     "effectDistance": [1, -1]}}]),
+             active=False),
         node("timeBg", (0, -56), (90, 22), [img("ui_piggy_time_bg")], [label("CountTimeText", (0, 1), (86, 20), 15, WHITE)]),
     ]
     fields = {"GoldImgIcon": ref("CoinNumGroup/GoldImgIcon", "Image"), "PigCollect": ref("PigCollect"),
