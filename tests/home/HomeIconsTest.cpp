@@ -1,9 +1,11 @@
 // The home screen's event icons: the refresh walks them in a fixed order, an icon is made only while
 // the buttons show, and hidden icons leave their column.
 #include <algorithm>
+#include <functional>
 #include <string>
 #include <vector>
 
+#include "activities/GiftViewSupport.h"
 #include "activities/MailModel.h"
 #include "activities/IceBreakerGiftModel.h"
 #include "core/UserEventType.h"
@@ -13,8 +15,19 @@
 #include "engine/ui/Image.h"
 #include "home/HomeTest.h"
 #include "home/MainUIViewLogic.h"
+#include "core/StaticDataManager.h"
 #include "core/TimeManager.h"
 #include "home/TopUIViewLogic.h"
+#include "minigames/diceboard/RichmanIconUIViewLogic.h"
+#include "minigames/diceboard/RichmanModel.h"
+#include "minigames/slotmachine/SlotMachineIconLogic.h"
+#include "minigames/slotmachine/SlotMachineModel.h"
+#include "restaurantevents/diningcar/DiningCarIconViewLogic.h"
+#include "restaurantevents/diningcar/DiningCarModel.h"
+#include "restaurantevents/diningcar/DiningCarTestSupport.h"
+#include "restaurantevents/pizza/TakeawayIconUIViewLogic.h"
+#include "restaurantevents/pizza/TakeawayModel.h"
+#include "player/GameDataModel.h"
 #include "player/UserDataModel.h"
 #include "sceneevents/SceneEventModel.h"
 #include "shop/PiggyBankModel.h"
@@ -278,6 +291,64 @@ TEST_F(HomeIconsTest, ThePiggyBanksIconReadsWhatItsWindowReadsFromTheFrameItCome
     EXPECT_EQ(icon->CountTimeText->text, window->CountTimeText->text) << "back: the time left now";
     Orv::EventManager::Instance().DispatchEvent(UserEventType::UPDATE_TIMER);
     EXPECT_EQ(icon->CountTimeText->text, window->CountTimeText->text);
+  }
+}
+
+// A seven-day event reads "7 days" only in the second it starts; its window counts whole days left,
+// rounded down, so a second later it reads "6 days". The home puts its icons away under a level or a
+// window; whenever an event's icon comes back it reads what the event's window reads from its first
+// frame, not the count it was put away with until the next tick.
+TEST_F(HomeIconsTest, EveryEventIconReadsWhatItsWindowReadsFromTheFrameItComesBack) {
+  {
+    ExpectErrors quiet;
+    StaticDataManager::GetInstance().LoadAllStaticData();
+  }
+  ASSERT_TRUE(StaticDataManager::GetInstance().IsLoadFinish(true));
+  GameDataModel& game = *Models().gameDataModel;
+  if (!game.gameDataVO) game.gameDataVO = std::make_shared<Orv::GameDataVO>();
+  game.gameDataVO->stage = 20;  // past every event's opening level
+  SetDiningCarCondition(true);
+  const int64_t week = 7 * 86400;
+  struct Case {
+    B type;
+    ActivityBaseDataModel* model;
+    std::function<engine::Text*(engine::GameObject&)> label;
+  } cases[] = {
+      {B::SlotMachineIcon_Left, Models().slotMachineModel.get(),
+       [](engine::GameObject& g) { return g.GetComponentInChildren<SlotMachineIconLogic>(true)->text.Get(); }},
+      {B::DiningCarIconView_Left, Models().diningCarModel.get(),
+       [](engine::GameObject& g) { return g.GetComponentInChildren<DiningCarIconViewLogic>(true)->TimeLab.Get(); }},
+      {B::TakeawayIconUIView_Left, Models().takeawayModel.get(),
+       [](engine::GameObject& g) { return g.GetComponentInChildren<TakeawayIconUIViewLogic>(true)->TimeLab.Get(); }},
+      {B::RichmanIconUIView_Left, Models().richmanModel.get(),
+       [](engine::GameObject& g) { return g.GetComponentInChildren<RichmanIconUIViewLogic>(true)->TimeLab.Get(); }},
+  };
+  EnterTown();
+  Step(1);
+  for (const Case& c : cases) {
+    SCOPED_TRACE(MainUIButtonAssetName(c.type));
+    engine::Clock::SetNowMillis(kNowSeconds * 1000, false);
+    c.model->SetOpenLocalMark(1);  // a period already held, not made from the table on the first look
+    ActivityDataVO& period = c.model->activityDataVo;
+    period.countdown = 1;
+    period.beginTime = kNowSeconds;
+    period.endTime = kNowSeconds + week;
+    period.showTime = kNowSeconds + week + 86400;
+    home->UpdateMainUIButton(c.type);
+    ASSERT_EQ(home->systemButtonMap.count(c.type), 1u);
+    engine::GameObject& icon = *home->systemButtonMap.at(c.type);
+    engine::Text* label = c.label(icon);
+    ASSERT_NE(label, nullptr);
+    ASSERT_TRUE(icon.activeInHierarchy());
+    EXPECT_EQ(label->text, GiftViewSupport::CountDownText(week)) << "seven whole days left";
+    for (const int64_t later : {1, 86400, 4 * 86400 + 1}) {
+      SCOPED_TRACE(later);
+      icon.SetActive(false);  // put away under a level or a window
+      engine::Clock::SetNowMillis((kNowSeconds + later) * 1000, false);
+      icon.SetActive(true);
+      EXPECT_EQ(label->text, GiftViewSupport::CountDownText(week - later)) << "back: the days left now";
+    }
+    home->ShowMainUIButton(c.type, false);
   }
 }
 

@@ -16,6 +16,7 @@ void TakeawayIconUIViewLogic::init() {
 
 void TakeawayIconUIViewLogic::OnEnable() {
   AddEventListener(UserEventType::UPDATE_TIMER, engine::Bind(this, &TakeawayIconUIViewLogic::OnUpdateTimer));
+  if (following) OnUpdateTimer();  // back from being put away: the days left now, not the count it was put away with
 }
 
 void TakeawayIconUIViewLogic::OnDisable() { RemoveEventListener(UserEventType::UPDATE_TIMER); }
