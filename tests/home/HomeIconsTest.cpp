@@ -27,6 +27,8 @@
 #include "restaurantevents/diningcar/DiningCarTestSupport.h"
 #include "restaurantevents/pizza/TakeawayIconUIViewLogic.h"
 #include "restaurantevents/pizza/TakeawayModel.h"
+#include "seasonevents/PuzzlePassIconLogic.h"
+#include "seasonevents/PuzzlePassModel.h"
 #include "player/GameDataModel.h"
 #include "player/UserDataModel.h"
 #include "sceneevents/SceneEventModel.h"
@@ -309,31 +311,45 @@ TEST_F(HomeIconsTest, EveryEventIconReadsWhatItsWindowReadsFromTheFrameItComesBa
   game.gameDataVO->stage = 20;  // past every event's opening level
   SetDiningCarCondition(true);
   const int64_t week = 7 * 86400;
+  // Each event's period from `begin` to `end`, as the event's model holds it.
+  auto period = [](ActivityBaseDataModel* model) {
+    return [model](int64_t begin, int64_t end) {
+      model->SetOpenLocalMark(1);  // a period already held, not made from the table on the first look
+      ActivityDataVO& p = model->activityDataVo;
+      p.countdown = 1;
+      p.beginTime = begin;
+      p.endTime = end;
+      p.showTime = end + 86400;
+    };
+  };
   struct Case {
     B type;
-    ActivityBaseDataModel* model;
+    std::function<void(int64_t, int64_t)> start;
     std::function<engine::Text*(engine::GameObject&)> label;
   } cases[] = {
-      {B::SlotMachineIcon_Left, Models().slotMachineModel.get(),
+      {B::SlotMachineIcon_Left, period(Models().slotMachineModel.get()),
        [](engine::GameObject& g) { return g.GetComponentInChildren<SlotMachineIconLogic>(true)->text.Get(); }},
-      {B::DiningCarIconView_Left, Models().diningCarModel.get(),
+      {B::DiningCarIconView_Left, period(Models().diningCarModel.get()),
        [](engine::GameObject& g) { return g.GetComponentInChildren<DiningCarIconViewLogic>(true)->TimeLab.Get(); }},
-      {B::TakeawayIconUIView_Left, Models().takeawayModel.get(),
+      {B::TakeawayIconUIView_Left, period(Models().takeawayModel.get()),
        [](engine::GameObject& g) { return g.GetComponentInChildren<TakeawayIconUIViewLogic>(true)->TimeLab.Get(); }},
-      {B::RichmanIconUIView_Left, Models().richmanModel.get(),
+      {B::RichmanIconUIView_Left, period(Models().richmanModel.get()),
        [](engine::GameObject& g) { return g.GetComponentInChildren<RichmanIconUIViewLogic>(true)->TimeLab.Get(); }},
+      {B::PuzzlePassIcon_Left,
+       [](int64_t begin, int64_t end) {
+         Models().puzzlePassModel->userPuzzlePassDataVO.startTime = begin;
+         Models().puzzlePassModel->userPuzzlePassDataVO.endTime = end;
+       },
+       [](engine::GameObject& g) {
+         return g.GetComponentInChildren<PuzzlePassIconLogic>(true)->countDownTimeText.Get();
+       }},
   };
   EnterTown();
   Step(1);
   for (const Case& c : cases) {
     SCOPED_TRACE(MainUIButtonAssetName(c.type));
     engine::Clock::SetNowMillis(kNowSeconds * 1000, false);
-    c.model->SetOpenLocalMark(1);  // a period already held, not made from the table on the first look
-    ActivityDataVO& period = c.model->activityDataVo;
-    period.countdown = 1;
-    period.beginTime = kNowSeconds;
-    period.endTime = kNowSeconds + week;
-    period.showTime = kNowSeconds + week + 86400;
+    c.start(kNowSeconds, kNowSeconds + week);
     home->UpdateMainUIButton(c.type);
     ASSERT_EQ(home->systemButtonMap.count(c.type), 1u);
     engine::GameObject& icon = *home->systemButtonMap.at(c.type);

@@ -31,7 +31,8 @@ void RichmanIconUIViewLogic::OnUpdateTime(int, const engine::EventData&) {
 void RichmanIconUIViewLogic::OnEnable() {
   MainUIButtonLogic::OnEnable();
   AddEventListener(UserEventType::UPDATE_TIMER, engine::Bind(this, &RichmanIconUIViewLogic::OnUpdateTime));
-  if (following) UpdateCountTimeShow();  // back from being put away: the days left now, not the count it was put away with
+  // Back from being put away: the days left now, not the count it was put away with.
+  if (following) UpdateCountTimeShow();
 }
 
 void RichmanIconUIViewLogic::OnDisable() {
