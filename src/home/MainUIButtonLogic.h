@@ -15,6 +15,9 @@ class MainUIButtonLogic : public Orv::BaseViewLogic {
   int parameter = 0;
   std::string showAnim = "TopUIView_begin_ani";
   std::string hideAnim = "TopUIView_over_ani";
+  // Set by the home before it first calls init: the icon has a running feature to follow, so one that
+  // comes back from being put away (it follows no clock then) shows its count at once.
+  bool following = false;
 
   virtual void init() {}
   virtual void PlayAim(bool show);

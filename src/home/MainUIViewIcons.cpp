@@ -140,6 +140,7 @@ void MainUIViewLogic::UpdateMainUIButton(MainUIButtonType type) {
     if (ShowMainUIButton(type, true)) {
       engine::GameObject* icon = systemButtonMap[type].Get();
       if (auto* logic = icon ? icon->GetComponent<MainUIButtonLogic>() : nullptr) {
+        logic->following = true;
         logic->init();
         // While a window has the buttons put away, a refresh places the icon but leaves it hidden: it
         // comes back with the others.

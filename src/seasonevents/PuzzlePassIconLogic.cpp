@@ -92,6 +92,8 @@ void PuzzlePassIconLogic::OnClickUI() {
 void PuzzlePassIconLogic::OnEnable() {
   AddEventListener(UserEventType::UPDATE_TIMER, engine::Bind(this, &PuzzlePassIconLogic::OnUpdateTime));
   AddEventListener(UserEventType::RED_POINT, engine::Bind(this, &PuzzlePassIconLogic::OnRedPoint));
+  // Back from being put away: the days left now, not the count it was put away with.
+  if (following) UpdateCountTimeShow();
 }
 
 void PuzzlePassIconLogic::OnDisable() {

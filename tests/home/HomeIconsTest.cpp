@@ -2,10 +2,12 @@
 // the buttons show, and hidden icons leave their column.
 #include <algorithm>
 #include <cmath>
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
 
+#include "activities/GiftViewSupport.h"
 #include "activities/MailModel.h"
 #include "activities/IceBreakerGiftModel.h"
 #include "core/UserEventType.h"
@@ -15,8 +17,21 @@
 #include "engine/ui/Image.h"
 #include "home/HomeTest.h"
 #include "home/MainUIViewLogic.h"
+#include "core/StaticDataManager.h"
 #include "core/TimeManager.h"
 #include "home/TopUIViewLogic.h"
+#include "minigames/diceboard/RichmanIconUIViewLogic.h"
+#include "minigames/diceboard/RichmanModel.h"
+#include "minigames/slotmachine/SlotMachineIconLogic.h"
+#include "minigames/slotmachine/SlotMachineModel.h"
+#include "restaurantevents/diningcar/DiningCarIconViewLogic.h"
+#include "restaurantevents/diningcar/DiningCarModel.h"
+#include "restaurantevents/diningcar/DiningCarTestSupport.h"
+#include "restaurantevents/pizza/TakeawayIconUIViewLogic.h"
+#include "restaurantevents/pizza/TakeawayModel.h"
+#include "seasonevents/PuzzlePassIconLogic.h"
+#include "seasonevents/PuzzlePassModel.h"
+#include "player/GameDataModel.h"
 #include "player/UserDataModel.h"
 #include "sceneevents/SceneEventModel.h"
 #include "shop/PiggyBankModel.h"
@@ -280,6 +295,78 @@ TEST_F(HomeIconsTest, ThePiggyBanksIconReadsWhatItsWindowReadsFromTheFrameItCome
     EXPECT_EQ(icon->CountTimeText->text, window->CountTimeText->text) << "back: the time left now";
     Orv::EventManager::Instance().DispatchEvent(UserEventType::UPDATE_TIMER);
     EXPECT_EQ(icon->CountTimeText->text, window->CountTimeText->text);
+  }
+}
+
+// A seven-day event reads "7 days" only in the second it starts; its window counts whole days left,
+// rounded down, so a second later it reads "6 days". The home puts its icons away under a level or a
+// window; whenever an event's icon comes back it reads what the event's window reads from its first
+// frame, not the count it was put away with until the next tick.
+TEST_F(HomeIconsTest, EveryEventIconReadsWhatItsWindowReadsFromTheFrameItComesBack) {
+  {
+    ExpectErrors quiet;
+    StaticDataManager::GetInstance().LoadAllStaticData();
+  }
+  ASSERT_TRUE(StaticDataManager::GetInstance().IsLoadFinish(true));
+  GameDataModel& game = *Models().gameDataModel;
+  if (!game.gameDataVO) game.gameDataVO = std::make_shared<Orv::GameDataVO>();
+  game.gameDataVO->stage = 20;  // past every event's opening level
+  SetDiningCarCondition(true);
+  const int64_t week = 7 * 86400;
+  // Each event's period from `begin` to `end`, as the event's model holds it.
+  auto period = [](ActivityBaseDataModel* model) {
+    return [model](int64_t begin, int64_t end) {
+      model->SetOpenLocalMark(1);  // a period already held, not made from the table on the first look
+      ActivityDataVO& p = model->activityDataVo;
+      p.countdown = 1;
+      p.beginTime = begin;
+      p.endTime = end;
+      p.showTime = end + 86400;
+    };
+  };
+  struct Case {
+    B type;
+    std::function<void(int64_t, int64_t)> start;
+    std::function<engine::Text*(engine::GameObject&)> label;
+  } cases[] = {
+      {B::SlotMachineIcon_Left, period(Models().slotMachineModel.get()),
+       [](engine::GameObject& g) { return g.GetComponentInChildren<SlotMachineIconLogic>(true)->text.Get(); }},
+      {B::DiningCarIconView_Left, period(Models().diningCarModel.get()),
+       [](engine::GameObject& g) { return g.GetComponentInChildren<DiningCarIconViewLogic>(true)->TimeLab.Get(); }},
+      {B::TakeawayIconUIView_Left, period(Models().takeawayModel.get()),
+       [](engine::GameObject& g) { return g.GetComponentInChildren<TakeawayIconUIViewLogic>(true)->TimeLab.Get(); }},
+      {B::RichmanIconUIView_Left, period(Models().richmanModel.get()),
+       [](engine::GameObject& g) { return g.GetComponentInChildren<RichmanIconUIViewLogic>(true)->TimeLab.Get(); }},
+      {B::PuzzlePassIcon_Left,
+       [](int64_t begin, int64_t end) {
+         Models().puzzlePassModel->userPuzzlePassDataVO.startTime = begin;
+         Models().puzzlePassModel->userPuzzlePassDataVO.endTime = end;
+       },
+       [](engine::GameObject& g) {
+         return g.GetComponentInChildren<PuzzlePassIconLogic>(true)->countDownTimeText.Get();
+       }},
+  };
+  EnterTown();
+  Step(1);
+  for (const Case& c : cases) {
+    SCOPED_TRACE(MainUIButtonAssetName(c.type));
+    engine::Clock::SetNowMillis(kNowSeconds * 1000, false);
+    c.start(kNowSeconds, kNowSeconds + week);
+    home->UpdateMainUIButton(c.type);
+    ASSERT_EQ(home->systemButtonMap.count(c.type), 1u);
+    engine::GameObject& icon = *home->systemButtonMap.at(c.type);
+    engine::Text* label = c.label(icon);
+    ASSERT_NE(label, nullptr);
+    ASSERT_TRUE(icon.activeInHierarchy());
+    EXPECT_EQ(label->text, GiftViewSupport::CountDownText(week)) << "seven whole days left";
+    for (const int64_t later : {1, 86400, 4 * 86400 + 1}) {
+      SCOPED_TRACE(later);
+      icon.SetActive(false);  // put away under a level or a window
+      engine::Clock::SetNowMillis((kNowSeconds + later) * 1000, false);
+      icon.SetActive(true);
+      EXPECT_EQ(label->text, GiftViewSupport::CountDownText(week - later)) << "back: the days left now";
+    }
+    home->ShowMainUIButton(c.type, false);
   }
 }
 

@@ -31,6 +31,8 @@ void RichmanIconUIViewLogic::OnUpdateTime(int, const engine::EventData&) {
 void RichmanIconUIViewLogic::OnEnable() {
   MainUIButtonLogic::OnEnable();
   AddEventListener(UserEventType::UPDATE_TIMER, engine::Bind(this, &RichmanIconUIViewLogic::OnUpdateTime));
+  // Back from being put away: the days left now, not the count it was put away with.
+  if (following) UpdateCountTimeShow();
 }
 
 void RichmanIconUIViewLogic::OnDisable() {

@@ -26,6 +26,12 @@ void SlotMachineIconLogic::Update() {
   }
 }
 
+void SlotMachineIconLogic::OnEnable() {
+  MainUIButtonLogic::OnEnable();
+  delyTime = 0;
+  if (following) Refresh();
+}
+
 void SlotMachineIconLogic::OnClickUI() {
   if (IsMutipleTouch()) return;
   // Opened by hand, the window spends the showing the home queue holds for it: closed, it stays closed.

@@ -13,6 +13,8 @@ class SlotMachineIconLogic : public MainUIButtonLogic {
   // Each time the home screen shows the icon.
   void init() override;
   void Update() override;
+  // Back from being put away (no frames while away): the time left now, not the count it was put away with.
+  void OnEnable() override;
   // Unless several fingers touch the screen.
   void OnClickUI();
 

@@ -17,6 +17,8 @@ void DiningCarIconViewLogic::init() {
 
 void DiningCarIconViewLogic::OnEnable() {
   AddEventListener(UserEventType::UPDATE_TIMER, engine::Bind(this, &DiningCarIconViewLogic::OnUpdateTimer));
+  // Back from being put away: the days left now, not the count it was put away with.
+  if (following) OnUpdateTimer();
 }
 
 void DiningCarIconViewLogic::OnDisable() { RemoveEventListener(UserEventType::UPDATE_TIMER); }

@@ -1,6 +1,7 @@
 #pragma once
 // The dining car's home icon: the count-down while the event plays, the "done" text while it shows, hidden
-// otherwise; refreshed every second while enabled. A tap opens the dining-car screen (state 2).
+// otherwise; refreshed every second while enabled and at once when it comes back from being put away. A tap
+// opens the dining-car screen (state 2).
 #include "engine/ui/Text.h"
 #include "home/MainUIButtonLogic.h"
 

@@ -16,6 +16,8 @@ void TakeawayIconUIViewLogic::init() {
 
 void TakeawayIconUIViewLogic::OnEnable() {
   AddEventListener(UserEventType::UPDATE_TIMER, engine::Bind(this, &TakeawayIconUIViewLogic::OnUpdateTimer));
+  // Back from being put away: the days left now, not the count it was put away with.
+  if (following) OnUpdateTimer();
 }
 
 void TakeawayIconUIViewLogic::OnDisable() { RemoveEventListener(UserEventType::UPDATE_TIMER); }
