@@ -134,6 +134,10 @@ void SlotBuildBtnTouch::setBuildType(SlotBuildStatus status) {
     if (engine::SpriteRenderer* b = BuildingInfo.Get()) b->gameObject().SetActive(false);
     const engine::Handle<SlotBuildBtnTouch> self(this);
     play(1, [self, play] {
+      // The appear clip only runs while the town shows; a town restored behind the loading screen would keep the
+      // sign flat (unseen and out of reach of taps), so its end leaves the sign at full size whatever ran.
+      if (SlotBuildBtnTouch* me = self.Get())
+        if (engine::SpriteRenderer* f = me->FinishInfo.Get()) f->transform().set_localScale({1, 1, 1});
       play(2, [self] {
         SlotBuildBtnTouch* me = self.Get();
         if (!me) return;

@@ -417,6 +417,47 @@ TEST_F(TownSlotBuildTest, TheFinishedSignSkinsTheSlotAndGoes) {
   EXPECT_EQ(nlohmann::json::parse(engine::PlayerPrefs::GetString(TownModel::_getSlotKey(2001)))["BuildStatus"], 3);
 }
 
+// A build whose time ran out before the game closed waits for its tap after the next start: the town comes back
+// from the save, maybe still hidden behind the loading screen for a while, and its finished sign still grows to
+// its size once the town shows.
+TEST_F(TownSlotBuildTest, AFinishedBuildWaitsForItsTapAfterARestart) {
+  for (const bool hiddenWhileLoading : {false, true}) {
+    SCOPED_TRACE(hiddenWhileLoading);
+    Fresh();
+    ReceiveTasksWithTimers({{7, 30}});
+    Slots().BuildSlotLogic(2001, 7, BuildSlotOpenSource::TASK);
+    Slots().CreateSlotBuildTimerBySlotId(2001);
+    PassSeconds(30);
+    Tick(25);
+    ASSERT_EQ(Town().GetSlotVOById(2001)->BuildStatus, SlotBuildStatus::SBS_BUILDED);
+
+    Host().gameObject().SetActive(!hiddenWhileLoading);
+    Build(2);  // the next start, on the same save
+    Tick(10);
+    Host().gameObject().SetActive(true);
+    Tick(10);
+    CosplayBuildInfo* info = Timer(2001);
+    ASSERT_NE(info, nullptr) << "the finished sign is back";
+    SlotBuildBtnTouch* btn = info->m_slotBuildBtnTouch.Get();
+    ASSERT_EQ(btn->m_buildType, SlotBuildType::FINISH);
+    const engine::Vector3 size = btn->FinishInfo->transform().localScale();
+    EXPECT_EQ(size.x, 1.0f);
+    EXPECT_EQ(size.y, 1.0f);
+    EXPECT_TRUE(btn->FinishInfo->gameObject().activeInHierarchy());
+    auto* sign = btn->FinishInfo->gameObject().GetComponent<engine::PolygonCollider2D>();
+    const engine::Vector3 centre = btn->FinishInfo->transform().position();
+    std::vector<engine::PolygonCollider2D*> hits(8, nullptr);
+    const int n = engine::Physics2D::OverlapPointNonAlloc({centre.x, centre.y}, hits, -1);
+    EXPECT_NE(std::find(hits.begin(), hits.begin() + n, sign), hits.begin() + n) << "the sign takes a tap";
+
+    btn->OnTouchDown();
+    btn->OnTouchUp();
+    Tick(10);
+    EXPECT_EQ(Timer(2001), nullptr);
+    EXPECT_EQ(Town().GetSlotVOById(2001)->BuildStatus, SlotBuildStatus::SBS_COSPLAYED) << "the tap completes the build";
+  }
+}
+
 TEST_F(TownSlotBuildTest, BuildButtonGates) {
   struct Case {
     const char* name;
