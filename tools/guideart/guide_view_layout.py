@@ -4,10 +4,10 @@
   data/Prefab/Guide/GuideView.json   the view with its five overlays and the booster unlock's parts
 
 Every overlay is stretched over the screen: "Spotlight" (its darkening "black_bg", a clear image that
-the spotlight's material darkens but for the hole), "Highlight", "Finger", "Dialogue" and "Intercept"
-(a clear full-screen image that catches every touch while the touch mask is up). "NewFuncBg" darkens the
-level while a booster's badge "OpenBtnBg" grows in and flies to its button; both start hidden. No
-randomness: a run reproduces the committed file.
+the spotlight's material darkens but for the hole, and that takes the taps it darkens), "Highlight",
+"Finger", "Dialogue" and "Intercept" (a clear full-screen image that catches every touch while the touch
+mask is up). "NewFuncBg" darkens the level while a booster's badge "OpenBtnBg" grows in and flies to its
+button; both start hidden. No randomness: a run reproduces the committed file.
 """
 import os
 import sys
@@ -28,7 +28,7 @@ def overlay(name, logic, comps=None, children=None):
 
 def guide_view():
     spotlight = overlay("Spotlight", "SpotlightViewLogic", None,
-                        [node("black_bg", dict(STRETCH), [image(color=CLEAR)])])
+                        [node("black_bg", dict(STRETCH), [image(color=CLEAR, raycast=True)])])
     spotlight["components"][0]["fields"] = {"black_bg": ref("Spotlight/black_bg")}
     kids = [spotlight,
             overlay("Highlight", "HighlightViewLogic"),

@@ -120,19 +120,17 @@ bool SdlRenderer::DrawSpotlight(const Graphic& g, const Camera* camera, Target& 
   }
   if (outer.Empty()) return true;
 
-  const Vector4 center4 = m.GetVector(spotlight::kCenter);
-  const Vector2 center{center4.x, center4.y};
-  const Vector4 rest = m.GetVector(spotlight::kSilder);
+  const spotlight::Hole hole = spotlight::HoleOf(m);
   Darkening dark(canvasToWorld, camera, target.height, color);
-  if (circle || iris) {
-    const float r = std::max(0.0f, iris ? m.GetFloat(spotlight::kSilder)
-                                        : m.GetFloat(spotlight::kRadius) + std::max(rest.x, rest.y) / 2);
+  if (hole.round) {
+    const float r = hole.radius;
+    const Vector2 center = hole.center;
     dark.Around(outer, {center.x - r, center.y - r, center.x + r, center.y + r});
     if (r > 0) dark.SquareLessCircle(center, r);
   } else {
-    const Vector4 size = m.GetVector(spotlight::kRectangleSize);
-    const float hw = std::max(0.0f, (size.x + rest.x) / 2), hh = std::max(0.0f, (size.y + rest.y) / 2);
-    dark.Around(outer, {center.x - hw, center.y - hh, center.x + hw, center.y + hh});
+    const Vector2 center = hole.center;
+    dark.Around(outer, {center.x - hole.half.x, center.y - hole.half.y, center.x + hole.half.x,
+                        center.y + hole.half.y});
   }
   // The circle's strips may reach past the rectangle: clip to it on screen, within any mask's clip.
   SDL_Rect clip;

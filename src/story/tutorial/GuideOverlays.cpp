@@ -28,6 +28,7 @@
 #include "engine/text/Strings.h"
 #include "engine/text/Utf8.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/RectTransformUtility.h"
 #include "level/GameUIViewLogic.h"
 #include "platform/ABTestManager.h"
 #include "player/GameCSVType.h"
@@ -577,6 +578,20 @@ void SpotlightViewLogic::ShowSpotlight(const std::vector<SpotlightData>& list, e
   After(*this, showTime, std::move(end));
 }
 
+bool SpotlightViewLogic::IsRaycastLocationValid(engine::Vector2 screenPoint, const engine::Camera* cam) const {
+  if (isHide) return false;
+  const engine::GameObject* bg = black_bg.Get();
+  const auto* img = bg ? bg->GetComponent<engine::Image>() : nullptr;
+  if (!img || !img->HasCustomMaterial() || !img->material()) return true;
+  const engine::Canvas* canvas = img->canvas();
+  const engine::Canvas* root = canvas ? canvas->rootCanvas() : nullptr;
+  const engine::RectTransform* space = root ? root->gameObject().rectTransform() : nullptr;
+  engine::Vector2 local{};
+  if (!space || !engine::RectTransformUtility::ScreenPointToLocalPointInRectangle(*space, screenPoint, cam, local))
+    return true;
+  return !engine::spotlight::HoleOf(*img->material()).Contains(local);
+}
+
 void SpotlightViewLogic::ApplyHole(float t) {
   engine::GameObject* bg = black_bg.Get();
   auto* img = bg ? bg->GetComponent<engine::Image>() : nullptr;
@@ -606,7 +621,6 @@ void SpotlightViewLogic::MakeDarkening() {
     Stretch(made);
     auto& clear = made.AddComponent<engine::Image>();
     clear.color = engine::Color{0, 0, 0, 0};
-    clear.raycastTarget = false;
     black_bg = engine::Handle<engine::GameObject>(&made);
   }
   engine::GameObject& bg = *black_bg.Get();

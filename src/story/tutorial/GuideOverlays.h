@@ -15,6 +15,7 @@
 #include "engine/scene/Fields.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/EventInterfaces.h"
+#include "engine/ui/ICanvasRaycastFilter.h"
 #include "engine/ui/PointerEventData.h"
 #include "story/tutorial/GuideObjectData.h"
 #include "story/views/GuideChaDialog.h"
@@ -188,8 +189,12 @@ struct SpotlightHole {
   float RadiusAt(float t) const;
 };
 
-class SpotlightViewLogic : public GuideOverlayBase {
+// While it shows, the darkening takes the taps that land on it: what lies in the dark is not the player's to
+// tap during the guide (a counter or a button of the screen below). Its hole, and the darkening once
+// hidden, let every tap through.
+class SpotlightViewLogic : public GuideOverlayBase, public engine::ICanvasRaycastFilter {
  public:
+  bool IsRaycastLocationValid(engine::Vector2 screenPoint, const engine::Camera* eventCamera) const override;
   float showTime = 0.55f;
   float endTime = 0.5f;
   bool isHide = true;

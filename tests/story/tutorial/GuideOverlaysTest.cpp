@@ -317,6 +317,26 @@ TEST_F(GuideOverlayCmdsTest, AnEndedGuideLeavesNoOverlayUpAndNoWordBan) {
   EXPECT_TRUE(Orv::ViewManager::Instance().backPressedActive);
 }
 
+// A guide that darkens the screen without a touch mask (the first level's swipe) leaves nothing in the dark
+// to tap: a counter under the darkening opened its window over the guide. The hole stays open, and a
+// hidden darkening takes nothing.
+TEST_F(GuideOverlayCmdsTest, ASpotlightTakesTheTapsItDarkensAndLetsItsHoleAndItsEndThrough) {
+  Play("OpenSpotlightCmd:{\"ObjectDatas\":[{\"Name\":\"OkBtn\",\"SpotType\":1}]}\n"
+       "AwaitCrossWordCmd:{\"Crossword\":\"cat\"}\n");
+  Step(7);  // the hole closes in on the button (0.55 s)
+  ASSERT_FALSE(Guide().SpotlightView()->isHide);
+  const TapProbe& ok = *button->GetComponent<TapProbe>();
+  const TapProbe& dark = *other->GetComponent<TapProbe>();
+  TapAt({0, 300});
+  EXPECT_EQ(dark.downs, 0) << "an object in the dark";
+  TapAt({0, -200});
+  EXPECT_EQ(ok.clicks, 1) << "the object in the hole";
+  Guide().SpotlightView()->HideSpotlight({});
+  Step(6);  // its fade (0.5 s)
+  TapAt({0, 300});
+  EXPECT_EQ(dark.clicks, 1) << "once the darkening has gone";
+}
+
 TEST_F(GuideOverlayCmdsTest, TheCloseCommandsPutTheirOverlayDownWhenEndedEarly) {
   Play("SetHighlightCmd:{\"ObjectDatas\":[{\"Name\":\"OkBtn\"}]}\nAwaitTouchCmd\nCloseHighlightCmd\nCloseChaSpeakCmd\n");
   auto& closeHighlight = Cmd(2);
