@@ -62,7 +62,11 @@ void Application::RunSlot(const FrameSlotInfo& slot, float dt) {
       switch (slot.slot) {
         case FrameSlot::Input:
           rt.BeginFrame();
-          Time::Advance(dt);
+          if (frameRealtime_) {
+            Time::Advance(dt, *frameRealtime_);
+          } else {
+            Time::Advance(dt);
+          }
           Input::BeginFrame();
           break;
         case FrameSlot::SceneEntry: RunSceneEntry(Time::deltaTime()); break;
@@ -107,6 +111,8 @@ void Application::Tick(float dt) {
 int Application::Run(int frames) {
   using clock = std::chrono::steady_clock;
   auto last = clock::now();
+  const auto runStart = last;
+  const double realtimeAtStart = Time::realtimeSinceStartup();
   for (int i = 0; frames < 0 || i < frames; ++i) {
     if (quit_) break;
     int fps = Device::targetFrameRate() > 0 ? Device::targetFrameRate() : 60;
@@ -119,8 +125,9 @@ int Application::Run(int frames) {
       auto now = clock::now();
       float dt = std::chrono::duration<float>(now - last).count();
       last = now;
-      // A stall (window dragged, debugger) must not become one giant step.
-      Tick(dt > 0.1f ? 0.1f : dt);
+      frameRealtime_ = realtimeAtStart + std::chrono::duration<double>(now - runStart).count();
+      Tick(dt > kMaxFrameDelta ? kMaxFrameDelta : dt);
+      frameRealtime_.reset();
       platform_->Present();
     } else {
       Tick(step);
@@ -155,6 +162,7 @@ void Application::Reset() {
   paused_ = false;
   quit_ = false;
   platform_ = nullptr;
+  frameRealtime_.reset();
   // Hooks belong to engine facilities that stay installed across tests.
 }
 

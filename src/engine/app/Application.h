@@ -6,6 +6,7 @@
 #include <array>
 #include <cstddef>
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -104,8 +105,12 @@ class Application {
   // One frame with the given unscaled delta.
   void Tick(float dt);
   // Runs `frames` frames (or until quit when frames < 0), at a fixed 1/targetFrameRate step
-  // headless, or paced by the real clock with a platform.
+  // headless, or paced by the real clock with a platform: then a frame's delta is the time it took, at
+  // most kMaxFrameDelta, and the time since start follows the wall clock.
   int Run(int frames);
+  // A stall (window dragged, debugger) counts this much, not one giant step; a slow machine's frames,
+  // down to three a second, count in full, so the game's count-downs keep time on it.
+  static constexpr float kMaxFrameDelta = 1.0f / 3.0f;
   void SetPlatform(Platform* p) { platform_ = p; }
   Platform* platform() const { return platform_; }
   bool headless() const { return platform_ == nullptr; }
@@ -135,6 +140,8 @@ class Application {
   };
   std::array<std::vector<NamedHook>, kFrameSlots.size()> hooks_;
   Platform* platform_ = nullptr;
+  // The wall-clock seconds since start for the frame being run by the real clock; none when stepped.
+  std::optional<double> frameRealtime_;
   bool paused_ = false;
   bool away_ = false;
   bool quit_ = false;

@@ -6,7 +6,7 @@
 namespace engine {
 namespace {
 struct TimeState {
-  float dt = 0, unscaledDt = 0, scale = 1, time = 0, unscaledTime = 0, levelLoadAt = 0;
+  float dt = 0, unscaledDt = 0, scale = 1, time = 0, unscaledTime = 0, levelLoadAt = 0, realtime = 0;
   int64_t frames = 0;
   float smoothDt = 0;
   float fixedCarry = 0;
@@ -32,7 +32,7 @@ void Time::set_timeScale(float s) { g_time.scale = s < 0 ? 0 : s; }
 float Time::time() { return g_time.time; }
 float Time::unscaledTime() { return g_time.unscaledTime; }
 float Time::timeSinceLevelLoad() { return g_time.time - g_time.levelLoadAt; }
-float Time::realtimeSinceStartup() { return g_time.unscaledTime; }
+float Time::realtimeSinceStartup() { return g_time.realtime; }
 int64_t Time::frameCount() { return g_time.frames; }
 
 void Time::Advance(float unscaledDt) {
@@ -41,9 +41,14 @@ void Time::Advance(float unscaledDt) {
   g_time.time += g_time.dt;
   g_time.fixedCarry += g_time.dt;
   g_time.unscaledTime += unscaledDt;
+  g_time.realtime += unscaledDt;
   g_time.smoothDt = g_time.frames == 0 ? g_time.dt : g_time.smoothDt + (g_time.dt - g_time.smoothDt) * kSmoothing;
   ++g_time.frames;
   Clock::OnFrame(unscaledDt);
+}
+void Time::Advance(float unscaledDt, double realtimeSinceStart) {
+  Advance(unscaledDt);
+  g_time.realtime = static_cast<float>(realtimeSinceStart);
 }
 int Time::TakeFixedSteps() {
   int steps = 0;

@@ -14,7 +14,9 @@ class Time {
   static float time();                  // scaled time since start
   static float unscaledTime();
   static float timeSinceLevelLoad();    // scaled, since the last scene load
-  static float realtimeSinceStartup();  // unscaled, since start
+  // Unscaled seconds since start: the sum of the frames' deltas, or in a run paced by the real clock the
+  // wall clock itself (a frame's delta is capped, the time since start is not).
+  static float realtimeSinceStartup();
   static int64_t frameCount();
 
   // The fixed-rate step: 50 a second of scaled time, whatever the frame rate.
@@ -29,6 +31,8 @@ class Time {
 
   // The application advances time once per frame with the frame's unscaled delta.
   static void Advance(float unscaledDt);
+  // The same for a frame paced by the real clock, with the wall-clock seconds since start.
+  static void Advance(float unscaledDt, double realtimeSinceStart);
   static void MarkLevelLoad();
   static void Reset();
 
