@@ -4,6 +4,7 @@
 #include <array>
 #include <nlohmann/json.hpp>
 #include <string>
+#include <utility>
 
 #include "boot/UILOGO2Logic.h"
 #include "core/EventManager.h"
@@ -265,7 +266,17 @@ void WeekendGoLevelViewLogic::StartProgress() {
 void WeekendGoLevelViewLogic::Update() {
   if (!ProgressRuning) return;
   ShowRuler(passLevel_run + EveryFrameStage);
-  if (!ProgressRuning) ShowGifts(static_cast<float>(passLevel_now));
+  if (ProgressRuning) return;
+  ShowGifts(static_cast<float>(passLevel_now));
+  if (afterTheRun_) std::exchange(afterTheRun_, nullptr)();
+}
+
+void WeekendGoLevelViewLogic::AfterTheRun(std::function<void()> next) {
+  if (passLevel_run < static_cast<float>(passLevel_now)) {
+    afterTheRun_ = std::move(next);
+    return;
+  }
+  next();
 }
 
 void WeekendGoLevelViewLogic::StartClaim() {
@@ -294,7 +305,7 @@ void WeekendGoLevelViewLogic::StartClaim() {
           [this] { WhenUncovered("WeekendGoLevelViewLogic.ChestHeld", [this] { OpenChest(); }); });
   };
   After(RulerProgressTimePre + RulerProgressTime, "WeekendGoLevelViewLogic.Grow",
-        [this, grow] { WhenUncovered("WeekendGoLevelViewLogic.GrowHeld", grow); });
+        [this, grow] { AfterTheRun([this, grow] { WhenUncovered("WeekendGoLevelViewLogic.GrowHeld", grow); }); });
 }
 
 void WeekendGoLevelViewLogic::WhenUncovered(const char* key, std::function<void()> next) {

@@ -122,8 +122,12 @@ class WeekendGoLevelViewLogic : public Orv::BaseViewLogic, public Orv::IBaseView
   // Runs the claim's next step once no window stands over the view (ViewManager::IsCovered); meanwhile
   // the claim holds with its blocker down, so the window above takes the player's input.
   void WhenUncovered(const char* key, std::function<void()> next);
+  // Runs `next` once the ruler's run has reached passLevel_now: the run moves a fixed step a frame, so
+  // below 60 frames a second it outlasts its half second.
+  void AfterTheRun(std::function<void()> next);
   void UpdateTime(int tag, const engine::EventData& data);
   void After(float seconds, const char* key, std::function<void()> next);
   bool closing_ = false;     // a close is under way
   bool claimRunning_ = false;  // a claim holds the touch blocker up, until the chest opens
+  std::function<void()> afterTheRun_;  // the claim's next step, waiting for the run's last frame
 };

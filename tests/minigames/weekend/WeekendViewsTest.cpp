@@ -376,6 +376,39 @@ TEST_F(WeekendViewsTest, TheClaimChainRunsEachGoalPaysOnceAcrossARestartAndReope
   EXPECT_EQ(Count(1001), coins + 10) << "nothing paid twice";
 }
 
+// The run moves a fixed step a frame, so on a device slower than 60 frames a second it takes longer than
+// its half second: the flower still grows and the chest still comes only once the ruler stands at the
+// goal with its gift ticked, or the window would close on the old count with the reward it never showed.
+TEST_F(WeekendViewsTest, TheFlowerAndTheChestWaitForTheRulerToReachTheGoalAtAnyFrameRate) {
+  for (const int fps : {60, 30, 20, 12}) {
+    SCOPED_TRACE(std::to_string(fps) + " frames a second");
+    Record().FristSectionPassStage = 6;
+    Record().FristSectionClaimList.clear();
+    Record().FristSectionSeeStage = 0;
+    WeekendGoLevelViewLogic* v = Open<WeekendGoLevelViewLogic>();
+    ASSERT_NE(v, nullptr);
+    float runAtGrowth = -1, runAtChest = -1;
+    bool tickedAtChest = false;
+    for (int frame = 0; frame < fps * 10 && !Shown<TaskView_openbox_nodeLogic>(); ++frame) {
+      runAtChest = v->passLevel_run;
+      tickedAtChest = Ticked(*v, 0);
+      Step(1, 1.0f / static_cast<float>(fps));
+      if (runAtGrowth < 0 && Shown<WeekendGoLevelViewLogic>() == v && v->flowerEffectList[0]->gameObject().activeSelf())
+        runAtGrowth = v->passLevel_run;
+    }
+    ASSERT_NE(Shown<TaskView_openbox_nodeLogic>(), nullptr);
+    EXPECT_FLOAT_EQ(runAtGrowth, 2) << "the flower grows once the ruler is at the goal";
+    EXPECT_FLOAT_EQ(runAtChest, 2) << "the window last showed the goal reached";
+    EXPECT_TRUE(tickedAtChest) << "with its gift ticked";
+    EndChest();
+    Seconds(1.5f);
+    ASSERT_NE(Shown<WeekendGoLevelViewLogic>(), nullptr) << "reopened for the next case to close";
+    Orv::ViewManager::Instance().CloseAllView();
+    Frames(2);
+    Orv::ViewManager::Instance().SetTouchMaskVisible(false);
+  }
+}
+
 // Opened by the home queue with its opening tween and a goal due: the claim runs behind the touch blocker
 // until the chest shows its claim button whole, so a press meant for the home (Play lies under the claim
 // button) neither reaches the home nor claims a chest the player has not seen.
