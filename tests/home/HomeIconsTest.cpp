@@ -454,8 +454,8 @@ TEST_F(HomeIconsTest, ThePiggyBanksPlatesStandUnderThePigWithinTheIconsWidth) {
 // The running events' icons in the left column carry their count-down on a plate of one dark tone, so the
 // white count reads alike on each of them and on the green town around them.
 TEST_F(HomeIconsTest, TheEventIconsCountDownPlatesAreOneDarkTone) {
-  const B events[] = {B::SlotMachineIcon_Left, B::WeekendGoLevelIcon_Left, B::DiningCarIconView_Left,
-                      B::TakeawayIconUIView_Left, B::RichmanIconUIView_Left};
+  const B events[] = {B::SlotMachineIcon_Left, B::ExchangeIconView_Left, B::WeekendGoLevelIcon_Left,
+                      B::DiningCarIconView_Left, B::TakeawayIconUIView_Left, B::RichmanIconUIView_Left};
   EnterTown();
   Step(1);
   for (const B type : events) ASSERT_TRUE(home->ShowMainUIButton(type, true)) << MainUIButtonAssetName(type);
