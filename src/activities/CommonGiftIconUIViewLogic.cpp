@@ -43,6 +43,7 @@ void CommonGiftIconUIViewLogic::init() { UpdateCountTimeShow(); }
 
 void CommonGiftIconUIViewLogic::OnEnable() {
   AddEventListener(UserEventType::UPDATE_TIMER, engine::Bind(this, &CommonGiftIconUIViewLogic::OnUpdateTimer));
+  if (following) UpdateCountTimeShow();  // back from being put away: the time left now, not the count it was put away with
 }
 
 void CommonGiftIconUIViewLogic::OnDisable() { RemoveEventListener(UserEventType::UPDATE_TIMER); }

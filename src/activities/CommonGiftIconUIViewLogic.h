@@ -1,6 +1,6 @@
 #pragma once
 // The home icon of a gift pack: the pack's picture and its count-down, refreshed every second while
-// enabled; hidden while the pack is not on sale; a tap opens the pack's offer view (state 2).
+// enabled and at once when it comes back from being put away; hidden while the pack is not on sale; a tap opens the pack's offer view (state 2).
 #include <string>
 
 #include "engine/ui/Image.h"

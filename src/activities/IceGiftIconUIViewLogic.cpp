@@ -27,6 +27,7 @@ void IceGiftIconUIViewLogic::init() {
 
 void IceGiftIconUIViewLogic::OnEnable() {
   AddEventListener(UserEventType::UPDATE_TIMER, engine::Bind(this, &IceGiftIconUIViewLogic::OnUpdateTimer));
+  if (following) UpdateCountTimeShow();  // back from being put away: the time left now, not the count it was put away with
 }
 
 void IceGiftIconUIViewLogic::OnDisable() { RemoveEventListener(UserEventType::UPDATE_TIMER); }

@@ -1,6 +1,6 @@
 #pragma once
 // The ice-breaker offer's home icon: the offer's picture by quality and lightning, its count-down every
-// second while enabled; it closes the offer once the time is over and hides itself; a tap opens the
+// second while enabled and at once when it comes back from being put away; it closes the offer once the time is over and hides itself; a tap opens the
 // offer pop-up (state 2).
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"

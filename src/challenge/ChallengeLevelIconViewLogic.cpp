@@ -55,6 +55,7 @@ void ChallengeLevelIconViewLogic::OnClickUI() {
 
 void ChallengeLevelIconViewLogic::OnEnable() {
   AddEventListener(UserEventType::UPDATE_TIMER, engine::Bind(this, &ChallengeLevelIconViewLogic::OnUpdateTime));
+  if (following) UpdateCountTimeShow();  // back from being put away: the time left now, not the count it was put away with
 }
 
 void ChallengeLevelIconViewLogic::OnDisable() { RemoveEventListener(UserEventType::UPDATE_TIMER); }

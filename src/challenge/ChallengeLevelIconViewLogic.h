@@ -1,6 +1,6 @@
 #pragma once
 // The version-1 challenge icon of the home screen (icon type 8, shown while the model's
-// judgeChallengeLevelOpen): the time left of the period, a red point while a ticket is held and the
+// judgeChallengeLevelOpen): the time left of the period (each second, and at once when it comes back from being put away), a red point while a ticket is held and the
 // pointer arrow. When the period has run out it closes version 1 and hides itself. A tap enters the
 // map behind the logo.
 #include "challenge/ChallengeIconArrow.h"

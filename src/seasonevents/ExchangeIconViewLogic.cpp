@@ -31,6 +31,7 @@ void ExchangeIconViewLogic::init() {
 
 void ExchangeIconViewLogic::OnEnable() {
   AddEventListener(UserEventType::UPDATE_TIMER, engine::Bind(this, &ExchangeIconViewLogic::OnUpdateTime));
+  if (following) OnUpdateTime(0, {});  // back from being put away: the phase and time left now, as the next tick reads them
 }
 
 void ExchangeIconViewLogic::OnDisable() { RemoveEventListener(UserEventType::UPDATE_TIMER); }

@@ -3,7 +3,8 @@
 // in the showing phase; hidden otherwise), a red point while a skin is affordable (held back while a
 // collect animation is pending or playing), and, when the player comes home with pieces won in levels,
 // one collect animation with their count (the count moves from the model to the icon then, so it shows
-// once). A tap opens the exchange view (state 1).
+// once). The count follows the clock while enabled and reads the time now at once when the icon comes
+// back from being put away. A tap opens the exchange view (state 1).
 #include "engine/anim/Animation.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"

@@ -11,6 +11,7 @@ void ExchangeOfferIconBase::init() { UpdateCountTimeShow(); }
 
 void ExchangeOfferIconBase::OnEnable() {
   AddEventListener(UserEventType::UPDATE_TIMER, engine::Bind(this, &ExchangeOfferIconBase::OnUpdateTime));
+  if (following) UpdateCountTimeShow();  // back from being put away: the time left now, not the count it was put away with
 }
 
 void ExchangeOfferIconBase::OnDisable() { RemoveEventListener(UserEventType::UPDATE_TIMER); }

@@ -1,6 +1,6 @@
 #pragma once
 // What the home icons of the exchange event's three offers share: the offer's count-down every second
-// while the icon is enabled (at the first tick below 0 the offer expires, stage 2, and the icon hides;
+// while the icon is enabled and at once when it comes back from being put away (at the first tick below 0 the offer expires, stage 2, and the icon hides;
 // without the model or its row it hides too), and a tap that opens the offer's view with state 1.
 #include <cstdint>
 

@@ -24,6 +24,7 @@ void NoAdsLimitedGiftIconLogic::init() {
 
 void NoAdsLimitedGiftIconLogic::OnEnable() {
   AddEventListener(UserEventType::UPDATE_TIMER, engine::Bind(this, &NoAdsLimitedGiftIconLogic::OnUpdateTime));
+  if (following) OnUpdateTime(0, {});  // back from being put away: the time left now, not the count it was put away with
 }
 
 void NoAdsLimitedGiftIconLogic::OnDisable() { RemoveEventListener(UserEventType::UPDATE_TIMER); }

@@ -1,6 +1,6 @@
 #pragma once
 // The home icon of the limited remove-ads gift (type 113): counts the gift's window down every second
-// while the home scene is current, hides itself when the window ends, and opens the gift on a tap.
+// while the home scene is current (at once when it comes back from being put away), hides itself when the window ends, and opens the gift on a tap.
 #include <optional>
 
 #include "engine/ui/Text.h"

@@ -21,6 +21,7 @@
 #include "shop/ShopDataMode.h"
 #include "shop/UserADDataModel.h"
 #include "support/IceGiftSetup.h"
+#include "support/NoAdsGiftSetup.h"
 
 namespace yelvo::test {
 
@@ -96,14 +97,7 @@ class ChallengeTest : public HomeTest {
       offer.id = product++;
       pack->curComGiftProduct = offer;
     }
-    Models().userADDataModel->userADDataVO.noAdsLimitedGiftCloseTime = now + 3600;
-    if (!Models().userTagModel->userTagVO) Models().userTagModel->userTagVO = std::make_shared<UserTagVO>();
-    ShopVO limited;  // the limited remove-ads product the gift sells
-    limited.id = 9920;
-    limited.type = 18;
-    limited.userTag = "all";
-    Models().shopDataModel->GetAllShopList().push_back(limited);
-    Models().shopDataModel->ResetReload();
+    testsupport::RunLimitedNoAdsGift(now + 3600);
   }
   static void SetCount(int item, int n) {
     const int diff = n - Items().GetItemNum(item);

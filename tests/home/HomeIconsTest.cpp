@@ -7,9 +7,14 @@
 #include <string>
 #include <vector>
 
+#include "activities/CommonGiftIconUIViewLogic.h"
+#include "activities/CommonGoldGiftModel.h"
 #include "activities/GiftViewSupport.h"
+#include "activities/IceGiftIconUIViewLogic.h"
 #include "activities/MailModel.h"
 #include "activities/IceBreakerGiftModel.h"
+#include "challenge/ChallengeLevelIconViewLogic.h"
+#include "challenge/ChallengeLevelModel.h"
 #include "core/UserEventType.h"
 #include "engine/app/Screen.h"
 #include "engine/scene/RectTransform.h"
@@ -29,11 +34,15 @@
 #include "restaurantevents/diningcar/DiningCarTestSupport.h"
 #include "restaurantevents/pizza/TakeawayIconUIViewLogic.h"
 #include "restaurantevents/pizza/TakeawayModel.h"
+#include "seasonevents/ExchangeDoubleIconViewLogic.h"
+#include "seasonevents/ExchangeFixture.h"
+#include "seasonevents/ExchangeIconViewLogic.h"
 #include "seasonevents/PuzzlePassIconLogic.h"
 #include "seasonevents/PuzzlePassModel.h"
 #include "player/GameDataModel.h"
 #include "player/UserDataModel.h"
 #include "sceneevents/SceneEventModel.h"
+#include "shop/NoAdsLimitedGiftIconLogic.h"
 #include "shop/PiggyBankModel.h"
 #include "shop/PiggyBankIconUIViewLogic.h"
 #include "shop/PiggyBankShowViewData.h"
@@ -41,6 +50,7 @@
 #include "core/TimeUtils.h"
 #include "story/VxStoryManager.h"
 #include "support/IceGiftSetup.h"
+#include "support/NoAdsGiftSetup.h"
 #include "support/SpritePixels.h"
 
 namespace yelvo::test {
@@ -345,6 +355,50 @@ TEST_F(HomeIconsTest, EveryEventIconReadsWhatItsWindowReadsFromTheFrameItComesBa
        [](engine::GameObject& g) {
          return g.GetComponentInChildren<PuzzlePassIconLogic>(true)->countDownTimeText.Get();
        }},
+      {B::IceGiftIconUIView_Right,
+       [](int64_t begin, int64_t end) {
+         ShopVO offer;
+         offer.id = 9903;
+         offer.type = 1;
+         offer.timer = static_cast<int>(end - begin);
+         testsupport::SetIceGift(true, offer, begin);
+       },
+       [](engine::GameObject& g) { return g.GetComponentInChildren<IceGiftIconUIViewLogic>(true)->TextTime.Get(); }},
+      {B::CommonGiftIconUIView_Right,
+       [period](int64_t begin, int64_t end) {
+         CommonGoldGiftModel& pack = *Models().commonGoldGiftModel;
+         period(&pack)(begin, end);
+         pack.activityDataVo.activitySoleId = "9910";
+         ShopVO offer;
+         offer.id = 9910;
+         pack.curComGiftProduct = offer;
+       },
+       [](engine::GameObject& g) { return g.GetComponentInChildren<CommonGiftIconUIViewLogic>(true)->TextTime.Get(); }},
+      {B::ExchangeIconView_Left,
+       [](int64_t begin, int64_t end) {
+         ExchangeModel& exchange = RunPackExchange(begin);
+         if (const INoviceExchangeVO* row = exchange.GetExchangeConfig())
+           exchange.GetExchangeVo().openTime = end - row->continuousTime();
+       },
+       [](engine::GameObject& g) { return g.GetComponentInChildren<ExchangeIconViewLogic>(true)->CountTimeText.Get(); }},
+      {B::ExchangeDoubleIconView_Right,
+       [](int64_t begin, int64_t end) {
+         ExchangeModel& exchange = RunPackExchange(begin);
+         if (const INoviceExchangeVO* row = exchange.GetExchangeConfig())
+           exchange.GetExchangeShopVo().exchangeDoubleStarTime = end - row->DoubleLeafDuration();
+       },
+       [](engine::GameObject& g) { return g.GetComponentInChildren<ExchangeDoubleIconViewLogic>(true)->TextTime.Get(); }},
+      {B::ChallengeLevelIconView_Left,
+       [](int64_t, int64_t end) {
+         ChallengeLevelModel& challenge = *Models().challengeLevelModel;
+         challenge.challengeLevelVo.isOpen = true;
+         challenge.challengeLevelVo.lastResetTime = 0;
+         challenge.challengeLevelVo.openTime = end - challenge.ChallengeDurationTime();
+       },
+       [](engine::GameObject& g) { return g.GetComponentInChildren<ChallengeLevelIconViewLogic>(true)->TextTime.Get(); }},
+      {B::NoAdsLimitedGiftIcon_Right,
+       [](int64_t, int64_t end) { testsupport::RunLimitedNoAdsGift(end); },
+       [](engine::GameObject& g) { return g.GetComponentInChildren<NoAdsLimitedGiftIconLogic>(true)->lbTime.Get(); }},
   };
   EnterTown();
   Step(1);
@@ -352,7 +406,7 @@ TEST_F(HomeIconsTest, EveryEventIconReadsWhatItsWindowReadsFromTheFrameItComesBa
     SCOPED_TRACE(MainUIButtonAssetName(c.type));
     engine::Clock::SetNowMillis(kNowSeconds * 1000, false);
     c.start(kNowSeconds, kNowSeconds + week);
-    home->UpdateMainUIButton(c.type);
+    home->CheckRightTopPopShow(true);  // the gift packs are handed their models by the whole refresh
     ASSERT_EQ(home->systemButtonMap.count(c.type), 1u);
     engine::GameObject& icon = *home->systemButtonMap.at(c.type);
     engine::Text* label = c.label(icon);
@@ -400,8 +454,8 @@ TEST_F(HomeIconsTest, ThePiggyBanksPlatesStandUnderThePigWithinTheIconsWidth) {
 // The running events' icons in the left column carry their count-down on a plate of one dark tone, so the
 // white count reads alike on each of them and on the green town around them.
 TEST_F(HomeIconsTest, TheEventIconsCountDownPlatesAreOneDarkTone) {
-  const B events[] = {B::SlotMachineIcon_Left, B::WeekendGoLevelIcon_Left, B::DiningCarIconView_Left,
-                      B::TakeawayIconUIView_Left, B::RichmanIconUIView_Left};
+  const B events[] = {B::SlotMachineIcon_Left, B::ExchangeIconView_Left, B::WeekendGoLevelIcon_Left,
+                      B::DiningCarIconView_Left, B::TakeawayIconUIView_Left, B::RichmanIconUIView_Left};
   EnterTown();
   Step(1);
   for (const B type : events) ASSERT_TRUE(home->ShowMainUIButton(type, true)) << MainUIButtonAssetName(type);

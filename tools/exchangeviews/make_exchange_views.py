@@ -33,6 +33,9 @@ import make_shop_art as shop  # noqa: E402
 sys.path.insert(0, os.path.join(HERE, ".."))
 import prefabnodes  # noqa: E402
 
+sys.path.insert(0, os.path.join(HERE, "..", "eventart"))
+import make_pizza_art as pizza  # noqa: E402
+
 ROOT = shop.ROOT
 ATLAS = os.path.join(ROOT, "data", "Atlas", "ui_exchange")
 INK, WHITE = shop.INK, shop.WHITE
@@ -130,6 +133,8 @@ def write_pictures():
         "ui_exchange_bar_bg": shop.pill(440, 34, (200, 214, 184)),
         "ui_exchange_bar_fill": shop.pill(440, 34, (110, 196, 90)),
         "ui_exchange_timeBg": shop.pill(260, 46, (110, 150, 90)),
+        # The home icon's count-down on the dark brown plate of the other event icons in its column.
+        "ui_exchange_icon_timeBg": shop.pill(120, 30, pizza.ICON_PLATE),
         "ui_exchange_listBg": shop.card(560, 540, (232, 242, 222), (180, 204, 160), radius=22, light=False),
         "ui_exchange_bubble": shop.card(300, 90, (255, 255, 255), (170, 170, 170), radius=20, light=False),
         "ui_exchange_box_close": chest(90, 80, (200, 120, 60), (170, 96, 50), False, 3),
@@ -354,7 +359,7 @@ def event_icon():
         {"type": "Button", "fields": {"onClick": [{"target": "", "comp": logic, "method": "OnClickIcon"}]}},
         anim(["ExchangeIconView_scale_ani", "Anim/Shop/TopUIView_pig_begin_ani"]), {"type": logic, "fields": fields}], "children": [
         node("icon", (0, 6), (80, 80), [img("icon_exchange")]),
-        node("timeBg", (0, -44), (120, 30), [img("ui_exchange_timeBg")], [label("CountTimeText", (0, 1), (114, 26), 18, WHITE)]),
+        node("timeBg", (0, -44), (120, 30), [img("ui_exchange_icon_timeBg")], [label("CountTimeText", (0, 1), (114, 26), 18, WHITE)]),
         node("RedImg", (36, 36), (26, 26), [img("ui_exchange_red")], active=False),
         node("CollectEffect", (0, 60), (90, 50), [anim(["ui_effect_collect_ani"])],
              [label("CollectNumText", (0, 0), (90, 44), 30, "#4C9040FF")], active=False)]}
