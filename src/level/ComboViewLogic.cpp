@@ -109,11 +109,12 @@ void ComboViewLogic::Awake() {
       for (engine::Shadow* shadow : lab->gameObject().GetComponents<engine::Shadow>())
         if (!dynamic_cast<engine::Outline*>(shadow)) shadow->set_enabled(true);
     }
-    // Both labels wear a brown outline: the main build's white one stands on the bar, whose light fill
-    // would swallow it bare.
+    // Both labels wear a brown outline. The main build's white one stands on the bar, whose light gold
+    // fill would swallow it bare or behind a thin rim: its rim is dark and two pixels wide.
     auto& outline = lab->gameObject().AddComponent<engine::Outline>();
-    outline.effectColor = engine::Color{122 / 255.0f, 59 / 255.0f, 56 / 255.0f, 1};
-    outline.effectDistance = {1, 1};
+    outline.effectColor = main ? engine::Color{0x5A / 255.0f, 0x3A / 255.0f, 0x1E / 255.0f, 1}
+                               : engine::Color{122 / 255.0f, 59 / 255.0f, 56 / 255.0f, 1};
+    outline.effectDistance = main ? engine::Vector2{2, 2} : engine::Vector2{1, 1};
     outline.set_enabled(true);
   }
 }

@@ -44,15 +44,18 @@ TEST_F(ComboBarTest, TheBarShowsTheCountLessOneUpToTheTarget) {
   }
 }
 
-// Each build dresses the bar's label its own way: the main build's white label on the bar in a brown
-// outline, the word game's smaller one beside the bar in the same outline over its shadow.
+// Each build dresses the bar's label its own way: the main build's white label on the bar in a wide dark
+// brown outline, the word game's smaller one beside the bar in a thin brown outline over its shadow.
 TEST_F(ComboBarTest, EachBuildDressesTheLabelItsOwnWay) {
   struct Case {
     GameConstType build;
     engine::Vector2 at;
     int fontSize;
     bool shadowed;
-  } cases[] = {{GameConstType::MAIN, {0, -53}, 22, false}, {GameConstType::SUB, {295, -47}, 18, true}};
+    engine::Color rim;
+    engine::Vector2 rimWidth;
+  } cases[] = {{GameConstType::MAIN, {0, -53}, 22, false, {0x5A / 255.0f, 0x3A / 255.0f, 0x1E / 255.0f, 1}, {2, 2}},
+               {GameConstType::SUB, {295, -47}, 18, true, {122 / 255.0f, 59 / 255.0f, 56 / 255.0f, 1}, {1, 1}}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.build == GameConstType::MAIN ? "main" : "word game");
     GameConst::GAME_TYPE = c.build;
@@ -70,8 +73,8 @@ TEST_F(ComboBarTest, EachBuildDressesTheLabelItsOwnWay) {
     EXPECT_EQ(shadow->enabled(), c.shadowed);
     ASSERT_NE(outline, nullptr);
     EXPECT_TRUE(outline->enabled());
-    EXPECT_EQ(outline->effectColor, (engine::Color{122 / 255.0f, 59 / 255.0f, 56 / 255.0f, 1}));
-    EXPECT_EQ(outline->effectDistance, (engine::Vector2{1, 1}));
+    EXPECT_EQ(outline->effectColor, c.rim);
+    EXPECT_EQ(outline->effectDistance, c.rimWidth);
     engine::DestroyImmediate(bar);
   }
 }
@@ -95,10 +98,7 @@ TEST_F(ComboBarTest, TheMainBuildsLabelReadsOnTheFillTheGreyAndTheTrack) {
                  {"on the track", track->GetComponent<engine::Image>()->color}};
   for (const auto& g : grounds) {
     SCOPED_TRACE(g.name);
-    float best = ContrastRatio(lab.color, g.ground);
-    for (const engine::Shadow* edge : lab.gameObject().GetComponents<engine::Shadow>())
-      if (edge->enabled() && edge->effectColor.a >= 0.99f) best = std::max(best, ContrastRatio(edge->effectColor, g.ground));
-    EXPECT_GE(best, 3.0f);
+    EXPECT_GE(LabelContrast(lab, g.ground), 3.0f);
   }
   engine::DestroyImmediate(bar);
 }

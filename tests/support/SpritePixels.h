@@ -10,6 +10,8 @@
 #include "engine/scene/MathTypes.h"
 #include "engine/render/SpriteCatalog.h"
 #include "engine/render/Texture2D.h"
+#include "engine/ui/Outline.h"
+#include "engine/ui/Text.h"
 
 namespace yelvo::test {
 
@@ -70,6 +72,18 @@ inline float ContrastRatio(engine::Color a, engine::Color b) {
   auto lum = [&](engine::Color c) { return 0.2126f * lin(c.r) + 0.7152f * lin(c.g) + 0.0722f * lin(c.b); };
   const float x = lum(a), y = lum(b);
   return (std::max(x, y) + 0.05f) / (std::min(x, y) + 0.05f);
+}
+
+// How well a label stands out on its ground: its own colour's contrast, or its rim's, when it wears an
+// opaque rim wide enough to carry it (a one-pixel rim round a light label on a light ground leaves the
+// label faint). A text reads at 4.5 or more, a large one at 3.
+inline float LabelContrast(const engine::Text& label, engine::Color ground) {
+  float best = ContrastRatio(label.color, ground);
+  for (const engine::Outline* rim : label.gameObject().GetComponents<engine::Outline>())
+    if (rim->enabled() && rim->effectColor.a >= 0.99f && std::abs(rim->effectDistance.x) >= 2 &&
+        std::abs(rim->effectDistance.y) >= 2)
+      best = std::max(best, ContrastRatio(rim->effectColor, ground));
+  return best;
 }
 
 }  // namespace yelvo::test
