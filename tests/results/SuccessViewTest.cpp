@@ -199,6 +199,29 @@ TEST_F(SuccessViewTest, EachCellsCountStandsClearOfItsPicture) {
   }
 }
 
+// The screen's background is a light colour: the level's name under the title and every cell's count, a
+// coin's in the first row and a die's in the second alike, stand out on it.
+TEST_F(SuccessViewTest, TheLevelAndTheCountsReadOnTheScreensBackground) {
+  SuccessViewLogic* view = Open({ItemVO(1004, 2), ItemVO(1001, 30), ItemVO(1016, 1), ItemVO(1021, 1)});
+  ASSERT_NE(view, nullptr);
+  StepSeconds(4);
+  const engine::Image* screen = view->ContentBg.Get();
+  ASSERT_NE(screen, nullptr);
+  // A plain colour, or a theme's picture in its tint.
+  const engine::Color ground = screen->sprite.IsKnown() ? TintedGround(screen->sprite.name(), screen->color) : screen->color;
+  ASSERT_NE(view->levelText.Get(), nullptr);
+  EXPECT_GE(LabelContrast(*view->levelText, ground), 4.5f) << "the level's name";
+  ASSERT_EQ(view->collectDic.size(), 4u);
+  for (const auto& entry : view->collectDic) {
+    SettlementElementLogic* cell = entry.first.Get();
+    ASSERT_TRUE(cell && cell->ElementLb.Get());
+    SCOPED_TRACE(cell->ElementLb->text);
+    EXPECT_GE(LabelContrast(*cell->ElementLb, ground), 3.0f);
+  }
+  view->CloseView(false);
+  Step(2);
+}
+
 // A running double-pizza buff makes the level's pizzas show first as their base share, then count up to
 // what is paid: the whole count, an odd one included.
 TEST_F(SuccessViewTest, HalvedPizzaShowsItsShareThenCountsUpToWhatIsPaid) {
