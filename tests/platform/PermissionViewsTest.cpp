@@ -20,6 +20,7 @@
 #include "engine/ui/RectTransformUtility.h"
 #include "player/LocalizedLang.h"
 #include "player/UserDataModel.h"
+#include "support/SpritePixels.h"
 
 namespace yelvo::test {
 namespace {
@@ -133,6 +134,20 @@ TEST_F(PermissionViewsTest, TheTipNamesTheRewardThatSayingYesPays) {
     EXPECT_EQ(view->ImgTipIcon.Get()->sprite.name(), c.icon);
     view->CloseView();
   }
+}
+
+// The tip's words stand on its pill, a see-through shade laid over the light panel: they read there.
+TEST_F(PermissionViewsTest, TheTipReadsOnItsPill) {
+  auto* view = OpenAuto<PushNoticeViewLogic, PushNoticeViewData>();
+  ASSERT_NE(view, nullptr);
+  Step(2);
+  const engine::Image& panel = *view->CommonBgUI1.Get();
+  const engine::Image& pill = *view->ImgTipBg.Get();
+  const engine::Color under = TintedGround(panel.sprite.name(), panel.color);
+  const engine::Color shade = TintedGround(pill.sprite.name(), pill.color);
+  const engine::Color seen = engine::Color::Lerp(under, shade, pill.color.a);
+  EXPECT_GE(LabelContrast(*view->TextTip.Get(), seen), 4.5f) << "\"" << view->TextTip.Get()->text << "\"";
+  view->CloseView();
 }
 
 TEST_F(PermissionViewsTest, ViewsOpenedOutsideTheQueueDoNotMoveIt) {

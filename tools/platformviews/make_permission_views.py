@@ -63,7 +63,8 @@ def layout(view, logic, with_notice):
         # The reward hint belongs to the notifications pop-up (its view shows it until the reward is given).
         {"name": "TipNode", "active": with_notice,
          "rect": rect(centre, centre, centre, [0, -120], [420, 56]), "children": [
-            image("ImgTipBg", rect([0, 0], [1, 1], centre, [0, 0], [0, 0]), "ui_btn_round", "#00000055"),
+            # A dark brown veil, so the white words read on the light panel (a light grey pill swallowed them).
+            image("ImgTipBg", rect([0, 0], [1, 1], centre, [0, 0], [0, 0]), "ui_btn_round", "#5A3A1EE6"),
             image("ImgTipIcon", rect([0, 0.5], [0, 0.5], [0, 0.5], [10, 0], [44, 44]), "icon_hint"),
             # The view writes the tip with the reward's count ("Push_Reward_Tip") and sets the item's picture.
             text("TextTip", rect([0, 0], [1, 1], centre, [30, 0], [-70, 0]), 24, "#FFFFFFFF"),
