@@ -26,6 +26,7 @@
 #include "skins/CosplayDataModel.h"
 #include "town/TownModel.h"
 #include "town/UISwitchMapSliderLogic.h"
+#include "support/SpritePixels.h"
 
 namespace yelvo::test {
 namespace {
@@ -550,6 +551,32 @@ TEST_F(CommonReceiveRewardsViewTest, TheRewardsStandOnAnOpaqueBoardTheirCountsRe
     EXPECT_GE(image->color.a, 0.99f) << "the board is opaque";
     EXPECT_GT(std::abs(brightness(image->color) - brightness(text->color)), 0.4f) << "the count reads on the board";
   }
+}
+
+// A count stands on the board and, in its rays, on the light laid over it: it reads on both.
+TEST_F(CommonReceiveRewardsViewTest, TheCountReadsOnTheBoardAndOnTheLightsRays) {
+  const engine::GameObject* root = engine::Layout::Load("Prefab/Home/CommonReceiveRewardsView");
+  ASSERT_NE(root, nullptr);
+  const engine::Transform* board = root->transform().Find("RewardsBoard");
+  const engine::Transform* light = root->transform().Find("beijing_light");
+  const engine::Transform* count = root->transform().Find("m_Item/textNum");
+  ASSERT_TRUE(board && light && count);
+  const engine::Image& b = *board->gameObject().GetComponent<engine::Image>();
+  const engine::Image& l = *light->gameObject().GetComponent<engine::Image>();
+  const engine::Color boardSeen = TintedGround(b.sprite.name(), b.color);
+  // The rays are see-through: the strongest pixel of the light, laid over the board at its strength.
+  const engine::SpriteInfo* info = engine::SpriteCatalog::Find(l.sprite.name());
+  const auto picture = info ? engine::Texture2D::FromFile(info->texture) : nullptr;
+  ASSERT_NE(picture, nullptr);
+  engine::Color32 ray{0, 0, 0, 0};
+  for (int y = 0; y < picture->height; ++y)
+    for (int x = 0; x < picture->width; ++x)
+      if (const engine::Color32 px = picture->GetPixel32(x, y); px.a > ray.a) ray = px;
+  const engine::Color rayColour{ray.r / 255.0f * l.color.r, ray.g / 255.0f * l.color.g, ray.b / 255.0f * l.color.b, 1};
+  const engine::Color raySeen = engine::Color::Lerp(boardSeen, rayColour, ray.a / 255.0f * l.color.a);
+  const engine::Text& text = *count->gameObject().GetComponent<engine::Text>();
+  EXPECT_GE(LabelContrast(text, boardSeen), 3.0f) << "on the board";
+  EXPECT_GE(LabelContrast(text, raySeen), 3.0f) << "on a ray";
 }
 
 }  // namespace

@@ -500,6 +500,9 @@ def reward_cell_template():
             child["rect"]["pos"] = [0, 0]  # centred in its cell: this pop-up has no light to stand on
         if child.get("name") == "textNum":
             child["rect"]["pos"] = [0, -88]  # below the coin pile, which is drawn at its own size
+            # In ink on this pop-up's light card, without the dark rim the shared view's white count wears.
+            child["components"] = [c for c in child["components"] if c.get("type") != "Outline"]
+            child["components"][0]["fields"]["color"] = INK
     return cell
 
 
