@@ -25,6 +25,7 @@
 #include "home/TopViewSubCell.h"
 #include "town/ITownCosplayItem.h"
 #include "ui/TipViewLogic.h"
+#include "support/SpritePixels.h"
 
 namespace yelvo::test {
 namespace {
@@ -135,6 +136,17 @@ TEST_F(MailViewTest, EachCountReadsOverTheCornerOfItsPicture) {
     EXPECT_GT(std::abs(brightness(rim->effectColor) - brightness(c->lbNum->color)), 0.5f);
     EXPECT_GT(rim->effectColor.a, 0.9f);
   }
+}
+
+// The Claim button's white word stands on the button's light green: it reads on it.
+TEST_F(MailViewTest, TheClaimWordReadsOnItsButton) {
+  const engine::GameObject* root = engine::Layout::Load("Prefab/Activities/MailView");
+  ASSERT_NE(root, nullptr);
+  const engine::Transform* button = root->transform().Find("ContentBg/btnCliam");
+  const engine::Transform* word = root->transform().Find("ContentBg/btnCliam/lbClaim");
+  ASSERT_TRUE(button && word);
+  const engine::Image& face = *button->gameObject().GetComponent<engine::Image>();
+  EXPECT_GE(LabelContrast(*word->gameObject().GetComponent<engine::Text>(), TintedGround(face.sprite.name(), face.color)), 3.0f);
 }
 
 // Every count the mails pay (the welcome's coins and gems, the largest coin mail, a booster, a limited

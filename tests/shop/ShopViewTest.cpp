@@ -28,6 +28,7 @@
 #include "platform/SDKManager.h"
 #include "player/ItemDataModel.h"
 #include "support/IceGiftSetup.h"
+#include "support/SpritePixels.h"
 
 namespace yelvo::test {
 namespace {
@@ -440,6 +441,22 @@ TEST_F(ShopViewTest, TheDiscountSignStandsClearOfThePriceButtonOnEveryBackground
     EXPECT_LE(s[1].y, c[1].y);
   }
   EXPECT_GE(signs, 3) << "the gift, coin and no-ads backgrounds";
+}
+
+// The white words of the list's foot buttons ("More", the restore button's) stand on a light orange pill:
+// they read on it.
+TEST_F(ShopViewTest, TheFootButtonsWordsReadOnTheirPills) {
+  const engine::GameObject* root = engine::Layout::Load("Prefab/Shop/ShopItem");
+  ASSERT_NE(root, nullptr);
+  for (const char* button : {"bgMore/moreBtn", "bgReStore/reStoreBtn"}) {
+    SCOPED_TRACE(button);
+    const engine::Transform* pill = root->transform().Find(button);
+    ASSERT_NE(pill, nullptr);
+    const engine::Image* face = pill->gameObject().GetComponent<engine::Image>();
+    const engine::Text* words = pill->childCount() ? pill->GetChild(0)->gameObject().GetComponent<engine::Text>() : nullptr;
+    ASSERT_TRUE(face && words);
+    EXPECT_GE(LabelContrast(*words, TintedGround(face->sprite.name(), face->color)), 3.0f);
+  }
 }
 
 // The "Hot" mark of a recommended row stands in its cell's corner clear of the row's picture (the coin

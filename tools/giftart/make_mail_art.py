@@ -33,6 +33,7 @@ DATA = os.path.join(ROOT, "data")
 ATLAS = os.path.join(DATA, "Atlas", "ui_mail")
 SEED = 63
 INK, WHITE = shop.INK, shop.WHITE
+CLAIM_RIM = "#1F5A24FF"  # deep green: the Claim word's rim on the light green button
 node, label, img, ref = shop.node, shop.label, offer.img, offer.ref
 
 UI_TEXTS = [
@@ -238,7 +239,8 @@ def mail_view():
         node("rewardNodeParent", (0, -170), (560, 130), [{"type": "HorizontalLayoutGroup", "fields": {
             "spacing": 8, "childAlignment": 4, "childControlWidth": False, "childControlHeight": False,
             "childForceExpandWidth": False, "childForceExpandHeight": False}}], [reward_cell("ContentBg/rewardNodeParent/baseRewardNode/")]),
-        offer.ani_btn("btnCliam", (0, -310), (230, 80), "ui_mail_btn_claim", logic, "onClickClaim", "lbClaim", 32),
+        shop.rimmed(offer.ani_btn("btnCliam", (0, -310), (230, 80), "ui_mail_btn_claim", logic, "onClickClaim", "lbClaim", 32),
+                    CLAIM_RIM),
     ])
     fields = {"isFullScene": False, "isPop": True, "isBackPressed": True,
               "lbTitle": ref(base + "titleBg/lbTitle", "Text"), "lbContent": ref(base + "lbContent", "HyperlinkText"),

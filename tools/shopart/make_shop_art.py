@@ -294,6 +294,12 @@ def btn(name, pos, size, sprite, comp, method, text_name="btnText", font=30, tar
                 [label(text_name, (0, 3), (size[0] - 24, size[1] - 14), font, WHITE)])
 
 
+def rimmed(button, colour=INK):
+    """The button's white word with a dark rim, for a light face it would fade into bare."""
+    button["children"][0]["components"].append({"type": "Outline", "fields": {"effectColor": colour, "effectDistance": [2, -2]}})
+    return button
+
+
 def reward_node(name, icon, x, currency):
     w = 112 if currency else 76
     return node(name, (x, 0), (w, 52), None, [
@@ -414,9 +420,9 @@ def shop_item():
         discount_tag(ROW_TAG),
     ]))
     more = animated(node("bgMore", (0, 0), (600, 100), None, [
-        btn("moreBtn", (0, 0), (320, 76), "ui_shop_btn_more", "ShopItemLogic", "OnClickMoreBtn", "moreBtnText", 30)]))
+        rimmed(btn("moreBtn", (0, 0), (320, 76), "ui_shop_btn_more", "ShopItemLogic", "OnClickMoreBtn", "moreBtnText", 30))]))
     restore = animated(node("bgReStore", (0, 0), (600, 100), None, [
-        btn("reStoreBtn", (0, 0), (320, 76), "ui_shop_btn_more", "ShopItemLogic", "OnClickreStoreBtn", "reStoreBtnText", 26)]))
+        rimmed(btn("reStoreBtn", (0, 0), (320, 76), "ui_shop_btn_more", "ShopItemLogic", "OnClickreStoreBtn", "reStoreBtnText", 26))]))
     # The banner's pages fill its row, as wide as the cells under it; the page dots sit over the page's foot.
     banner = animated(node("bgBanner", (0, 0), (600, 300), None, [
         node("pageList", (0, 0), (600, 300), [
