@@ -408,7 +408,8 @@ def help_view():
     first = (len(rows) - 1) * step / 2
 
     def line(name, sprite, w, h, shade, y):
-        return node(name + "Row", rect((0, y), (520, HELP_ROW_H)), [image("ui_btn_round", "#FFFFFFE6")], [
+        # A plain pill: the button face's two tones would draw a seam through the rule.
+        return node(name + "Row", rect((0, y), (520, HELP_ROW_H)), [image("ui_loading_pill", "#FFFFFFE6")], [
             fitted_icon(sprite, w, h, shade, (-200, 0), 76),
             label(name, "", (50, 0), (380, 100), 28, INK, 3)])
 

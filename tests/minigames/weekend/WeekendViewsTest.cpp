@@ -28,6 +28,8 @@
 #include "home/RewardViewsTest.h"
 #include "home/TaskView_openbox_nodeLogic.h"
 #include "minigames/weekend/WeekendGoLeveHelpViewLogic.h"
+#include "engine/scene/Layout.h"
+#include "support/SpritePixels.h"
 #include "minigames/weekend/WeekendGoLevelIconLogic.h"
 #include "minigames/weekend/WeekendGoLevelModel.h"
 #include "minigames/weekend/WeekendGoLevelPreViewLogic.h"
@@ -141,6 +143,24 @@ class WeekendViewsTest : public RewardViewsTest {
     chest->ClickClose();
   }
 };
+
+// The help's rules stand each on a row of one plain light tone (a two-tone button face put a seam through
+// their words), and they read on it.
+TEST_F(WeekendViewsTest, EachHelpRowIsOnePlainToneItsRuleReadsOn) {
+  const engine::GameObject* root = engine::Layout::Load("Prefab/Weekend/WeekendGoLeveHelpView");
+  ASSERT_NE(root, nullptr);
+  for (const char* rule : {"lbCompleteLevel", "lbFlower", "lbReward", "lbLetsGo"}) {
+    SCOPED_TRACE(rule);
+    const engine::Transform* row = root->transform().Find(std::string("Page/") + rule + "Row");
+    const engine::Transform* words = row ? row->Find(rule) : nullptr;
+    ASSERT_TRUE(row && words);
+    const engine::Image& face = *row->gameObject().GetComponent<engine::Image>();
+    const float spread = SpriteLuminanceSpread(face.sprite.name());
+    EXPECT_GE(spread, 0) << face.sprite.name() << ": no picture";
+    EXPECT_LT(spread, 0.05f) << face.sprite.name() << " is not one tone";
+    EXPECT_GE(LabelContrast(*words->gameObject().GetComponent<engine::Text>(), TintedGround(face.sprite.name(), face.color)), 4.5f);
+  }
+}
 
 TEST_F(WeekendViewsTest, TheRulerHasATickPerLevelAndAGiftOnEachGoalWithItsCount) {
   Record().FristSectionPassStage = 6;
