@@ -458,7 +458,7 @@ void ComboViewLogic::UpdateComboBubble(int combo, bool clear) {
   } else {
     if (lab) {
       lab->text = "COMBO x " + engine::NumberFormat::ToString(combo);
-      lab->fontSize = 22;
+      lab->fontSize = 20;
       lab->color = comboColor;
     }
     show = combo > 0;

@@ -358,8 +358,9 @@ TEST_F(BoardFrameTest, TheCombosCaptionsStandClearOfTheBarAndTheBoard) {
 
 // The bubble ("COMBO x 2") is a pill in the room between the top row and the window: on the design's
 // screen, on a small one and on a tall phone it stands wholly above the window's frame (its rim and its
-// valance included) and on screen, clear of the bar, its figure and end picture, the tip's trace where
-// it starts, the level's title, the settings button, the full-combo reward and the top bar.
+// valance included, a strip of room between them) and on screen, clear of the bar, its figure and end
+// picture, the tip's trace where it starts, the level's title, the settings button, the full-combo
+// reward and the top bar.
 TEST_F(BoardFrameTest, TheCombosBubbleStandsAboveTheWindowsFrameOnEveryScreen) {
   struct Shape {
     int width, height;
@@ -374,10 +375,16 @@ TEST_F(BoardFrameTest, TheCombosBubbleStandsAboveTheWindowsFrameOnEveryScreen) {
     GameUIViewLogic* ui = Screen();
     const Box pill = ScreenBox(bar->ComboInfoLayer->transform());
     const Box frame = ScreenBox(ui->WindowImage->transform()), valance = ScreenBox(ui->WindowImg->transform());
-    EXPECT_GE(pill.bottom, std::max(frame.top, valance.top) - 0.5f)
+    // A strip of the room shows between the pill and the valance's rail: sat on the rail, the pill reads
+    // as cut off by the curtain.
+    const float scale = std::min(s.width / 640.0f, s.height / 1136.0f);
+    EXPECT_GE(pill.bottom, std::max(frame.top, valance.top) + 2 * scale - 0.5f)
         << "the bubble " << pill.Text() << " on the window " << frame.Text() << " or its valance " << valance.Text();
     EXPECT_GE(pill.left, -0.5f) << pill.Text();
     EXPECT_LE(pill.right, s.width + 0.5f) << pill.Text();
+    ASSERT_NE(bar->ComboInfoLab.Get(), nullptr);
+    const engine::TextLayout& words = bar->ComboInfoLab->GetLayout();
+    EXPECT_TRUE(!words.truncated && words.lines.size() == 1u) << "the pill's words fit it: " << bar->ComboInfoLab->text;
     std::vector<std::pair<std::string, Box>> keepClear = {{"the bar", ScreenBox(bar->ComboBar->transform())},
                                                           {"the bar's figure", ScreenBox(bar->ComboBarLab->transform())},
                                                           {"the bar's end picture", ScreenBox(bar->ComboRewardIcon->transform())},

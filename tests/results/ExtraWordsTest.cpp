@@ -215,6 +215,28 @@ TEST_F(ExtraWordsTest, ListShowsTheWordsAndTheProgress) {
   EXPECT_TRUE(view->noExtraWordText->gameObject().activeSelf());
 }
 
+// The words read as a list from the top of the pop-up's box, however few were found: the first line
+// stands under the box's top edge, never floated to the middle of the box.
+TEST_F(ExtraWordsTest, TheWordsStartAtTheTopOfTheListsBox) {
+  for (const char* record : {";tar", ";tar;art;rat;star;arts;tsar;rats;stars;start;tarts;trast"}) {
+    SCOPED_TRACE(record);
+    Main().extraRecord = record;
+    engine::GameObject* go = Orv::ViewManager::Instance().ShowView<ExtraWordsViewLogic>(nullptr, Orv::ViewManager::ViewLayer::POP, false);
+    ASSERT_NE(go, nullptr);
+    auto* view = go->GetComponent<ExtraWordsViewLogic>();
+    ASSERT_NE(view->extraWordContent.Get(), nullptr);
+    const engine::Text& words = *view->extraWordContent;
+    ASSERT_FALSE(words.text.empty());
+    const engine::TextLayout& layout = words.GetLayout();
+    ASSERT_FALSE(layout.lines.empty());
+    const float top = words.rectTransform()->rect().yMax();
+    EXPECT_LE(top - layout.lines.front().top, static_cast<float>(words.fontSize))
+        << "the first line's top " << layout.lines.front().top << " under the box's top " << top;
+    Orv::ViewManager::Instance().CloseAllView();
+    Step(5);
+  }
+}
+
 // The count is the box's, over the levels since its last claim; the list is this level's words. A count
 // carried from an earlier level over an empty list says so: the list names the level.
 TEST_F(ExtraWordsTest, ACountFromAnEarlierLevelOverAnEmptyListSaysTheListIsThisLevels) {

@@ -7,6 +7,7 @@
 #include "engine/scene/GameObject.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
 #include "home/RewardType.h"
 #include "minigames/slotmachine/SlotMachineModel.h"
 #include "minigames/slotmachine/SlotMachineRewardItem.h"
@@ -240,6 +241,16 @@ void SlotMachineReawrdEntity::Fly() {
           false);
     }
   }
+  // The panel is the ground its cells stand on: when every cell has flown off it fades with them rather
+  // than stand as an empty banner over the reels until the last one lands.
+  bool kept = false;
+  for (SlotMachineRewardItem* cell : mainList)
+    kept = kept || (cell->gameObject().activeSelf() && cell->transform().parent() == &transform());
+  if (engine::Image* ground = GetComponent<engine::Image>(); ground && !kept) {
+    if (!groundFaded_) groundAlpha_ = ground->color.a;
+    groundFaded_ = true;
+    engine::tween::DOFade(*ground, 0, kGroundFade).SetLink(&gameObject());
+  }
 }
 
 void SlotMachineReawrdEntity::FlyStart(SlotMachineRewardItem* cell) {
@@ -263,6 +274,11 @@ void SlotMachineReawrdEntity::FlyFinish(SlotMachineRewardItem* cell) {
 
 void SlotMachineReawrdEntity::Hide() {
   gameObject().SetActive(false);
+  if (engine::Image* ground = GetComponent<engine::Image>()) {
+    engine::tween::Kill(*ground);
+    if (groundFaded_) ground->color.a = groundAlpha_;
+    groundFaded_ = false;
+  }
   SlotPanelShow(topDownRewardMask, false);
   for (SlotMachineRewardItem* cell : mainList) {
     cell->gameObject().SetActive(false);

@@ -37,6 +37,8 @@ class SlotMachineReawrdEntity : public Orv::BaseViewLogic {
   engine::OrderedDict<int32_t, TKV> rewardImgDic;
   std::vector<SlotMachineRewardItem*> flyList;
   float ditance3 = 140, ditance2 = 100;
+  // How long the panel's ground takes to fade once its last cell has flown off.
+  static constexpr float kGroundFade = 0.2f;
   int32_t rewardCount = 0;
   bool show = false;
   float time = 0;
@@ -64,6 +66,8 @@ class SlotMachineReawrdEntity : public Orv::BaseViewLogic {
   static std::string RewardSprite(const SlotMachineRewardVO& reward);
 
  private:
+  float groundAlpha_ = 1;     // the ground's opacity before its fade
+  bool groundFaded_ = false;  // faded since the panel last hid
   void SetRewardData(SlotMachineRewardVO& reward, int32_t idx);
   void SetPostion();
   void GiveReward();

@@ -541,6 +541,37 @@ TEST_F(SlotMachineViewTest, APairOfCoinsShowsItsHeapAndFliesCoins) {
   Frames(1);
 }
 
+// The win panel is the cream its cells stand on: once they have flown off to their counters it goes
+// with them, never left on the reels as an empty banner while the coins are on their way.
+TEST_F(SlotMachineViewTest, TheWinPanelGoesWithItsCellsNeverStandingEmpty) {
+  Rewards({{1, T::Currency, 1001, 5}, {2, T::Currency, 1004, 2}, {3, T::Currency, 1001, 3}});
+  Probs({{2, 1, 1}, {2, 1, 2}});
+  Model().InitModel();
+  ASSERT_NE(Orv::ViewManager::Instance().ShowView<TopUIViewLogic>(nullptr, Layer::POP, false), nullptr);
+  SlotMachineViewLogic* v = Open();
+  ASSERT_NE(v, nullptr);
+  const engine::Handle<SlotMachineViewLogic> h(v);
+  InjectPairDraws(2);
+  v->OnClickSpinFree();
+  engine::Random::Inject({});
+  SlotMachineReawrdEntity& panel = *v->reawrdEntity;
+  const engine::Image* ground = panel.gameObject().GetComponent<engine::Image>();
+  ASSERT_NE(ground, nullptr);
+  int shown = 0, empty = 0;
+  for (int n = 0; n < 1200 && h && h->isPlayAnimation; ++n) {
+    Frames(1);
+    if (!panel.gameObject().activeInHierarchy() || !ground->enabled() || ground->color.a < 0.05f) continue;
+    ++shown;
+    bool cell = false;
+    for (SlotMachineRewardItem* c : panel.mainList) cell = cell || c->gameObject().activeInHierarchy();
+    if (!cell) ++empty;
+  }
+  EXPECT_GT(shown, 0) << "the panel showed the win";
+  EXPECT_LE(empty * kFrame, 0.3f) << "the panel stood " << empty * kFrame << " s without a cell";
+  h->CloseView();
+  Frames(1);
+}
+
 // Every line the reels stop on shows what it pays: the panel's cells, one per item (two coin rewards
 // share theirs) and one per chip, are seen with their amounts; each item flies to its counter, and once
 // the machine is idle again the top bar counts what was paid, coins and gems alike.
