@@ -17,6 +17,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Graphic.h"
+#include "engine/ui/RectTransformUtility.h"
 #include "engine/ui/Selectable.h"
 #include "home/TopUIViewLogic.h"
 #include "restaurant/BubbleHireItemLogic.h"
@@ -192,6 +193,37 @@ std::vector<engine::Rect> BubbleViewLogic::HireFacesIn(const engine::Transform& 
     const engine::Vector3 lo = holder.InverseTransformPoint(from.TransformPoint({face.xMin(), face.yMin(), 0}));
     const engine::Vector3 hi = holder.InverseTransformPoint(from.TransformPoint({face.xMax(), face.yMax(), 0}));
     out.push_back({std::min(lo.x, hi.x), std::min(lo.y, hi.y), std::abs(hi.x - lo.x), std::abs(hi.y - lo.y)});
+  }
+  return out;
+}
+
+std::vector<engine::Rect> BubbleViewLogic::HireScreenAreas() const {
+  std::vector<engine::Rect> out;
+  engine::GameObject* hires = HireParent.Get();
+  if (!hires || !hires->activeInHierarchy()) return out;
+  const engine::Canvas* canvas = engine::Canvas::Of(*hires);
+  const engine::Camera* cam = canvas ? canvas->rootCanvas()->eventCamera() : nullptr;
+  engine::Transform& from = hires->transform();
+  for (size_t i = 0; i < from.childCount(); ++i) {
+    engine::Transform* bubble = from.GetChild(i);
+    if (!bubble->gameObject().activeInHierarchy() || Waits(*bubble)) continue;
+    // Everything it draws, at full size (its show motion grows it from nothing): a frame's top may
+    // reach past its face's parts.
+    const engine::Vector3 scale = bubble->localScale();
+    bubble->set_localScale({1, 1, 1});
+    float x0 = 1e9f, y0 = 1e9f, x1 = -1e9f, y1 = -1e9f;
+    for (engine::Graphic* g : bubble->gameObject().GetComponentsInChildren<engine::Graphic>()) {
+      const engine::RectTransform* r = g->gameObject().rectTransform();
+      if (!r || !g->enabled()) continue;
+      engine::Vector3 corners[4];
+      r->GetWorldCorners(corners);
+      for (const engine::Vector3& w : corners) {
+        const engine::Vector2 p = engine::RectTransformUtility::WorldToScreenPoint(cam, w);
+        x0 = std::min(x0, p.x), x1 = std::max(x1, p.x), y0 = std::min(y0, p.y), y1 = std::max(y1, p.y);
+      }
+    }
+    bubble->set_localScale(scale);
+    if (x1 > x0 && y1 > y0) out.push_back({x0, y0, x1 - x0, y1 - y0});
   }
   return out;
 }

@@ -115,6 +115,9 @@ class BubbleViewLogic : public Orv::BaseViewLogic {
   static void SetWaiting(engine::Transform& bubble, bool waiting);
   // The faces of the staff spots' bubbles now shown, in the holder's space.
   std::vector<engine::Rect> HireFacesIn(const engine::Transform& holder) const;
+  // The staff spots' bubbles now in sight, each as the area of the screen it draws on at full size
+  // (pixels, origin at the bottom left): the marks the town draws under them keep off these.
+  std::vector<engine::Rect> HireScreenAreas() const;
 
   YELVO_FIELDS(BubbleViewLogic, Orv::BaseViewLogic, poolGo, EmojiParent, TextParent, HireParent, DressupParent)
 

@@ -42,5 +42,6 @@ void SimplePolygonTouchMono::LateUpdate() {
   }
   TownMarkPlacement::Rules rules;
   rules.marginPixels = kButtonMargin;
+  rules.clearOfStaffSpots = true;
   placement_.Place(gameObject(), rules);
 }

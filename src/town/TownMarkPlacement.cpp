@@ -7,12 +7,14 @@
 #include <optional>
 #include <vector>
 
+#include "characters/BubbleViewLogic.h"
 #include "core/Display.h"
 #include "engine/app/Screen.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/SpriteRenderer.h"
 #include "home/MainUIViewLogic.h"
 #include "home/TopUIViewLogic.h"
+#include "story/VxStoryManager.h"
 #include "town/TownCamera.h"
 
 namespace {
@@ -47,14 +49,23 @@ float Inside(float lo, float hi, float roomLo, float roomHi) {
 
 void TownMarkPlacement::Place(engine::GameObject& mark, const Rules& rules) {
   engine::Transform& t = mark.transform();
+  // The staff spots' bubbles the staff view shows over the town, for a mark that keeps off them.
+  std::vector<engine::Rect> spots;
+  if (rules.clearOfStaffSpots && VxStoryManager::Exists())
+    if (const BubbleViewLogic* layer = VxStoryManager::Instance().Bubble()) spots = layer->HireScreenAreas();
   // A place set by anyone else (its owner showing it again, an animation) is its new rest.
+  bool stays = false;
   if (!moved_ || t.localPosition() != placed_) rest_ = t.localPosition();
   // While a window (or a story) has the home's buttons put away the mark keeps the place it last had:
   // it would jump back over a hidden icon's place under the window's mask, and out again as it closes.
-  else if (MainUIViewLogic::ButtonsPutAway()) return;
+  // Only the staff spots' bubbles shown over the town then still move it, from where it stands.
+  else if (MainUIViewLogic::ButtonsPutAway()) {
+    if (spots.empty()) return;
+    stays = true;
+  }
   engine::Camera* cam = TownCamera::Instance().m_camera();
   if (!cam || !t.parent() || engine::Screen::height() <= 0) return;
-  t.set_localPosition(rest_);
+  if (!stays) t.set_localPosition(rest_);
   const float halfH = cam->orthographicSize;
   const float halfW = halfH * static_cast<float>(engine::Screen::width()) / static_cast<float>(engine::Screen::height());
   const engine::Vector3 eye = cam->transform().position();
@@ -65,7 +76,7 @@ void TownMarkPlacement::Place(engine::GameObject& mark, const Rules& rules) {
       (rules.spritesOnly ? DrawnBox<engine::SpriteRenderer>(mark, box) : DrawnBox<engine::Renderer>(mark, box))) {
     // Design pixels to world units at the view's current zoom (the view is 2 halfH high).
     const float margin = rules.marginPixels * 2 * halfH / static_cast<float>(std::max(1, Orv::Display::DesignHeight));
-    if (rules.keepInView) {
+    if (rules.keepInView && !stays) {
       shift.x = Inside(box.min().x, box.max().x, eye.x - halfW + margin, eye.x + halfW - margin);
       shift.y = Inside(box.min().y, box.max().y, eye.y - halfH + margin, eye.y + halfH - margin);
     }
@@ -73,20 +84,24 @@ void TownMarkPlacement::Place(engine::GameObject& mark, const Rules& rules) {
     float roomTop = std::numeric_limits<float>::max();
     if (const std::optional<engine::Rect> bar = TopUIViewLogic::BarScreenArea()) {
       roomTop = cam->ScreenToWorldPoint({bar->center().x, bar->yMin(), 0}).y - margin;
-      if (box.max().y + shift.y > roomTop) shift.y = roomTop - box.max().y;
+      if (!stays && box.max().y + shift.y > roomTop) shift.y = roomTop - box.max().y;
     }
-    ClearOfHomeButtons(*cam, box, margin, eye.x - halfW + margin, eye.x + halfW - margin, roomTop, shift);
+    if (!stays)
+      ClearOf(*cam, MainUIViewLogic::ButtonScreenAreas(), box, margin, eye.x - halfW + margin, eye.x + halfW - margin, roomTop, shift);
+    const float spotMargin = kStaffSpotMarginPixels * 2 * halfH / static_cast<float>(std::max(1, Orv::Display::DesignHeight));
+    if (!spots.empty())
+      ClearOf(*cam, spots, box, spotMargin, eye.x - halfW + margin, eye.x + halfW - margin, roomTop, shift);
   }
   if (shift.x != 0 || shift.y != 0) t.set_position(at + shift);
   placed_ = t.localPosition();
   moved_ = true;
 }
 
-void TownMarkPlacement::ClearOfHomeButtons(const engine::Camera& cam, const engine::Bounds& box, float margin,
-                                           float roomLeft, float roomRight, float roomTop, engine::Vector3& shift) {
+void TownMarkPlacement::ClearOf(const engine::Camera& cam, const std::vector<engine::Rect>& areas, const engine::Bounds& box,
+                                float margin, float roomLeft, float roomRight, float roomTop, engine::Vector3& shift) {
   // The buttons as world boxes (x0, y0, x1, y1).
   std::vector<std::array<float, 4>> buttons;
-  for (const engine::Rect& area : MainUIViewLogic::ButtonScreenAreas()) {
+  for (const engine::Rect& area : areas) {
     const engine::Vector3 lo = cam.ScreenToWorldPoint({area.xMin(), area.yMin(), 0});
     const engine::Vector3 hi = cam.ScreenToWorldPoint({area.xMax(), area.yMax(), 0});
     buttons.push_back({lo.x, lo.y, hi.x, hi.y});

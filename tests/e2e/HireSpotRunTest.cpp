@@ -6,11 +6,14 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <map>
 #include <string>
 
 #include "characters/BubbleViewLogic.h"
+#include "core/Display.h"
 #include "e2e/TourPictures.h"
 #include "e2e/TownRunTestFixture.h"
+#include "engine/render/Renderer.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/Image.h"
 #include "engine/scene/RectTransform.h"
@@ -23,6 +26,10 @@
 #include "tasks/taskline/TownTaskManager.h"
 #include "tasks/taskline/TownTaskModel.h"
 #include "tasks/taskline/TownTaskVO.h"
+#include "town/SimplePolygonTouchMono.h"
+#include "town/TownCamera.h"
+#include "town/TownMapCtrl.h"
+#include "town/TownMarkPlacement.h"
 #include "town/UnLockSlotCompleteData.h"
 #include "ui/IBaseViewCounter.h"
 #include "ui/ViewManager.h"
@@ -60,10 +67,33 @@ class HireSpotRunTest : public TownRunTestFixture {
     return a.xMin() < b.xMax() - 1 && b.xMin() < a.xMax() - 1 && a.yMin() < b.yMax() - 1 && b.yMin() < a.yMax() - 1;
   }
 
-  // Opens the staff view from the home's button and checks the open spot there is.
-  void ExpectTheOpenSpotInSight(MainUIViewLogic& main, const std::string& when) {
-    SCOPED_TRACE(when);
-    // The player first closes what the home's queue shows (each counted pop-up as it comes).
+  // A player at the harbour's level 9 home, day 1 and the bakery street's cleaning done, each task's slot
+  // built or cleaned as the task line does.
+  void ToHomeAfterTheBakeryStreet(MainUIViewLogic*& main) {
+    nlohmann::json home = ReadHome("task_line_home.json");
+    nlohmann::json stage = nlohmann::json::parse(home["GAME_STAGE_DATA"].get<std::string>());
+    stage["stage"] = 9;  // where a player meets the bakery street
+    stage["level_id"] = 9;
+    home["GAME_STAGE_DATA"] = stage.dump();
+    WriteHome(home);
+    main = ToHomeFromTitle();
+    ASSERT_NE(main, nullptr);
+    TownTaskModel& tasks = *ObjectManager::GetInstance().townTaskModel;
+    for (int id : {1001, 1, 1002, 1003, 1004, 78}) {
+      if (!tasks.GetTownTaskVO(id)) {
+        ASSERT_TRUE(tasks.AddTask(id)) << "task " << id;
+      }
+      TownTaskVO* task = tasks.GetTownTaskVO(id);
+      const int slot = task->BuildID;
+      TownTaskManager::Instance().CompleteToTask(*task);
+      if (slot > 0) TownSlotManager::Instance().BuildSlotView(slot, false, BuildSlotOpenSource::TASK);
+      Frames(120);
+    }
+    ASSERT_TRUE(Town().IsUnlock_Map(2)) << "the harbour has its second part";
+  }
+
+  // The player first closes what the home's queue shows (each counted pop-up as it comes).
+  void ClosePopUps() {
     for (int i = 0; i < 8 && Orv::ViewManager::Instance().GetOpenViewIdx() > 0; ++i) {
       auto& list = Orv::ViewManager::Instance().GetViewLogicList();
       for (auto it = list.rbegin(); it != list.rend(); ++it)
@@ -73,6 +103,12 @@ class HireSpotRunTest : public TownRunTestFixture {
         }
       Frames(60);
     }
+  }
+
+  // Opens the staff view from the home's button and checks the open spot there is.
+  void ExpectTheOpenSpotInSight(MainUIViewLogic& main, const std::string& when) {
+    SCOPED_TRACE(when);
+    ClosePopUps();
     main.OnClickNpcEmploy();
     CharacterHireViewLogic* view = nullptr;
     FramesUntil([&] { return (view = CharacterHireViewLogic::Current()) != nullptr; }, 60 * 3);
@@ -107,32 +143,87 @@ class HireSpotRunTest : public TownRunTestFixture {
 
 TEST_F(HireSpotRunTest, TheHarboursOpenSpotIsInSightWhenTheStaffViewOpensAfterTheBakeryStreet) {
   engine::PlayerPrefs::UseMemory(false);
-  nlohmann::json home = ReadHome("task_line_home.json");
-  nlohmann::json stage = nlohmann::json::parse(home["GAME_STAGE_DATA"].get<std::string>());
-  stage["stage"] = 9;  // where a player meets the bakery street
-  stage["level_id"] = 9;
-  home["GAME_STAGE_DATA"] = stage.dump();
-  WriteHome(home);
-  MainUIViewLogic* main = ToHomeFromTitle();
+  MainUIViewLogic* main = nullptr;
+  ToHomeAfterTheBakeryStreet(main);
   ASSERT_NE(main, nullptr);
-  TownTaskModel& tasks = *ObjectManager::GetInstance().townTaskModel;
-  // Day 1 and the bakery street's cleaning, each task's slot built or cleaned as the task line does.
-  for (int id : {1001, 1, 1002, 1003, 1004, 78}) {
-    if (!tasks.GetTownTaskVO(id)) {
-      ASSERT_TRUE(tasks.AddTask(id)) << "task " << id;
-    }
-    TownTaskVO* task = tasks.GetTownTaskVO(id);
-    const int slot = task->BuildID;
-    TownTaskManager::Instance().CompleteToTask(*task);
-    if (slot > 0) TownSlotManager::Instance().BuildSlotView(slot, false, BuildSlotOpenSource::TASK);
-    Frames(120);
-  }
-  ASSERT_TRUE(Town().IsUnlock_Map(2)) << "the harbour has its second part";
   ExpectTheOpenSpotInSight(*main, "after-the-street");
   RestartEngine();
   main = ToHomeFromTitle();
   ASSERT_NE(main, nullptr);
   ExpectTheOpenSpotInSight(*main, "next-visit");
+  engine::PlayerPrefs::UseMemory(true);
+}
+
+// A locked area's sign (its pad and "Soon" label) whose label rests on a locked staff spot's bubble when
+// the staff view opens over it leaves the bubble room enough not to read as its caption, and goes back to
+// its place once the view closes.
+TEST_F(HireSpotRunTest, ALockedAreasSignStandsClearOfTheStaffSpotUnderIt) {
+  engine::PlayerPrefs::UseMemory(false);
+  MainUIViewLogic* main = nullptr;
+  ToHomeAfterTheBakeryStreet(main);
+  ASSERT_NE(main, nullptr);
+  SimplePolygonTouchMono* sign = nullptr;
+  for (auto& [area, m] : TownMapCtrl::Instance().simpleTouchMonoDic)
+    if (!sign && m.Get() && m->gameObject().activeInHierarchy()) sign = m.Get();
+  ASSERT_NE(sign, nullptr) << "a locked area's sign in the town";
+  ClosePopUps();
+  main->OnClickNpcEmploy();
+  CharacterHireViewLogic* view = nullptr;
+  FramesUntil([&] { return (view = CharacterHireViewLogic::Current()) != nullptr; }, 60 * 3);
+  ASSERT_NE(view, nullptr) << "the staff button opens the staff view";
+  Frames(120);
+  // The player drags the town to the sign at the street's top, a locked spot below it.
+  engine::Camera* cam = TownCamera::Instance().m_camera();
+  ASSERT_NE(cam, nullptr);
+  cam->transform().set_position({sign->transform().position().x, sign->transform().position().y - 2, cam->transform().position().z});
+  Frames(60);
+  const auto parts = [&] {
+    std::vector<engine::Rect> out;
+    for (engine::Renderer* r : sign->gameObject().GetComponentsInChildren<engine::Renderer>(false)) {
+      const engine::Vector3 lo = cam->WorldToScreenPoint(r->bounds().min()), hi = cam->WorldToScreenPoint(r->bounds().max());
+      const engine::Rect part{std::min(lo.x, hi.x), std::min(lo.y, hi.y), std::abs(hi.x - lo.x), std::abs(hi.y - lo.y)};
+      if (part.width > 0 && part.height > 0) out.push_back(part);
+    }
+    return out;
+  };
+  const auto lowest = [](const std::vector<engine::Rect>& rects) {
+    float y = 1e9f;
+    for (const engine::Rect& r : rects) y = std::min(y, r.yMin());
+    return y;
+  };
+  const auto highest = [](const std::vector<engine::Rect>& rects) {
+    float y = -1e9f;
+    for (const engine::Rect& r : rects) y = std::max(y, r.yMax());
+    return y;
+  };
+  engine::Canvas::ForceUpdateCanvases();
+  BubbleHireItemLogic* spot = nullptr;
+  for (const auto& handle : CharacterHireManager::Instance().bubbleList)
+    if (BubbleHireItemLogic* b = handle.Get(); b && b->hireState == HireBubbleState::LOCK && b->gameObject().activeInHierarchy() &&
+                                               !BubbleViewLogic::Waits(b->transform()))
+      for (const engine::Rect& part : DrawnRectsOf(b->gameObject()))
+        if (std::abs(part.center().x - parts().front().center().x) < part.width && highest(DrawnRectsOf(b->gameObject())) < lowest(parts()))
+          spot = b;
+  ASSERT_NE(spot, nullptr) << "a locked spot under the sign";
+  // The town has the sign stand with its label 1 pixel over the spot's bubble.
+  const float unitsPerPixel = 2 * cam->orthographicSize / static_cast<float>(engine::Screen::height());
+  const float down = lowest(parts()) - highest(DrawnRectsOf(spot->gameObject())) - 1;
+  const engine::Vector3 place = sign->transform().position() - engine::Vector3{0, down * unitsPerPixel, 0};
+  sign->transform().set_position(place);
+  Frames(5);
+  engine::Canvas::ForceUpdateCanvases();
+  if (std::unique_ptr<engine::SdlRenderer> r = DrawTourStop()) SaveTourPicture(*r, "hire-spot-under-a-sign", home_);
+  const float gap = TownMarkPlacement::kStaffSpotMarginPixels * static_cast<float>(engine::Screen::height()) /
+                        static_cast<float>(Orv::Display::DesignHeight) - 1;
+  for (const engine::Rect& part : parts())
+    for (const engine::Rect& face : DrawnRectsOf(spot->gameObject()))
+      EXPECT_TRUE(face.yMax() + gap <= part.yMin() || part.yMax() + gap <= face.yMin() || face.xMax() + gap <= part.xMin() ||
+                  part.xMax() + gap <= face.xMin())
+          << "the spot's bubble (" << face.xMin() << "," << face.yMin() << ")-(" << face.xMax() << "," << face.yMax() << ") within "
+          << gap << " of the sign at (" << part.xMin() << "," << part.yMin() << ")-(" << part.xMax() << "," << part.yMax() << ")";
+  view->OnCloseAll();
+  Frames(60);
+  EXPECT_LT(engine::Vector3::Distance(sign->transform().position(), place), 1e-3f) << "back at its place";
   engine::PlayerPrefs::UseMemory(true);
 }
 
