@@ -559,9 +559,12 @@ TEST_F(TopBarItemsTest, ACountsDigitsKeepAGapFromTheirIconAndTheirPlus) {
     engine::Handle<engine::Text> TopUIViewLogic::*text;
     const char *icon, *plus;
   } cases[] = {{1001, 1005, &TopUIViewLogic::GoldText, "GoldIcon", "AddIconCoin"},
+               {1001, 1041, &TopUIViewLogic::GoldText, "GoldIcon", "AddIconCoin"},
                {1001, 9999, &TopUIViewLogic::GoldText, "GoldIcon", "AddIconCoin"},
+               {1001, 99999, &TopUIViewLogic::GoldText, "GoldIcon", "AddIconCoin"},
                {1004, 15, &TopUIViewLogic::MoneyText, "MoneyIcon", "AddIconMoney"},
                {1004, 99, &TopUIViewLogic::MoneyText, "MoneyIcon", "AddIconMoney"},
+               {1004, 999999, &TopUIViewLogic::MoneyText, "MoneyIcon", "AddIconMoney"},
                {1002, 999, &TopUIViewLogic::StarText, "StarIcon", nullptr}};
   constexpr float kGap = 6;  // the counter's own units
   for (const Case& c : cases) {
