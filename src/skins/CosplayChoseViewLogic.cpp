@@ -370,8 +370,8 @@ void CosplayChoseViewLogic::InitTableview() {
   }
   if (Data->selectCosplayIndex >= 0) select = Data->selectCosplayIndex;
   for (const ITownCosplayItem*& r : list) r = Data->Overlaid(r);
-  // The list's first row when the skin to select is not listed, so a one-skin list still has a choice.
-  int index = list.empty() ? -1 : 0;
+  // The second card when the skin to select is not listed (the one card of a one-skin list).
+  int index = list.empty() ? -1 : std::min<int>(1, static_cast<int>(list.size()) - 1);
   for (size_t i = 0; i < list.size(); ++i)
     if (list[i]->id == select) {
       index = static_cast<int>(i);

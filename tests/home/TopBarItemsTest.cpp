@@ -514,7 +514,8 @@ TEST_F(TopBarItemsTest, CoinsCountUpThenShowTheRealCount) {
 }
 
 // A counter shows its whole count on one line inside its own box, up to the largest count shown as a
-// plain number (99999 coins or stars; above it they read in thousands with "K"), and a four-digit gem count.
+// plain number (99999 coins or stars; above it they read in thousands with "K"), and a gem count (always a
+// plain number) of six digits.
 TEST_F(TopBarItemsTest, EveryCounterShowsItsWholeCountInsideItsBox) {
   struct Case {
     int item;
@@ -523,7 +524,7 @@ TEST_F(TopBarItemsTest, EveryCounterShowsItsWholeCountInsideItsBox) {
   } cases[] = {{1001, 1123, &TopUIViewLogic::GoldText}, {1001, 1173, &TopUIViewLogic::GoldText},
                {1001, 99999, &TopUIViewLogic::GoldText}, {1002, 1173, &TopUIViewLogic::StarText},
                {1002, 99999, &TopUIViewLogic::StarText}, {1004, 1234, &TopUIViewLogic::MoneyText},
-               {1004, 9999, &TopUIViewLogic::MoneyText}};
+               {1004, 9999, &TopUIViewLogic::MoneyText}, {1004, 999999, &TopUIViewLogic::MoneyText}};
   engine::GameObject& home = engine::GameObject::Create("Home");
   TopUIViewLogic::PushSub(TopViewSubCell(&home, {T::SETTING, T::COIN, T::MONEY, T::STAR}), false);
   for (const Case& c : cases) {
@@ -559,9 +560,12 @@ TEST_F(TopBarItemsTest, ACountsDigitsKeepAGapFromTheirIconAndTheirPlus) {
     engine::Handle<engine::Text> TopUIViewLogic::*text;
     const char *icon, *plus;
   } cases[] = {{1001, 1005, &TopUIViewLogic::GoldText, "GoldIcon", "AddIconCoin"},
+               {1001, 1041, &TopUIViewLogic::GoldText, "GoldIcon", "AddIconCoin"},
                {1001, 9999, &TopUIViewLogic::GoldText, "GoldIcon", "AddIconCoin"},
+               {1001, 99999, &TopUIViewLogic::GoldText, "GoldIcon", "AddIconCoin"},
                {1004, 15, &TopUIViewLogic::MoneyText, "MoneyIcon", "AddIconMoney"},
                {1004, 99, &TopUIViewLogic::MoneyText, "MoneyIcon", "AddIconMoney"},
+               {1004, 999999, &TopUIViewLogic::MoneyText, "MoneyIcon", "AddIconMoney"},
                {1002, 999, &TopUIViewLogic::StarText, "StarIcon", nullptr}};
   constexpr float kGap = 6;  // the counter's own units
   for (const Case& c : cases) {

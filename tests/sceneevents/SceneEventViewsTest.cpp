@@ -31,6 +31,7 @@
 #include "sceneevents/SceneSubEventViewLogic.h"
 #include "story/tutorial/GuideManager.h"
 #include "ui/ViewManager.h"
+#include "support/SpritePixels.h"
 
 namespace yelvo::test {
 namespace {
@@ -270,6 +271,43 @@ TEST_F(SceneEventViewsTest, EntriesShowTimesRewardsAndTheStartRules) {
   EXPECT_EQ(SceneEventViewLogic::DurationText(3725), "1h2m5s");
   EXPECT_EQ(SceneEventViewLogic::DurationText(3600), "1h");
   EXPECT_EQ(SceneEventViewLogic::DurationText(0), "");
+}
+
+// The start and advert buttons' labels read on their buttons ("Start" and "Free" in white on a light
+// green were faint).
+TEST_F(SceneEventViewsTest, TheEntrysButtonLabelsReadOnTheirButtons) {
+  Begin();
+  SceneEventViewLogic* list = OpenList();
+  ASSERT_NE(list, nullptr);
+  auto* entry = list->EventItem[0]->GetComponent<SceneEventItemLogic>();
+  ASSERT_NE(entry, nullptr);
+  const struct {
+    const engine::Button* button;
+    const engine::Text* label;
+  } cases[] = {{entry->btnStart.Get(), entry->lbBtnStartText.Get()}, {entry->btnStart.Get(), entry->lbBtnStarNum.Get()},
+               {entry->btnVideo.Get(), entry->lbBtnVideoAD.Get()}, {entry->btnVideo.Get(), entry->lbBtnVideoFree.Get()}};
+  for (const auto& c : cases) {
+    ASSERT_TRUE(c.button && c.label);
+    SCOPED_TRACE(c.label->gameObject().name());
+    const engine::Image* plate = c.button->gameObject().GetComponent<engine::Image>();
+    ASSERT_NE(plate, nullptr);
+    // The button's ground: its picture's opaque pixels on average, times its tint.
+    const auto drawn = engine::Texture2D::FromFile(std::string(YELVO_SOURCE_DIR) + "/data/Atlas/ui_sevent/" +
+                                                   plate->sprite.name() + ".png");
+    ASSERT_NE(drawn, nullptr) << plate->sprite.name();
+    double sum[3] = {0, 0, 0};
+    int n = 0;
+    for (int y = 0; y < drawn->height; ++y)
+      for (int x = 0; x < drawn->width; ++x)
+        if (const engine::Color32 p = drawn->GetPixel32(x, y); p.a >= 200) {
+          sum[0] += p.r, sum[1] += p.g, sum[2] += p.b;
+          ++n;
+        }
+    ASSERT_GT(n, 0);
+    auto mean = [&](int i, float tint) { return static_cast<float>(sum[i] / n / 255.0) * tint; };
+    const engine::Color ground{mean(0, plate->color.r), mean(1, plate->color.g), mean(2, plate->color.b), 1};
+    EXPECT_GE(ContrastRatio(c.label->color, ground), 3.0f);
+  }
 }
 
 // The event list as a player sees it: its panel and its entry cards are pictures drawn near the size they

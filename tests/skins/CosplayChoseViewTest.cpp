@@ -1,5 +1,5 @@
 // The skin chooser: what it opens with, the list and the carousel's size, the selection at opening (a
-// skin not listed selects the first card, which the slot then wears), paying by consume type with enough
+// skin not listed selects the second card, which the slot then wears), paying by consume type with enough
 // and too little, the coin shop's close asking the chooser to close, previews and the switch notice, the
 // back key and the close callback.
 #include "player/UserDataModel.h"
@@ -193,7 +193,7 @@ TEST_F(CosplayChoseViewTest, TheCarouselIsSizedByTheNumberOfSkins) {
   }
 }
 
-TEST_F(CosplayChoseViewTest, TheSelectionAtOpeningFallsBackToTheFirstCard) {
+TEST_F(CosplayChoseViewTest, TheSelectionAtOpeningFallsBackToTheSecondCard) {
   struct Case {
     const char* name;
     int listed;
@@ -201,8 +201,8 @@ TEST_F(CosplayChoseViewTest, TheSelectionAtOpeningFallsBackToTheFirstCard) {
     int index;
   } cases[] = {
       {"a listed skin", 3, 3, 1},
-      {"a skin not listed, three cards", 3, 9, 0},
-      {"a skin not listed, one card", 1, 9, 0},  // index 1 would leave nothing selected
+      {"a skin not listed, three cards", 3, 9, 1},
+      {"a skin not listed, one card", 1, 9, 0},  // the second card would leave nothing selected
       {"nothing listed", 0, 9, -1},
   };
   for (const Case& c : cases) {
@@ -227,7 +227,7 @@ TEST_F(CosplayChoseViewTest, TheSlotWearsTheCardSelectedAtOpening) {
     int worn;
     std::vector<std::string> looks;  // what the slot's anchor holds after the opening
   } cases[] = {
-      {"the built look, not listed", 1, {"r1_fountain_2"}},
+      {"the built look, not listed", 1, {"r1_fountain_3"}},
       {"a listed look", 4, {"r1_fountain_4"}},
   };
   for (const Case& c : cases) {
@@ -254,6 +254,34 @@ TEST_F(CosplayChoseViewTest, TheSlotWearsTheCardSelectedAtOpening) {
     slots.townMapPartsChangeDic.erase(slot);
     Models().townModel->slotVOdic.erase(slot);
     engine::Destroy(&anchor);
+  }
+}
+
+// A slot just built wears its free look, which the carousel does not list: the card framed in its place is
+// one that a single tap on OK cannot pay for with coins or gems, in the slots of the game's own tables that
+// open the chooser (those of three skins or more).
+TEST_F(CosplayChoseViewTest, AJustBuiltSlotsChooserOpensOnACardOkCannotPayFor) {
+  struct Case {
+    int town, slot;
+  } cases[] = {{1, 1003}, {1, 1004}, {1, 1131}, {2, 2003}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE("slot " + std::to_string(c.slot));
+    ObjectManager::GetInstance().userDataModel->userDataVo.curTownMapID = c.town;
+    UseSlot(c.slot);
+    ASSERT_GE(slotRows->size(), 3u);
+    TownSlotVO built;
+    built.BuildStatus = SlotBuildStatus::SBS_COSPLAYED;
+    built.curCosplayId = slotRows->front()->id;
+    Models().townModel->slotVOdic.insert_or_assign(c.slot, built);
+    CosplayChoseViewLogic* v = OpenChooser();
+    ASSERT_NE(v, nullptr);
+    ASSERT_GE(v->m_table->m_selectIndex, 0);
+    const ITownCosplayItem* framed = v->m_table->m_dataList.at(static_cast<size_t>(v->m_table->m_selectIndex));
+    const bool paid = framed->consumeType == CosplayConsumeType::CCT_MONEY || framed->consumeType == CosplayConsumeType::CCT_COIN;
+    EXPECT_FALSE(paid && framed->consumeNum > 0) << "skin " << framed->id << " costs " << framed->consumeNum;
+    v->CloseView(false);
+    StepSeconds(0.2f);
+    Models().townModel->slotVOdic.erase(c.slot);
   }
 }
 
@@ -321,7 +349,7 @@ TEST_F(CosplayChoseViewTest, ConfirmPaysByConsumeType) {
 }
 
 TEST_F(CosplayChoseViewTest, TheCoinShopClosingWithoutAPurchaseClosesTheChooserWithTheSkinPutBack) {
-  Rows({{CosplayConsumeType::CCT_COIN, 300}, {CosplayConsumeType::CCT_NONE, 0}});
+  Rows({{CosplayConsumeType::CCT_NONE, 0}, {CosplayConsumeType::CCT_COIN, 300}});
   Items().ChangeItemNum(1001, 10 - Items().GetItemNum(1001), EItemChgReason::None, false);
   int closedWith = -1;
   auto data = std::make_shared<CosplayChoseViewData>();
@@ -342,7 +370,7 @@ TEST_F(CosplayChoseViewTest, TheCoinShopClosingWithoutAPurchaseClosesTheChooserW
   EXPECT_FALSE(ChooserOpen());
   EXPECT_EQ(closedWith, 1) << "the shop's tag reaches the opener's close callback";
   EXPECT_EQ(Items().GetItemNum(1001), 10);
-  EXPECT_FALSE(Owned(2));
+  EXPECT_FALSE(Owned(3));
   EXPECT_EQ(Models().townModel->GetCurCosplayIdBySlotId(kChooserSlot), before);
 }
 

@@ -52,7 +52,7 @@ def pictures(truck, cone, scoop):
         "ui_dining_car_box_1": pizza.gift(64, (120, 170, 230)),
         "ui_dining_car_box_2": pizza.gift(68, (170, 120, 220)),
         "ui_dining_car_box_3": pizza.gift(76, (230, 90, 110)),
-        "ui_dining_car_btn": shop.pill(240, 80, (92, 180, 80)),
+        "ui_dining_car_btn": shop.pill(240, 80, (56, 140, 48)),  # deep enough for the white label
         "ui_dining_car_btn_round": shop.pill(70, 70, (240, 110, 130)),
         "ui_dining_car_end_bg": shop.card(560, 300, (255, 252, 244), (236, 170, 180), radius=20),
         # Plain inside: a lighter top half would end across the tips.

@@ -352,9 +352,10 @@ def pictures():
                                                              (220, 170, 110, 255)) if rounded(x, y, 0, 0, 560, 170, 24) else CLEAR)
     write_png("ui_sevent_entry_task", 560, 170, lambda x, y: ((226, 240, 255, 255) if rounded(x, y, 4, 4, 552, 162, 20) else
                                                               (120, 170, 220, 255)) if rounded(x, y, 0, 0, 560, 170, 24) else CLEAR)
-    write_png("ui_sevent_btn", 96, 64, lambda x, y: ((120, 200, 90, 255) if y < 52 else (70, 140, 60, 255))
+    # The start and advert buttons deep enough for their white labels to read on them.
+    write_png("ui_sevent_btn", 96, 64, lambda x, y: ((60, 150, 50, 255) if y < 52 else (40, 105, 35, 255))
               if rounded(x, y, 0, 0, 96, 64, 22) else CLEAR)
-    write_png("ui_sevent_btn_video", 96, 64, lambda x, y: ((250, 170, 60, 255) if y < 52 else (200, 120, 40, 255))
+    write_png("ui_sevent_btn_video", 96, 64, lambda x, y: ((214, 110, 28, 255) if y < 52 else (165, 80, 20, 255))
               if rounded(x, y, 0, 0, 96, 64, 22) else CLEAR)
     write_png("btn1", 96, 64, lambda x, y: ((255, 210, 90, 255) if y < 52 else (210, 150, 50, 255))
               if rounded(x, y, 0, 0, 96, 64, 22) else CLEAR)

@@ -72,12 +72,14 @@ def reward_rows():
 
 # (town, slot, skin): the fields a skin row gets.
 SKIN_PRICES = {
+    # A slot just built opens the chooser on its second card: an advert skin, so that one tap on OK right
+    # after a build spends neither coins nor gems.
     (1, 1004, 2): {"consumeType": 1, "consumeNum": 300},
-    (1, 1004, 3): {"consumeType": 2, "consumeNum": 30, "tagType": 1},
-    (1, 1004, 4): {"consumeType": 9, "consumeNum": 3},
+    (1, 1004, 3): {"consumeType": 3, "consumeNum": 0, "tagType": 1},
+    (1, 1004, 4): {"consumeType": 2, "consumeNum": 30},
     # The flower bed lists five skins, the garden four (the chooser's fullest carousels).
-    (1, 1003, 3): {"consumeType": 2, "consumeNum": 25},
-    (1, 1003, 4): {"consumeType": 3, "consumeNum": 0},
+    (1, 1003, 3): {"consumeType": 3, "consumeNum": 0},
+    (1, 1003, 4): {"consumeType": 2, "consumeNum": 25},
     (1, 1003, 5): {"consumeType": 1, "consumeNum": 500},
     (1, 1003, 6): {"consumeType": 9, "consumeNum": 6},
     (1, 1001, 2): {"consumeType": 3, "consumeNum": 0},

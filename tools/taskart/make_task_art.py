@@ -488,7 +488,8 @@ def event_task_item():
                 "skeletonDataAsset": "Spine/CookBook_duigou", "startingAnimation": "show", "startingLoop": False,
                 "raycastTarget": False}}], active=False)]),
         node("StarMoveUpMode", rect((0, 0), (120, 50)), [], [
-            node("Num", rect((0, 0), (120, 50)), [text("-1", 34, "#FFE14AFF")])], active=False),
+            # dark ink: it rises from the green start button over the row's light plate
+            node("Num", rect((0, 0), (120, 50)), [text("-1", 34, "#5A3A1EFF")])], active=False),
     ])
     def notice(name, dec, btn=None, method=None):
         kids = [node(dec, rect((-110, 0), (560, 150)), [text("", 34, "#5A3A1EFF", 3)])]

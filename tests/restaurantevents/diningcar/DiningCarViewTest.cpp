@@ -37,6 +37,7 @@
 #include "shop/ShopTest.h"
 #include "town/SimplePolygonTouchMono.h"
 #include "ui/ViewManager.h"
+#include "support/SpritePixels.h"
 
 namespace yelvo::test {
 namespace {
@@ -374,6 +375,18 @@ TEST_F(DiningCarViewTest, MakeFliesEachElementInTurnServesTheCustomerAndOpensThe
   const DiningCarPeopleItemLogic* cell1 = v->m_PeopleItem1.Get();
   ASSERT_EQ(cell1->mNpcData.haveNumList.size(), 1u);
   EXPECT_EQ(cell1->mNpcData.haveNumList[0], 1) << "customer 1's row refreshed as its piece landed";
+}
+
+// The make button's label reads on the button (white on a light green was faint).
+TEST_F(DiningCarViewTest, TheMakeLabelReadsOnItsButton) {
+  Seat(1, {{1, 2, 0}}, 1);
+  Own({0, 2, 0, 3, 0});
+  DiningCarViewLogic* v = OpenScreen();
+  ASSERT_NE(v, nullptr);
+  const engine::Image* plate = v->UiBtn->gameObject().GetComponent<engine::Image>();
+  ASSERT_NE(plate, nullptr);
+  ASSERT_NE(engine::SpriteCatalog::Find(plate->sprite.name()), nullptr) << plate->sprite.name();
+  EXPECT_GE(ContrastRatio(v->UiBtnLab->color, TintedGround(plate->sprite.name(), plate->color)), 3.0f);
 }
 
 // The make button's label through its states: while the pieces fly it is greyed at the size it had, and

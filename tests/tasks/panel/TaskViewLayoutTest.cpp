@@ -18,6 +18,7 @@
 #include "engine/ui/ExecuteEvents.h"
 #include "engine/ui/PointerEventData.h"
 #include "engine/ui/RectTransformUtility.h"
+#include "support/SpritePixels.h"
 #include "support/UiCanvas.h"
 #include "engine/scene/RectTransform.h"
 #include "engine/store/Files.h"
@@ -274,6 +275,25 @@ TEST_F(TaskViewLayoutTest, OpenTasksBecomeBoundRowsWithTheirPricesAndTheGiftBarS
   EXPECT_FLOAT_EQ(Width(panel->awardNode.Get()), 218);
   EXPECT_TRUE(Find(panel->downBar.Get(), "taskBtn/select")->activeSelf());
   EXPECT_FALSE(Find(panel->downBar.Get(), "photoBtn/select")->activeSelf());
+}
+
+// The star price that flies up from the start button when a task starts reads on the green button it
+// leaves and on the row's plate it crosses (pale yellow, it vanished on the green).
+TEST_F(TaskViewPictureTest, TheFlyingStarPriceReadsOnTheButtonAndTheRow) {
+  Hold({{101, S::COMPLETE}, {102, S::STOP}});
+  TaskViewLogic* panel = Open();
+  ASSERT_NE(panel, nullptr);
+  auto* row = panel->scrollView->GetItem(0)->GetComponent<EventTaskItemLogic>();
+  ASSERT_NE(row, nullptr);
+  auto* task = row->taskItem->GetComponent<TaskItemLogic>();
+  ASSERT_TRUE(task && task->StarMoveUpMode.Get());
+  const engine::Text* price = task->StarMoveUpMode->GetComponentInChildren<engine::Text>(true);
+  ASSERT_NE(price, nullptr);
+  for (const char* ground : {"task_btn_green", "task_row_bg"}) {
+    SCOPED_TRACE(ground);
+    ASSERT_NE(engine::SpriteCatalog::Find(ground), nullptr);
+    EXPECT_GE(ContrastRatio(price->color, SpriteMeanColour(ground)), 3.0f);
+  }
 }
 
 // Once the entry slide has ended a task row lies inside the list and spans it (a row used to end its
