@@ -697,5 +697,28 @@ TEST_F(StaffHiringScreenViewTest, AReplacementRefreshesItsCellAndRoomAndALockedT
   EXPECT_TRUE(events.empty());
 }
 
+
+// Opened and settled, the screen's panel stands inside the screen with a margin at both sides: its rim
+// never runs along the screen's edges.
+TEST_F(StaffHiringScreenViewTest, ThePanelStandsInsideTheScreenWithAMarginAtBothSides) {
+  NpcEmployNpcSlotViewLogic* screen = OpenScreen();
+  ASSERT_NE(screen, nullptr);
+  Frames(30);  // the pop-in has settled
+  ASSERT_NE(screen->ContentBg.Get(), nullptr);
+  auto box = [](const engine::RectTransform& r) {
+    engine::Vector3 c[4];
+    r.GetWorldCorners(c);
+    return std::array<float, 4>{std::min(c[0].x, c[2].x), std::min(c[0].y, c[2].y), std::max(c[0].x, c[2].x),
+                                std::max(c[0].y, c[2].y)};
+  };
+  engine::Canvas* root = screen->gameObject().GetComponentInParent<engine::Canvas>()->rootCanvas();
+  const auto screenBox = box(*root->gameObject().rectTransform());
+  const auto panel = box(*screen->ContentBg->gameObject().rectTransform());
+  const float margin = (screenBox[2] - screenBox[0]) * 0.02f;
+  EXPECT_GE(panel[0] - screenBox[0], margin) << "the panel's left rim is on the screen's edge";
+  EXPECT_GE(screenBox[2] - panel[2], margin) << "the panel's right rim is on the screen's edge";
+  EXPECT_GE(panel[1], screenBox[1]);
+  EXPECT_LE(panel[3], screenBox[3]);
+}
 }  // namespace
 }  // namespace yelvo::test

@@ -633,7 +633,11 @@ def slot_view():
                                                    "childForceExpandWidth": False, "childForceExpandHeight": False,
                                                    "childAlignment": 1}},
         {"type": "ContentSizeFitter", "fields": {"verticalFit": 2}}])
-    area = node("scrollView", rect((0, -40), (627, 860)), [
+    # The rows are drawn a little smaller than the design screen's width, so the panel around them keeps
+    # a margin at both screen edges.
+    area_rect = rect((0, -40), (627, 860))
+    area_rect["scale"] = [0.95, 0.95, 1]
+    area = node("scrollView", area_rect, [
         {"type": "ScrollRect", "fields": {"content": ref(path + "/Viewport/Content", "RectTransform"), "horizontal": False,
                                           "vertical": True, "viewport": ref(path + "/Viewport", "RectTransform")}},
         {"type": "ListView", "fields": {"itemTemplate": ref(path + "/NpcEmployRestaurantItem")}}], [
@@ -643,8 +647,8 @@ def slot_view():
         node("hideTop", rect((0, 430), (0, 0))), node("hideBottom", rect((0, -430), (0, 0)))])
     grey = node("GrayBg", stretch(), [image(None, "#00000099", True), fit_screen()])
     # Low enough that its header stays under the top bar even at the pop-in's 1.1 scale, the buttons far
-    # enough in that they stay on screen then.
-    panel = node("ContentBg", rect((0, -70), (640, 960)), [image("ui_npcEmploy_panel", raycast=True)], [
+    # enough in that they stay on screen then; narrower than the screen by a margin at each side.
+    panel = node("ContentBg", rect((0, -70), (608, 960)), [image("ui_npcEmploy_panel", raycast=True)], [
         label("lbTitle", (0, 435), (360, 60), 40, WHITE),
         node("BtnTips", rect((-255, 435), (60, 60)), [image("ui_npcEmploy_tips_btn", raycast=True),
                                                      button("", logic, "OnClickTips", "AniButton")]),
