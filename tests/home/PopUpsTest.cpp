@@ -11,6 +11,7 @@
 #include "engine/render/Texture2D.h"
 #include "engine/store/Files.h"
 #include "engine/scene/Layout.h"
+#include "support/PastACorner.h"
 #include "engine/scene/RectTransform.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Canvas.h"
@@ -313,11 +314,7 @@ TEST_F(PopUpsTest, TheProfileEditorsCrossStandsInsideThePanelsRim) {
     const engine::Color32 middle = pictureAt(0, 0);
     const engine::Vector2 at = close->rectTransform()->anchoredPosition();
     const float past = close->rectTransform()->sizeDelta().x / 2 + 4;
-    const struct {
-      const char* where;
-      float dx, dy;
-    } probes[] = {{"right", 1, 0}, {"above", 0, 1}, {"towards the corner", 0.7071f, 0.7071f}};
-    for (const auto& p : probes) {
+    for (const PastACorner& p : kPastATopRightCorner) {
       SCOPED_TRACE(p.where);
       const engine::Color32 c = pictureAt(at.x + p.dx * past, at.y + p.dy * past);
       EXPECT_EQ(c.a, 255) << "past the panel's edge";

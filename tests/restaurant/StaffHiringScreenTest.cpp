@@ -264,6 +264,13 @@ class StaffHiringScreenViewTest : public StaffHiringScreenTest {
       if (auto* row = list->GetItem(i)->GetComponent<NpcEmployRestaurantItemLogic>(); row && row->MapId() == map) return row;
     return nullptr;
   }
+  // A transform's box on the canvas: left, foot, right, top.
+  static std::array<float, 4> box(const engine::RectTransform& r) {
+    engine::Vector3 c[4];
+    r.GetWorldCorners(c);
+    return std::array<float, 4>{std::min(c[0].x, c[2].x), std::min(c[0].y, c[2].y), std::max(c[0].x, c[2].x),
+                                std::max(c[0].y, c[2].y)};
+  }
   std::vector<std::string> events;
   std::vector<std::string> analytics;
 };
@@ -641,12 +648,6 @@ TEST_F(StaffHiringScreenViewTest, TheInfoTipOpensWhollyOnScreenAndItsWordsReadTh
     if (auto* t = h.Get() ? h->gameObject().GetComponent<NpcEmployBubbleTipsLogic>() : nullptr) tips = t;
   ASSERT_NE(tips, nullptr);
   EXPECT_GT(tips->lbTip->transform().lossyScale().x, 0.0f) << "the tip's words are drawn mirrored";
-  auto box = [](const engine::RectTransform& r) {
-    engine::Vector3 c[4];
-    r.GetWorldCorners(c);
-    return std::array<float, 4>{std::min(c[0].x, c[2].x), std::min(c[0].y, c[2].y), std::max(c[0].x, c[2].x),
-                                std::max(c[0].y, c[2].y)};
-  };
   engine::Canvas* root = screen->gameObject().GetComponentInParent<engine::Canvas>()->rootCanvas();
   const auto screenBox = box(*root->gameObject().rectTransform());
   const auto bubble = box(*tips->bubbleBg->gameObject().rectTransform());
@@ -705,12 +706,6 @@ TEST_F(StaffHiringScreenViewTest, ThePanelStandsInsideTheScreenWithAMarginAtBoth
   ASSERT_NE(screen, nullptr);
   Frames(30);  // the pop-in has settled
   ASSERT_NE(screen->ContentBg.Get(), nullptr);
-  auto box = [](const engine::RectTransform& r) {
-    engine::Vector3 c[4];
-    r.GetWorldCorners(c);
-    return std::array<float, 4>{std::min(c[0].x, c[2].x), std::min(c[0].y, c[2].y), std::max(c[0].x, c[2].x),
-                                std::max(c[0].y, c[2].y)};
-  };
   engine::Canvas* root = screen->gameObject().GetComponentInParent<engine::Canvas>()->rootCanvas();
   const auto screenBox = box(*root->gameObject().rectTransform());
   const auto panel = box(*screen->ContentBg->gameObject().rectTransform());

@@ -18,6 +18,7 @@
 #include "engine/ui/ExecuteEvents.h"
 #include "engine/ui/PointerEventData.h"
 #include "engine/ui/RectTransformUtility.h"
+#include "support/PastACorner.h"
 #include "support/UiCanvas.h"
 #include "engine/scene/RectTransform.h"
 #include "engine/store/Files.h"
@@ -777,11 +778,7 @@ TEST_F(TaskViewPictureTest, TheCloseCrossStandsInsideThePanelsRim) {
   const engine::Vector2 hi = engine::RectTransformUtility::WorldToScreenPoint(uiCamera_, c[2]);
   const float cx = (lo.x + hi.x) / 2, cy = (lo.y + hi.y) / 2, r = std::abs(hi.x - lo.x) / 2;
   const float past = r + 6;  // a few pixels beyond the cross's white ring
-  const struct {
-    const char* where;
-    float dx, dy;
-  } probes[] = {{"right", 1, 0}, {"above", 0, 1}, {"towards the corner", 0.7071f, 0.7071f}};
-  for (const auto& p : probes) {
+  for (const PastACorner& p : kPastATopRightCorner) {
     SCOPED_TRACE(p.where);
     const engine::Color32 at = frame->GetPixel32(static_cast<int>(cx + p.dx * past), static_cast<int>(cy + p.dy * past));
     EXPECT_GT(at.r, 235);
