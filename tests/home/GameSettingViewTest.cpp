@@ -407,7 +407,7 @@ TEST_F(GameSettingViewTest, TheDesktopsMailAnswerLiesOnNoButtonOfThePanel) {
   SDKManager& sdk = SDKManager::Instance();
   std::unique_ptr<NativeManager> kept = std::move(sdk.nativeManager);
   sdk.nativeManager = std::make_unique<NativeManager_Android>();  // the desktop's answers
-  sdk.nativeManager->config.supportMail = "help@yelvo.example";
+  sdk.nativeManager->config.supportMail = "support@yelvo.example";  // two lines of the toast
   engine::Shell::SetHandlerForTests([](const std::string&) {});
   View* v = OpenSettings();
   ASSERT_NE(v, nullptr);
@@ -416,13 +416,17 @@ TEST_F(GameSettingViewTest, TheDesktopsMailAnswerLiesOnNoButtonOfThePanel) {
   StepSeconds(0.5f);
   auto* toast = Find<Orv::TipViewLogic>();
   ASSERT_NE(toast, nullptr) << "the mail is answered";
-  EXPECT_EQ(toast->TipLb->text, LocalizedLang::GetUIValueByKey("Desktop_Mail_Opened", std::vector<std::string>{"help@yelvo.example"}));
+  EXPECT_EQ(toast->TipLb->text, LocalizedLang::GetUIValueByKey("Desktop_Mail_Opened", std::vector<std::string>{"support@yelvo.example"}));
   engine::Vector3 t[4], screen[4];
   toast->TipBg->rectTransform()->GetWorldCorners(t);
   v->gameObject().GetComponentInParent<engine::Canvas>()->rootCanvas()->GetComponent<engine::RectTransform>()->GetWorldCorners(screen);
   EXPECT_GE(t[0].y, screen[0].y) << "the toast starts below the screen";
   EXPECT_LE(t[1].y + Orv::TipViewLogic::kRise, screen[1].y);
   ExpectTheToastClearOfThePanelsButtons(*v, t);
+  engine::Vector3 panel[4];
+  v->ContentBg->rectTransform()->GetWorldCorners(panel);
+  EXPECT_LE(t[1].y + Orv::TipViewLogic::kRise, panel[0].y) << "the toast's top rises onto the panel's lower rim; toast from "
+                                                            << t[0].y << " to " << t[1].y << ", screen foot " << screen[0].y;
   toast->CloseView();
   Step(2);
   engine::Shell::SetHandlerForTests(nullptr);

@@ -11,6 +11,7 @@
 #include "engine/render/Texture2D.h"
 #include "engine/store/Files.h"
 #include "engine/scene/Layout.h"
+#include "support/PastACorner.h"
 #include "engine/scene/RectTransform.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Canvas.h"
@@ -283,6 +284,43 @@ TEST_F(PopUpsTest, ThePopUpsCloseByTheRoundCrossInTheirCorner) {
     EXPECT_GT(at.y, 0.0f) << "the top corner";
     EXPECT_LE(at.x + button->sizeDelta().x * 0.25f, half.x) << "three quarters of the cross on the panel";
     EXPECT_LE(at.y + button->sizeDelta().y * 0.25f, half.y);
+  }
+}
+
+// The profile editor's cross stands on the panel's cream face, inside its rim: a little past the cross's
+// round edge to the right, above and towards the corner, the panel's picture there is its face, not its
+// tan rim nor the transparent beyond its rounded corner.
+TEST_F(PopUpsTest, TheProfileEditorsCrossStandsInsideThePanelsRim) {
+  for (const char* layout : {"Prefab/Home/ChangeCharacterInfoView"}) {
+    SCOPED_TRACE(layout);
+    const engine::GameObject* tpl = engine::Layout::Load(layout);
+    ASSERT_NE(tpl, nullptr);
+    const engine::GameObject* close = tpl->FindDeep("CloseBtn");
+    ASSERT_NE(close, nullptr);
+    const engine::GameObject* panel = close->transform().parent() ? &close->transform().parent()->gameObject() : nullptr;
+    ASSERT_TRUE(panel && panel->rectTransform() && close->rectTransform());
+    const auto* face = panel->GetComponent<engine::Image>();
+    ASSERT_NE(face, nullptr);
+    const engine::SpriteInfo* info = engine::SpriteCatalog::Find(face->sprite.name());
+    const auto tex = info ? engine::Texture2D::FromFile(info->texture) : nullptr;
+    ASSERT_NE(tex, nullptr);
+    const engine::Vector2 size = panel->rectTransform()->sizeDelta();
+    // The panel's picture is stretched over the panel: a point of the panel to the picture's pixel.
+    const auto pictureAt = [&](float x, float y) {
+      const int px = std::clamp(static_cast<int>((x / size.x + 0.5f) * tex->width), 0, tex->width - 1);
+      const int py = std::clamp(static_cast<int>((y / size.y + 0.5f) * tex->height), 0, tex->height - 1);
+      return tex->GetPixel32(px, py);
+    };
+    const engine::Color32 middle = pictureAt(0, 0);
+    const engine::Vector2 at = close->rectTransform()->anchoredPosition();
+    const float past = close->rectTransform()->sizeDelta().x / 2 + 4;
+    for (const PastACorner& p : kPastATopRightCorner) {
+      SCOPED_TRACE(p.where);
+      const engine::Color32 c = pictureAt(at.x + p.dx * past, at.y + p.dy * past);
+      EXPECT_EQ(c.a, 255) << "past the panel's edge";
+      EXPECT_LE(std::abs(c.r - middle.r) + std::abs(c.g - middle.g) + std::abs(c.b - middle.b), 12)
+          << "on the rim, not the face";
+    }
   }
 }
 

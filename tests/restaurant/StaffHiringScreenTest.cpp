@@ -264,6 +264,13 @@ class StaffHiringScreenViewTest : public StaffHiringScreenTest {
       if (auto* row = list->GetItem(i)->GetComponent<NpcEmployRestaurantItemLogic>(); row && row->MapId() == map) return row;
     return nullptr;
   }
+  // A transform's box on the canvas: left, foot, right, top.
+  static std::array<float, 4> box(const engine::RectTransform& r) {
+    engine::Vector3 c[4];
+    r.GetWorldCorners(c);
+    return std::array<float, 4>{std::min(c[0].x, c[2].x), std::min(c[0].y, c[2].y), std::max(c[0].x, c[2].x),
+                                std::max(c[0].y, c[2].y)};
+  }
   std::vector<std::string> events;
   std::vector<std::string> analytics;
 };
@@ -641,12 +648,6 @@ TEST_F(StaffHiringScreenViewTest, TheInfoTipOpensWhollyOnScreenAndItsWordsReadTh
     if (auto* t = h.Get() ? h->gameObject().GetComponent<NpcEmployBubbleTipsLogic>() : nullptr) tips = t;
   ASSERT_NE(tips, nullptr);
   EXPECT_GT(tips->lbTip->transform().lossyScale().x, 0.0f) << "the tip's words are drawn mirrored";
-  auto box = [](const engine::RectTransform& r) {
-    engine::Vector3 c[4];
-    r.GetWorldCorners(c);
-    return std::array<float, 4>{std::min(c[0].x, c[2].x), std::min(c[0].y, c[2].y), std::max(c[0].x, c[2].x),
-                                std::max(c[0].y, c[2].y)};
-  };
   engine::Canvas* root = screen->gameObject().GetComponentInParent<engine::Canvas>()->rootCanvas();
   const auto screenBox = box(*root->gameObject().rectTransform());
   const auto bubble = box(*tips->bubbleBg->gameObject().rectTransform());
@@ -697,5 +698,22 @@ TEST_F(StaffHiringScreenViewTest, AReplacementRefreshesItsCellAndRoomAndALockedT
   EXPECT_TRUE(events.empty());
 }
 
+
+// Opened and settled, the screen's panel stands inside the screen with a margin at both sides: its rim
+// never runs along the screen's edges.
+TEST_F(StaffHiringScreenViewTest, ThePanelStandsInsideTheScreenWithAMarginAtBothSides) {
+  NpcEmployNpcSlotViewLogic* screen = OpenScreen();
+  ASSERT_NE(screen, nullptr);
+  Frames(30);  // the pop-in has settled
+  ASSERT_NE(screen->ContentBg.Get(), nullptr);
+  engine::Canvas* root = screen->gameObject().GetComponentInParent<engine::Canvas>()->rootCanvas();
+  const auto screenBox = box(*root->gameObject().rectTransform());
+  const auto panel = box(*screen->ContentBg->gameObject().rectTransform());
+  const float margin = (screenBox[2] - screenBox[0]) * 0.02f;
+  EXPECT_GE(panel[0] - screenBox[0], margin) << "the panel's left rim is on the screen's edge";
+  EXPECT_GE(screenBox[2] - panel[2], margin) << "the panel's right rim is on the screen's edge";
+  EXPECT_GE(panel[1], screenBox[1]);
+  EXPECT_LE(panel[3], screenBox[3]);
+}
 }  // namespace
 }  // namespace yelvo::test

@@ -594,6 +594,10 @@ def slot_table():
                 [node("templates", rect((0, 0), (0, 0)), [], templates, active=False)])
 
 
+# The hiring screen's rows: narrower than the 640-wide design screen by the panel's margins and rims.
+ROW_WIDTH = 596
+
+
 def restaurant_item():
     logic = "NpcEmployRestaurantItemLogic"
     r = "restaurantNode/"
@@ -606,7 +610,7 @@ def restaurant_item():
                 {"type": "Image", "fields": {"color": "#F0B43CFF", "raycastTarget": False, "type": 3, "fillMethod": 0,
                                              "fillAmount": 0}}]),
             label("lbPeopleNumProgress", (0, 0), (200, 28), 22, INK)])])
-    return node("NpcEmployRestaurantItem", rect((0, 0), (627, 300)), [
+    return node("NpcEmployRestaurantItem", rect((0, 0), (ROW_WIDTH, 300)), [
         {"type": logic, "fields": {"restaurantBg": ref("restaurantBg", "Image"),
                                    "progressPeopleNum": ref(r + "progressBg/progressPeopleNum", "Image"),
                                    "restaurantNode": ref("restaurantNode"), "LineParent": ref("LineParent"),
@@ -616,9 +620,9 @@ def restaurant_item():
                                    "lbRestaurantName2": ref(r + "lbRestaurantName2", "Text"),
                                    "lbRestaurantName3": ref(r + "lbRestaurantName3", "Text"),
                                    "lbPeopleNumProgress": ref(r + "progressBg/lbPeopleNumProgress", "Text")}}], [
-        node("restaurantBg", top((0, -6), (600, 240)), [image("ui_npcEmploy_RestIcon_1", raycast=True),
+        node("restaurantBg", top((0, -6), (ROW_WIDTH - 26, 240)), [image("ui_npcEmploy_RestIcon_1", raycast=True),
                                                          button("", logic, "OnClickRestaurant")], [
-            label("lbCommingSoon", (0, 0), (560, 120), 30, INK)]),
+            label("lbCommingSoon", (0, 0), (ROW_WIDTH - 66, 120), 30, INK)]),
         body,
         node("LineParent", top((0, -370), (0, 0))),
         {"layout": "Prefab/Employ/NpcEmployNpcSlotTable", "name": "NpcEmployNpcSlotTable", "active": False},
@@ -628,12 +632,12 @@ def restaurant_item():
 def slot_view():
     logic = "NpcEmployNpcSlotViewLogic"
     path = "ContentBg/scrollView"
-    content = node("Content", rect((0, 0), (627, 0), (0.5, 1), (0.5, 1)), [
+    content = node("Content", rect((0, 0), (ROW_WIDTH, 0), (0.5, 1), (0.5, 1)), [
         {"type": "VerticalLayoutGroup", "fields": {"spacing": 10, "childControlWidth": False, "childControlHeight": False,
                                                    "childForceExpandWidth": False, "childForceExpandHeight": False,
                                                    "childAlignment": 1}},
         {"type": "ContentSizeFitter", "fields": {"verticalFit": 2}}])
-    area = node("scrollView", rect((0, -40), (627, 860)), [
+    area = node("scrollView", rect((0, -40), (ROW_WIDTH, 860)), [
         {"type": "ScrollRect", "fields": {"content": ref(path + "/Viewport/Content", "RectTransform"), "horizontal": False,
                                           "vertical": True, "viewport": ref(path + "/Viewport", "RectTransform")}},
         {"type": "ListView", "fields": {"itemTemplate": ref(path + "/NpcEmployRestaurantItem")}}], [
@@ -643,8 +647,8 @@ def slot_view():
         node("hideTop", rect((0, 430), (0, 0))), node("hideBottom", rect((0, -430), (0, 0)))])
     grey = node("GrayBg", stretch(), [image(None, "#00000099", True), fit_screen()])
     # Low enough that its header stays under the top bar even at the pop-in's 1.1 scale, the buttons far
-    # enough in that they stay on screen then.
-    panel = node("ContentBg", rect((0, -70), (640, 960)), [image("ui_npcEmploy_panel", raycast=True)], [
+    # enough in that they stay on screen then; narrower than the screen by a margin at each side.
+    panel = node("ContentBg", rect((0, -70), (608, 960)), [image("ui_npcEmploy_panel", raycast=True)], [
         label("lbTitle", (0, 435), (360, 60), 40, WHITE),
         node("BtnTips", rect((-255, 435), (60, 60)), [image("ui_npcEmploy_tips_btn", raycast=True),
                                                      button("", logic, "OnClickTips", "AniButton")]),

@@ -690,7 +690,8 @@ def task_view():
         node("PropText", rect((-280, 720), (160, 50)), [text("0", 36, align=3)]),
         node("CoinIcon", rect((180, 720), (60, 60)), [image("icon_coin")]),
         node("coinNum", rect((300, 720), (160, 50)), [text("0", 36, align=3)]),
-        node("CloseBtn", rect((450, 730), (80, 80)), [image("ui_common_close", raycast=True),
+        # The cross sits on the cream face inside the rounded corner, clear of the rim.
+        node("CloseBtn", rect((420, 690), (80, 80)), [image("ui_common_close", raycast=True),
                                                       button("", "TaskViewLogic", "onClickCloseView")]),
         gift, task_node, album, story, node("rightPt", rect((450, 0), (0, 0))),
         node("downBar", rect((0, -700), (960, 130)), [], tabs)])

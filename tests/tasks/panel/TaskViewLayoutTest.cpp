@@ -18,6 +18,7 @@
 #include "engine/ui/ExecuteEvents.h"
 #include "engine/ui/PointerEventData.h"
 #include "engine/ui/RectTransformUtility.h"
+#include "support/PastACorner.h"
 #include "support/SpritePixels.h"
 #include "support/UiCanvas.h"
 #include "engine/scene/RectTransform.h"
@@ -775,5 +776,37 @@ TEST_F(TaskViewLayoutTest, AlbumCellsShowTheirStateAndTheFirstFiveSlideInFromThe
   for (int i = 0; i < 3; ++i) EXPECT_NEAR(album->Cell(i)->story->rectTransform()->anchoredPosition().x, 0, 1e-3) << i;
 }
 
+
+// The close cross stands on the panel's cream face, inside its rim: a little past the cross's round edge
+// to the right, above and towards the corner the panel is still cream, not its tan rim or the backdrop.
+TEST_F(TaskViewPictureTest, TheCloseCrossStandsInsideThePanelsRim) {
+  auto renderer = engine::SdlRenderer::Offscreen(640, 1136);
+  ASSERT_NE(renderer, nullptr);
+  Hold({{101, S::STOP}});
+  TaskViewLogic* panel = Open();
+  ASSERT_NE(panel, nullptr);
+  Step(15);
+  engine::GameObject* cross = Find(&panel->gameObject(), "Panel/CloseBtn");
+  ASSERT_NE(cross, nullptr);
+  engine::Canvas::ForceUpdateCanvases();
+  renderer->RenderFrame();
+  std::shared_ptr<engine::Texture2D> frame = renderer->CaptureFrame();
+  ASSERT_NE(frame, nullptr);
+  engine::Vector3 c[4];
+  cross->rectTransform()->GetWorldCorners(c);
+  const engine::Vector2 lo = engine::RectTransformUtility::WorldToScreenPoint(uiCamera_, c[0]);
+  const engine::Vector2 hi = engine::RectTransformUtility::WorldToScreenPoint(uiCamera_, c[2]);
+  const float cx = (lo.x + hi.x) / 2, cy = (lo.y + hi.y) / 2, r = std::abs(hi.x - lo.x) / 2;
+  const float past = r + 6;  // a few pixels beyond the cross's white ring
+  for (const PastACorner& p : kPastATopRightCorner) {
+    SCOPED_TRACE(p.where);
+    const engine::Color32 at = frame->GetPixel32(static_cast<int>(cx + p.dx * past), static_cast<int>(cy + p.dy * past));
+    EXPECT_GT(at.r, 235);
+    EXPECT_GT(at.g, 215) << "cream face, not the tan rim";
+    EXPECT_GT(at.b, 170);
+    EXPECT_EQ(at.a, 255);
+  }
+  renderer.reset();
+}
 }  // namespace
 }  // namespace yelvo::test
