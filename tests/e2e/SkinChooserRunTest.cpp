@@ -211,7 +211,7 @@ TEST_F(SkinChooserRunTest, WithTooFewCoinsTheShopOpensAndItsCloseClosesTheChoose
   EXPECT_EQ(Town().GetCurCosplayIdBySlotId(kFountain), 1) << "the fountain's own look put back";
 }
 
-// A skin owned but not yet revealed: the reward screen grants the fountain's star skin (recorded without
+// A skin owned but not yet revealed: the reward screen grants the fountain's gem skin (recorded without
 // its reveal, as every granted skin is) on the prepared home. Its card shows no price; confirming it pays
 // nothing, builds it with its animation (which marks it revealed) and reports it got with its row's
 // consume type.
@@ -223,11 +223,12 @@ TEST_F(SkinChooserRunTest, AnOwnedSkinNotYetRevealedIsBuiltWithItsAnimationAndCo
   ASSERT_TRUE(Owned(4));
   ASSERT_FALSE(skins.GetCosplayAnimState(kFountain, 4)) << "granted without its reveal";
   EXPECT_EQ(Town().GetCurCosplayIdBySlotId(kFountain), 1) << "the reward does not put it on";
-  const int stars = items.GetItemNum(1002);
+  items.ChangeItemNum(1004, 50 - items.GetItemNum(1004), EItemChgReason::None, false);  // enough to pay it
+  const int gems = items.GetItemNum(1004);
   CosplayChoseViewLogic* chooser = LongPressTheFountain();
   ASSERT_NE(chooser, nullptr);
   engine::GameObject* card = CardOf(*chooser, 4);
-  ASSERT_NE(card, nullptr) << "three skins listed, the star skin among them";
+  ASSERT_NE(card, nullptr) << "three skins listed, the gem skin among them";
   EXPECT_EQ(chooser->m_table->m_dataList.size(), 3u);
   const CommonTableCellLogic* face = card->GetComponent<CommonTableCellLogic>();
   ASSERT_NE(face, nullptr);
@@ -238,12 +239,12 @@ TEST_F(SkinChooserRunTest, AnOwnedSkinNotYetRevealedIsBuiltWithItsAnimationAndCo
   Orv::CallTrace::Clear();
   TapUi(chooser->OkBtn->gameObject(), 120);
   EXPECT_EQ(OpenView<CosplayChoseViewLogic>(), nullptr);
-  EXPECT_EQ(items.GetItemNum(1002), stars) << "nothing paid";
+  EXPECT_EQ(items.GetItemNum(1004), gems) << "nothing paid";
   EXPECT_EQ(Town().GetCurCosplayIdBySlotId(kFountain), 4);
   EXPECT_TRUE(skins.GetCosplayAnimState(kFountain, 4)) << "revealed by its build animation";
   EXPECT_EQ(Orv::CallTrace::CallsStartingWith("AnalyticInit.OnEvent(g_trace_get,"),
-            std::vector<std::string>{R"(AnalyticInit.OnEvent(g_trace_get,{"g_trace_id":1004,"g_trace_get_type":9,"g_trace_skin_id":4}))"})
-      << "got with its row's consume type (stars)";
+            std::vector<std::string>{R"(AnalyticInit.OnEvent(g_trace_get,{"g_trace_id":1004,"g_trace_get_type":2,"g_trace_skin_id":4}))"})
+      << "got with its row's consume type (gems)";
   std::vector<std::string> looks;
   for (const auto& c : Anchor(kFountain)->children()) looks.push_back(c->name());
   EXPECT_NE(std::find(looks.begin(), looks.end(), "r1_fountain_4"), looks.end()) << "the town shows the skin";

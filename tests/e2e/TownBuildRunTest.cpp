@@ -543,8 +543,9 @@ TEST_F(TownBuildRunTest, TappingTheFinishedSignShowsTheBuiltSlotInPlaceOfItsScaf
     complete(id);
     const auto built = timed.find(slot);
     if (slot == 2003) {
-      // The chooser opens over it: the tree wears the look of its first card, the one it frames.
-      EXPECT_EQ(Look(slot), "r2_garden_2") << "the tree stands once the task is done";
+      // The chooser opens over it on its second card (the first is the paid one): the tree wears the look of
+      // the card it frames.
+      EXPECT_EQ(Look(slot), "r2_garden_3") << "the tree stands once the task is done";
     }
     if (built == timed.end()) continue;
     ASSERT_NE(Anchor(slot), nullptr);
