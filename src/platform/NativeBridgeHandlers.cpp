@@ -92,19 +92,26 @@ std::string LinkShown(const std::string& url) {
 // trace in the window, and a toast fades from its first frame: it lasts six seconds, so it still reads while
 // the next pop-up opens and for a few seconds after. That pop-up may be a full-screen view (the task panel),
 // which puts away the views under it on the view stack: the toast stays up as a background view does.
-// It rises from near the screen's foot, as the phone's own notes do, so it does not float over the
-// buttons of the pop-up that handed the link on (a fading toast over a caption mixes both texts).
+// A link's toast rises to just under the top bar: the pop-up that handed the link on mostly closes at
+// once, and the one that follows (a chest) keeps its buttons low, its title and pictures high, while the
+// player may well have to press one of them before the toast is gone. The mail's answer rises from near
+// the screen's foot, as the phone's own notes do: the settings panel that sends it stays open, with its
+// switches high.
 constexpr float kLinkToastSeconds = 6;
-constexpr float kLinkToastFoot = 0.25f;  // world units between the screen's foot and the toast's
+constexpr float kLinkToastTop = 1.0f;   // world units between the screen's top and a link toast's, where it ends
+constexpr float kMailToastFoot = 0.25f;  // world units between the screen's foot and the mail toast's
 
-void TellThePlayer(const std::string& key, const std::string& what) {
+void TellThePlayer(const std::string& key, const std::string& what, bool fromTheFoot = false) {
   if (!ViewManager::Exists() || !ViewManager::Instance().canvas.Get()) return;
   auto tip = std::make_shared<TipViewData>(LocalizedLang::GetUIValueByKey(key, std::vector<std::string>{what}),
                                            kLinkToastSeconds);
   if (const engine::RectTransform* screen = ViewManager::Instance().canvas->GetComponent<engine::RectTransform>()) {
     engine::Vector3 c[4];
     screen->GetWorldCorners(c);
-    tip->startBottom = c[0].y + kLinkToastFoot;
+    if (fromTheFoot)
+      tip->startBottom = c[0].y + kMailToastFoot;
+    else
+      tip->startTop = c[1].y - kLinkToastTop - TipViewLogic::kRise;
   }
   engine::GameObject* shown = ViewManager::Instance().ShowView<TipViewLogic>(tip, ViewManager::ViewLayer::MESSAGE, false);
   if (auto* toast = shown ? shown->GetComponent<TipViewLogic>() : nullptr) toast->isBackground = true;
@@ -231,7 +238,7 @@ void NativeBridge::InstallDeviceHandlers() {
   on("sendMail", [](const Args& a) {
     engine::Debug::Log("NativeBridge: sendMail to " + ArgText(a, 0));
     const bool handed = engine::Shell::OpenUrl(engine::Shell::MailtoUrl(ArgText(a, 0), ArgText(a, 1), ArgText(a, 2)));
-    TellThePlayer(handed ? "Desktop_Mail_Opened" : "Desktop_Link_Refused", ArgText(a, 0));
+    TellThePlayer(handed ? "Desktop_Mail_Opened" : "Desktop_Link_Refused", ArgText(a, 0), true);
     return kNothing;
   });
   on("shareToFriends", [](const Args& a) {

@@ -1,8 +1,9 @@
 #pragma once
 // What a toast shows: its text (none keeps the layout's), how long it floats (seconds; callers
 // mostly pass 2), what runs just before it closes, and where it starts (a world height; none keeps
-// the layout's place, for a caller whose captions lie there). `startBottom` sets the height of the
-// background's lower edge instead, for a caller that cannot know how tall the fitted text makes it.
+// the layout's place, for a caller whose captions lie there). `startBottom` and `startTop` set the
+// height of the background's lower or upper edge instead, for a caller that cannot know how tall the
+// fitted text makes it.
 #include <optional>
 #include <string>
 
@@ -21,6 +22,7 @@ class TipViewData : public ViewData {
   engine::Action endCallback;
   std::optional<float> startY;
   std::optional<float> startBottom;
+  std::optional<float> startTop;
 };
 
 }  // namespace Orv

@@ -61,11 +61,11 @@ void TipViewLogic::StartFlight() {
     engine::Vector3 at = t.position();
     at.y = *Data->startY;
     t.set_position(at);
-  } else if (Data->startBottom && bg->rectTransform()) {
+  } else if ((Data->startBottom || Data->startTop) && bg->rectTransform()) {
     engine::Vector3 c[4];
     bg->rectTransform()->GetWorldCorners(c);
     engine::Vector3 at = t.position();
-    at.y += *Data->startBottom - c[0].y;
+    at.y += Data->startBottom ? *Data->startBottom - c[0].y : *Data->startTop - c[1].y;
     t.set_position(at);
   }
   tw::DOMoveY(t, t.position().y + kRise, duration).OnComplete(engine::Action::Owned(this, "TipViewLogic.Landed", [this] {

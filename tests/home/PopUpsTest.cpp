@@ -13,6 +13,7 @@
 #include "engine/scene/Layout.h"
 #include "support/PastACorner.h"
 #include "engine/scene/RectTransform.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransformUtility.h"
@@ -29,6 +30,8 @@
 #include "home/PlayerNameRule.h"
 #include "home/QuitGameAlertViewLogic.h"
 #include "home/SetUserNameViewLogic.h"
+#include "home/TaskView_openbox_nodeData.h"
+#include "home/TaskView_openbox_nodeLogic.h"
 #include "home/RewardViewsTest.h"
 #include "player/LocalizedLang.h"
 #include "player/UserDataModel.h"
@@ -62,6 +65,12 @@ class PopUpsTest : public RewardViewsTest {
   }
   static std::string Event(const std::string& name, const std::string& json) {
     return "AnalyticInit.OnEvent(" + name + "," + json + ")";
+  }
+  // Five stars given on the rating pop-up and confirmed.
+  void RateFiveStars() {
+    auto* v = OpenAnimated<FiveStarViewLogic>(nullptr);
+    v->onClickStar(4);
+    v->onClickGoRate();
   }
   static UserDataModel& User() { return *Models().userDataModel; }
   static std::string Ui(const char* key) { return LocalizedLang::GetUIValueByKey(key); }
@@ -130,12 +139,7 @@ TEST_F(PopUpsTest, EveryLinkAndMailOfThePopUpsReachesTheDesktopAndAToastNamesIt)
     std::string toast;
   };
   const std::vector<Case> cases = {
-      {"five stars",
-       [&] {
-         auto* v = OpenAnimated<FiveStarViewLogic>(nullptr);
-         v->onClickStar(4);
-         v->onClickGoRate();
-       },
+      {"five stars", [&] { RateFiveStars(); },
        "https://yelvo.example/app?id=com.tessel.yelvo",
        opened("yelvo.example/app")},
       {"privacy", [&] { Open<GameSettingNewHelpViewLogic>(nullptr, Orv::ViewManager::ViewLayer::POP)->OnClickPrivacy(); },
@@ -200,6 +204,85 @@ TEST_F(PopUpsTest, EveryLinkAndMailOfThePopUpsReachesTheDesktopAndAToastNamesIt)
       EXPECT_EQ(last, c.toast.substr(cut + 1));
     }
     EXPECT_EQ(errors.Count(), 0);
+    for (const auto& h : Orv::ViewManager::Instance().GetViewLogicList())
+      if (h.Get()) h->CloseView();
+    Step(2);
+  }
+  engine::Shell::SetHandlerForTests(nullptr);
+  sdk.nativeManager = std::move(kept);
+}
+
+// A link's toast floats for seconds while the player goes on: over its whole flight it is drawn over no
+// shown button, neither of the pop-up that handed the link on nor of the chest that opens after it.
+TEST_F(PopUpsTest, ALinksToastLiesOverNoButtonTheNextPopUpShows) {
+  LocalizedLang::InitLocalizationLang();
+  SDKManager& sdk = SDKManager::Instance();
+  std::unique_ptr<NativeManager> kept = std::move(sdk.nativeManager);
+  sdk.nativeManager = std::make_unique<NativeManager_Android>();
+  engine::Shell::SetHandlerForTests([](const std::string&) {});
+  const auto chest = [] {
+    auto box = std::make_shared<TaskView_openbox_nodeData>();
+    box->RewardList = TaskView_openbox_nodeData::Plain({ItemVO(1001, 100), ItemVO(1002, 2)});
+    box->JudgeCloseShowViewCount = false;
+    Orv::ViewManager::Instance().ShowView<TaskView_openbox_nodeLogic>(box, Orv::ViewManager::ViewLayer::NORMAL, true);
+  };
+  const auto opened = [](const std::string& shown) {
+    return LocalizedLang::GetUIValueByKey("Desktop_Link_Opened", std::vector<std::string>{shown});
+  };
+  struct Case {
+    const char* name;
+    std::function<void()> press;
+    std::string toast;
+  };
+  const std::vector<Case> cases = {
+      {"five stars, then the chest",
+       [&] {
+         RateFiveStars();
+         StepSeconds(0.5f);
+         chest();
+       },
+       opened("yelvo.example/app")},
+      {"privacy, the help page staying",
+       [&] { Open<GameSettingNewHelpViewLogic>(nullptr, Orv::ViewManager::ViewLayer::POP)->OnClickPrivacy(); },
+       opened("yelvo.example/privacy.html")},
+  };
+  const auto box = [](const engine::RectTransform& rt) {
+    engine::Vector3 c[4];
+    rt.GetWorldCorners(c);
+    return engine::Rect{c[0].x, c[0].y, c[2].x - c[0].x, c[2].y - c[0].y};
+  };
+  engine::Canvas::ForceUpdateCanvases();  // the screen placed, as every frame of the game has it
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    c.press();
+    Orv::TipViewLogic* tip = nullptr;
+    for (const auto& h : Orv::ViewManager::Instance().GetViewLogicList())
+      if (auto* t = dynamic_cast<Orv::TipViewLogic*>(h.Get()); t && t->TipLb->text == c.toast) tip = t;
+    ASSERT_NE(tip, nullptr) << c.toast;
+    const engine::Handle<Orv::TipViewLogic> alive = tip;
+    int frames = 0;
+    std::string first;
+    while (alive.Get() && frames < 60 * 10) {
+      Step(1);
+      ++frames;
+      if (!alive.Get() || !tip->TipBg.Get() || !first.empty()) continue;
+      engine::Canvas::ForceUpdateCanvases();
+      const engine::Rect toast = box(*tip->TipBg->rectTransform());
+      std::vector<engine::Graphic*> drawn;
+      canvas->GetGraphicsInDrawOrder(drawn);
+      const auto place = [&](const engine::Graphic* g) { return std::find(drawn.begin(), drawn.end(), g) - drawn.begin(); };
+      for (engine::Button* b : canvas->gameObject().GetComponentsInChildren<engine::Button>()) {
+        const auto* rt = b && b->gameObject().activeInHierarchy() ? b->gameObject().GetComponent<engine::RectTransform>() : nullptr;
+        const auto* face = rt ? b->gameObject().GetComponent<engine::Graphic>() : nullptr;
+        if (!face) continue;
+        const engine::Rect r = box(*rt);
+        const bool overlaps = r.xMin() < toast.xMax() && toast.xMin() < r.xMax() && r.yMin() < toast.yMax() && toast.yMin() < r.yMax();
+        if (overlaps && place(tip->TipBg.Get()) > place(face))
+          first = "frame " + std::to_string(frames) + ": over the button " + b->gameObject().name();
+      }
+    }
+    EXPECT_EQ(first, "");
+    EXPECT_EQ(alive.Get(), nullptr) << "the toast closes itself";
     for (const auto& h : Orv::ViewManager::Instance().GetViewLogicList())
       if (h.Get()) h->CloseView();
     Step(2);

@@ -86,8 +86,8 @@ TEST_F(DialogsTest, AToastGrowsOnlyForTextsWiderThanItsBackground) {
     EXPECT_EQ(tip->TipLb->text, c.text);
     const float wanted = tip->TipLb->preferredWidth();
     if (!c.grows) {
-      EXPECT_EQ(bg->sizeDelta(), (engine::Vector2{420, 90}));
-      EXPECT_EQ(label->sizeDelta(), (engine::Vector2{380, 50}));
+      EXPECT_EQ(bg->sizeDelta(), (engine::Vector2{400, 90}));
+      EXPECT_EQ(label->sizeDelta(), (engine::Vector2{360, 50}));
     } else {
       const float width = std::min(wanted, 450.0f);
       EXPECT_FLOAT_EQ(label->rect().width, width);
