@@ -8,6 +8,7 @@
 #include <optional>
 #include <set>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "core/ObjectManager.h"
@@ -795,6 +796,62 @@ TEST_F(HomeButtonsTest, ThePiggyBanksPlatesStandClearAboveTheMailUnderIt) {
     mailTop = std::max(mailTop, ButtonBox(g->gameObject()).yMax());
   const float unit = std::min(static_cast<float>(engine::Screen::width()) / 640, static_cast<float>(engine::Screen::height()) / 1136);
   EXPECT_GE(plateFoot - mailTop, 12 * unit) << "the piggy's plate at " << plateFoot << ", the mail's top at " << mailTop;
+}
+
+// In both side columns, on the desktop window and on the phone, every icon's lowest drawn part (its
+// count-down plate, the piggy bank's two plates) keeps the same few units of grass above the icon under
+// it, that icon's red dot lit: a plate flush on the dice road's card or the pizza's disc reads as theirs.
+TEST_F(HomeButtonsTest, EveryPlateStandsClearAboveTheIconUnderItInBothColumns) {
+  using B = MainUIButtonType;
+  const struct Column {
+    const char* name;
+    std::vector<B> icons;
+  } columns[] = {
+      {"the left column after the first area, wrapping into a second",
+       {B::MoneyForSkinIconUIView_Left, B::WheelPosition_Left, B::SlotMachineIcon_Left, B::WeekendGoLevelIcon_Left,
+        B::DiningCarIconView_Left, B::TakeawayIconUIView_Left, B::RichmanIconUIView_Left}},
+      {"the left column with the season pass and the exchange",
+       {B::PuzzlePassIcon_Left, B::MoneyForSkinIconUIView_Left, B::WheelPosition_Left, B::SlotMachineIcon_Left,
+        B::ExchangeIconView_Left, B::WeekendGoLevelIcon_Left, B::DiningCarIconView_Left,
+        B::ChallengeLevelIconView_Left, B::TakeawayIconUIView_Left, B::RichmanIconUIView_Left}},
+      {"the right column",
+       {B::PiggyBankIconUIView_Right, B::IceGiftIconUIView_Right, B::MailBtn_position_Right,
+        B::CommonGiftIconUIView_Right, B::ExchangeDoubleIconView_Right, B::NoAdsLimitedGiftIcon_Right}},
+  };
+  std::vector<B> every;
+  for (const Column& column : columns) every.insert(every.end(), column.icons.begin(), column.icons.end());
+  for (const auto& [width, height] : {std::pair{507, 900}, std::pair{640, 1136}}) {
+    engine::Screen::SetSize(width, height);
+    const float unit = std::min(static_cast<float>(width) / 640, static_cast<float>(height) / 1136);
+    for (const Column& column : columns) {
+      SCOPED_TRACE(std::string(column.name) + " on " + std::to_string(width) + "x" + std::to_string(height));
+      for (B type : every) home->ShowMainUIButton(type, false);
+      for (B type : column.icons) ASSERT_TRUE(home->ShowMainUIButton(type, true)) << MainUIButtonTypeName(type);
+      Step(2);
+      std::vector<std::pair<std::string, engine::Rect>> drawn;
+      for (B type : column.icons) {
+        engine::GameObject& icon = *home->systemButtonMap[type];
+        for (const char* dot : {"RedImg", "RedImage", "RedPoint", "redPoint", "numBg"})
+          if (engine::Transform* t = icon.transform().Find(dot)) t->gameObject().SetActive(true);
+        engine::Rect box = ButtonBox(icon);
+        for (const engine::Graphic* g : icon.GetComponentsInChildren<engine::Graphic>(false)) {
+          const engine::Rect r = ButtonBox(g->gameObject());
+          if (!g->enabled() || g->color.a <= 0 || r.width < 1 || r.height < 1) continue;
+          const float x0 = std::min(box.xMin(), r.xMin()), y0 = std::min(box.yMin(), r.yMin());
+          box = engine::Rect{x0, y0, std::max(box.xMax(), r.xMax()) - x0, std::max(box.yMax(), r.yMax()) - y0};
+        }
+        drawn.emplace_back(MainUIButtonTypeName(type), box);
+      }
+      for (const auto& [upper, above] : drawn)
+        for (const auto& [lower, below] : drawn) {
+          const bool sameColumn = above.xMin() < below.xMax() && below.xMin() < above.xMax();
+          if (&upper == &lower || !sameColumn || below.center().y >= above.center().y) continue;
+          EXPECT_GE(above.yMin() - below.yMax(), 12 * unit) << upper << "'s foot at " << above.yMin() << ", " << lower
+                                                             << "'s top at " << below.yMax();
+        }
+    }
+  }
+  engine::Screen::SetSize(640, 1136);
 }
 
 // A locked area's sign with its label ("Soon") that the camera brings under the event icons of the
