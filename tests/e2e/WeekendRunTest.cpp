@@ -172,12 +172,29 @@ TEST_F(WeekendRunTest, TheWarmUpRewardAndAGoalArePaidOnceAndTheRecordOutlivesARe
 
   // Back home the main view pops for the goal, runs its ruler and the chest pays it.
   const int beforeGoal = Coins();
-  ASSERT_TRUE(Wait([] { return Showing<WeekendGoLevelViewLogic>() != nullptr; }, 60 * 20)) << "pop-up 26";
-  view = Showing<WeekendGoLevelViewLogic>();
-  EXPECT_EQ(view->CanClaimIndex, 0);
-  Wait([view] { return view->ProgressRuning; }, 60 * 2);
-  EXPECT_TRUE(view->ProgressRuning) << "the ruler runs";
-  ASSERT_TRUE(Wait([] { return Showing<TaskView_openbox_nodeLogic>() != nullptr; }, 60 * 5));
+  // Watched frame by frame from the way home: the chest opens only after the view has stood on screen (opened,
+  // faded in, nothing over it) and its ruler has reached the goal there.
+  int framesShown = 0;
+  bool rulerAtGoalOnScreen = false;
+  int viewOpenings = 0;
+  const WeekendGoLevelViewLogic* seen = nullptr;
+  for (int f = 0; f < 60 * 25 && !Showing<TaskView_openbox_nodeLogic>(); ++f) {
+    if (WeekendGoLevelViewLogic* v = Showing<WeekendGoLevelViewLogic>()) {
+      if (v != seen) ++viewOpenings;
+      seen = v;
+      const engine::GameObject& panel = v->ContentBg->gameObject();
+      const engine::CanvasGroup* fade = panel.GetComponent<engine::CanvasGroup>();
+      const bool onScreen = v->gameObject().activeInHierarchy() && !Orv::ViewManager::Instance().IsCovered(*v) &&
+                            (!fade || fade->alpha >= 0.99f) && panel.transform().localScale().x >= 0.97f;
+      if (onScreen) ++framesShown;
+      rulerAtGoalOnScreen = rulerAtGoalOnScreen || (onScreen && v->passLevel_run >= 2.0f);
+    }
+    Frames(1);
+  }
+  ASSERT_NE(Showing<TaskView_openbox_nodeLogic>(), nullptr) << "the goal's chest; " << OpenViews();
+  EXPECT_EQ(viewOpenings, 1) << "the chest came out of the view's own opening";
+  EXPECT_GE(framesShown, 60) << "the view stood on screen for a second at least before the chest";
+  EXPECT_TRUE(rulerAtGoalOnScreen) << "the ruler reached the goal while the view was showing";
   EXPECT_EQ(Coins(), beforeGoal + 50);
   EXPECT_EQ(Weekend().userWeekendGoLevelVO.FristSectionClaimList, (std::vector<int32_t>{0}));
   const std::string record = engine::PlayerPrefs::GetString("USER_WeekendGoLevel", "");
