@@ -715,5 +715,29 @@ TEST_F(StaffHiringScreenViewTest, ThePanelStandsInsideTheScreenWithAMarginAtBoth
   EXPECT_GE(panel[1], screenBox[1]);
   EXPECT_LE(panel[3], screenBox[3]);
 }
+
+// A restaurant's name and its lines start well inside its card: flush on the card's left border they read
+// as cut off.
+TEST_F(StaffHiringScreenViewTest, EachRestaurantsNamesStartWellInsideItsCard) {
+  NpcEmployNpcSlotViewLogic* screen = OpenScreen();
+  ASSERT_NE(screen, nullptr);
+  Frames(30);
+  Orv::ListView* list = screen->scrollView.Get();
+  ASSERT_NE(list, nullptr);
+  int rows = 0;
+  for (int i = 0; i < list->ItemCount(); ++i) {
+    auto* row = list->GetItem(i)->GetComponent<NpcEmployRestaurantItemLogic>();
+    if (!row || row->MapId() <= 0) continue;
+    ++rows;
+    const auto card = box(*row->restaurantBg->gameObject().rectTransform());
+    const float room = (card[2] - card[0]) * 0.025f;  // 14 of the card's 570 units
+    for (const engine::Handle<engine::Text>& label : {row->lbRestaurantName1, row->lbRestaurantName2, row->lbRestaurantName3}) {
+      if (!label.Get() || !label->gameObject().activeInHierarchy()) continue;
+      SCOPED_TRACE("map " + std::to_string(row->MapId()) + " " + label->gameObject().name());
+      EXPECT_GE(box(*label->gameObject().rectTransform())[0] - card[0], room);
+    }
+  }
+  EXPECT_GE(rows, 2);
+}
 }  // namespace
 }  // namespace yelvo::test

@@ -602,9 +602,10 @@ def restaurant_item():
     logic = "NpcEmployRestaurantItemLogic"
     r = "restaurantNode/"
     body = node("restaurantNode", top((0, -250), (600, 60)), [], [
-        label("lbRestaurantName1", (-120, 224), (320, 48), 34, INK, "", 3),
-        label("lbRestaurantName2", (-110, 184), (340, 36), 22, "#5A3A1ECC", "", 3),
-        label("lbRestaurantName3", (-110, 184), (340, 36), 22, "#A03C3CFF", "", 3),
+        # Left-aligned 25 units inside the card's left border.
+        label("lbRestaurantName1", (-100, 224), (320, 48), 34, INK, "", 3),
+        label("lbRestaurantName2", (-90, 184), (340, 36), 22, "#5A3A1ECC", "", 3),
+        label("lbRestaurantName3", (-90, 184), (340, 36), 22, "#A03C3CFF", "", 3),
         node("progressBg", rect((0, 0), (400, 28)), [image(None, "#D6C4AAFF")], [
             node("progressPeopleNum", rect((0, 0), (400, 28)), [
                 {"type": "Image", "fields": {"color": "#F0B43CFF", "raycastTarget": False, "type": 3, "fillMethod": 0,
