@@ -443,7 +443,8 @@ def write(name, obj):
 
 def price_button(name, pos, sprite, comp_path, method, with_ad=False):
     kids = [node("BtnText", rect((0, 14), (200, 36)), [text("", 26, "#FFFFFFFF")]),
-            node("Star", rect((-40, -18), (36, 36)), [image("icon_star")]),
+            # the flying star of a paid start lands here
+            node("star", rect((-40, -18), (36, 36)), [image("icon_star")]),
             node("Num", rect((10, -18), (80, 36)), [text("", 28, "#FFFFFFFF")])]
     if with_ad:
         kids.append(node("Video", rect((70, -18), (40, 34)), [image("ui_common_video")]))
@@ -470,6 +471,7 @@ def event_task_item():
             "starAndAdNode_starBtn": ref(body + "btn_starAndAdNode/starBtn"),
             "Text": ref(body + "Desc", "Text"), "icon": ref(body + "Icon", "Image"),
             "StarMoveUpMode": ref("taskItem/StarMoveUpMode"),
+            "starTuoWeiMode": ref("taskItem/starTuoWeiMode"),
             # The advert button's label and its "free" count, set by the row and again on a language change.
             "adTxts": [ref(body + "btn_starAndAdNode/adBtn/BtnText", "Text")],
             "freeTxts": [ref(body + "btn_starAndAdNode/adBtn/Num", "Text")]}}], [
@@ -487,7 +489,12 @@ def event_task_item():
             node("stamp", rect((310, 0), (120, 120)), [{"type": "SkeletonGraphic", "fields": {
                 "skeletonDataAsset": "Spine/CookBook_duigou", "startingAnimation": "show", "startingLoop": False,
                 "raycastTarget": False}}], active=False)]),
-        node("StarMoveUpMode", rect((0, 0), (120, 50)), [], [
+        # The star the top bar flies from its counter onto the start button's star.
+        node("starTuoWeiMode", rect((0, 0), (36, 36)), [image("icon_star")], active=False),
+        # The rising clip plays when the label is shown (its length is how long the label stays); it stops
+        # between the button and the gift bar's chest above the first row.
+        node("StarMoveUpMode", rect((0, 0), (120, 50)), [
+            {"type": "Animation", "fields": {"clips": ["Anim/Task/TaskItem_starMoveUp_ani"]}}], [
             # dark ink: it rises from the green start button over the row's light plate
             node("Num", rect((0, 0), (120, 50)), [text("-1", 34, "#5A3A1EFF")])], active=False),
     ])

@@ -4,8 +4,11 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <memory>
+#include <vector>
 
 #include "core/EventManager.h"
+#include "core/ObjectManager.h"
 #include "core/TimeManager.h"
 #include "core/UserEventType.h"
 #include "engine/app/Application.h"
@@ -25,6 +28,7 @@
 #include "engine/store/Files.h"
 #include "tasks/TaskLineTest.h"
 #include "player/LocalizedLang.h"
+#include "player/UserDataModel.h"
 #include "tasks/album/AlbumCharacterDetails.h"
 #include "tasks/album/AlbumCollectionModel.h"
 #include "tasks/album/AlbumNodeLogic.h"
@@ -34,6 +38,7 @@
 #include "tasks/panel/TaskItemLogic.h"
 #include "tasks/panel/TaskSmallAwardItem.h"
 #include "tasks/panel/TaskViewLogic.h"
+#include "ui/StarFlyData.h"
 #include "ui/TipViewLogic.h"
 #include "ui/ViewManager.h"
 
@@ -58,6 +63,7 @@ class TaskViewLayoutTest : public TaskLineTest {
       for (const char* rel : {"Prefab/UserTivra/PanelStretchStretch.json", "Prefab/UserTivra/BackImage.json",
                               "Prefab/UserTivra/TouchMaskPanel.json"})
         Copy(rel);
+      Copy("Anim/Task/TaskItem_starMoveUp_ani.json");  // the rising star price
       Index();
       engine::Screen::SetSize(640, 1136);
       const UiSpace space = CreateMainUiSpace();
@@ -295,6 +301,94 @@ TEST_F(TaskViewPictureTest, TheFlyingStarPriceReadsOnTheButtonAndTheRow) {
     ASSERT_NE(engine::SpriteCatalog::Find(ground), nullptr);
     EXPECT_GE(ContrastRatio(price->color, SpriteMeanColour(ground)), 3.0f);
   }
+}
+
+// A paid start flies a star from the top bar onto the button's star and then raises the price over the
+// row: the row hands the top bar a star to fly (without one nothing flew and the row sat out its wait),
+// and the landed star's "-N" is drawn in dark ink, rising clear of the button onto the light ground and
+// staying in sight for most of a second (it stood still on the button's own words for 0.4 s).
+TEST_F(TaskViewPictureTest, AStartFliesAStarOntoTheButtonAndRaisesThePriceInSight) {
+  auto renderer = engine::SdlRenderer::Offscreen(640, 1136);
+  ASSERT_NE(renderer, nullptr);
+  Hold({{101, S::COMPLETE}, {102, S::STOP}});
+  Items().ChangeItemNum(1002, 30);
+  auto& here = ObjectManager::GetInstance().userDataModel->userDataVo.curTownMapID;
+  here = 1;  // the task's town: no switch first
+  std::vector<Orv::StarFlyData> flights;
+  Orv::EventManager::Instance().AddEventListener(
+      UserEventType::TOPUI_STAR_FLY, Orv::EventListener::Forever([&flights](int, const engine::EventData& d) {
+        flights.push_back(Orv::StarFlyData::FromEventData(d));
+      }, "test.StarFly"));
+  TaskViewLogic* panel = Open();
+  ASSERT_NE(panel, nullptr);
+  Step(15);
+  auto* task = panel->scrollView->GetItem(0)->GetComponent<EventTaskItemLogic>()->taskItem->GetComponent<TaskItemLogic>();
+  engine::GameObject* button = task->startNode_starBtn.Get();
+  ASSERT_NE(button, nullptr);
+  const auto render = [&] {
+    engine::Canvas::ForceUpdateCanvases();
+    renderer->RenderFrame();
+    return renderer->CaptureFrame();
+  };
+  const auto screenRect = [&](engine::GameObject* obj, engine::Vector2& lo, engine::Vector2& hi) {
+    engine::Vector3 c[4];
+    obj->rectTransform()->GetWorldCorners(c);
+    lo = engine::RectTransformUtility::WorldToScreenPoint(uiCamera_, c[0]);
+    hi = engine::RectTransformUtility::WorldToScreenPoint(uiCamera_, c[2]);
+  };
+  engine::Vector2 btnLo, btnHi;
+  screenRect(button, btnLo, btnHi);
+  const std::shared_ptr<engine::Texture2D> before = render();
+  ASSERT_NE(before, nullptr);
+
+  task->OnStartTaskClick_Star();
+  ASSERT_EQ(flights.size(), 1u);
+  engine::GameObject* flown = flights[0].effect_task_star_tuowei_1.Get();
+  EXPECT_NE(flown, nullptr) << "the top bar is given a star to fly";
+  auto* look = flown ? flown->GetComponentInChildren<engine::Image>(true) : nullptr;
+  EXPECT_TRUE(look && look->sprite) << "the flying star has a picture";
+  engine::Transform* star = button->transform().Find("star");
+  EXPECT_NE(star, nullptr) << "the button has its star icon";
+  if (star) {
+    EXPECT_EQ(flights[0].EndPos, star->position()) << "the star lands on the button's star";
+  }
+  flights[0].OnCompleteCallback.TryInvoke(true);  // the top bar's star arrives
+
+  // The price label under the UI canvas, the newest of its children.
+  engine::Transform& canvas = Orv::ViewManager::Instance().canvas->transform();
+  engine::GameObject* label = &canvas.GetChild(canvas.childCount() - 1)->gameObject();
+  engine::Text* price = label->GetComponentInChildren<engine::Text>(true);
+  ASSERT_NE(price, nullptr);
+  ASSERT_EQ(price->text, "-10");
+  const engine::Handle<engine::GameObject> kept(&price->gameObject());
+  Step(3);  // shown after 0.3 s
+  int inSight = 0, clearOfTheButton = 0;
+  for (int frame = 0; frame < 10; ++frame) {
+    Step(1);
+    SCOPED_TRACE(frame);
+    if (!kept.Get() || !kept->activeInHierarchy()) continue;
+    const std::shared_ptr<engine::Texture2D> now = render();
+    ASSERT_NE(now, nullptr);
+    engine::Vector2 lo, hi;
+    screenRect(kept.Get(), lo, hi);
+    int ink = 0;
+    for (int y = static_cast<int>(std::min(lo.y, hi.y)); y < static_cast<int>(std::max(lo.y, hi.y)); ++y)
+      for (int x = static_cast<int>(std::min(lo.x, hi.x)); x < static_cast<int>(std::max(lo.x, hi.x)); ++x) {
+        if (x < 0 || y < 0 || x >= 640 || y >= 1136) continue;
+        const engine::Color32 p = now->GetPixel32(x, y), q = before->GetPixel32(x, y);
+        if (p.r + p.g + p.b < 330 && q.r + q.g + q.b >= 330) ++ink;  // dark ink where the ground was light
+      }
+    if (ink > 40) ++inSight;
+    const bool apart = std::min(lo.y, hi.y) >= std::max(btnLo.y, btnHi.y) ||
+                       std::max(lo.y, hi.y) <= std::min(btnLo.y, btnHi.y);
+    if (ink > 40 && apart) ++clearOfTheButton;
+  }
+  EXPECT_GE(inSight, 7) << "frames of 0.1 s with the price drawn";
+  EXPECT_GE(clearOfTheButton, 4) << "frames with the price risen clear of the button";
+  Orv::EventManager::Instance().RemoveEventListener(UserEventType::TOPUI_STAR_FLY,
+                                                    Orv::EventListener::Forever(nullptr, "test.StarFly"));
+  here = -1;
+  renderer.reset();
 }
 
 // Once the entry slide has ended a task row lies inside the list and spans it (a row used to end its
