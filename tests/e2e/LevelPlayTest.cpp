@@ -359,6 +359,19 @@ class LevelPlayTest : public StartUpTest {
     if (home && stage < 8) ObjectManager::GetInstance().gameDataModel->DoPlayStageLogic();
   }
 
+  // From the title through the pack's levels before `stage`, up to that level's drawing words.
+  void PlayUpTo(int stage) {
+    ASSERT_NE(PlayFromTitle(), nullptr);
+    std::vector<int> homeAfter;
+    for (int s = 1; s < stage; ++s) {
+      SCOPED_TRACE(s);
+      PlayLevel(s, homeAfter);
+      if (HasFatalFailure()) return;
+    }
+    FramesUntil([stage] { return Drawing(stage); }, 60 * 20);
+    ASSERT_TRUE(Drawing(stage));
+  }
+
   // Swipes `word` over the wheel: press on its first letter, a move onto each next, release.
   // Level 1 played from the title with every word of its board, up to its results showing their main
   // button; null (with the failure noted) when a step does not come.
@@ -533,15 +546,8 @@ TEST_F(LevelPlayTest, TheTownsBubblesAreHiddenUnderALevelAndBackWithTheTown) {
 // level the button shows from the start and neither the badge nor the guide comes again.
 TEST_F(LevelPlayTest, TheHintUnlocksAtItsStageWithItsGuideOnceAndNeverAfterARestart) {
   engine::PlayerPrefs::UseMemory(false);
-  ASSERT_NE(PlayFromTitle(), nullptr);
-  std::vector<int> homeAfter;
-  for (int stage = 1; stage <= 3; ++stage) {
-    SCOPED_TRACE(stage);
-    PlayLevel(stage, homeAfter);
-    if (HasFatalFailure()) return;
-  }
-  FramesUntil([] { return Drawing(4); }, 60 * 20);
-  ASSERT_TRUE(Drawing(4));
+  PlayUpTo(4);
+  if (HasFatalFailure()) return;
   GameUIViewLogic* ui = OpenView<GameUIViewLogic>();
   EXPECT_FALSE(ui->Tishi->activeSelf()) << "the hint waits for its badge";
   EXPECT_FALSE(ui->Shandian->activeSelf()) << "the lightning waits for stage 8";
@@ -570,6 +576,72 @@ TEST_F(LevelPlayTest, TheHintUnlocksAtItsStageWithItsGuideOnceAndNeverAfterARest
   }
   EXPECT_FALSE(GuideManager::Instance().mStageFunOpen.has_value());
   engine::PlayerPrefs::UseMemory(true);
+}
+
+// Level 3 has a combo bar. A run of two right words broken by a wrong one before the target: the lost
+// run plays out and the recover button comes with its guide; pressed, it brings the run back. The first
+// recovery is free: a combo owned from a reward (the garden's gift, the wheel) is kept, and the run lost
+// again is brought back with that combo, the coins untouched.
+TEST_F(LevelPlayTest, ALostComboRunIsBroughtBackFreeFirstThenWithAnOwnedCombo) {
+  PlayUpTo(3);
+  if (HasFatalFailure()) return;
+  GameViewLogic* view = OpenView<GameViewLogic>();
+  GameUIViewLogic* ui = OpenView<GameUIViewLogic>();
+  ASSERT_NE(ui->ComboView(), nullptr);
+  ASSERT_NE(ui->comboUi.ComboBtn.Get(), nullptr);
+  ItemDataModel& items = *ObjectManager::GetInstance().itemDataModel;
+  constexpr int kCombo = static_cast<int>(EItemID::Combo);
+  items.ChangeItemNum(kCombo, 1);
+  const int coins = items.GetItemNum(static_cast<int>(EItemID::Coin));
+  const std::vector<std::string>& words = view->csvData->RightWordsList;
+  ASSERT_GE(words.size(), 3u) << "three words: two for the run, one to finish";
+  const auto logic = view->GetNowPlane()->GetPlaneLogicData();
+  for (int i = 0; i < 2; ++i) {
+    SwipeWord(*ui, words[static_cast<size_t>(i)]);
+    Frames(150);
+  }
+  ASSERT_EQ(logic->ComboCount(), 2);
+  // A wrong word: the first word's letters turned round, no word of the level.
+  std::string wrong = words.front();
+  std::reverse(wrong.begin(), wrong.end());
+  ASSERT_EQ(std::find(words.begin(), words.end(), wrong), words.end());
+  engine::GameObject& recover = *ui->comboUi.ComboBtn;
+  GuideManager& guides = GuideManager::Instance();
+  struct Loss {
+    const char* name;
+    bool guided;    // the recover guide holds the level and lets only the button through
+    int combosLeft;
+  } losses[] = {{"the first lost run", true, 1}, {"the run lost again", false, 0}};
+  for (const Loss& loss : losses) {
+    SCOPED_TRACE(loss.name);
+    SwipeWord(*ui, wrong);
+    EXPECT_EQ(logic->ComboCount(), 0) << "the wrong word broke the run";
+    FramesUntil([&] { return recover.activeInHierarchy(); }, 60 * 4);
+    ASSERT_TRUE(recover.activeInHierarchy()) << "the recover button comes once the lost run has played out";
+    if (loss.guided) {
+      const auto letThrough = [&] {
+        InterceptViewLogic* mask = guides.InterceptView();
+        return guides.IsPlayGuide() && guides.playCmdName == "Guide_5_006" && mask &&
+               std::any_of(mask->TouchGameObject.begin(), mask->TouchGameObject.end(),
+                           [&](const auto& h) { return h.Get() == &recover; });
+      };
+      FramesUntil(letThrough, 60 * 3);
+      ASSERT_TRUE(letThrough()) << "the recover guide asks for the button";
+    } else {
+      Frames(60);
+      EXPECT_FALSE(guides.IsPlayGuide()) << "the guide comes once";
+    }
+    if (std::getenv("YELVO_SCREENSHOT_DIR")) Snapshot(loss.guided ? "level3_combo_lost.png" : "level3_combo_lost_again.png");
+    Tap(ScreenOf(recover.transform()));
+    Frames(90);
+    EXPECT_FALSE(recover.activeInHierarchy()) << "pressed, the button goes";
+    EXPECT_EQ(logic->ComboCount(), 2) << "the run is back";
+    EXPECT_EQ(items.GetItemNum(kCombo), loss.combosLeft);
+    EXPECT_EQ(items.GetItemNum(static_cast<int>(EItemID::Coin)), coins);
+    EXPECT_FALSE(guides.IsPlayGuide());
+    EXPECT_TRUE(guides.mGuideModel.IsFinish("Guide_5_006"));
+  }
+  if (std::getenv("YELVO_SCREENSHOT_DIR")) Snapshot("level3_combo_back.png");
 }
 
 TEST_F(LevelPlayTest, ScreenshotOfLevelOneInPlayShowsTheBoardAndTheWheel) {
