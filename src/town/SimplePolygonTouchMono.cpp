@@ -41,6 +41,8 @@ void SimplePolygonTouchMono::LateUpdate() {
     return;
   }
   TownMarkPlacement::Rules rules;
+  rules.order = TownMarkPlacement::Order::LockSign;
+  rules.id = areaID;
   rules.marginPixels = kButtonMargin;
   rules.clearOfStaffSpots = true;
   placement_.Place(gameObject(), rules);

@@ -41,7 +41,8 @@ class SimplePolygonTouchMono : public PolygonTouchMono {
   // A locked area's sign (areaID set) in the town camera's view keeps out of the home screen's buttons,
   // which are drawn over the town: with its label, moved just clear of each it meets (kButtonMargin
   // design pixels), back at its place once that is clear; and off the staff spots' bubbles the staff view
-  // shows over it (TownMarkPlacement::kStaffSpotMarginPixels). Other targets stand where they are put.
+  // shows over it (TownMarkPlacement::kStaffSpotMarginPixels), and off the signs of lower area ids. Other
+  // targets stand where they are put.
   static constexpr float kButtonMargin = 8;
   void LateUpdate() override;
 

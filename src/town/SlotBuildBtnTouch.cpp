@@ -62,6 +62,8 @@ void SlotBuildBtnTouch::initData() {
 
 void SlotBuildBtnTouch::LateUpdate() {
   TownMarkPlacement::Rules rules;
+  rules.order = TownMarkPlacement::Order::BuildButton;
+  rules.id = SlotId();
   rules.marginPixels = kMarkMargin;
   rules.keepInView = true;
   placement_.Place(gameObject(), rules);

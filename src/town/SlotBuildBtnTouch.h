@@ -51,7 +51,8 @@ class SlotBuildBtnTouch : public PolygonTouchMono {
   int32_t SlotId() const;
   // While its slot's point is in the town camera's view, the clock (or the finished sign) is kept whole on
   // the screen and out of the home screen's buttons drawn over the town, as the slots' skin buttons are:
-  // just clear of each it meets, back over the slot once it fits there.
+  // just clear of each it meets, back over the slot once it fits there; and off every other town mark but
+  // the build buttons of higher slot ids (TownMarkPlacement's order).
   void LateUpdate() override;
 
   YELVO_FIELDS(SlotBuildBtnTouch, PolygonTouchMono, BuildingInfo, FinishInfo, SpriteNumber, cosplayBuildInfo)

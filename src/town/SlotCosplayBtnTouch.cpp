@@ -69,6 +69,8 @@ void SlotCosplayBtnTouch::UpdateIcon() {
 
 void SlotCosplayBtnTouch::LateUpdate() {
   TownMarkPlacement::Rules rules;
+  rules.order = TownMarkPlacement::Order::SlotButton;
+  rules.id = slotID;
   rules.marginPixels = kEdgeMargin;
   rules.keepInView = true;
   rules.spritesOnly = true;

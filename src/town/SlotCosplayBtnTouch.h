@@ -44,7 +44,8 @@ class SlotCosplayBtnTouch : public PolygonTouchMono {
   // off its place over the slot just far enough that its pictures end kEdgeMargin (design pixels) inside
   // the view's edges; back at its place once it fits there again. A slot out of view keeps its button.
   // Inside the view it keeps out of the home screen's buttons too (a button is drawn over the town and
-  // would hide it): moved up, or sideways where that is the shorter way, just clear of each it meets.
+  // would hide it): moved up, or sideways where that is the shorter way, just clear of each it meets, and
+  // off the lock signs and the buttons of lower slot ids (TownMarkPlacement's order).
   static constexpr float kEdgeMargin = 8;
   void LateUpdate() override;
 

@@ -5,11 +5,13 @@
 #include <cmath>
 #include <limits>
 #include <optional>
+#include <tuple>
 #include <vector>
 
 #include "characters/BubbleViewLogic.h"
 #include "core/Display.h"
 #include "engine/app/Screen.h"
+#include "engine/base/Time.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/SpriteRenderer.h"
 #include "home/MainUIViewLogic.h"
@@ -45,9 +47,57 @@ float Inside(float lo, float hi, float roomLo, float roomHi) {
   return 0.0f;
 }
 
+// Every mark placed at least once and not yet gone, in the order they came (kept for the program's life:
+// a mark may go after everything static).
+std::vector<TownMarkPlacement*>& Listed() {
+  static auto* listed = new std::vector<TownMarkPlacement*>();
+  return *listed;
+}
+uint64_t g_serials = 0;
+
 }  // namespace
 
+TownMarkPlacement::~TownMarkPlacement() {
+  std::vector<TownMarkPlacement*>& listed = Listed();
+  listed.erase(std::remove(listed.begin(), listed.end(), this), listed.end());
+}
+
+bool TownMarkPlacement::Before(const TownMarkPlacement& other) const {
+  return std::tuple(static_cast<int>(rules_.order), rules_.id, serial_) <
+         std::tuple(static_cast<int>(other.rules_.order), other.rules_.id, other.serial_);
+}
+
+std::vector<engine::Rect> TownMarkPlacement::EarlierMarks(const engine::Camera& cam, float shrink) {
+  std::vector<engine::Rect> areas;
+  const std::vector<TownMarkPlacement*> listed = Listed();
+  for (TownMarkPlacement* other : listed) {
+    if (other == this || !other->Before(*this)) continue;
+    if (other->frame_ != frame_) {
+      // Its owner has not come to it yet this frame: placed now, where it will stand (the same again
+      // when its owner comes). One put away is not shown.
+      engine::GameObject* go = other->mark_.Get();
+      if (!go || !go->activeInHierarchy()) continue;
+      other->Place(*go, other->rules_);
+    }
+    if (!other->shown_) continue;
+    const engine::Vector3 size = other->box_.size();
+    const float sx = std::min(shrink, size.x * 0.25f), sy = std::min(shrink, size.y * 0.25f);
+    const engine::Vector3 lo = cam.WorldToScreenPoint(other->box_.min() + engine::Vector3{sx, sy, 0});
+    const engine::Vector3 hi = cam.WorldToScreenPoint(other->box_.max() - engine::Vector3{sx, sy, 0});
+    areas.push_back({std::min(lo.x, hi.x), std::min(lo.y, hi.y), std::fabs(hi.x - lo.x), std::fabs(hi.y - lo.y)});
+  }
+  return areas;
+}
+
 void TownMarkPlacement::Place(engine::GameObject& mark, const Rules& rules) {
+  std::vector<TownMarkPlacement*>& listed = Listed();
+  if (std::find(listed.begin(), listed.end(), this) == listed.end()) {
+    listed.push_back(this);
+    serial_ = ++g_serials;
+  }
+  mark_ = &mark;
+  rules_ = rules;
+  frame_ = engine::Time::frameCount();
   engine::Transform& t = mark.transform();
   // The staff spots' bubbles the staff view shows over the town, for a mark that keeps off them.
   std::vector<engine::Rect> spots;
@@ -63,6 +113,7 @@ void TownMarkPlacement::Place(engine::GameObject& mark, const Rules& rules) {
     if (spots.empty()) return;
     stays = true;
   }
+  shown_ = false;
   engine::Camera* cam = TownCamera::Instance().m_camera();
   if (!cam || !t.parent() || engine::Screen::height() <= 0) return;
   if (!stays) t.set_localPosition(rest_);
@@ -72,8 +123,10 @@ void TownMarkPlacement::Place(engine::GameObject& mark, const Rules& rules) {
   const engine::Vector3 at = t.position();
   engine::Vector3 shift{0, 0, 0};
   engine::Bounds box;
+  bool drawn = false;
   if (std::fabs(at.x - eye.x) <= halfW && std::fabs(at.y - eye.y) <= halfH &&
       (rules.spritesOnly ? DrawnBox<engine::SpriteRenderer>(mark, box) : DrawnBox<engine::Renderer>(mark, box))) {
+    drawn = true;
     // Design pixels to world units at the view's current zoom (the view is 2 halfH high).
     const float margin = rules.marginPixels * 2 * halfH / static_cast<float>(std::max(1, Orv::Display::DesignHeight));
     if (rules.keepInView && !stays) {
@@ -86,8 +139,13 @@ void TownMarkPlacement::Place(engine::GameObject& mark, const Rules& rules) {
       roomTop = cam->ScreenToWorldPoint({bar->center().x, bar->yMin(), 0}).y - margin;
       if (!stays && box.max().y + shift.y > roomTop) shift.y = roomTop - box.max().y;
     }
-    if (!stays)
-      ClearOf(*cam, MainUIViewLogic::ButtonScreenAreas(), box, margin, eye.x - halfW + margin, eye.x + halfW - margin, roomTop, shift);
+    if (!stays) {
+      // The marks placed before this one count as buttons here, only kept kMarkGapPixels off.
+      std::vector<engine::Rect> areas = MainUIViewLogic::ButtonScreenAreas();
+      const float gap = kMarkGapPixels * 2 * halfH / static_cast<float>(std::max(1, Orv::Display::DesignHeight));
+      for (const engine::Rect& other : EarlierMarks(*cam, std::max(0.0f, margin - gap))) areas.push_back(other);
+      ClearOf(*cam, areas, box, margin, eye.x - halfW + margin, eye.x + halfW - margin, roomTop, shift);
+    }
     const float spotMargin = kStaffSpotMarginPixels * 2 * halfH / static_cast<float>(std::max(1, Orv::Display::DesignHeight));
     if (!spots.empty())
       ClearOf(*cam, spots, box, spotMargin, eye.x - halfW + margin, eye.x + halfW - margin, roomTop, shift);
@@ -95,6 +153,10 @@ void TownMarkPlacement::Place(engine::GameObject& mark, const Rules& rules) {
   if (shift.x != 0 || shift.y != 0) t.set_position(at + shift);
   placed_ = t.localPosition();
   moved_ = true;
+  if (drawn) {
+    box_ = engine::Bounds(box.center + engine::Vector3{shift.x, shift.y, 0}, box.size());
+    shown_ = true;
+  }
 }
 
 void TownMarkPlacement::ClearOf(const engine::Camera& cam, const std::vector<engine::Rect>& areas, const engine::Bounds& box,

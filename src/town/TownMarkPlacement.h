@@ -7,6 +7,11 @@
 // window or a story over the home) a mark it has placed stays where it is, but for a mark kept off the
 // staff spots' bubbles, which leaves them from where it stands. Its owner calls Place once a frame, after
 // everything else has moved it.
+// Marks keep off one another too, in a fixed order (lock signs, then the slots' skin and to-task buttons,
+// then the build clocks and finished signs; within one kind by id): each keeps off every mark shown before
+// it in that order as that mark stands this frame (placed first when its owner has not come to it yet),
+// so no two marks chase each other from frame to frame.
+#include <cstdint>
 #include <vector>
 
 #include "engine/render/Camera.h"
@@ -15,6 +20,8 @@
 
 class TownMarkPlacement {
  public:
+  // The kinds of mark, in the order they are placed.
+  enum class Order : int { LockSign = 0, SlotButton = 1, BuildButton = 2 };
   struct Rules {
     float marginPixels = 8;  // design pixels between the mark and a button (or the view's edge)
     bool keepInView = false;  // also kept whole inside the view's edges
@@ -22,10 +29,18 @@ class TownMarkPlacement {
     // also kept off the staff spots' bubbles the staff view shows over the town (kStaffSpotMarginPixels),
     // also while that view has the home's buttons put away
     bool clearOfStaffSpots = false;
+    Order order = Order::LockSign;
+    int64_t id = 0;  // the slot's or area's id: the order among marks of one kind
   };
   // Design pixels between a mark and a staff spot's bubble: closer, a sign's label over a spot reads as
   // the spot's own caption.
   static constexpr float kStaffSpotMarginPixels = 24;
+  // Design pixels kept between a mark and one placed before it (marks already that far apart stay put).
+  static constexpr float kMarkGapPixels = 4;
+  TownMarkPlacement() = default;
+  TownMarkPlacement(const TownMarkPlacement&) = delete;  // each mark is listed once, where it lives
+  TownMarkPlacement& operator=(const TownMarkPlacement&) = delete;
+  ~TownMarkPlacement();
   void Place(engine::GameObject& mark, const Rules& rules);
   // Adds to `shift` (world units) what takes the pictures' `box`, already shifted by it, out of every one
   // of the screen `areas` (buttons drawn over the town), sideways staying between roomLeft and roomRight,
@@ -34,7 +49,21 @@ class TownMarkPlacement {
                       float margin, float roomLeft, float roomRight, float roomTop, engine::Vector3& shift);
 
  private:
+  // Whether this mark is placed before `other`.
+  bool Before(const TownMarkPlacement& other) const;
+  // The screen areas of the marks shown before this one, placed this frame first where needed; each
+  // shrunk by `shrink` (world units) on every side.
+  std::vector<engine::Rect> EarlierMarks(const engine::Camera& cam, float shrink);
+
   engine::Vector3 rest_{};    // its own place, as its owner (or an animation) set it
   engine::Vector3 placed_{};  // where Place put it last
   bool moved_ = false;
+  // What the marks placed after this one keep off: the mark and its rules as last placed, the frame that
+  // was, and its drawn box there (none when out of view or drawing nothing).
+  engine::Handle<engine::GameObject> mark_;
+  Rules rules_;
+  uint64_t serial_ = 0;  // first placed as the serial_-th mark: the order among marks of one kind and id
+  int64_t frame_ = -1;
+  bool shown_ = false;
+  engine::Bounds box_;
 };

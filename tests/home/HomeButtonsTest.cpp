@@ -39,6 +39,7 @@
 #include "town/CosplayBuildInfo.h"
 #include "town/SlotBuildBtnTouch.h"
 #include "town/SlotCosplayBtnTouch.h"
+#include "town/TownMarkPlacement.h"
 #include "engine/render/TextMesh.h"
 #include "town/TownCamera.h"
 #include "core/Display.h"
@@ -976,6 +977,101 @@ TEST_F(HomeButtonsTest, ASlotsBuildClockKeepsOutOfTheHomesButtons) {
                        {"on the Play button", ButtonBox(home->PlayGameBtn->gameObject()).center(), true},
                        {"in the middle of the view", {w / 2, h / 2}, false}},
                       3.0f);
+  EndTownEye();
+}
+
+// Two slots' marks by the dice event icon under the top bar: a finished sign pushed off the icon, and
+// the next slot's to-task button standing just where the sign was pushed to. The marks keep off one
+// another in a fixed order, whichever came first: the to-task button stays over its slot, clear of the
+// buttons; the sign goes just clear of it and of every button; and from frame to frame neither moves.
+// Two marks apart by a little more than their gap, in the open, both stay over their slots.
+TEST_F(HomeButtonsTest, SlotsMarksMeetingByAnIconStayApart) {
+  ASSERT_TRUE(home->LoadMainUIButton(MainUIButtonType::RichmanIconUIView_Left));
+  engine::GameObject& dice = *home->systemButtonMap[MainUIButtonType::RichmanIconUIView_Left];
+  dice.SetActive(true);
+  Step(20);
+  const std::optional<engine::Rect> bar = TopUIViewLogic::BarScreenArea();
+  ASSERT_TRUE(bar.has_value()) << "the bar over the home";
+  const engine::Rect diceBox = ButtonBox(dice);
+  engine::Camera& cam = TownEye();
+  const float w = static_cast<float>(engine::Screen::width()), h = static_cast<float>(engine::Screen::height());
+  const auto worldAt = [&](engine::Vector2 p) {
+    const engine::Vector3 v = cam.ScreenToWorldPoint({p.x, p.y, 0});
+    return engine::Vector3{v.x, v.y, 0};
+  };
+  // Both marks' pictures as wide as high; the gap between two marks in screen pixels.
+  const float side = 0.8f;
+  const float gap = TownMarkPlacement::kMarkGapPixels * h / static_cast<float>(Orv::Display::DesignHeight);
+  const float sidePixels = ScreenBox(cam, engine::Bounds({0, 0, 0}, {side, side, 0})).width;
+  const struct Case {
+    const char* where;
+    bool signFirst;  // the sign's slot set up before the to-task button's
+    bool byTheIcon;  // the sign's place on the icon's right edge under the bar, else in the open
+  } cases[] = {
+      {"by the icon, the sign set up first", true, true},
+      {"by the icon, the to-task button set up first", false, true},
+      {"in the open, a little more than the gap apart", true, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.where);
+    engine::GameObject* slots[2] = {};
+    engine::GameObject* made[2] = {};
+    for (bool sign : {c.signFirst, !c.signFirst}) {
+      engine::GameObject& slot = engine::GameObject::Create(sign ? "kiosk" : "tree");
+      if (sign) {
+        engine::GameObject& timer = engine::GameObject::Create("CosplayBuildInfo", &slot.transform());
+        engine::GameObject& btn = engine::GameObject::Create("Btn", &timer.transform());
+        btn.AddComponent<SlotBuildBtnTouch>();
+        auto& tick = engine::GameObject::Create("Finish", &btn.transform()).AddComponent<engine::SpriteRenderer>();
+        tick.drawMode = engine::SpriteDrawMode::Sliced;
+        tick.set_size({side, side});
+        made[0] = &btn;
+      } else {
+        made[1] = &SlotMark(slot, {side, side});
+      }
+      slots[sign ? 0 : 1] = &slot;
+    }
+    engine::GameObject &signSlot = *slots[0], &taskSlot = *slots[1], &sign = *made[0], &task = *made[1];
+    engine::Vector3 signAt, taskAt;
+    if (c.byTheIcon) {
+      // Where the sign stands with the to-task button out of its way: that is the button's slot.
+      signAt = worldAt({diceBox.xMax() - sidePixels / 4, bar->yMin() - sidePixels / 2});
+      signSlot.transform().set_position(signAt);
+      taskSlot.transform().set_position(worldAt({w / 2, h / 2}));
+      Step(1);
+      ASSERT_GT(engine::Vector3::Distance(sign.transform().position(), signAt), 0.01f) << "pushed off the icon";
+      taskAt = sign.transform().position();
+    } else {
+      taskAt = worldAt({w / 2, h / 2});
+      signAt = worldAt({w / 2 + sidePixels + gap + 2, h / 2});
+      signSlot.transform().set_position(signAt);
+    }
+    taskSlot.transform().set_position(taskAt);
+    Step(1);
+    const engine::Vector3 signFirstFrame = sign.transform().position(), taskFirstFrame = task.transform().position();
+    const engine::Rect signBox = ScreenBox(cam, Drawn(sign)), taskBox = ScreenBox(cam, Drawn(task));
+    EXPECT_FALSE(Meet(signBox, taskBox)) << "the sign at " << signBox.xMin() << ", " << signBox.yMin()
+                                         << ", the to-task button at " << taskBox.xMin() << ", " << taskBox.yMin();
+    for (const engine::Rect& box : {signBox, taskBox}) {
+      for (const engine::Rect& area : MainUIViewLogic::ButtonScreenAreas()) EXPECT_FALSE(Meet(box, area)) << "a button over a mark";
+      EXPECT_FALSE(Meet(box, *bar)) << "the bar over a mark";
+      EXPECT_GE(box.xMin(), 0);
+      EXPECT_LE(box.xMax(), w) << "whole on the screen";
+    }
+    EXPECT_LT(engine::Vector3::Distance(taskFirstFrame, taskAt), 1e-4f) << "the to-task button stays over its slot";
+    if (c.byTheIcon)
+      EXPECT_LT(engine::Vector3::Distance(signFirstFrame, signAt), 4.0f) << "the sign just clear, not far off its slot";
+    else
+      EXPECT_LT(engine::Vector3::Distance(signFirstFrame, signAt), 1e-4f) << "the sign stays over its slot";
+    for (int frame = 2; frame <= 4; ++frame) {
+      SCOPED_TRACE("frame " + std::to_string(frame));
+      Step(1);
+      EXPECT_LT(engine::Vector3::Distance(sign.transform().position(), signFirstFrame), 1e-5f) << "the sign stands still";
+      EXPECT_LT(engine::Vector3::Distance(task.transform().position(), taskFirstFrame), 1e-5f) << "the button stands still";
+    }
+    engine::DestroyImmediate(&signSlot);
+    engine::DestroyImmediate(&taskSlot);
+  }
   EndTownEye();
 }
 
