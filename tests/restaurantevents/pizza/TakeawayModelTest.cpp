@@ -83,6 +83,20 @@ class TakeawayModelTest : public ActivityTest {
   static std::vector<int32_t> Spots(const TakeawayModel& m) { return m.modelDataVO.npcDataDic.Keys(); }
   static int Coins() { return ObjectManager::GetInstance().itemDataModel->GetItemNum(1001); }
   static int Gems() { return ObjectManager::GetInstance().itemDataModel->GetItemNum(1004); }
+  static Json ReadSource(const std::string& path) {
+    std::string text;
+    EXPECT_TRUE(engine::Files::ReadAllText(std::string(YELVO_SOURCE_DIR) + "/" + path, text)) << path;
+    return Json::parse(text, nullptr, false);
+  }
+  // The parameters of the stand-in server's pizza period (null when the seed has none).
+  static Json SeedParams() {
+    const Json seed = ReadSource("tools/gameserver/activities.json");
+    Json params;
+    if (seed.is_object())
+      for (const auto& [id, record] : seed.items())
+        if (record.value("activityId", "") == "1022") params = record["parameters"];
+    return params;
+  }
 };
 
 TEST_F(TakeawayModelTest, MissingEmptyAndBrokenParametersFallBackSafely) {
@@ -378,17 +392,29 @@ TEST_F(TakeawayModelTest, OnlyThePackSetsTheDoubleRewardMarkAndTheMarkBelongsToI
 // The stand-in server's pizza period sells the event's own pack: a product of the data pack on both
 // devices that no pop-up gift group or shop page offers, so that buying an ordinary offer never sets the
 // pizza's mark.
+// The tutorial points at its own customer on the first visit, which a new player makes with the pizza of
+// one won level: the stand-in server's period must make that customer's order one the player can deliver.
+TEST_F(TakeawayModelTest, TheServersSeedsTutorialOrderCanBeDeliveredWithOneWonLevelsPizza) {
+  tutorialDone = false;
+  Fresh();
+  const Json params = SeedParams();
+  ASSERT_TRUE(params.is_object()) << "the seed has a pizza period";
+  TakeawayModel& m = Start(params);
+  const TakeawayModelNpcData* tutorial = nullptr;
+  for (const auto& [spot, o] : m.modelDataVO.npcDataDic)
+    if (o.guideState == 1) tutorial = &o;
+  ASSERT_NE(tutorial, nullptr) << "the seed's period has a tutorial customer";
+  const auto& rows = m.GetNpcConfigDic();
+  ASSERT_LT(static_cast<size_t>(tutorial->id), rows.size());
+  const auto won = m.GetSettlementNeedAddItemData(0);
+  ASSERT_TRUE(won.has_value());
+  EXPECT_LE(rows[static_cast<size_t>(tutorial->id)].consumeNum, m.GetOwnItemNum())
+      << "the first won level's " << won->num << " pizza(s) deliver the tutorial's order";
+}
+
 TEST_F(TakeawayModelTest, TheServersSeedNamesThePizzasOwnPack) {
-  const auto read = [](const std::string& path) {
-    std::string text;
-    EXPECT_TRUE(engine::Files::ReadAllText(std::string(YELVO_SOURCE_DIR) + "/" + path, text)) << path;
-    return Json::parse(text, nullptr, false);
-  };
-  const Json seed = read("tools/gameserver/activities.json"), shop = read("data/Config/shop.json"),
-             ranks = read("data/Config/ShopRank.json");
-  Json params;
-  for (const auto& [id, record] : seed.items())
-    if (record.value("activityId", "") == "1022") params = record["parameters"];
+  const Json shop = ReadSource("data/Config/shop.json"), ranks = ReadSource("data/Config/ShopRank.json");
+  const Json params = SeedParams();
   ASSERT_TRUE(params.is_object()) << "the seed has a pizza period";
   TakeawayModel& m = Start(params);
   const int32_t pack = m.GetTakeawayGiftShopId();
