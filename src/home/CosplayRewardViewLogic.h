@@ -38,9 +38,10 @@ class CosplayRewardViewLogic : public Orv::BaseViewLogic, public Orv::IBaseViewA
  private:
   void _updateReward();
   // A bubble placed by an anchor near the screen's side (a chest at the end of a bar) is moved in
-  // sideways until the whole of it shows, kScreenMargin from the edge.
+  // sideways until the whole of it shows, kScreenMargin from the edge (about as far in as the windows'
+  // own cards stand, so it does not sit pressed against the screen's side).
   void KeepOnTheScreen();
-  static constexpr float kScreenMargin = 6;
+  static constexpr float kScreenMargin = 16;
   void After(float seconds, const char* key, engine::Action then);
   bool closing_ = false;
   // A tap closes the bubble only once it has pressed since the bubble opened: the release of the tap

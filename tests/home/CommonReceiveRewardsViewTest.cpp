@@ -553,6 +553,31 @@ TEST_F(CommonReceiveRewardsViewTest, TheRewardsStandOnAnOpaqueBoardTheirCountsRe
   }
 }
 
+// The reward pop-ups' counts are drawn as large as the level results' counts, in a dark rim: a small
+// white "x2" over the light's pale rays was hard to make out.
+TEST_F(CommonReceiveRewardsViewTest, TheCountsAreAsLargeAsTheResultsCountsInADarkRim) {
+  const engine::GameObject* results = engine::Layout::Load("Prefab/Results/SuccessView");
+  ASSERT_NE(results, nullptr);
+  const engine::Transform* resultsCount = results->transform().Find("Infos/SettlementElement/Lb");
+  ASSERT_NE(resultsCount, nullptr);
+  const int size = resultsCount->gameObject().GetComponent<engine::Text>()->fontSize;
+  const std::pair<const char*, const char*> counts[] = {{"Prefab/Home/CommonReceiveRewardsView", "m_Item/textNum"},
+                                                        {"Prefab/Common/TaskView_openbox_node", "AwardItem/Num"}};
+  for (const auto& [layout, path] : counts) {
+    SCOPED_TRACE(layout);
+    const engine::GameObject* root = engine::Layout::Load(layout);
+    ASSERT_NE(root, nullptr);
+    const engine::Transform* count = root->transform().Find(path);
+    ASSERT_NE(count, nullptr);
+    const engine::Text& text = *count->gameObject().GetComponent<engine::Text>();
+    EXPECT_GE(text.fontSize, size);
+    EXPECT_LE(text.fontSize, text.rectTransform()->rect().height) << "the count's box holds its line";
+    const auto rims = count->gameObject().GetComponents<engine::Outline>();
+    ASSERT_FALSE(rims.empty()) << "a rim";
+    EXPECT_GE(ContrastRatio(rims.front()->effectColor, text.color), 7.0f) << "the rim is dark round the light count";
+  }
+}
+
 // A count stands on the board and, in its rays, on the light laid over it: it reads on both.
 TEST_F(CommonReceiveRewardsViewTest, TheCountReadsOnTheBoardAndOnTheLightsRays) {
   const engine::GameObject* root = engine::Layout::Load("Prefab/Home/CommonReceiveRewardsView");

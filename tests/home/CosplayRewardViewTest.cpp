@@ -71,8 +71,10 @@ TEST_F(CosplayRewardViewTest, TheBubbleStandsBesideItsPointOrAtItsLocalPlace) {
 }
 
 // A bubble whose point stands by a side of the screen (the dining car's last chest at the end of its
-// bar) is moved in sideways until the whole of it shows; one in the middle stays beside its point.
+// bar) is moved in sideways until the whole of it shows, as far from the edge as the windows' own boxes
+// keep (the dining car's letter cards stand 14 units in); one in the middle stays beside its point.
 TEST_F(CosplayRewardViewTest, ABubbleByTheScreensSideIsMovedInUntilItShowsWhole) {
+  constexpr float kMargin = 14;
   auto probe = std::make_shared<Data>(std::vector<ItemVO>{ItemVO(1001, 5), ItemVO(1004, 2)}, engine::Vector3(), false);
   CosplayRewardViewLogic* v = Bubble(probe);
   ASSERT_NE(v, nullptr);
@@ -102,8 +104,8 @@ TEST_F(CosplayRewardViewTest, ABubbleByTheScreensSideIsMovedInUntilItShowsWhole)
     v = Bubble(std::make_shared<Data>(std::vector<ItemVO>{ItemVO(1001, 5), ItemVO(1004, 2)}, point, false));
     ASSERT_NE(v, nullptr);
     const auto [lo, hi] = sides(*v);
-    EXPECT_GE(lo, area.xMin());
-    EXPECT_LE(hi, area.xMax());
+    EXPECT_GE(lo, area.xMin() + kMargin);
+    EXPECT_LE(hi, area.xMax() - kMargin);
     EXPECT_NEAR(v->ViewNode->position().y, point.y + 0.37f, 1e-4f) << "only moved sideways";
     v->CloseView();
   }

@@ -187,6 +187,28 @@ TEST_F(GameStageSettingViewTest, TheSwitchesNamesStartInOneColumnLeftOfTheirSwit
   for (float start : starts) EXPECT_NEAR(start, starts.front(), 0.5f) << "the names start in one column";
 }
 
+// The panel is as tall as its rows: under the Help and Home buttons it keeps a margin, not an empty band
+// a switch row tall or more.
+TEST_F(GameStageSettingViewTest, ThePanelEndsAMarginBelowItsLowestButtons) {
+  StartLevel("cat");
+  GameStageSettingViewLogic* s = OpenSettings();
+  ASSERT_NE(s, nullptr);
+  ASSERT_TRUE(s->ContentBg.Get() && s->MusicBtn.Get());
+  engine::Vector3 panel[4], row[4];
+  s->ContentBg->gameObject().rectTransform()->GetWorldCorners(panel);
+  s->MusicBtn->gameObject().rectTransform()->GetWorldCorners(row);
+  const float rowHeight = row[1].y - row[0].y;
+  for (engine::Button* button : {s->HelpBtn.Get(), s->BackMainBtn.Get()}) {
+    ASSERT_NE(button, nullptr);
+    SCOPED_TRACE(button->gameObject().name());
+    engine::Vector3 box[4];
+    button->gameObject().rectTransform()->GetWorldCorners(box);
+    const float below = box[0].y - panel[0].y;
+    EXPECT_GT(below, 0.0f) << "the button stands on the panel";
+    EXPECT_LT(below, rowHeight) << "an empty band under the buttons";
+  }
+}
+
 TEST_F(GameStageSettingViewTest, HomeDoesNothingOnAHolidayLineAndHandsAChallengeToItsDialog) {
   StartLevel("cat");
   GameViewLogicData::Instance().m_gameCsvType = GameCSVType::Halloween;

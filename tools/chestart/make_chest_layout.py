@@ -35,6 +35,8 @@ ROOT = os.path.dirname(TOOLS)
 DATA = os.path.join(ROOT, "data")
 COMMON = os.path.join(DATA, "Prefab", "Common")
 
+COUNT_RIM = {"type": "Outline", "fields": {"effectColor": "#5A3A1EFF", "effectDistance": [2, -2]}}
+
 LIGHT_Y = 190
 BANNER_Y = LIGHT_Y - 214  # where the view puts it under the light
 COIN_ROW_Y, PROP_ROW_Y = 290, 120
@@ -135,7 +137,8 @@ def chest():
     cell = node("AwardItem", rect((0, 0), (110, 110)), [
         {"type": "AwardItemLogic", "fields": {"Icon": ref("AwardItem/Icon", "Image"), "Text": ref("AwardItem/Num", "Text")}}], [
         node("Icon", rect((0, 0), (90, 90)), [image("ui_pop_panel")]),
-        node("Num", rect((0, -60), (140, 40)), [text("x0", 26, "#FFFFFFFF")])], active=False)
+        # the count as large as the level results' counts, in a dark rim that carries it over the light
+        node("Num", rect((0, -72), (150, 50)), [text("x0", 40, "#FFFFFFFF"), COUNT_RIM])], active=False)
     fields = {
         "isFullScene": False,
         "beijing_light": ref("beijing_light"),
