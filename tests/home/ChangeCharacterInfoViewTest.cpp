@@ -134,7 +134,8 @@ TEST_F(ChangeCharacterInfoViewTest, ThePortraitsStandInTheGridsColumnsAndTheGrid
 }
 
 // The name row reads label, field, dice from left to right, none over the next, so the field's end and its
-// text are not drawn under the dice.
+// text are not drawn under the dice; the dice keeps off the panel's right rim by the margin the portrait
+// list keeps from its sides.
 TEST_F(ChangeCharacterInfoViewTest, TheNameRowsPartsStandSideBySide) {
   View* v = OpenEditor();
   ASSERT_NE(v, nullptr);
@@ -152,6 +153,9 @@ TEST_F(ChangeCharacterInfoViewTest, TheNameRowsPartsStandSideBySide) {
   EXPECT_LE(label.second, field.first) << "label and field";
   EXPECT_LE(field.second, dice.first) << "field and dice";
   EXPECT_LE(dice.second, panel.second) << "the dice inside the panel";
+  const auto list = box(v->HeadList->gameObject().rectTransform());
+  const float unit = (list.second - list.first) / 492;  // the list's width in layout units
+  EXPECT_GE(panel.second - dice.second, list.first - panel.first - unit) << "the dice's margin to the rim";
 }
 
 // Each tap of the dice shows another name: a draw that gives the name the field shows now is drawn past.

@@ -429,6 +429,56 @@ TEST_F(WeekendViewsTest, TheFlowerAndTheChestWaitForTheRulerToReachTheGoalAtAnyF
   }
 }
 
+// Opened by the home queue (with its tween) after more wins than the marker last showed, at any goal: the
+// marker stands at the count shown last, runs up to the goal being claimed and stands there, its gift
+// ticked, before the chest covers the view; the flower stays at the stage of the goals already reached
+// until then.
+TEST_F(WeekendViewsTest, FromTheCountShownLastTheMarkerRunsToTheGoalBeforeItsChest) {
+  const struct {
+    int32_t seen, won;
+    std::vector<int32_t> claimed;
+    float goal;
+    size_t gift;
+    int flowerBefore, flowerAfter;
+  } cases[] = {{0, 3, {}, 2, 0, 0, 1}, {2, 5, {0}, 5, 1, 1, 2}, {2, 7, {0}, 5, 1, 1, 2}, {5, 10, {0, 1}, 10, 2, 2, 3}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE("shown " + std::to_string(c.seen) + ", won " + std::to_string(c.won));
+    Record().FristSectionSeeStage = c.seen;
+    Record().FristSectionPassStage = c.won;
+    Record().FristSectionClaimList = c.claimed;
+    engine::GameObject* go =
+        Orv::ViewManager::Instance().ShowView<WeekendGoLevelViewLogic>(nullptr, Orv::ViewManager::ViewLayer::NORMAL, true);
+    WeekendGoLevelViewLogic* v = go ? go->GetComponent<WeekendGoLevelViewLogic>() : nullptr;
+    ASSERT_NE(v, nullptr);
+    const auto marker = [v] { return v->RulerVernier->localPosition().y; };
+    const auto at = [](float count) { return count / 10 * 208; };
+    EXPECT_FLOAT_EQ(marker(), at(static_cast<float>(c.seen))) << "opened at the count shown last";
+    EXPECT_EQ(ActiveFlowers(*v), std::vector<int>{c.flowerBefore});
+    float markerAtChest = -1, highest = -1;
+    bool tickedAtChest = false;
+    std::vector<int> flowerWhileRunning, flowerAtChest;
+    for (int frame = 0; frame < 60 * 10 && !Shown<TaskView_openbox_nodeLogic>(); ++frame) {
+      markerAtChest = marker();
+      flowerAtChest = ActiveFlowers(*v);
+      highest = std::max(highest, markerAtChest);
+      tickedAtChest = Ticked(*v, c.gift);
+      if (markerAtChest < at(c.goal) && flowerWhileRunning.empty()) flowerWhileRunning = ActiveFlowers(*v);
+      Frames(1);
+    }
+    ASSERT_NE(Shown<TaskView_openbox_nodeLogic>(), nullptr);
+    EXPECT_FLOAT_EQ(markerAtChest, at(c.goal)) << "the view last showed the marker at the goal";
+    EXPECT_FLOAT_EQ(highest, at(c.goal)) << "and never past it";
+    EXPECT_TRUE(tickedAtChest) << "with its gift ticked";
+    EXPECT_EQ(flowerWhileRunning, std::vector<int>{c.flowerBefore}) << "the flower grows only at the goal";
+    EXPECT_EQ(flowerAtChest, std::vector<int>{c.flowerAfter});
+    EndChest();
+    Seconds(1.5f);
+    Orv::ViewManager::Instance().CloseAllView();
+    Frames(2);
+    Orv::ViewManager::Instance().SetTouchMaskVisible(false);
+  }
+}
+
 // Opened by the home queue with its opening tween and a goal due: the claim runs behind the touch blocker
 // until the chest shows its claim button whole, so a press meant for the home (Play lies under the claim
 // button) neither reaches the home nor claims a chest the player has not seen.
