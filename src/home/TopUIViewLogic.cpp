@@ -627,6 +627,8 @@ void TopUIViewLogic::StarFly(const Orv::StarFlyData& data) {
   const engine::Vector3 first = flying.front()->position();
   const engine::Vector3 middle = power ? data.EndPos : engine::Vector3{first.x - 2, first.y - 2, first.z};
   const engine::Handle<engine::Transform> icon(source);
+  if (!power && !starIconRest_) starIconRest_ = source->localPosition();
+  const engine::Vector3 rest = starIconRest_.value_or(source->localPosition());
   const int total = data.StarNum;
   auto landed = std::make_shared<int>(0);
   const engine::Callback<void(bool)> done = data.OnCompleteCallback;
@@ -644,12 +646,12 @@ void TopUIViewLogic::StarFly(const Orv::StarFlyData& data) {
                                                starlist.clear();
                                              }),
       power ? Orv::CurveMove::TransformAction{}
-            : Orv::CurveMove::TransformAction::Owned(this, "TopUIViewLogic.StarStarts", [icon](engine::Transform*) {
+            : Orv::CurveMove::TransformAction::Owned(this, "TopUIViewLogic.StarStarts", [icon, rest](engine::Transform*) {
                 engine::Transform* i = icon.Get();
                 if (!i) return;
                 engine::tween::DOPunchPosition(*i, {6, 0, 0}, 0.2f, 10, 1)
-                    .OnComplete(engine::Action::Forever([icon] {
-                      if (engine::Transform* t = icon.Get()) t->set_localPosition({-49, 0, 0});
+                    .OnComplete(engine::Action::Forever([icon, rest] {
+                      if (engine::Transform* t = icon.Get()) t->set_localPosition(rest);
                     }));
                 Orv::AudioManager::Instance().PlayEffect("sound_main_xingxinghuafei_1");
               }),

@@ -193,6 +193,9 @@ class TopUIViewLogic : public Orv::BaseViewLogic {
   engine::tween::Sequence& GetStarFlyTween(const Orv::StarFlyData& data, const engine::Sprite& sprite, engine::Vector3 endPos,
                                            engine::Action done);
   std::vector<engine::Handle<engine::GameObject>> starlist;
+  // Where the star icon rests in its counter's pill, taken before its first shake: each star's start
+  // shakes it and puts it back there.
+  std::optional<engine::Vector3> starIconRest_;
 
   // The buttons: settings (the build's view), star guide, menu and profile editor open their views; the
   // coin and diamond counters open the shop, the ticket counter the ticket purchase.

@@ -715,11 +715,17 @@ TEST_F(TopBarItemsTest, StarsFlyOneAfterAnotherAndTheLastOneSaysSo) {
   data.EndPos = {2, 3, 0};
   data.effect_task_star_tuowei_1 = engine::Handle<engine::GameObject>(&effect);
   data.OnCompleteCallback = engine::Callback<void(bool)>::Forever([&](bool last) { landed.push_back(last); }, "landed");
+  engine::Transform* icon = top->nodes.StarNode->transform().Find("StarIcon");
+  ASSERT_NE(icon, nullptr);
+  const engine::Vector3 rest = icon->localPosition();
   Raise(UserEventType::TOPUI_STAR_FLY, data.ToEventData());
   EXPECT_EQ(top->starlist.size(), 3u);
   Step(20, 0.1f);
   EXPECT_EQ(landed, (std::vector<bool>{false, false, true}));
   EXPECT_TRUE(top->starlist.empty());
+  // Each start shakes the icon; it comes back to its own place in the counter's pill.
+  EXPECT_NEAR(icon->localPosition().x, rest.x, 0.01f);
+  EXPECT_NEAR(icon->localPosition().y, rest.y, 0.01f);
 
   Orv::StarFlyData none = data;
   none.effect_task_star_tuowei_1 = {};
