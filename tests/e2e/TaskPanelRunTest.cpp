@@ -15,9 +15,11 @@
 #include "boot/LoadingMainViewLogic.h"
 #include "boot/StartUpTest.h"
 #include "core/ObjectManager.h"
+#include "engine/app/Screen.h"
 #include "engine/input/Input.h"
 #include "engine/render/Camera.h"
 #include "engine/store/Files.h"
+#include "engine/ui/Button.h"
 #include "engine/store/PlayerPrefs.h"
 #include "engine/ui/RectTransformUtility.h"
 #include "home/MainUIViewLogic.h"
@@ -26,12 +28,15 @@
 #include "player/ItemDataModel.h"
 #include "story/VxStoryEngine.h"
 #include "story/VxStoryManager.h"
+#include "story/tutorial/GuideManager.h"
 #include "story/views/DialogViewLogic.h"
 #include "story/views/StoryScreenViews.h"
 #include "tasks/panel/EventTaskItemLogic.h"
 #include "tasks/panel/TaskItemLogic.h"
 #include "tasks/panel/TaskViewLogic.h"
 #include "tasks/taskline/TownTaskManager.h"
+#include "tasks/taskline/TownTaskModel.h"
+#include "town/TownCamera.h"
 #include "town/TownModel.h"
 #include "town/TownSlotManager.h"
 
@@ -107,6 +112,15 @@ class TaskPanelRunTest : public StartUpTest {
     Frames(90);  // the entry animation
     return OpenView<TaskViewLogic>();
   }
+  // The listed row of a task; null when the panel does not list it.
+  static TaskItemLogic* TaskRow(TaskViewLogic& panel, int taskId) {
+    Orv::ListView* list = panel.scrollView.Get();
+    for (int i = 0; list && i < list->ItemCount(); ++i)
+      if (auto* row = list->GetItem(i)->GetComponent<EventTaskItemLogic>())
+        if (auto* t = row->taskItem.Get() ? row->taskItem->GetComponent<TaskItemLogic>() : nullptr; t && t->taskId == taskId)
+          return t;
+    return nullptr;
+  }
   static std::vector<int> ListedTasks(const TaskViewLogic& panel) {
     std::vector<int> ids;
     for (const EventTaskVO& row : panel.rows)
@@ -176,6 +190,86 @@ TEST_F(TaskPanelRunTest, TheFirstTaskIsStartedFromThePanelAndItsStoryRevealsItsS
   ASSERT_NE(panel, nullptr);
   EXPECT_EQ(ListedTasks(*panel), (std::vector<int>{1002, 1003, 1})) << "the same tasks after a restart";
   engine::PlayerPrefs::UseMemory(true);
+}
+
+// A task without a story that clears a spot of the town (the rubbish by the cafe), started from the panel while
+// the spot lies out of the view: the camera brings the spot the clearing plays on into the view, clear of every
+// button of the home screen, and it stays there.
+TEST_F(TaskPanelRunTest, ACleaningTaskStartedFromThePanelBringsItsSpotIntoTheFreeView) {
+  WritePreparedHome();
+  MainUIViewLogic* home = ToHome();
+  ASSERT_NE(home, nullptr);
+  // The first task, with its story, as a player starts it.
+  {
+    TaskViewLogic* first = OpenPanel(*home);
+    ASSERT_NE(first, nullptr);
+    TaskItemLogic* t = TaskRow(*first, 1001);
+    ASSERT_TRUE(t && t->startNode_starBtn.Get());
+    Tap(*t->startNode_starBtn);
+    FramesUntil([] { return StoryPlays(); }, 60 * 5);
+    TapThroughStory();
+    FramesUntil([] { return !Orv::ViewManager::Instance().GetTouchMaskVisible(); }, 60 * 5);
+    Frames(60 * 4);
+  }
+  GuideManager::Instance().FinishAllGuide();  // a player meets this task after the next levels and their guides
+  GuideManager::Instance().HasOpenGuide = false;
+  Frames(10);
+  ItemDataModel& items = *ObjectManager::GetInstance().itemDataModel;
+  items.ChangeItemNum(TaskItemLogic::kStar, 1 - items.GetItemNum(TaskItemLogic::kStar), EItemChgReason::None, true);
+  engine::GameObject* spot = TownSlotManager::Instance().GetSlotTransformBySlotID(2901);
+  ASSERT_NE(spot, nullptr);
+  engine::Camera& town = *VxStoryManager::Instance().mCamera;
+  const auto spotOnScreen = [&] {
+    const engine::Vector3 s = town.WorldToScreenPoint(spot->transform().position());
+    return engine::Vector2{s.x, s.y};
+  };
+  // The camera parked on the cafe's far side, the spot out of the view.
+  engine::GameObject* cafe = TownSlotManager::Instance().GetSlotTransformBySlotID(2001);
+  ASSERT_NE(cafe, nullptr);
+  const engine::Vector3 far = cafe->transform().position() * 2 - spot->transform().position();
+  TownCamera::Instance().SetCameraPos({far.x, far.y});
+  Frames(2);
+  ASSERT_LT(spotOnScreen().y, 0) << "the spot starts out of the view";
+
+  // The home's buttons on screen (low and high corners), taken while they are shown.
+  struct Box {
+    std::string name;
+    engine::Vector2 low, high;
+  };
+  std::vector<Box> buttons;
+  for (engine::Button* b : home->gameObject().GetComponentsInChildren<engine::Button>()) {
+    if (!b->gameObject().activeInHierarchy() || !b->gameObject().rectTransform()) continue;
+    engine::Vector3 c[4];
+    b->gameObject().rectTransform()->GetWorldCorners(c);
+    Box box{b->gameObject().name(), {1e9f, 1e9f}, {-1e9f, -1e9f}};
+    for (const engine::Vector3& w : c) {
+      const engine::Vector2 p = engine::RectTransformUtility::WorldToScreenPoint(UICamera(), w);
+      box.low = {std::min(box.low.x, p.x), std::min(box.low.y, p.y)};
+      box.high = {std::max(box.high.x, p.x), std::max(box.high.y, p.y)};
+    }
+    buttons.push_back(box);
+  }
+  ASSERT_GE(buttons.size(), 3u) << "the play, task and dress buttons at least";
+
+  TaskViewLogic* panel = OpenPanel(*home, false);
+  ASSERT_NE(panel, nullptr);
+  TaskItemLogic* task = TaskRow(*panel, 1);
+  ASSERT_NE(task, nullptr) << "the cleaning task is listed";
+  ASSERT_TRUE(task->startNode_starBtn.Get() && task->startNode_starBtn->activeInHierarchy());
+  FramesUntil([] { return !Orv::ViewManager::Instance().GetTouchMaskVisible(); }, 60 * 5);
+  Tap(*task->startNode_starBtn);
+  EXPECT_EQ(items.GetItemNum(TaskItemLogic::kStar), 0) << "the task starts: its star is paid";
+  FramesUntil([] { return OpenView<TaskViewLogic>() == nullptr; }, 60 * 5);
+  for (int step = 0; step < 2; ++step) {
+    Frames(step == 0 ? 150 : 300);  // the clearing under way, then long after
+    SCOPED_TRACE(step == 0 ? "as the spot is cleared" : "afterwards");
+    const engine::Vector2 at = spotOnScreen();
+    EXPECT_TRUE(at.x > 0 && at.x < engine::Screen::width() && at.y > 0 && at.y < engine::Screen::height())
+        << "the spot at " << at.x << "," << at.y << " is out of the view";
+    for (const Box& b : buttons)
+      EXPECT_FALSE(at.x >= b.low.x && at.x <= b.high.x && at.y >= b.low.y && at.y <= b.high.y)
+          << "the spot at " << at.x << "," << at.y << " lies under " << b.name;
+  }
 }
 
 // The open panel stands under the top bar: none of the bar's buttons shown with it (the back button, the
