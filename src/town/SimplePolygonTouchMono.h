@@ -39,11 +39,12 @@ class SimplePolygonTouchMono : public PolygonTouchMono {
   // The object itself or the first descendant (depth first, in child order) with that exact name.
   static engine::GameObject* DeepFind(engine::GameObject* from, const std::string& name);
   // A locked area's sign (areaID set) in the town camera's view keeps out of the home screen's buttons,
-  // which are drawn over the town: with its label, moved just clear of each it meets (kButtonMargin
-  // design pixels), back at its place once that is clear; and off the staff spots' bubbles the staff view
-  // shows over it (TownMarkPlacement::kStaffSpotMarginPixels), and off the signs of lower area ids. Other
-  // targets stand where they are put.
-  static constexpr float kButtonMargin = 8;
+  // which are drawn over the town: with its label, moved clear of each it meets (kButtonMargin design
+  // pixels: closer, its "Locked" over the Play button reads as the button's caption), back at its place
+  // once that is clear; and off the staff spots' bubbles the staff view shows over it
+  // (TownMarkPlacement::kStaffSpotMarginPixels), and off the signs of lower area ids. Other targets stand
+  // where they are put.
+  static constexpr float kButtonMargin = 20;
   void LateUpdate() override;
 
   YELVO_FIELDS(SimplePolygonTouchMono, PolygonTouchMono, MonoType, areaID, saveTKV, isChangeScalByScreen, isScalPressDown,

@@ -876,7 +876,7 @@ TEST_F(HomeButtonsTest, ALockedAreasSignKeepsOutOfTheHomesIcons) {
   engine::GameObject& lock = LockSign(map, "Lock_3", 1003);
   engine::GameObject& bird = LockSign(map, "Bird_1", 0);
   const float w = static_cast<float>(engine::Screen::width()), h = static_cast<float>(engine::Screen::height());
-  // The sign keeps its margin (8 design pixels) from every button, also where it does not overlap one.
+  // The sign keeps its margin (kButtonMargin design pixels) from every button, also where it does not overlap one.
   const float margin = SimplePolygonTouchMono::kButtonMargin * h / static_cast<float>(Orv::Display::DesignHeight);
   const auto grown = [&](engine::Rect r) { return engine::Rect{r.xMin() - margin + 0.5f, r.yMin() - margin + 0.5f, r.xMax() - r.xMin() + 2 * margin - 1, r.yMax() - r.yMin() + 2 * margin - 1}; };
   // How far the sign's drawn box reaches right of its place, measured where nothing is near.
@@ -884,19 +884,28 @@ TEST_F(HomeButtonsTest, ALockedAreasSignKeepsOutOfTheHomesIcons) {
   lock.transform().set_localPosition({middle.x, middle.y, 0});
   Step(1);
   const float reachRight = ScreenBox(cam, Drawn(lock)).xMax() - w / 2;
+  // And how far its label reaches below its place.
+  const float reachDown = h / 2 - ScreenBox(cam, Drawn(lock)).yMin();
+  // A design pixel on this screen.
+  const float unit = h / static_cast<float>(Orv::Display::DesignHeight);
   for (const engine::GameObject* icon : icons) {
     const engine::Rect iconBox = ButtonBox(*icon);
     struct Case {
       std::string where;
       engine::Vector2 at;  // the sign's place on the screen
       bool moves;
-    } cases[] = {
+    };
+    std::vector<Case> cases = {
         {icon->name() + ": on it", iconBox.center(), true},
         {icon->name() + ": its label on the icon's lower edge", {iconBox.center().x, iconBox.yMin() + 30}, true},
         {icon->name() + ": near its left edge", {iconBox.xMin() + 20, iconBox.center().y}, true},
         {icon->name() + ": beside its left edge, closer than the margin", {iconBox.xMin() - 2 - reachRight, iconBox.center().y}, true},
         {"in the middle of the view", {w / 2, h / 2}, false},
     };
+    // Its label a few pixels over the Play button's top reads as the button's caption ("Locked" over the
+    // level number): it goes further up.
+    if (icon == &home->PlayGameBtn->gameObject())
+      cases.push_back({"its label 10 design pixels over the Play button", {iconBox.center().x, iconBox.yMax() + reachDown + 10 * unit}, true});
     for (const Case& c : cases) {
       SCOPED_TRACE(c.where);
       const engine::Vector3 world = cam.ScreenToWorldPoint({c.at.x, c.at.y, 0});

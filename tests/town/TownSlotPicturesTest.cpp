@@ -135,5 +135,60 @@ TEST(TownSlotPictures, TheCafesTerraceLiesUnderLeavesAndCratesUntilItIsSwept) {
   EXPECT_GT(wood, 200) << "crates";
 }
 
+// A locked area's sign and its label ("Locked", "Soon") draw over every plot, ground and building of the
+// towns they may stand on (the placement can move a sign onto the open area's rows below it), label over
+// sign. Each drawn order is gathered from the towns' maps, their areas and the slots' looks.
+TEST(TownSlotPictures, ALockedAreasSignDrawsOverThePlotsAndBuildingsOfTheTown) {
+  const std::string data = YELVO_SOURCE_DIR "/data/";
+  const auto read = [](const std::string& path) {
+    std::string text;
+    EXPECT_TRUE(engine::Files::ReadAllText(path, text)) << path;
+    return text.empty() ? nlohmann::json::object() : nlohmann::json::parse(text);
+  };
+  // The highest sorting order under a node; the town's life (cars, rocks, the airship) passes over the
+  // signs, so only the areas and the slots count.
+  struct Order {
+    int top = -1000;
+    std::string where;
+  };
+  const auto gather = [](const nlohmann::json& node, const std::string& where, Order& order, auto&& self) -> void {
+    for (const auto& c : node.value("components", nlohmann::json::array()))
+      if (c.contains("fields") && c.at("fields").contains("sortingOrder")) {
+        const int v = c.at("fields").at("sortingOrder").get<int>();
+        if (v > order.top) order = {v, where + "/" + node.value("name", "")};
+      }
+    for (const auto& child : node.value("children", nlohmann::json::array()))
+      self(child, where + "/" + node.value("name", ""), order, self);
+  };
+  Order ground;
+  std::vector<std::pair<std::string, nlohmann::json>> signs;
+  for (int town : {1, 2}) {
+    const nlohmann::json map = read(data + "Prefab/Town/TownMap_" + std::to_string(town) + ".json");
+    for (const auto& child : map.value("children", nlohmann::json::array())) {
+      const std::string name = child.value("name", "");
+      if (name.rfind("Area_", 0) == 0) gather(child, "TownMap_" + std::to_string(town), ground, gather);
+      if (name.rfind("Lock_", 0) == 0) signs.emplace_back("TownMap_" + std::to_string(town) + "/" + name, child);
+    }
+    for (int area = 2; area <= 6; ++area) {
+      const std::string path = "Prefab/Town/TownMap_" + std::to_string(town) + "_area_" + std::to_string(area) + ".json";
+      if (engine::Files::Exists(data + path)) gather(read(data + path), path, ground, gather);
+    }
+  }
+  for (const std::string& file : engine::Files::ListFiles(data + "Prefab/Town/Slots", false))
+    if (file.ends_with(".json")) gather(read(file), file, ground, gather);
+  ASSERT_GT(ground.top, 0) << "no plots or buildings read";
+  ASSERT_GE(signs.size(), 4u);
+  for (const auto& [where, sign] : signs) {
+    SCOPED_TRACE(where);
+    int picture = -1, label = -1;
+    for (const auto& child : sign.at("children")) {
+      const auto& fields = child.at("components").at(0).at("fields");
+      (child.value("name", "") == "Label" ? label : picture) = fields.value("sortingOrder", 0);
+    }
+    EXPECT_GT(picture, ground.top) << "under " << ground.where << " (" << ground.top << ")";
+    EXPECT_GT(label, picture) << "the label under its sign";
+  }
+}
+
 }  // namespace
 }  // namespace yelvo::test

@@ -411,7 +411,9 @@ def item_children(p, target=""):
         {"type": "SliderAnimation"}], [
         node("fillArea", (0, 0), (14, CELL_H), None, [node("fill", (0, 0), (0, 0), [img("ui_puzzlepass%d_vertical_progress_fill" % p)],
                                                           anchor=(0, 0), pivot=(0.5, 0.5))])])
-    level = node("levelBg", (0, 0), (72, 72), [img("ui_puzzlepass%d_level_bg" % p)], [label("levelText", (0, -2), (60, 40), 26, WHITE)])
+    # white on the pale gold star only reads with a dark rim
+    level = node("levelBg", (0, 0), (72, 72), [img("ui_puzzlepass%d_level_bg" % p)],
+                 [shop.rimmed_label("levelText", (0, -2), (60, 40), 26)])
     return [line, track("free", -150, False, p, target), track("golden", 150, True, p, target), level]
 
 
@@ -501,8 +503,8 @@ def pass_view(p):
         ani_btn("curLevelBtn", (-226, 0), (80, 80), "icon_puzzle_1", logic, "OnClickCurLevelBtn"),
         bar,
         node("levelBadge", (226, 0), (80, 80), [img(pre + "level_bg")], [
-            label("nextLevelText", (0, -2), (60, 40), 28, WHITE),
-            dict(label("nextLevelTextCopy", (0, -2), (60, 40), 28, WHITE), active=False)]),
+            shop.rimmed_label("nextLevelText", (0, -2), (60, 40), 28),
+            dict(shop.rimmed_label("nextLevelTextCopy", (0, -2), (60, 40), 28), active=False)]),
     ])
     golden_btn = ani_btn("GetPassBtn", (150, 262), (230, 62), pre + "golden_btn", logic, "OnClickBuyPermitBtn", [
         # The icon stays off the pill's round left end (also at the top of its bob), clear of the caption.
@@ -578,9 +580,9 @@ def buy_level_view():
         node("title", (0, 250), (440, 84), [img("ui_puzzlepass1_title")], [label("titleTxt", (0, 4), (400, 64), 34, WHITE)]),
         ani_btn("CloseBtn", (232, 250), (60, 60), "ui_puzzlepass_btn_close", logic, "OnClickClose"),
         label("lbContent", (0, 120), (440, 110), 28),
-        node("curLevel", (-120, -20), (110, 110), [img("ui_puzzlepass1_level_bg")], [label("curLevelText", (0, -3), (80, 50), 36, WHITE)]),
+        node("curLevel", (-120, -20), (110, 110), [img("ui_puzzlepass1_level_bg")], [shop.rimmed_label("curLevelText", (0, -3), (80, 50), 36)]),
         node("arrow", (0, -20), (60, 50), [img("ui_puzzlepass_arrow")]),
-        node("nextLevel", (120, -20), (110, 110), [img("ui_puzzlepass1_level_bg")], [label("nextLevelText", (0, -3), (80, 50), 36, WHITE)]),
+        node("nextLevel", (120, -20), (110, 110), [img("ui_puzzlepass1_level_bg")], [shop.rimmed_label("nextLevelText", (0, -3), (80, 50), 36)]),
         ani_btn("buyBtn", (0, -185), (240, 84), "ui_puzzlepass_btn_buy", logic, "OnClickBuyBtn",
                 [label("buyBtnText", (0, 3), (220, 64), 34, WHITE)]),
     ])

@@ -294,10 +294,22 @@ def btn(name, pos, size, sprite, comp, method, text_name="btnText", font=30, tar
                 [label(text_name, (0, 3), (size[0] - 24, size[1] - 14), font, WHITE)])
 
 
+def rim(colour=INK):
+    """A dark rim round a white text, for a light face it would fade into bare."""
+    return {"type": "Outline", "fields": {"effectColor": colour, "effectDistance": [2, -2]}}
+
+
 def rimmed(button, colour=INK):
     """The button's white word with a dark rim, for a light face it would fade into bare."""
-    button["children"][0]["components"].append({"type": "Outline", "fields": {"effectColor": colour, "effectDistance": [2, -2]}})
+    button["children"][0]["components"].append(rim(colour))
     return button
+
+
+def rimmed_label(name, pos, size, font=28, colour=INK):
+    """A white label with a dark rim, for a count on a light badge."""
+    label_ = label(name, pos, size, font, WHITE)
+    label_["components"].append(rim(colour))
+    return label_
 
 
 def reward_node(name, icon, x, currency):

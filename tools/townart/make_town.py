@@ -595,6 +595,12 @@ def order_for(y):
     return 20 + int((12 - y) * 10)
 
 
+# A locked area's sign, its label and the star of its opening: over every plot and building (their orders
+# follow the rows, up to about 130; the placement may move a sign onto the rows below it), under the slots'
+# build and skin marks (build_art.SIGN_ORDER and up).
+LOCK_ORDER = 190
+
+
 def slot_positions(n, centre, size):
     cols = 3
     rows = (n + cols - 1) // cols
@@ -782,15 +788,15 @@ def main():
                                                                   "playAutomatically": False}},
                                  {"type": "PolygonCollider2D", "fields": {"points": [[-0.5, -0.55], [0.5, -0.55],
                                                                                      [0.5, 0.55], [-0.5, 0.55]]}}],
-                             "children": [sprite_obj("Sign", "town_lock", (0, 0, 0), 80),
+                             "children": [sprite_obj("Sign", "town_lock", (0, 0, 0), LOCK_ORDER),
                                           {"name": "Label", "layer": "TownView", "transform": {"pos": [0, -0.85, 0]},
                                            "components": [{"type": "TextMesh", "fields": {
-                                               "text": label, "fontSize": 28, "sortingOrder": 81,
+                                               "text": label, "fontSize": 28, "sortingOrder": LOCK_ORDER + 1,
                                                "color": "#FFFFFFFF"}}]}]})
         save_json({"name": "TownMap_%d" % town, "layer": "TownView", "transform": {}, "children": children},
                   "Prefab", "Town", "TownMap_%d.json" % town)
     save_json({"name": "Effect_areaLock_open", "layer": "TownView", "transform": {},
-               "children": [sprite_obj("Star", "town_star", (0, 0.2, 0), 85)]}, "Prefab", "Town", "Effect_areaLock_open.json")
+               "children": [sprite_obj("Star", "town_star", (0, 0.2, 0), LOCK_ORDER + 5)]}, "Prefab", "Town", "Effect_areaLock_open.json")
 
     # The cloud transition and the switch progress view (UI layouts).
     clouds = []
