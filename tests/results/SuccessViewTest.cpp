@@ -279,6 +279,54 @@ TEST_F(SuccessViewTest, ADoubledCountFlashesAPictureThatGoesAgain) {
   Step(2);
 }
 
+// The flash plays over the count that has just grown, so the count must show through it: over the drawn
+// "+2" and "+10" the flash is at most faint (a cream disc there hid the new count while it played).
+TEST_F(SuccessViewTest, TheCountShowsThroughItsFlash) {
+  ObjectManager::GetInstance().takeawayModel->modelDataVO.buffData.doubleItemBuff =
+      Orv::TimeManager::GetTimeStamp(true) + 600;
+  for (int pizzas : {2, 10}) {
+    SCOPED_TRACE(pizzas);
+    SuccessViewLogic* view = Open({ItemVO(1016, pizzas)});
+    ASSERT_NE(view, nullptr);
+    StepSeconds(1.1f + 0.5f + 0.1f + SettlementElementLogic::kCountUpDelay + 0.1f);
+    ASSERT_EQ(view->collectDic.size(), 1u);
+    const engine::Text& count = *view->collectDic[0].first->ElementLb;
+    ASSERT_EQ(count.text, "+" + std::to_string(pizzas));
+    // The drawn count: its preferred size inside its box, placed by its alignment.
+    engine::Vector3 box[4];
+    count.rectTransform()->GetWorldCorners(box);
+    const float perX = (box[2].x - box[0].x) / std::max(1e-3f, count.rectTransform()->rect().width);
+    const float perY = (box[2].y - box[0].y) / std::max(1e-3f, count.rectTransform()->rect().height);
+    const float w = count.preferredWidth() * perX, h = count.fontSize * 0.7f * perY;
+    const int column = static_cast<int>(count.alignment) % 3;
+    const float x0 = column == 0 ? box[0].x : column == 1 ? (box[0].x + box[2].x - w) / 2 : box[2].x - w;
+    const float y0 = (box[0].y + box[2].y - h) / 2;
+    const auto flashes = count.gameObject().GetComponentsInChildren<engine::Image>();
+    ASSERT_FALSE(flashes.empty()) << "the count-up flashes under its count";
+    for (const engine::Image* flash : flashes) {
+      SCOPED_TRACE(flash->gameObject().name());
+      const engine::SpriteInfo* info = engine::SpriteCatalog::Find(flash->sprite.name());
+      const auto tex = info ? engine::Texture2D::FromFile(info->texture) : nullptr;
+      ASSERT_NE(tex, nullptr);
+      engine::Vector3 f[4];
+      flash->rectTransform()->GetWorldCorners(f);
+      float worst = 0;
+      for (int i = 0; i <= 8; ++i)
+        for (int j = 0; j <= 4; ++j) {
+          const float u = (x0 + w * i / 8 - f[0].x) / (f[2].x - f[0].x);
+          const float v = (y0 + h * j / 4 - f[0].y) / (f[2].y - f[0].y);
+          if (u < 0 || u > 1 || v < 0 || v > 1) continue;
+          const int px = std::min(tex->width - 1, static_cast<int>(u * tex->width));
+          const int py = std::min(tex->height - 1, static_cast<int>((1 - v) * tex->height));
+          worst = std::max(worst, tex->GetPixel32(px, py).a / 255.0f * flash->color.a);
+        }
+      EXPECT_LE(worst, 0.3f) << "the flash covers the count";
+    }
+    view->CloseView(false);
+    Step(2);
+  }
+}
+
 TEST_F(SuccessViewTest, BoxFillsOneWinAtATimeOpensOnTheLastAndKeepsTheLastRow) {
   SetBoxes(R"({"id":1001,"Count":3,"reward":"1001|50;1004|5"},{"id":1002,"Count":1,"reward":"1001|20"})");
   struct BoxStep {

@@ -104,6 +104,9 @@ PICTURES = {
 PICTURED = {
     "effect_combo_caidai_1": ("effect_combo_caidai_1_pic", (540, 130)),
     "Effect_SettlementView_jinbi_flip": ("icon_coin", (90, 90)),
+    # The results' doubled count twinkles above and below (tools/levelart/make_effect_pictures.py): a
+    # disc over the count hid the number it was showing off.
+    "effect_ui_shoujifankui2": ("ui_fx_twinkles", (150, 100)),
 }
 
 SETTINGS = {

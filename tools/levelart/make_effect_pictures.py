@@ -16,6 +16,9 @@
                                                      lock frames of a locked word's squares, dark while
                                                      locked and golden once lit, tinted by their templates;
                                                      the cell inside, its tile and letter, shows as it is
+  data/Atlas/ui_game/ui_fx_twinkles.png              cream sparks above and below a clear middle band:
+                                                     the flash round a results count that has just
+                                                     doubled (a disc there hid the new count)
   data/Atlas/ui_game/ui_fx_lock.png                  a steel padlock with a dark rim and a keyhole: the
                                                      lock on each square a locked word's letter goes to
 
@@ -37,6 +40,11 @@ W, H, SS = 540, 130, 4
 CLEAR_W, CLEAR_H = 360, 46  # the bar's middle and its count
 COLOURS = [(255, 96, 150), (255, 210, 63), (90, 190, 240), (120, 210, 110), (190, 120, 240), (255, 150, 60)]
 SEED = 84
+# The results' count flash: its size, and its sparks (middle x, middle y, arm) clear of the middle band
+# 50 high where the count stands.
+TWINKLES_SIZE = (150, 100)
+TWINKLES = [(22, 16, 9), (58, 10, 6), (92, 17, 10), (128, 11, 7), (140, 50, 9),
+            (30, 86, 7), (70, 90, 10), (108, 84, 6), (134, 88, 8)]
 
 
 def s(*v):
@@ -147,6 +155,21 @@ def streamers():
     img.resize((W, H), Image.LANCZOS).save(os.path.join(ATLAS, NAME + ".png"), optimize=True)
 
 
+def twinkles():
+    w, h = TWINKLES_SIZE
+    img = Image.new("RGBA", (w * SS, h * SS), (0, 0, 0, 0))
+    d = ImageDraw.Draw(img)
+    cream = (255, 233, 160)
+    # Four-pointed sparks above and below the count and off its end; the band the count stands in stays
+    # clear, so the number shows as it is while they twinkle round it.
+    for cx, cy, r in TWINKLES:
+        d.ellipse(s(cx - r * 0.8, cy - r * 0.8, cx + r * 0.8, cy + r * 0.8), fill=cream + (70,))
+        k = r * 0.22
+        d.polygon(s(cx, cy - r, cx + k, cy - k, cx + r, cy, cx + k, cy + k, cx, cy + r, cx - k, cy + k,
+                    cx - r, cy, cx - k, cy - k), fill=cream + (255,))
+    img.resize((w, h), Image.LANCZOS).save(os.path.join(ATLAS, "ui_fx_twinkles.png"), optimize=True)
+
+
 def main():
     os.makedirs(ATLAS, exist_ok=True)
     streamers()
@@ -154,6 +177,7 @@ def main():
     key()
     lock_frame()
     padlock()
+    twinkles()
 
 
 if __name__ == "__main__":
