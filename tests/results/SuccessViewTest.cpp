@@ -292,6 +292,9 @@ TEST_F(SuccessViewTest, TheCountShowsThroughItsFlash) {
     ASSERT_EQ(view->collectDic.size(), 1u);
     const engine::Text& count = *view->collectDic[0].first->ElementLb;
     ASSERT_EQ(count.text, "+" + std::to_string(pizzas));
+    const engine::Animation* pop = view->collectDic[0].first->anim.Get();
+    ASSERT_NE(pop, nullptr);
+    EXPECT_NE(pop->GetClip("SettlementElement_begin2_ani"), nullptr) << "the doubled count pops as it goes up";
     // The drawn count: its preferred size inside its box, placed by its alignment.
     engine::Vector3 box[4];
     count.rectTransform()->GetWorldCorners(box);
