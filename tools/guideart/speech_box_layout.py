@@ -4,7 +4,7 @@
   data/Prefab/Guide/GuideChaDialog.json   one box with its four variants and the tap hint
 
 A variant is a panel (420 x 100) with the guide's head on its left and the text beside it; the two
-button variants put the got-it button under a shorter text. "TextDialog" and "BtnDialog" are the
+button variants, 116 high, put the got-it button under a shorter text, each 10 units inside its rim. "TextDialog" and "BtnDialog" are the
 word-game build's, "MainDialog" and "MainBtnDialog" the main build's. Every variant starts hidden and
 carries an arrow under it, at scale 0 until a box asks for it. The pictures come from
 badge_and_box_art.py. No randomness: a run reproduces the committed file.
@@ -18,6 +18,7 @@ from prefabnodes import button, image, node, rect, ref, text, write  # noqa: E40
 ROOT = os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
 OUT = os.path.join(ROOT, "data", "Prefab", "Guide")
 W, H = 420, 100
+H_BTN = 116  # a got-it variant: a 52-unit text over a 44-unit button, 10 units inside the rims
 INK = [0.25, 0.16, 0.1, 1]
 MIDDLE_CENTER = 4
 
@@ -32,6 +33,7 @@ def label(name, r, size, color=INK, enabled=True, fit=False):
 
 
 def variant(name, main, with_btn):
+    h = H_BTN if with_btn else H
     text_h = 52 if with_btn else H - 24
     text_w = W - 128
     kids = [node("Head", rect((-W / 2 + 56, 0), (88, 88)), [image("ui_guide_head")]),
@@ -47,10 +49,10 @@ def variant(name, main, with_btn):
                          [label("Text", rect((0, 0), (160, 44)), 24, [1, 1, 1, 1])]))
         fields["GotItBtn"] = ref(name + "/GotitBtn")
         fields["BtnTransform"] = ref(name + "/GotitBtn")
-    arrow = node("Arrow", rect((0, -H / 2 - 18), (44, 34)), [image("ui_guide_arrow")])
+    arrow = node("Arrow", rect((0, -h / 2 - 18), (44, 34)), [image("ui_guide_arrow")])
     arrow["rect"]["scale"] = [0, 0, 0]
     kids.append(arrow)
-    return node(name, rect((0, 0), (W, H)),
+    return node(name, rect((0, 0), (W, h)),
                 [{"type": "CanvasGroup"}, image("ui_guide_box_main" if main else "ui_guide_box_word"),
                  {"type": "GuideDialog", "fields": fields}], kids, active=False)
 

@@ -238,7 +238,7 @@ engine::Text& Label(engine::GameObject& go, int fontSize) {
 // One variant: a panel with the guide's head on its left and the text beside it; with a button, the
 // got-it button under the text; an arrow under the panel.
 engine::GameObject& Variant(const char* name, engine::Transform& box, bool main, bool withBtn) {
-  const float w = GuideChaDialog::kBoxWidth, h = GuideChaDialog::kBoxHeight;
+  const float w = GuideChaDialog::kBoxWidth, h = withBtn ? GuideChaDialog::kBtnBoxHeight : GuideChaDialog::kBoxHeight;
   engine::GameObject& v = Part(name, box, {0, 0}, {w, h});
   v.AddComponent<engine::CanvasGroup>();
   auto& panel = v.AddComponent<engine::Image>();

@@ -67,6 +67,8 @@ class GuideChaDialog : public engine::Component {
   static constexpr const char* kName = "GuideChaDialog";
   static constexpr float kFadeIn = 0.1f, kHide = 0.1667f;
   static constexpr float kBoxWidth = 420, kBoxHeight = 100;
+  // A variant with the got-it button: a 52-unit text over a 44-unit button, each 10 units inside the rims.
+  static constexpr float kBtnBoxHeight = 116;
   engine::Handle<engine::GameObject> TextDialog, BtnDialog, MainDialog, MainBtnDialog, TapText, Dialog;
 
   // The variant a box kind shows in a build: "BtnDialog" / "TextDialog" in the word-game-only build,

@@ -281,5 +281,30 @@ TEST_F(GuideChaDialogTest, ThePacksBoxLayoutMatchesTheBoxBuiltWithoutIt) {
   }
 }
 
+// With a got-it button, the text and the button both stand inside the panel with room to spare at its
+// upper and lower rims, in the pack's box and in the box built without it.
+TEST_F(GuideChaDialogTest, TheGotItVariantsHoldTheirTextAndButtonInsideTheirRims) {
+  GuideChaDialog& fromPack = GuideChaDialog::Create(&Speech().gameObject().transform());
+  GuideChaDialog& built = GuideChaDialog::Build(&Speech().gameObject().transform());
+  for (GuideChaDialog* box : {&fromPack, &built}) {
+    SCOPED_TRACE(box == &built ? "built" : "from the pack");
+    for (const auto& v : {box->BtnDialog, box->MainBtnDialog}) {
+      ASSERT_NE(v.Get(), nullptr);
+      SCOPED_TRACE(v->name());
+      auto* dialog = v->GetComponent<GuideDialog>();
+      ASSERT_NE(dialog, nullptr);
+      const float half = v->rectTransform()->sizeDelta().y / 2;
+      const engine::RectTransform* text = dialog->TextTransform->rectTransform();
+      const engine::RectTransform* btn = dialog->GotItBtn->rectTransform();
+      const float textTop = text->anchoredPosition().y + text->sizeDelta().y / 2;
+      const float btnBottom = btn->anchoredPosition().y - btn->sizeDelta().y / 2;
+      EXPECT_GE(half - textTop, 8) << "the text against the upper rim";
+      EXPECT_GE(btnBottom + half, 8) << "the button against the lower rim";
+      EXPECT_LE(dialog->EffectJiantouWu->rectTransform()->anchoredPosition().y + 17, -half + 1)
+          << "the arrow hangs under the panel";
+    }
+  }
+}
+
 }  // namespace
 }  // namespace yelvo::test
