@@ -36,6 +36,8 @@ class SimplePolygonTouchMono : public PolygonTouchMono {
   void OnTouchDown() override;
   void OnTouchUp() override;
   void OnTouchCancel() override { isSelected = false; }
+  // A press that moves on is dragging the town: its release is no tap.
+  void OnTouchMove() override { isSelected = false; }
   // The object itself or the first descendant (depth first, in child order) with that exact name.
   static engine::GameObject* DeepFind(engine::GameObject* from, const std::string& name);
   // A locked area's sign (areaID set) in the town camera's view keeps out of the home screen's buttons,

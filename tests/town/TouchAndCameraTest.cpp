@@ -587,6 +587,21 @@ TEST_F(PolygonTouchMrgTest, ATapOnALockSignRaisesTheSceneClick) {
   EXPECT_EQ(clicks.size(), 1u);
 }
 
+// A press on a plain tap target that goes on to drag the town is the drag's, not a tap: its release raises
+// nothing (the same press without moving still taps, above).
+TEST_F(PolygonTouchMrgTest, ADragStartedOnALockSignIsNoTap) {
+  engine::Input::QueueMouseButton(0, true, {320, 568});
+  Frame();
+  ASSERT_TRUE(lock_->isSelected);
+  for (int i = 1; i <= 5; ++i) {
+    engine::Input::QueueMouseMove({320.0f + 50.0f * static_cast<float>(i), 568});
+    Frame();
+  }
+  Release({570, 568});
+  Frame();
+  EXPECT_TRUE(clicks.empty()) << "a 250-pixel drag raised a tap";
+}
+
 // A press over a button is refused: it picks nothing new, and its release reaches the pick of the last
 // accepted press, which ignores it (its own release cleared its selected flag).
 TEST_F(PolygonTouchMrgTest, APressOverTheUiKeepsTheLastPicks) {
