@@ -79,6 +79,7 @@
 #include "tasks/panel/TaskViewData.h"
 #include "tasks/panel/TaskViewLogic.h"
 #include "ui/BaseViewLogic.h"
+#include "ui/TipViewLogic.h"
 #include "ui/ViewManager.h"
 #include "ui/ViewRegistry.h"
 
@@ -243,6 +244,8 @@ bool MainPopManager::PopShowView(MainPopId id, bool isDelay) {
   if (!isCanPop || !CanPop || vm.GetOpenViewIdx() > 0 || currentSceneType != CurrentSceneType::MAIN ||
       StoryOrGuideOrRecipe())
     return false;
+  // A toast answering the player's press (the rating's store link) is read first: its close asks again.
+  if (Orv::TipViewLogic::OneHoldsThePopUps()) return false;
   ChallengeLevelModel& challenge = *Models().challengeLevelModel;
   if (challenge.ChallengeIsNewOpen) {
     challenge.ChallengeIsNewOpen = false;

@@ -86,17 +86,16 @@ std::string LinkShown(const std::string& url) {
 }
 
 // The browser or mail program opens beside the game, or (a virtual display, no desktop programs) not
-// at all: the game's toast names what was handed on, or that it could not be. It stands on the message
-// layer, over the pop-ups: a pop-up that hands a link on often closes at once, and the home queue's next
-// pop-up opens on the pop-up layer within a moment and would cover a toast there. It is this answer's only
-// trace in the window, and a toast fades from its first frame: it lasts six seconds, so it still reads while
-// the next pop-up opens and for a few seconds after. That pop-up may be a full-screen view (the task panel),
-// which puts away the views under it on the view stack: the toast stays up as a background view does.
-// A link's toast rises to just under the top bar: the pop-up that handed the link on mostly closes at
-// once, and the one that follows (a chest) keeps its buttons low, its title and pictures high, while the
-// player may well have to press one of them before the toast is gone. The mail's answer rises from near
-// the screen's foot, as the phone's own notes do: the settings panel that sends it stays open, with its
-// switches high.
+// at all: the game's toast names what was handed on, or that it could not be. It is this answer's only
+// trace in the window, so nothing is let cover it: the home queue's next pop-up (opened as the pop-up
+// that handed the link on closes) waits until it has gone, and it stands on the message layer, over a
+// pop-up that opens by another road. That may be a full-screen view (the task panel), which puts away
+// the views under it on the view stack: the toast stays up as a background view does.
+// A toast fades from its first frame: it lasts six seconds, so it still reads three seconds on.
+// A link's toast rises to just under the top bar, clear of the buttons of a pop-up that is open still or
+// opens by another road (a chest keeps its buttons low, its title and pictures high). The mail's answer
+// rises from near the screen's foot, as the phone's own notes do: the settings panel that sends it stays
+// open, with its switches high.
 constexpr float kLinkToastSeconds = 6;
 constexpr float kLinkToastTop = 1.0f;   // world units between the screen's top and a link toast's, where it ends
 constexpr float kMailToastFoot = 0.25f;  // world units between the screen's foot and the mail toast's
@@ -105,6 +104,7 @@ void TellThePlayer(const std::string& key, const std::string& what, bool fromThe
   if (!ViewManager::Exists() || !ViewManager::Instance().canvas.Get()) return;
   auto tip = std::make_shared<TipViewData>(LocalizedLang::GetUIValueByKey(key, std::vector<std::string>{what}),
                                            kLinkToastSeconds);
+  tip->holdsThePopUps = true;
   if (const engine::RectTransform* screen = ViewManager::Instance().canvas->GetComponent<engine::RectTransform>()) {
     engine::Vector3 c[4];
     screen->GetWorldCorners(c);

@@ -3,7 +3,9 @@
 // mostly pass 2), what runs just before it closes, and where it starts (a world height; none keeps
 // the layout's place, for a caller whose captions lie there). `startBottom` and `startTop` set the
 // height of the background's lower or upper edge instead, for a caller that cannot know how tall the
-// fitted text makes it.
+// fitted text makes it. `holdsThePopUps` marks a toast that answers the player's own press (a link
+// handed to the browser): the home's pop-ups wait while it shows, as a panel opening over or under it
+// would hide the one or the other, and go on once it has gone.
 #include <optional>
 #include <string>
 
@@ -23,6 +25,7 @@ class TipViewData : public ViewData {
   std::optional<float> startY;
   std::optional<float> startBottom;
   std::optional<float> startTop;
+  bool holdsThePopUps = false;
 };
 
 }  // namespace Orv

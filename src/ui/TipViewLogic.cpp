@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "core/EventManager.h"
+#include "core/UserEventType.h"
 #include "engine/scene/RectTransform.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/CanvasGroup.h"
@@ -25,6 +27,22 @@ void TipViewLogic::OnEnter() {
     FitSize();
   }
   StartFlight();
+}
+
+void TipViewLogic::OnExit() {
+  BaseViewLogic::OnExit();
+  // Closed, it no longer counts as showing (OneHoldsThePopUps): the queue's next pop-up may open now.
+  if (Data && Data->holdsThePopUps)
+    EventManager::Instance().DispatchEvent(static_cast<int>(UserEventType::MAIN_POP_CLOSE_SHOW));
+}
+
+bool TipViewLogic::OneHoldsThePopUps() {
+  if (!ViewManager::Exists()) return false;
+  for (const auto& h : ViewManager::Instance().GetViewLogicList()) {
+    const auto* tip = dynamic_cast<const TipViewLogic*>(h.Get());
+    if (tip && !tip->IsClosed() && tip->Data && tip->Data->holdsThePopUps) return true;
+  }
+  return false;
 }
 
 void TipViewLogic::FitSize() {

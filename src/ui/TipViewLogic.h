@@ -3,7 +3,9 @@
 // while it fades out (gone 0.1 s before the end), then calls its endCallback and closes itself.
 // A text wider than the background (less 40) widens the label up to 450, grows it to the wrapped
 // height and makes the background the label's size plus 60 by 40. Toasts opened in a row are
-// independent and overlap; there is no queue. Opened without animation, mostly in POP.
+// independent and overlap; there is no queue. Opened without animation, mostly in POP. One that holds
+// the pop-ups (TipViewData::holdsThePopUps) raises MAIN_POP_CLOSE_SHOW as it closes, so the home's
+// queue, which waits while it shows, goes on.
 #include <memory>
 #include <optional>
 
@@ -25,6 +27,10 @@ class TipViewLogic : public BaseViewLogic {
   std::shared_ptr<TipViewData> Data;
 
   void OnEnter() override;
+  void OnExit() override;
+
+  // Whether a toast that holds the pop-ups shows now.
+  static bool OneHoldsThePopUps();
 
   // The two-second toast "Tip_NoADFill" on POP, shown wherever a rewarded advert is not ready; from
   // `startY` (a world height) when given, else from the layout's place.

@@ -1159,79 +1159,100 @@ TEST_F(TopBarTest, CountersArePackedFromTheRightEdge) {
 
 
 // Five stars and OK hand the store page to the desktop's browser, and the toast that says so is the only
-// answer the player sees in the window. The rating's close lets the queue open its next pop-up at once:
-// the toast stays drawn over it (it was drawn under the next pop-up within 0.4 s), and it stays readable
-// while that pop-up opens and is looked at: at least half opaque for three seconds after OK (a three-second
-// toast, fading from its first frame, was a faint band over the next panel after two). After level ten
-// the next one is the task panel, a full-screen view: the views under a full-screen view are put away,
-// and the toast, under it on the view stack, was put away with the rating within a frame.
+// answer the player sees in the window. It stays readable while it is looked at: at least half opaque for
+// three seconds after OK (a three-second toast, fading from its first frame, was a faint band after two).
+// The queue's next pop-up, due as the rating closes, waits until the toast has gone (opened at once, it
+// stood under the toast, its pictures behind the toast's band) and then opens. A full-screen view the
+// player opens meanwhile (the task panel by its button) puts away the views under it on the view stack:
+// the toast, under it on the stack, stays drawn over it (it was put away with the rating within a frame).
 class RatingToastTest : public HomeScreenTest {
  protected:
+  // The queue's rating answered with five stars and OK, `next` due after it; `meanwhile` runs half a
+  // second after OK. Checks the toast over three seconds with `each` (given the toast) and answers how
+  // many seconds after OK the next pop-up `Next` opened (-1: not within ten).
   template <class Next>
-  void ExpectTheToastReadsOver(MainPopId nextPop) {
+  float RateFromTheQueue(MainPopId next, const std::function<void()>& meanwhile,
+                         const std::function<void(Orv::TipViewLogic&)>& each) {
     std::vector<std::string> handed;
     engine::Shell::SetHandlerForTests([&](const std::string& url) { handed.push_back(url); });
     EnterTown();
     Step(3);
-    MainPopCheckData next(nextPop);
-    next.isForcePop = true;
-    Queue().AddMainPop(next, 0);
+    if (next != MainPopId::None) {
+      MainPopCheckData due(next);
+      due.isForcePop = true;
+      Queue().AddMainPop(due, 0);
+    }
     SDKManager& sdk = SDKManager::Instance();
     std::unique_ptr<NativeManager> kept = std::move(sdk.nativeManager);
     sdk.nativeManager = std::make_unique<NativeManager>();  // the network is up
-    ASSERT_TRUE(Queue().OpenPopView(MainPopCheckData(MainPopId::RATE)));
+    EXPECT_TRUE(Queue().OpenPopView(MainPopCheckData(MainPopId::RATE)));
     Step(static_cast<int>(1.0f / 0.02f + 0.5f), 0.02f);
     auto* rating = Find<FiveStarViewLogic>();
-    ASSERT_NE(rating, nullptr);
-    sdk.nativeManager = std::make_unique<NativeManager_Android>();  // the desktop's answers
-    rating->onClickStar(4);
-    rating->onClickGoRate();
-    Step(1);
-    ASSERT_EQ(handed.size(), 1u);
-    auto toast = [] { return Find<Orv::TipViewLogic>(); };
-    ASSERT_NE(toast(), nullptr);
-    // Every object of the canvas in the order it is drawn: a later one lies over an earlier one.
-    auto drawnAt = [this](const engine::GameObject& target) {
-      int index = 0, found = -1;
-      std::function<void(const engine::Transform&)> walk = [&](const engine::Transform& t) {
-        if (&t.gameObject() == &target) found = index;
-        ++index;
-        for (size_t i = 0; i < t.childCount(); ++i) walk(*t.GetChild(i));
-      };
-      walk(canvas->transform());
-      return found;
-    };
-    auto opacity = [&toast] {
-      engine::Image* bg = toast()->TipBg.Get();
-      engine::CanvasGroup* group = bg ? bg->GetComponent<engine::CanvasGroup>() : nullptr;
-      return group ? group->alpha : 1.0f;
-    };
-    float waited = 0.02f;  // the frame of OK
-    while (!Find<Next>() && waited < 2.0f) {
-      Step(static_cast<int>(0.1f / 0.02f + 0.5f), 0.02f);
-      waited += 0.1f;
-    }
-    ASSERT_NE(Find<Next>(), nullptr) << "the queue opens its next pop-up after the rating";
-    EXPECT_EQ(Find<FiveStarViewLogic>(), nullptr);
-    for (; waited < 3.0f; waited += 0.5f) {
-      SCOPED_TRACE(waited);
-      ASSERT_NE(toast(), nullptr) << "the toast is still up";
-      EXPECT_TRUE(toast()->gameObject().activeInHierarchy()) << "the toast is drawn";
-      EXPECT_GT(drawnAt(toast()->gameObject()), drawnAt(Find<Next>()->gameObject()));
-      EXPECT_GE(opacity(), 0.5f) << "the toast still reads";
-      Step(static_cast<int>(0.5f / 0.02f + 0.5f), 0.02f);
+    EXPECT_NE(rating, nullptr);
+    float openedAt = -1;
+    if (rating) {
+      sdk.nativeManager = std::make_unique<NativeManager_Android>();  // the desktop's answers
+      rating->onClickStar(4);
+      rating->onClickGoRate();
+      Step(1, 0.02f);
+      EXPECT_EQ(handed.size(), 1u);
+      EXPECT_NE(Find<Orv::TipViewLogic>(), nullptr);
+      // Frames of 0.02 s from OK: a check each half second of the first three, the player's step at the first.
+      for (int frame = 1; frame <= 500 && (openedAt < 0 || frame <= 150); ++frame) {
+        if (openedAt < 0 && Find<Next>()) openedAt = frame * 0.02f;
+        if (frame == 25 && meanwhile) meanwhile();
+        if (frame <= 150 && frame % 25 == 0) {
+          SCOPED_TRACE(frame * 0.02f);
+          Orv::TipViewLogic* toast = Find<Orv::TipViewLogic>();
+          EXPECT_NE(toast, nullptr) << "the toast is still up";
+          if (toast) each(*toast);
+        }
+        Step(1, 0.02f);
+      }
     }
     engine::Shell::SetHandlerForTests(nullptr);
     sdk.nativeManager = std::move(kept);
+    return openedAt;
+  }
+  // Every object of the canvas in the order it is drawn: a later one lies over an earlier one.
+  int DrawnAt(const engine::GameObject& target) const {
+    int index = 0, found = -1;
+    std::function<void(const engine::Transform&)> walk = [&](const engine::Transform& t) {
+      if (&t.gameObject() == &target) found = index;
+      ++index;
+      for (size_t i = 0; i < t.childCount(); ++i) walk(*t.GetChild(i));
+    };
+    walk(canvas->transform());
+    return found;
+  }
+  static float Opacity(Orv::TipViewLogic& toast) {
+    engine::Image* bg = toast.TipBg.Get();
+    engine::CanvasGroup* group = bg ? bg->GetComponent<engine::CanvasGroup>() : nullptr;
+    return group ? group->alpha : 1.0f;
   }
 };
 
-TEST_F(RatingToastTest, TheStoreToastStaysOverThePopUpTheQueueOpensNext) {
-  ExpectTheToastReadsOver<SignInViewLogic>(MainPopId::SIGN);
+TEST_F(RatingToastTest, TheQueuesNextPopUpWaitsUntilTheStoreToastHasGone) {
+  bool overlapped = false;
+  const float openedAt = RateFromTheQueue<SignInViewLogic>(MainPopId::SIGN, nullptr, [&](Orv::TipViewLogic& toast) {
+    EXPECT_TRUE(toast.gameObject().activeInHierarchy()) << "the toast is drawn";
+    EXPECT_GE(Opacity(toast), 0.5f) << "the toast still reads";
+    overlapped = overlapped || Find<SignInViewLogic>() != nullptr;
+  });
+  EXPECT_FALSE(overlapped) << "the sign-in opened while the toast showed";
+  EXPECT_GE(openedAt, 5.9f) << "the sign-in opens once the toast has gone";
+  EXPECT_EQ(Find<Orv::TipViewLogic>(), nullptr);
 }
 
-TEST_F(RatingToastTest, TheStoreToastStaysOverTheFullScreenTaskPanelTheQueueOpensNext) {
-  ExpectTheToastReadsOver<TaskViewLogic>(MainPopId::TASK);
+TEST_F(RatingToastTest, TheStoreToastStaysOverTheFullScreenTaskPanelThePlayerOpens) {
+  RateFromTheQueue<TaskViewLogic>(MainPopId::None, [] { TaskViewLogic::Show(); }, [&](Orv::TipViewLogic& toast) {
+    EXPECT_TRUE(toast.gameObject().activeInHierarchy()) << "the toast is drawn";
+    EXPECT_GE(Opacity(toast), 0.5f) << "the toast still reads";
+    if (TaskViewLogic* panel = Find<TaskViewLogic>()) {
+      EXPECT_GT(DrawnAt(toast.gameObject()), DrawnAt(panel->gameObject()));
+    }
+  });
+  EXPECT_NE(Find<TaskViewLogic>(), nullptr) << "the player's task panel is open";
 }
 
 }  // namespace

@@ -22,6 +22,7 @@
 #include "shop/UserADDataModel.h"
 #include "story/tutorial/GuideManager.h"
 #include "story/VxStoryManager.h"
+#include "ui/TipViewLogic.h"
 
 namespace yelvo::test {
 namespace {
@@ -150,6 +151,12 @@ TEST_F(MainPopManagerTest, RefusalsChangeNothing) {
       {"a story plays", [] { VxStoryManager::Instance().isStorying = true; }},
       {"a guide is due", [] { GuideManager::Instance().HasOpenGuide = true; }},
       {"a guide plays", [] { GuideManager::Instance().playCmd = std::make_shared<Orv::CmdSequence>(); }},
+      {"a toast answers the player",
+       [] {
+         auto tip = std::make_shared<Orv::TipViewData>("Sent to your browser:\nyelvo.example/app", 3.0f);
+         tip->holdsThePopUps = true;
+         Orv::ViewManager::Instance().ShowView<Orv::TipViewLogic>(tip, Orv::ViewManager::ViewLayer::MESSAGE, false);
+       }},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);

@@ -291,6 +291,79 @@ TEST_F(PopUpsTest, ALinksToastLiesOverNoButtonTheNextPopUpShows) {
   sdk.nativeManager = std::move(kept);
 }
 
+// The rating opened by the home's queue, with another pop-up due after it: the store's toast answers the
+// five stars, and the queue's next pop-up waits until it has gone (opened at once, it would stand under
+// the toast, the one hiding the other). A rating closed without an answer, or a toast that answers no
+// press of the rating's, holds nothing up.
+TEST_F(PopUpsTest, TheQueuesNextPopUpWaitsForTheRatingsStoreToast) {
+  LocalizedLang::InitLocalizationLang();
+  SDKManager& sdk = SDKManager::Instance();
+  std::unique_ptr<NativeManager> kept = std::move(sdk.nativeManager);
+  sdk.nativeManager = std::make_unique<NativeManager_Android>();
+  engine::Shell::SetHandlerForTests([](const std::string&) {});
+  Orv::EventManager::Instance().AddEventListener(
+      UserEventType::MAIN_POP_CLOSE_SHOW, Orv::EventListener::Forever([](int, const engine::EventData&) {
+        MainPopManager::Instance().PopShowUpdate(false);  // as the home screen answers it
+      }, "test.home"));
+  Queue().InitAutoBoardOrderConfig();
+  struct Case {
+    const char* name;
+    std::function<void(FiveStarViewLogic&)> press;
+    bool toastHolds;
+  };
+  const std::vector<Case> cases = {
+      {"five stars: the store's toast", [](FiveStarViewLogic& v) { v.onClickStar(4); v.onClickGoRate(); }, true},
+      {"closed without a star", [](FiveStarViewLogic& v) { v.onClickClose(); }, false},
+      {"closed under an advert's toast",
+       [](FiveStarViewLogic& v) {
+         Orv::TipViewLogic::ShowNoAdFill();
+         v.onClickClose();
+       },
+       false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Queue().ExitUpdatePopList();
+    Queue().currentSceneType = CurrentSceneType::MAIN;
+    Queue().AddMainPop(MainPopCheckData(MainPopId::SIGN), 0);
+    auto* rating = OpenAnimated<FiveStarViewLogic>(nullptr);
+    ASSERT_NE(rating, nullptr);
+    StepSeconds(0.5f);
+    Orv::CallTrace::Clear();
+    c.press(*rating);
+    const auto toastShows = [] {
+      for (const auto& h : Orv::ViewManager::Instance().GetViewLogicList())
+        if (auto* t = dynamic_cast<Orv::TipViewLogic*>(h.Get()); t && !t->IsClosed() && t->Data && t->Data->text &&
+                                                                   t->Data->text->rfind("Sent to your browser", 0) == 0)
+          return true;
+      return false;
+    };
+    const bool toasted = toastShows();
+    EXPECT_EQ(toasted, c.toastHolds);
+    int frames = 0, closedAt = -1, openedAt = -1;
+    std::string overTheToast;
+    while (frames < 50 * 10 && openedAt < 0) {
+      Step(1, 0.02f);
+      ++frames;
+      if (closedAt < 0 && !Find<FiveStarViewLogic>()) closedAt = frames;
+      if (!Opened().empty()) {
+        openedAt = frames;
+        if (toastShows()) overTheToast = "frame " + std::to_string(frames);
+      }
+    }
+    EXPECT_EQ(Opened(), (std::vector<std::string>{"SignInViewLogic"}));
+    EXPECT_EQ(overTheToast, "") << "the next pop-up opened while the toast showed";
+    ASSERT_GT(closedAt, 0);
+    if (c.toastHolds) EXPECT_GT(openedAt, closedAt + 50) << "it waits for the toast, a second or more";
+    else EXPECT_EQ(openedAt, closedAt) << "it opens as the rating closes";
+    for (const auto& h : Orv::ViewManager::Instance().GetViewLogicList())
+      if (h.Get()) h->CloseView();
+    Step(2);
+  }
+  engine::Shell::SetHandlerForTests(nullptr);
+  sdk.nativeManager = std::move(kept);
+}
+
 // Drawn, the five slots stand out from the panel before a tap, and a chosen one is a gold star (the
 // corner between its top arms shows the panel, not a disc).
 TEST_F(PopUpsTest, TheStarsAreStarsThatShowOnThePanel) {
