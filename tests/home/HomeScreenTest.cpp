@@ -97,6 +97,13 @@ class HomeScreenTest : public HomeTest {
     engine::Input::QueueMouseButton(0, false, at);
     Step(1, 0.02f);
   }
+  // A fresh home visit after the first (the queue emptied) with yesterday's sign-in behind the player.
+  static void StartAVisitWithTheSignInDue() {
+    Queue().ExitUpdatePopList();
+    Models().userDataModel->userDataVo.isFirstEnterMain = false;
+    SignedInYesterday();
+    Models().mainPopModel->MarkPopClear();
+  }
   TopUIViewLogic* top = nullptr;
   MainUIViewLogic* home = nullptr;
 };
@@ -531,10 +538,7 @@ TEST_F(HomeScreenTest, APressHeldWhileTheQueueWaitsKeepsThePopUpBackUntilItIsOve
   };
   for (const Case& c : {Case{"on the bare town", false}, Case{"on the coins", true}}) {
     SCOPED_TRACE(c.where);
-    Queue().ExitUpdatePopList();
-    Models().userDataModel->userDataVo.isFirstEnterMain = false;
-    SignedInYesterday();
-    Models().mainPopModel->MarkPopClear();
+    StartAVisitWithTheSignInDue();
     EnterTown();
     Step(1, 0.1f);
     Orv::ViewManager& vm = Orv::ViewManager::Instance();
@@ -634,10 +638,7 @@ TEST_F(HomeScreenTest, EachHomeButtonClickedWhileTheQueueWaitsOpensItsOwnWindowA
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    Queue().ExitUpdatePopList();
-    Models().userDataModel->userDataVo.isFirstEnterMain = false;
-    SignedInYesterday();
-    Models().mainPopModel->MarkPopClear();
+    StartAVisitWithTheSignInDue();
     EnterTown();
     Step(1, 0.1f);
     ASSERT_TRUE(Orv::ViewManager::Instance().GetTouchMaskVisible()) << "the queue waits behind the touch blocker";
@@ -763,10 +764,7 @@ TEST_F(HomeScreenTest, AButtonTappedAsTheQueuesPopUpOpensUnseenOpensItsWindowAnd
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    Queue().ExitUpdatePopList();
-    Models().userDataModel->userDataVo.isFirstEnterMain = false;
-    SignedInYesterday();
-    Models().mainPopModel->MarkPopClear();
+    StartAVisitWithTheSignInDue();
     const std::string lastSignIn = Models().signInModel->GetLastSignMap();
     EnterTown();
     for (int i = 0; i < 100 && !Find<SignInViewLogic>(); ++i) Step(1, 0.02f);
