@@ -1,5 +1,6 @@
 #include "home/MainPopManager.h"
 
+#include <algorithm>
 #include <memory>
 #include <string>
 
@@ -40,6 +41,7 @@
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/PointerEventData.h"
 #include "engine/ui/PointerInputModule.h"
+#include "home/MainPopFirstMoment.h"
 #include "home/MainPopAutoBoardOrderVO.h"
 #include "home/MainPopModel.h"
 #include "home/MainPopWaitClickThrough.h"
@@ -223,21 +225,29 @@ MainPopId MainPopManager::PopShowUpdatePopId() const {
   return MainPopId::None;
 }
 
-namespace {
 // A pop-up the queue opens comes while the player may be at work on the home: in its first moment,
-// before it has shown (its panel still fading or sliding in), a tap meant for the home would land on a
-// window the player has not seen. A blocker of its own, over everything, drops the taps of that moment;
-// the shared touch blocker is left to the pop-up's own opening, which may be holding it.
-constexpr float kUnseenSeconds = 0.3f;
-void KeepTapsOffTheNewPopUp() {
-  engine::Canvas* canvas = Orv::ViewManager::Instance().canvas.Get();
-  engine::GameObject* blocker = engine::Layout::Load(Orv::ViewManager::kTouchMaskTemplate);
-  if (!canvas || !blocker) return;
-  engine::GameObject& shield = engine::Instantiate(*blocker, &canvas->transform(), false);
-  shield.set_name("PopUpFirstMoment");
-  engine::Destroy(&shield, kUnseenSeconds);
+// before it has come in, a tap is the home's, never the pop-up's (MainPopFirstMoment). The views it
+// opened are what that moment looks through.
+void MainPopManager::OpenUnseen(const MainPopCheckData& request) {
+  const std::vector<engine::Handle<Orv::BaseViewLogic>> before = Orv::ViewManager::Instance().GetViewLogicList();
+  if (!OpenPopView(request)) return;
+  std::vector<engine::Handle<Orv::BaseViewLogic>> opened;
+  for (const auto& h : Orv::ViewManager::Instance().GetViewLogicList())
+    if (h.Get() && std::find(before.begin(), before.end(), h) == before.end()) opened.push_back(h);
+  MainPopFirstMoment::Start(request.popId, std::move(opened));
 }
-}  // namespace
+
+void MainPopManager::WithdrawUnseenPopUp(MainPopId popId, const std::vector<engine::Handle<Orv::BaseViewLogic>>& views) {
+  // Its close asks for the next pop-up: this one does not come again before the tap has been served.
+  const bool couldPop = isCanPop;
+  isCanPop = false;
+  for (size_t i = views.size(); i-- > 0;)
+    if (Orv::BaseViewLogic* view = views[i].Get(); view && !view->IsClosed()) view->CloseView();
+  isCanPop = couldPop;
+  Orv::ViewManager::Instance().SetTouchMaskVisible(false);  // its opening held it
+  if (MainPopData* entry = popDic.get(popId)) entry->showNum += 1;
+  popNum = std::max(0, popNum - 1);
+}
 
 bool MainPopManager::PopShowView(MainPopId id, bool isDelay) {
   Orv::ViewManager& vm = Orv::ViewManager::Instance();
@@ -262,7 +272,7 @@ bool MainPopManager::PopShowView(MainPopId id, bool isDelay) {
   ++popNum;
   if (!isDelay) {
     entry->showNum = std::max(0, entry->showNum - 1);
-    if (OpenPopView(entry->popData)) KeepTapsOffTheNewPopUp();
+    OpenUnseen(entry->popData);
     return false;
   }
   isCanPop = false;
@@ -323,7 +333,7 @@ void MainPopManager::OnDelayedPop(MainPopCheckData request) {
   }
   // The entry may have gone meanwhile (the visit ended); the captured request still opens, as asked.
   if (entry) entry->showNum = std::max(0, entry->showNum - 1);
-  if (OpenPopView(request)) KeepTapsOffTheNewPopUp();
+  OpenUnseen(request);
   isCanPop = true;
 }
 

@@ -9,10 +9,15 @@
 #include <cstdint>
 #include <vector>
 
+#include "engine/scene/Object.h"
 #include "engine/text/OrderedDict.h"
 #include "home/CurrentSceneType.h"
 #include "home/MainPopCheckData.h"
 #include "home/MainPopData.h"
+
+namespace Orv {
+class BaseViewLogic;
+}
 
 class MainPopManager {
  public:
@@ -44,6 +49,9 @@ class MainPopManager {
   // The player's own press (one that ended the wait) opened windows of the home: a due pop-up whose
   // window is one of them has been seen, and is not opened again over the home when that window closes.
   void ServeWhatThePlayerOpened();
+  // A pop-up the queue opened is withdrawn in its first moment, before the player has seen it, for a tap
+  // meant for the home: its views close at once, it stays due (uncounted) and comes at the next ask.
+  void WithdrawUnseenPopUp(MainPopId popId, const std::vector<engine::Handle<Orv::BaseViewLogic>>& views);
   // Whether a press of the pointer landed on the wait's blocker with nothing of the interface beneath it:
   // the press then belongs to the town under the home (a slot's finished sign, its count-down), and the
   // wait starts afresh once it is over instead of opening the pop-up where the press was meant to go.
@@ -83,6 +91,7 @@ class MainPopManager {
 
  private:
   void OnDelayedPop(MainPopCheckData request);
+  void OpenUnseen(const MainPopCheckData& request);
   void WaitForThePlayer(MainPopCheckData request, float seconds);
   static constexpr float kWaitSeconds = 0.8f;  // the player's moment of the home before a pop-up opens
   bool IsQueuedForIce() const;

@@ -16,6 +16,7 @@
 #include "core/StaticDataManager.h"
 #include "engine/assets/Assets.h"
 #include "home/MainPopEventData.h"
+#include "home/MainPopFirstMoment.h"
 #include "home/MainPopId.h"
 #include "home/MainPopManager.h"
 #include "home/PlayerPortrait.h"
@@ -281,7 +282,10 @@ void MainUIViewLogic::OnEndStory(int, const engine::EventData&) {
 }
 
 void MainUIViewLogic::Update() {
-  if (isSubViewChange) {
+  // A pop-up the queue has just opened hides the controls once the player can see it come: until then
+  // the home is what the player sees, and a tap on a button is the button's.
+  const bool heldForThePopUp = m_Current_TopSub == MainUIInfoType::EMPTY && MainPopFirstMoment::PopUpUnseen();
+  if (isSubViewChange && !heldForThePopUp) {
     isSubViewChange = false;
     Apply(m_Current_TopSub);
   }

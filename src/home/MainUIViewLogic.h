@@ -3,7 +3,7 @@
 // its own top-bar and home requests (replacing the ones of its previous entry, so the stacks do not grow
 // with every return home), and starts the home pop-up queue. Other views hide its controls with an
 // EMPTY request (PushSub / PopSub, through the bus); the newest request still present decides, applied
-// on the next frame. The queue goes on when a counted view closes (MAIN_POP_CLOSE_SHOW).
+// on the next frame (a hide waits while a pop-up of the queue is in its first, unseen moment). The queue goes on when a counted view closes (MAIN_POP_CLOSE_SHOW).
 #include <cstdint>
 #include <map>
 #include <string>

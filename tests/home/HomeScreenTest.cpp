@@ -97,6 +97,13 @@ class HomeScreenTest : public HomeTest {
     engine::Input::QueueMouseButton(0, false, at);
     Step(1, 0.02f);
   }
+  // A fresh home visit after the first (the queue emptied) with yesterday's sign-in behind the player.
+  static void StartAVisitWithTheSignInDue() {
+    Queue().ExitUpdatePopList();
+    Models().userDataModel->userDataVo.isFirstEnterMain = false;
+    SignedInYesterday();
+    Models().mainPopModel->MarkPopClear();
+  }
   TopUIViewLogic* top = nullptr;
   MainUIViewLogic* home = nullptr;
 };
@@ -531,10 +538,7 @@ TEST_F(HomeScreenTest, APressHeldWhileTheQueueWaitsKeepsThePopUpBackUntilItIsOve
   };
   for (const Case& c : {Case{"on the bare town", false}, Case{"on the coins", true}}) {
     SCOPED_TRACE(c.where);
-    Queue().ExitUpdatePopList();
-    Models().userDataModel->userDataVo.isFirstEnterMain = false;
-    SignedInYesterday();
-    Models().mainPopModel->MarkPopClear();
+    StartAVisitWithTheSignInDue();
     EnterTown();
     Step(1, 0.1f);
     Orv::ViewManager& vm = Orv::ViewManager::Instance();
@@ -634,10 +638,7 @@ TEST_F(HomeScreenTest, EachHomeButtonClickedWhileTheQueueWaitsOpensItsOwnWindowA
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    Queue().ExitUpdatePopList();
-    Models().userDataModel->userDataVo.isFirstEnterMain = false;
-    SignedInYesterday();
-    Models().mainPopModel->MarkPopClear();
+    StartAVisitWithTheSignInDue();
     EnterTown();
     Step(1, 0.1f);
     ASSERT_TRUE(Orv::ViewManager::Instance().GetTouchMaskVisible()) << "the queue waits behind the touch blocker";
@@ -701,9 +702,10 @@ TEST_F(HomeScreenTest, TheTaskPanelOpenedByItsButtonWhileTheQueueWaitsIsNotOpene
 }
 
 // A pop-up the queue opens by itself takes no tap in its first moment, before the player has seen it
-// come: a tap meant for the home that lands the instant the task panel opens (its rows still
-// transparent, sliding in) reaches nothing, and the same tap a moment later is the panel's. This holds
-// for the timer's pop-up and for the one that follows the close of another.
+// come: a tap that lands the instant the task panel opens (its rows still transparent, sliding in) on
+// its close button, with nothing of the home beneath, reaches nothing, and the same tap a moment later
+// is the panel's. This holds for the timer's pop-up and for the one that follows the close of another.
+// (A home button beneath takes such a tap: the next test.)
 TEST_F(HomeScreenTest, AQueuedPopUpTakesNoTapBeforeItHasShown) {
   struct Case {
     const char* name;
@@ -736,6 +738,57 @@ TEST_F(HomeScreenTest, AQueuedPopUpTakesNoTapBeforeItHasShown) {
     ClickByMouse(*close);
     Step(10, 0.1f);
     EXPECT_EQ(Find<TaskViewLogic>(), nullptr) << "once shown, the panel takes the tap";
+    for (const auto& h : Orv::ViewManager::Instance().GetViewLogicList())
+      if (h.Get() && h.Get() != home && h.Get() != top) h->CloseView();
+    Step(5, 0.1f);
+  }
+}
+
+// A home button tapped in the frames just after the queue opened its pop-up by itself, before the pop-up
+// has come in (its panel still fading in): the tap is the button's, whose window opens; the pop-up is not
+// left under or over that window and comes once it has closed. A Claim lying where the tap lands pays
+// nothing: the unseen pop-up never takes the tap.
+TEST_F(HomeScreenTest, AButtonTappedAsTheQueuesPopUpOpensUnseenOpensItsWindowAndThePopUpComesAfter) {
+  struct Case {
+    const char* name;
+    int framesIn;       // frames of 0.02 s from the pop-up's opening to the press
+    bool claimBeneath;  // the sign-in's Claim moved under the tap
+    bool slowFade;      // the window fades in slower than the standard opening: half seen at half a second
+  };
+  const Case cases[] = {
+      {"in the frame it opens", 0, false, false},
+      {"a tenth of a second in", 5, false, false},
+      {"just before it has come in", 10, false, false},
+      {"with its Claim under the tap", 3, true, false},
+      {"half a second in, still fading in", 25, false, true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    StartAVisitWithTheSignInDue();
+    const std::string lastSignIn = Models().signInModel->GetLastSignMap();
+    EnterTown();
+    for (int i = 0; i < 100 && !Find<SignInViewLogic>(); ++i) Step(1, 0.02f);
+    SignInViewLogic* sign = Find<SignInViewLogic>();
+    ASSERT_NE(sign, nullptr) << "the queue opened the sign-in";
+    ASSERT_TRUE(home->TaskBtn.Get());
+    engine::GameObject& button = home->TaskBtn->gameObject();
+    if (c.claimBeneath) {
+      ASSERT_TRUE(sign->receive.Get());
+      sign->receive->transform().set_position(button.transform().position());
+    }
+    if (c.slowFade) engine::CanvasGroup::GetOrAdd(sign->gameObject()).alpha = 0.5f;
+    Step(c.framesIn, 0.02f);
+    ASSERT_TRUE(button.activeInHierarchy());
+    ClickByMouse(button);
+    Step(30, 0.1f);
+    TaskViewLogic* panel = Find<TaskViewLogic>();
+    ASSERT_NE(panel, nullptr) << "the tap opened the button's window";
+    EXPECT_EQ(Find<SignInViewLogic>(), nullptr) << "the pop-up stays open under or over the window";
+    EXPECT_EQ(Models().signInModel->GetLastSignMap(), lastSignIn) << "the unseen pop-up took the tap";
+    panel->CloseView();
+    Step(30, 0.1f);
+    EXPECT_NE(Find<SignInViewLogic>(), nullptr) << "the pop-up comes once the window has closed";
+    EXPECT_EQ(Models().signInModel->GetLastSignMap(), lastSignIn);
     for (const auto& h : Orv::ViewManager::Instance().GetViewLogicList())
       if (h.Get() && h.Get() != home && h.Get() != top) h->CloseView();
     Step(5, 0.1f);

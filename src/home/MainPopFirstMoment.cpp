@@ -1,0 +1,107 @@
+#include "home/MainPopFirstMoment.h"
+
+#include <algorithm>
+
+#include "engine/base/Time.h"
+#include "engine/input/Input.h"
+#include "engine/scene/Layout.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/ExecuteEvents.h"
+#include "engine/ui/PointerEventData.h"
+#include "home/MainPopManager.h"
+#include "ui/BaseViewLogic.h"
+#include "ui/ClickBeneath.h"
+#include "ui/ViewManager.h"
+
+namespace {
+engine::Handle<MainPopFirstMoment> current;
+
+// A pop-up whose opening never ends (a view that keeps its animation flag) is taken as seen by then.
+constexpr float kLongestMoment = 1.5f;
+
+bool PointerDown() {
+  if (engine::Input::GetMouseButton(0) || engine::Input::GetMouseButtonUp(0)) return true;
+  for (const engine::Touch& t : engine::Input::touches())
+    if (t.phase != engine::TouchPhase::Canceled) return true;
+  return false;
+}
+
+// Whether a group has another group of the view above it (its fade is part of that one's).
+bool UnderAnotherGroup(const engine::CanvasGroup& group, const engine::GameObject& view) {
+  for (const engine::Transform* t = group.gameObject().transform().parent(); t; t = t->parent()) {
+    if (const engine::CanvasGroup* g = t->gameObject().GetComponent<engine::CanvasGroup>(); g && g->enabled()) return true;
+    if (&t->gameObject() == &view) break;
+  }
+  return false;
+}
+}  // namespace
+
+bool MainPopFirstMoment::PopUpUnseen() {
+  const MainPopFirstMoment* moment = current.Get();
+  return moment && !moment->over_;
+}
+
+void MainPopFirstMoment::Start(MainPopId popId, std::vector<engine::Handle<Orv::BaseViewLogic>> views) {
+  engine::Canvas* canvas = Orv::ViewManager::Instance().canvas.Get();
+  engine::GameObject* blocker = engine::Layout::Load(Orv::ViewManager::kTouchMaskTemplate);
+  if (!canvas || !blocker) return;
+  if (MainPopFirstMoment* earlier = current.Get()) earlier->End();
+  engine::GameObject& shield = engine::Instantiate(*blocker, &canvas->transform(), false);
+  shield.set_name("PopUpFirstMoment");
+  MainPopFirstMoment& moment = shield.AddComponent<MainPopFirstMoment>();
+  moment.popId = popId;
+  moment.views = std::move(views);
+  moment.openedAt = engine::Time::unscaledTime();
+  current = engine::Handle<MainPopFirstMoment>(&moment);
+}
+
+bool MainPopFirstMoment::Seen() const {
+  for (const auto& h : views) {
+    const Orv::BaseViewLogic* view = h.Get();
+    if (!view || view->IsClosed() || !view->isPlayAnimation) continue;  // gone, or standing as it stays
+    // A panel still fading in has not been seen yet.
+    for (const engine::CanvasGroup* group : view->gameObject().GetComponentsInChildren<engine::CanvasGroup>()) {
+      if (!group->enabled() || UnderAnotherGroup(*group, view->gameObject())) continue;
+      if (group->alpha < kSeenOpacity) return false;
+    }
+  }
+  return true;
+}
+
+void MainPopFirstMoment::End() {
+  if (over_) return;
+  over_ = true;
+  engine::Destroy(&gameObject());
+}
+
+void MainPopFirstMoment::Update() {
+  if (pressed_ && !PointerDown()) pressed_ = false;
+  if (over_ || pressed_) return;
+  const float elapsed = engine::Time::unscaledTime() - openedAt;
+  if (elapsed >= kLongestMoment || (elapsed >= kUnseenSeconds && Seen())) End();
+}
+
+void MainPopFirstMoment::OnPointerDown(engine::PointerEventData&) { pressed_ = !over_; }
+
+void MainPopFirstMoment::OnPointerClick(engine::PointerEventData& eventData) {
+  pressed_ = false;
+  if (over_) return;
+  const engine::GameObject* mask = Orv::ViewManager::Instance().GetTouchMaskObject();
+  const engine::GameObject& shield = gameObject();
+  const auto popUpOrBlocker = [&](const engine::GameObject& hit) {
+    if (hit.transform().IsChildOf(shield.transform())) return true;
+    if (mask && hit.transform().IsChildOf(mask->transform())) return true;
+    return std::any_of(views.begin(), views.end(), [&](const auto& h) {
+      return h.Get() && hit.transform().IsChildOf(h->gameObject().transform());
+    });
+  };
+  const engine::Handle<engine::GameObject> target(Orv::ClickHandlerBeneath(eventData, popUpOrBlocker));
+  if (!target.Get()) return;  // nothing of the home there: the tap is dropped, the pop-up comes on
+  End();
+  MainPopManager& queue = MainPopManager::Instance();
+  queue.WithdrawUnseenPopUp(popId, views);
+  if (engine::GameObject* button = target.Get())
+    engine::ExecuteEvents::Execute(button, eventData, engine::ExecuteEvents::pointerClickHandler);
+  queue.ServeWhatThePlayerOpened();
+}

@@ -1,0 +1,44 @@
+#pragma once
+// Sits on the blocker the home pop-up queue lays over everything as it opens a pop-up by itself, for the
+// pop-up's first moment: until the player can see it come in (at least kUnseenSeconds, and on while its
+// panel still fades in, never past its opening). The player at work on the home in that moment is
+// tapping what is seen, the home: the home keeps its buttons up meanwhile (MainUIViewLogic waits with
+// the pop-up's hide), a tap that would reach one of them withdraws the pop-up (it stays due and comes
+// when the window the tap opens has closed) and goes on to the button; a tap on nothing that answers it
+// is dropped. The pop-up itself never takes a tap of that moment.
+#include <vector>
+
+#include "engine/scene/Component.h"
+#include "engine/scene/Object.h"
+#include "engine/ui/EventInterfaces.h"
+#include "home/MainPopId.h"
+
+namespace Orv {
+class BaseViewLogic;
+}
+
+class MainPopFirstMoment : public engine::Component, public engine::IPointerDownHandler, public engine::IPointerClickHandler {
+ public:
+  static constexpr float kUnseenSeconds = 0.3f;  // the least the player takes to see a window come
+  static constexpr float kSeenOpacity = 0.9f;    // a panel fading in at this opacity has been seen
+
+  MainPopId popId = MainPopId::None;
+  std::vector<engine::Handle<Orv::BaseViewLogic>> views;  // what the pop-up opened
+  float openedAt = 0;
+
+  // Whether a pop-up of the queue is in its first moment now.
+  static bool PopUpUnseen();
+  // Lays the blocker over everything for the pop-up the queue has just opened.
+  static void Start(MainPopId popId, std::vector<engine::Handle<Orv::BaseViewLogic>> views);
+  void Update() override;
+  void OnPointerDown(engine::PointerEventData& eventData) override;
+  void OnPointerClick(engine::PointerEventData& eventData) override;
+
+  YELVO_NO_FIELDS(MainPopFirstMoment, engine::Component)
+
+ private:
+  bool Seen() const;
+  void End();
+  bool pressed_ = false;  // a press on the blocker keeps the moment until it is let go
+  bool over_ = false;
+};
