@@ -40,6 +40,13 @@ Picture Load(const std::string& name) {
   return engine::Texture2D::FromFile(std::string(YELVO_SOURCE_DIR "/data/Atlas/town/") + name + ".png");
 }
 
+// A JSON file of the pack; an empty object (with a failure) when it cannot be read.
+nlohmann::json ReadJson(const std::string& path) {
+  std::string text;
+  EXPECT_TRUE(engine::Files::ReadAllText(path, text)) << path;
+  return text.empty() ? nlohmann::json::object() : nlohmann::json::parse(text);
+}
+
 bool Solid(const engine::Texture2D& p, int x, int y) { return p.GetPixel32(x, y).a > 128; }
 
 // The share of the two outlines' union that only one of them covers.
@@ -143,11 +150,6 @@ TEST(TownSlotPictures, TheCafesTerraceLiesUnderLeavesAndCratesUntilItIsSwept) {
 // sign. Each drawn order is gathered from the towns' maps, their areas and the slots' looks.
 TEST(TownSlotPictures, ALockedAreasSignDrawsOverThePlotsAndBuildingsOfTheTown) {
   const std::string data = YELVO_SOURCE_DIR "/data/";
-  const auto read = [](const std::string& path) {
-    std::string text;
-    EXPECT_TRUE(engine::Files::ReadAllText(path, text)) << path;
-    return text.empty() ? nlohmann::json::object() : nlohmann::json::parse(text);
-  };
   // The highest sorting order under a node; the town's life (cars, rocks, the airship) passes over the
   // signs, so only the areas and the slots count.
   struct Order {
@@ -166,7 +168,7 @@ TEST(TownSlotPictures, ALockedAreasSignDrawsOverThePlotsAndBuildingsOfTheTown) {
   Order ground;
   std::vector<std::pair<std::string, nlohmann::json>> signs;
   for (int town : {1, 2}) {
-    const nlohmann::json map = read(data + "Prefab/Town/TownMap_" + std::to_string(town) + ".json");
+    const nlohmann::json map = ReadJson(data + "Prefab/Town/TownMap_" + std::to_string(town) + ".json");
     for (const auto& child : map.value("children", nlohmann::json::array())) {
       const std::string name = child.value("name", "");
       if (name.rfind("Area_", 0) == 0) gather(child, "TownMap_" + std::to_string(town), ground, gather);
@@ -174,11 +176,11 @@ TEST(TownSlotPictures, ALockedAreasSignDrawsOverThePlotsAndBuildingsOfTheTown) {
     }
     for (int area = 2; area <= 6; ++area) {
       const std::string path = "Prefab/Town/TownMap_" + std::to_string(town) + "_area_" + std::to_string(area) + ".json";
-      if (engine::Files::Exists(data + path)) gather(read(data + path), path, ground, gather);
+      if (engine::Files::Exists(data + path)) gather(ReadJson(data + path), path, ground, gather);
     }
   }
   for (const std::string& file : engine::Files::ListFiles(data + "Prefab/Town/Slots", false))
-    if (file.ends_with(".json")) gather(read(file), file, ground, gather);
+    if (file.ends_with(".json")) gather(ReadJson(file), file, ground, gather);
   ASSERT_GT(ground.top, 0) << "no plots or buildings read";
   ASSERT_GE(signs.size(), 4u);
   for (const auto& [where, sign] : signs) {
@@ -201,11 +203,6 @@ TEST(TownSlotPictures, ALockedAreasSignDrawsOverThePlotsAndBuildingsOfTheTown) {
 // the ground an anchor lies on (plots, rubbish, litter) do not.
 TEST(TownSlotPictures, ALookOnANarrowFootHasNothingOfAnotherSlotJustUnderIt) {
   const std::string data = YELVO_SOURCE_DIR "/data/";
-  const auto read = [](const std::string& path) {
-    std::string text;
-    EXPECT_TRUE(engine::Files::ReadAllText(path, text)) << path;
-    return text.empty() ? nlohmann::json::object() : nlohmann::json::parse(text);
-  };
   constexpr float kNarrow = 0.25f;  // a foot narrower than this (units) is a trunk or a post
   constexpr int kFootRows = 8;      // the picture's rows that make its foot
   constexpr float kBeside = 0.1f, kBelow = 0.5f, kAbove = 0.2f;  // the strip under a foot, in units
@@ -259,10 +256,10 @@ TEST(TownSlotPictures, ALookOnANarrowFootHasNothingOfAnotherSlotJustUnderIt) {
   for (int town : {1, 2}) {
     const std::string townName = "TownMap_" + std::to_string(town);
     std::vector<Anchor> all;
-    anchors(read(data + "Prefab/Town/" + townName + ".json"), 0, 0, all, anchors);
+    anchors(ReadJson(data + "Prefab/Town/" + townName + ".json"), 0, 0, all, anchors);
     for (int area = 1; area <= 9; ++area) {
       const std::string path = data + "Prefab/Town/" + townName + "_area_" + std::to_string(area) + ".json";
-      if (engine::Files::Exists(path)) anchors(read(path), 0, 0, all, anchors);
+      if (engine::Files::Exists(path)) anchors(ReadJson(path), 0, 0, all, anchors);
     }
     ASSERT_FALSE(all.empty()) << townName;
     // What each anchor draws: its own objects, and the finished looks of its slot (<themePre><skin>...).
@@ -277,7 +274,7 @@ TEST(TownSlotPictures, ALookOnANarrowFootHasNothingOfAnotherSlotJustUnderIt) {
         if (base.rfind(a.theme, 0) != 0 || base.size() <= a.theme.size() ||
             !std::isdigit(static_cast<unsigned char>(base[a.theme.size()])))
           continue;
-        const nlohmann::json look = read(file);
+        const nlohmann::json look = ReadJson(file);
         std::vector<Drawn> own;
         sprites(look, a.x, a.y, "pos_" + a.theme + "/" + look.value("name", ""), own, sprites);
         for (const Drawn& d : own) {
