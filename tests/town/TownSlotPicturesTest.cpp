@@ -5,10 +5,13 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cctype>
 #include <cstdlib>
+#include <iomanip>
 #include <map>
 #include <memory>
 #include <nlohmann/json.hpp>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -35,6 +38,13 @@ std::map<int, std::vector<std::string>> SkinPictures() {
 
 Picture Load(const std::string& name) {
   return engine::Texture2D::FromFile(std::string(YELVO_SOURCE_DIR "/data/Atlas/town/") + name + ".png");
+}
+
+// A JSON file of the pack; an empty object (with a failure) when it cannot be read.
+nlohmann::json ReadJson(const std::string& path) {
+  std::string text;
+  EXPECT_TRUE(engine::Files::ReadAllText(path, text)) << path;
+  return text.empty() ? nlohmann::json::object() : nlohmann::json::parse(text);
 }
 
 bool Solid(const engine::Texture2D& p, int x, int y) { return p.GetPixel32(x, y).a > 128; }
@@ -140,11 +150,6 @@ TEST(TownSlotPictures, TheCafesTerraceLiesUnderLeavesAndCratesUntilItIsSwept) {
 // sign. Each drawn order is gathered from the towns' maps, their areas and the slots' looks.
 TEST(TownSlotPictures, ALockedAreasSignDrawsOverThePlotsAndBuildingsOfTheTown) {
   const std::string data = YELVO_SOURCE_DIR "/data/";
-  const auto read = [](const std::string& path) {
-    std::string text;
-    EXPECT_TRUE(engine::Files::ReadAllText(path, text)) << path;
-    return text.empty() ? nlohmann::json::object() : nlohmann::json::parse(text);
-  };
   // The highest sorting order under a node; the town's life (cars, rocks, the airship) passes over the
   // signs, so only the areas and the slots count.
   struct Order {
@@ -163,7 +168,7 @@ TEST(TownSlotPictures, ALockedAreasSignDrawsOverThePlotsAndBuildingsOfTheTown) {
   Order ground;
   std::vector<std::pair<std::string, nlohmann::json>> signs;
   for (int town : {1, 2}) {
-    const nlohmann::json map = read(data + "Prefab/Town/TownMap_" + std::to_string(town) + ".json");
+    const nlohmann::json map = ReadJson(data + "Prefab/Town/TownMap_" + std::to_string(town) + ".json");
     for (const auto& child : map.value("children", nlohmann::json::array())) {
       const std::string name = child.value("name", "");
       if (name.rfind("Area_", 0) == 0) gather(child, "TownMap_" + std::to_string(town), ground, gather);
@@ -171,11 +176,11 @@ TEST(TownSlotPictures, ALockedAreasSignDrawsOverThePlotsAndBuildingsOfTheTown) {
     }
     for (int area = 2; area <= 6; ++area) {
       const std::string path = "Prefab/Town/TownMap_" + std::to_string(town) + "_area_" + std::to_string(area) + ".json";
-      if (engine::Files::Exists(data + path)) gather(read(data + path), path, ground, gather);
+      if (engine::Files::Exists(data + path)) gather(ReadJson(data + path), path, ground, gather);
     }
   }
   for (const std::string& file : engine::Files::ListFiles(data + "Prefab/Town/Slots", false))
-    if (file.ends_with(".json")) gather(read(file), file, ground, gather);
+    if (file.ends_with(".json")) gather(ReadJson(file), file, ground, gather);
   ASSERT_GT(ground.top, 0) << "no plots or buildings read";
   ASSERT_GE(signs.size(), 4u);
   for (const auto& [where, sign] : signs) {
@@ -188,6 +193,143 @@ TEST(TownSlotPictures, ALockedAreasSignDrawsOverThePlotsAndBuildingsOfTheTown) {
     EXPECT_GT(picture, ground.top) << "under " << ground.where << " (" << ground.top << ")";
     EXPECT_GT(label, picture) << "the label under its sign";
   }
+}
+
+// A look that stands on a narrow foot (the garden's trunk, a sign's post) stands on open ground: nothing of
+// another slot is drawn in the strip just under that foot, or it reads as standing on it (the lobby lamp
+// stood right under the garden's trunk, so the planted tree looked as if it grew out of the lamp post).
+// Every finished look of every slot counts, and what an anchor shows before its slot has a look (the
+// lamp's stand and globes, lit or not); a build's scaffold, which stands only while its clock runs, and
+// the ground an anchor lies on (plots, rubbish, litter) do not.
+TEST(TownSlotPictures, ALookOnANarrowFootHasNothingOfAnotherSlotJustUnderIt) {
+  const std::string data = YELVO_SOURCE_DIR "/data/";
+  constexpr float kNarrow = 0.25f;  // a foot narrower than this (units) is a trunk or a post
+  constexpr int kFootRows = 8;      // the picture's rows that make its foot
+  constexpr float kBeside = 0.1f, kBelow = 0.5f, kAbove = 0.2f;  // the strip under a foot, in units
+  struct Drawn {
+    std::string what;  // anchor/object (sprite)
+    Picture picture;
+    float x0, y0, w, h;  // world rectangle
+  };
+  // The sprites under `node` at world offset (x, y): every one but the ground's, active or not.
+  const auto sprites = [&](const nlohmann::json& node, float x, float y, const std::string& where,
+                           std::vector<Drawn>& out, auto&& self) -> void {
+    const auto pos = node.contains("transform") ? node.at("transform").value("pos", nlohmann::json::array())
+                                                : nlohmann::json::array();
+    if (pos.size() >= 2) x += pos[0].get<float>(), y += pos[1].get<float>();
+    const std::string name = node.value("name", "");
+    static const std::vector<std::string> ground = {"Plot", "Rubbish", "Litter", "Ground"};
+    for (const auto& c : node.value("components", nlohmann::json::array())) {
+      if (c.value("type", "") != "SpriteRenderer" ||
+          std::find(ground.begin(), ground.end(), name) != ground.end())
+        continue;
+      const auto& f = c.at("fields");
+      const std::string sprite = f.value("sprite", "");
+      Picture p = Load(sprite);
+      ASSERT_NE(p, nullptr) << where << "/" << name << ": " << sprite;
+      float w = p->width / 100.0f, h = p->height / 100.0f;
+      if (f.contains("size")) w = f.at("size")[0].get<float>(), h = f.at("size")[1].get<float>();
+      out.push_back({where + "/" + name + " (" + sprite + ")", p, x - w / 2, y - h / 2, w, h});
+    }
+    for (const auto& child : node.value("children", nlohmann::json::array()))
+      if (child.value("name", "").rfind("pos_", 0) != 0) self(child, x, y, where, out, self);
+  };
+  // The slots' anchors of a town (its map and the areas that open later), each with its world place.
+  struct Anchor {
+    std::string theme;
+    float x, y;
+    nlohmann::json node;
+  };
+  const auto anchors = [](const nlohmann::json& node, float x, float y, std::vector<Anchor>& out, auto&& self) -> void {
+    const auto pos = node.contains("transform") ? node.at("transform").value("pos", nlohmann::json::array())
+                                                : nlohmann::json::array();
+    if (pos.size() >= 2) x += pos[0].get<float>(), y += pos[1].get<float>();
+    const std::string name = node.value("name", "");
+    if (name.rfind("pos_", 0) == 0) out.push_back({name.substr(4), x, y, node});
+    for (const auto& child : node.value("children", nlohmann::json::array())) self(child, x, y, out, self);
+  };
+  std::vector<std::string> lookFiles;
+  for (const std::string& file : engine::Files::ListFiles(data + "Prefab/Town/Slots", false))
+    if (file.ends_with(".json")) lookFiles.push_back(file);
+  std::vector<std::string> narrowFeet;
+  std::map<std::string, std::string> under;  // what stands under a foot, by slot and object
+  for (int town : {1, 2}) {
+    const std::string townName = "TownMap_" + std::to_string(town);
+    std::vector<Anchor> all;
+    anchors(ReadJson(data + "Prefab/Town/" + townName + ".json"), 0, 0, all, anchors);
+    for (int area = 1; area <= 9; ++area) {
+      const std::string path = data + "Prefab/Town/" + townName + "_area_" + std::to_string(area) + ".json";
+      if (engine::Files::Exists(path)) anchors(ReadJson(path), 0, 0, all, anchors);
+    }
+    ASSERT_FALSE(all.empty()) << townName;
+    // What each anchor draws: its own objects, and the finished looks of its slot (<themePre><skin>...).
+    std::vector<std::vector<Drawn>> drawn(all.size());
+    std::vector<std::vector<Drawn>> looks(all.size());
+    for (size_t i = 0; i < all.size(); ++i) {
+      const Anchor& a = all[i];
+      for (const auto& child : a.node.value("children", nlohmann::json::array()))
+        sprites(child, a.x, a.y, "pos_" + a.theme, drawn[i], sprites);
+      for (const std::string& file : lookFiles) {
+        const std::string base = file.substr(file.find_last_of('/') + 1);
+        if (base.rfind(a.theme, 0) != 0 || base.size() <= a.theme.size() ||
+            !std::isdigit(static_cast<unsigned char>(base[a.theme.size()])))
+          continue;
+        const nlohmann::json look = ReadJson(file);
+        std::vector<Drawn> own;
+        sprites(look, a.x, a.y, "pos_" + a.theme + "/" + look.value("name", ""), own, sprites);
+        for (const Drawn& d : own) {
+          drawn[i].push_back(d);
+          if (d.what.find("/Look (") != std::string::npos) looks[i].push_back(d);
+        }
+      }
+    }
+    for (size_t i = 0; i < all.size(); ++i)
+      for (const Drawn& look : looks[i]) {
+        const engine::Texture2D& p = *look.picture;
+        int bottom = -1;
+        for (int y = 0; y < p.height && bottom < 0; ++y)
+          for (int x = 0; x < p.width; ++x)
+            if (Solid(p, x, y)) bottom = y;
+        if (bottom < 0) continue;
+        int left = p.width, right = -1;
+        for (int y = bottom; y < std::min(p.height, bottom + kFootRows); ++y)
+          for (int x = 0; x < p.width; ++x)
+            if (Solid(p, x, y)) left = std::min(left, x), right = std::max(right, x);
+        const float sx = look.w / p.width, sy = look.h / p.height;
+        if ((right - left + 1) * sx >= kNarrow) continue;
+        narrowFeet.push_back(look.what);
+        const float fx0 = look.x0 + left * sx - kBeside, fx1 = look.x0 + (right + 1) * sx + kBeside;
+        const float fy = look.y0 + bottom * sy;
+        for (size_t j = 0; j < all.size(); ++j) {
+          if (j == i) continue;
+          for (const Drawn& other : drawn[j]) {
+            const engine::Texture2D& q = *other.picture;
+            const float qx = other.w / q.width, qy = other.h / q.height;
+            bool met = false;
+            for (int y = 0; y < q.height && !met; ++y) {
+              const float wy = other.y0 + (y + 0.5f) * qy;
+              if (wy < fy - kBelow || wy > fy + kAbove) continue;
+              for (int x = 0; x < q.width && !met; ++x) {
+                const float wx = other.x0 + (x + 0.5f) * qx;
+                if (wx < fx0 || wx > fx1 || !Solid(q, x, y)) continue;
+                met = true;
+                std::ostringstream line;
+                line << std::fixed << std::setprecision(2) << townName << ": the foot of " << look.what << " ("
+                     << (right - left + 1) * sx << " wide) has " << other.what << " drawn just under it at (" << wx
+                     << ", " << wy << ")";
+                // One line per slot and what stands under it, whichever of its skins.
+                const std::string key = townName + " pos_" + all[i].theme + " " + other.what;
+                if (!under.count(key)) under[key] = line.str();
+              }
+            }
+          }
+        }
+      }
+  }
+  for (const auto& [key, line] : under) ADD_FAILURE() << line;
+  EXPECT_TRUE(std::any_of(narrowFeet.begin(), narrowFeet.end(),
+                          [](const std::string& w) { return w.find("pic_r2_garden_") != std::string::npos; }))
+      << "the garden's tree stands on its trunk";
 }
 
 }  // namespace

@@ -194,7 +194,7 @@ def make(town_module):
     slot_pos = {}
     for (town, a, ai, default, hot, centre, size, colour) in t.AREAS:
         ss = [s for s in t.SLOTS[town] if s[1] == a]
-        for s, pos in zip(ss, t.slot_positions(len(ss), (centre[0], centre[1] - 0.2), (size[0] - 0.6, size[1] - 1.0))):
+        for s, pos in zip(ss, t.area_slot_positions(ss, centre, size)):
             slot_pos[s[0]] = pos
     for town in sorted(t.SLOTS):
         area_of = {a: ai for (tt, a, ai, *_r) in t.AREAS if tt == town}

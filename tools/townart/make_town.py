@@ -615,6 +615,22 @@ def slot_positions(n, centre, size):
     return out
 
 
+# Slots set off their place in the area's grid (units right, up): the lobby lamp stood in the garden's
+# column, just under the tree's trunk, so a planted tree looked as if it stood on the lamp post; it
+# stands to the right of the trunk, its plot still on the square.
+GRID_NUDGE = {2016: (0.4, 0.0)}
+
+
+def area_slot_positions(slots, centre, size):
+    """Where an area's slots stand: the area's grid (slot_positions), each set off by GRID_NUDGE."""
+    grid = slot_positions(len(slots), (centre[0], centre[1] - 0.2), (size[0] - 0.6, size[1] - 1.0))
+    out = []
+    for s, (x, y) in zip(slots, grid):
+        dx, dy = GRID_NUDGE.get(s[0], (0.0, 0.0))
+        out.append((round(x + dx, 3), round(y + dy, 3)))
+    return out
+
+
 def area_holder(town, area, ai, centre, size, ground_name, slots, positions, holder_name):
     """The area's object: its ground, then one anchor per slot (an empty plot under each)."""
     anchors = []
@@ -725,7 +741,7 @@ def main():
     slot_pos = {}
     for (t, a, ai, default, hot, centre, size, colour) in AREAS:
         slots = [s for s in SLOTS[t] if s[1] == a]
-        for s, pos in zip(slots, slot_positions(len(slots), (centre[0], centre[1] - 0.2), (size[0] - 0.6, size[1] - 1.0))):
+        for s, pos in zip(slots, area_slot_positions(slots, centre, size)):
             slot_pos[s[0]] = pos
 
     # Slot looks.
@@ -758,7 +774,7 @@ def main():
             if t != town:
                 continue
             slots = [s for s in SLOTS[town] if s[1] == a]
-            positions = slot_positions(len(slots), (centre[0], centre[1] - 0.2), (size[0] - 0.6, size[1] - 1.0))
+            positions = area_slot_positions(slots, centre, size)
             holder = "TownMap_%d_area_%d" % (town, a)
             obj = area_holder(town, a, ai, centre, size, "town_ground_%d_%d" % (t, a), slots, positions, holder)
             if default:
