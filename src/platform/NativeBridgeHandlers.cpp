@@ -21,6 +21,7 @@
 #include "engine/net/Net.h"
 #include "engine/scene/RectTransform.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/Text.h"
 #include "engine/store/Files.h"
 #include "engine/store/PlayerPrefs.h"
 #include "engine/text/NumberFormat.h"
@@ -96,9 +97,34 @@ std::string LinkShown(const std::string& url) {
 // opens by another road (a chest keeps its buttons low, its title and pictures high). The mail's answer
 // rises from near the screen's foot, as the phone's own notes do: the settings panel that sends it stays
 // open, with its switches high.
+// A pop-up that stays open and has its own lines high (the help page's title and first lines, just under
+// the top bar) would have them hidden by a link's toast there: its toast rises from the foot instead, as
+// the mail's does, below the panel's buttons.
 constexpr float kLinkToastSeconds = 6;
 constexpr float kLinkToastTop = 1.0f;   // world units between the screen's top and a link toast's, where it ends
 constexpr float kMailToastFoot = 0.25f;  // world units between the screen's foot and the mail toast's
+constexpr float kToastDesignHeight = 110;  // a two-line toast's height in design units (the band it covers)
+
+// Whether an open pop-up (the pop-up and dialog layers) draws a text between the world heights lo and hi.
+bool APopUpsTextLiesIn(float lo, float hi) {
+  ViewManager& views = ViewManager::Instance();
+  const engine::GameObject* layers[] = {views.pop.Get(), views.dialog.Get()};
+  for (const auto& h : views.GetViewLogicList()) {
+    BaseViewLogic* view = h.Get();
+    if (!view || dynamic_cast<TipViewLogic*>(view) || !view->gameObject().activeInHierarchy()) continue;
+    const engine::Transform* parent = view->transform().parent();
+    if (!parent || std::none_of(std::begin(layers), std::end(layers),
+                                [&](const engine::GameObject* l) { return l && &l->transform() == parent; }))
+      continue;
+    for (engine::Text* text : view->gameObject().GetComponentsInChildren<engine::Text>(false)) {
+      if (!text->enabled() || text->text.empty() || !text->rectTransform()) continue;
+      engine::Vector3 c[4];
+      text->rectTransform()->GetWorldCorners(c);
+      if (c[0].y < hi && lo < c[1].y) return true;
+    }
+  }
+  return false;
+}
 
 void TellThePlayer(const std::string& key, const std::string& what, bool fromTheFoot = false) {
   if (!ViewManager::Exists() || !ViewManager::Instance().canvas.Get()) return;
@@ -108,6 +134,10 @@ void TellThePlayer(const std::string& key, const std::string& what, bool fromThe
   if (const engine::RectTransform* screen = ViewManager::Instance().canvas->GetComponent<engine::RectTransform>()) {
     engine::Vector3 c[4];
     screen->GetWorldCorners(c);
+    const float perUnit = screen->rect().height > 0 ? (c[1].y - c[0].y) / screen->rect().height : 0.0f;
+    const float top = c[1].y - kLinkToastTop;
+    if (!fromTheFoot && APopUpsTextLiesIn(top - TipViewLogic::kRise - kToastDesignHeight * perUnit, top))
+      fromTheFoot = true;
     if (fromTheFoot)
       tip->startBottom = c[0].y + kMailToastFoot;
     else

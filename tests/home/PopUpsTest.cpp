@@ -213,7 +213,8 @@ TEST_F(PopUpsTest, EveryLinkAndMailOfThePopUpsReachesTheDesktopAndAToastNamesIt)
 }
 
 // A link's toast floats for seconds while the player goes on: over its whole flight it is drawn over no
-// shown button, neither of the pop-up that handed the link on nor of the chest that opens after it.
+// shown button, neither of the pop-up that handed the link on nor of the chest that opens after it; over
+// a pop-up that stays open (the help page) it hides none of its lines either (its title is high).
 TEST_F(PopUpsTest, ALinksToastLiesOverNoButtonTheNextPopUpShows) {
   LocalizedLang::InitLocalizationLang();
   SDKManager& sdk = SDKManager::Instance();
@@ -233,6 +234,7 @@ TEST_F(PopUpsTest, ALinksToastLiesOverNoButtonTheNextPopUpShows) {
     const char* name;
     std::function<void()> press;
     std::string toast;
+    bool staysOpen;  // the pop-up that handed the link on stays: none of its texts may be under the toast
   };
   const std::vector<Case> cases = {
       {"five stars, then the chest",
@@ -241,10 +243,10 @@ TEST_F(PopUpsTest, ALinksToastLiesOverNoButtonTheNextPopUpShows) {
          StepSeconds(0.5f);
          chest();
        },
-       opened("yelvo.example/app")},
+       opened("yelvo.example/app"), false},
       {"privacy, the help page staying",
        [&] { Open<GameSettingNewHelpViewLogic>(nullptr, Orv::ViewManager::ViewLayer::POP)->OnClickPrivacy(); },
-       opened("yelvo.example/privacy.html")},
+       opened("yelvo.example/privacy.html"), true},
   };
   const auto box = [](const engine::RectTransform& rt) {
     engine::Vector3 c[4];
@@ -279,6 +281,16 @@ TEST_F(PopUpsTest, ALinksToastLiesOverNoButtonTheNextPopUpShows) {
         const bool overlaps = r.xMin() < toast.xMax() && toast.xMin() < r.xMax() && r.yMin() < toast.yMax() && toast.yMin() < r.yMax();
         if (overlaps && place(tip->TipBg.Get()) > place(face))
           first = "frame " + std::to_string(frames) + ": over the button " + b->gameObject().name();
+      }
+      if (!c.staysOpen) continue;
+      for (const auto& h : Orv::ViewManager::Instance().GetViewLogicList()) {
+        if (!dynamic_cast<GameSettingNewHelpViewLogic*>(h.Get())) continue;
+        for (engine::Text* text : h->gameObject().GetComponentsInChildren<engine::Text>(false)) {
+          if (text->text.empty() || !text->rectTransform()) continue;
+          const engine::Rect r = box(*text->rectTransform());
+          if (r.xMin() < toast.xMax() && toast.xMin() < r.xMax() && r.yMin() < toast.yMax() && toast.yMin() < r.yMax())
+            first = "frame " + std::to_string(frames) + ": over the help page's text \"" + text->text.substr(0, 20) + "\"";
+        }
       }
     }
     EXPECT_EQ(first, "");
