@@ -289,23 +289,15 @@ TEST_F(ChangeCharacterInfoViewTest, TheNameFieldsTakeAClickAndTypedKeys) {
     const engine::Handle<Orv::BaseViewLogic> h(v);
     Step(2);
     engine::Canvas::ForceUpdateCanvases();
-    auto key = [](engine::KeyCode k) {
-      engine::Input::QueueKey(k);
-      Step(1, 0.02f);
-    };
-    auto type = [](const std::string& text) {
-      engine::Input::QueueText(text);
-      Step(1, 0.02f);
-    };
     ClickByMouse(c.shown(*v)->transform().parent()->gameObject());
-    key(engine::KeyCode::Backspace);
-    type("dy");
+    PressKey(engine::KeyCode::Backspace);
+    TypeText("dy");
     EXPECT_EQ(c.fieldText(*v), "Andy");
     EXPECT_EQ(c.shown(*v)->text, "Andy");
-    for (int i = 0; i < 4; ++i) key(engine::KeyCode::Backspace);
+    for (int i = 0; i < 4; ++i) PressKey(engine::KeyCode::Backspace);
     EXPECT_EQ(c.fieldText(*v), "");
     EXPECT_FALSE(c.confirm(*v)->interactable()) << "an emptied field cannot be confirmed";
-    type("Bea");
+    TypeText("Bea");
     ASSERT_TRUE(c.confirm(*v)->interactable());
     c.confirm(*v)->onClick.Invoke();
     EXPECT_EQ(User().UserName(), "Bea");

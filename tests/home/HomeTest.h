@@ -106,6 +106,15 @@ class HomeTest : public CoreTest {
     engine::Input::QueueMouseButton(0, false, at);
     Step(1, 0.02f);
   }
+  // A key, or text, typed in the window, and the frame that reads it.
+  static void PressKey(engine::KeyCode k) {
+    engine::Input::QueueKey(k);
+    Step(1, 0.02f);
+  }
+  static void TypeText(const std::string& text) {
+    engine::Input::QueueText(text);
+    Step(1, 0.02f);
+  }
   static ObjectManager& Models() { return ObjectManager::GetInstance(); }
   // The open view of that class, or null.
   template <class T>

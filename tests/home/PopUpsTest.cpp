@@ -834,26 +834,18 @@ TEST_F(PopUpsTest, TheNameEntryTakesTypedKeysFromItsOpening) {
   auto* v = OpenAnimated<SetUserNameViewLogic>(d);
   ASSERT_NE(v, nullptr);
   Step(6);
-  auto key = [](engine::KeyCode k) {
-    engine::Input::QueueKey(k);
-    Step(1, 0.02f);
-  };
-  auto type = [](const std::string& text) {
-    engine::Input::QueueText(text);
-    Step(1, 0.02f);
-  };
-  key(engine::KeyCode::Backspace);
-  type("dy");
+  PressKey(engine::KeyCode::Backspace);
+  TypeText("dy");
   EXPECT_EQ(v->fieldText, "Andy");
   EXPECT_EQ(v->nameText->text, "Andy");
   EXPECT_TRUE(v->okBtn->gameObject().activeSelf());
-  for (int i = 0; i < 4; ++i) key(engine::KeyCode::Backspace);
-  type(" ");
+  for (int i = 0; i < 4; ++i) PressKey(engine::KeyCode::Backspace);
+  TypeText(" ");
   EXPECT_EQ(v->fieldText, "");
   EXPECT_EQ(v->nameText->text, "") << "the lone blank is cleared from the field too";
   EXPECT_FALSE(v->okBtn->gameObject().activeSelf());
   ClickByMouse(v->nameText->transform().parent()->gameObject());
-  type("Bo");
+  TypeText("Bo");
   EXPECT_EQ(v->fieldText, "Bo") << "a click on the field keeps it taking keys";
 }
 

@@ -1,7 +1,6 @@
 // The desktop log-in form on its layout: what its message line says while the player fills it in.
 #include <gtest/gtest.h>
 
-#include "engine/input/Input.h"
 #include "home/RewardViewsTest.h"
 #include "platform/DesktopLogin.h"
 
@@ -17,8 +16,7 @@ class DesktopLoginViewTest : public RewardViewsTest {
   // A click on the field, then the keys, as the player types in the window.
   void Type(engine::InputField& field, const std::string& text) {
     ClickByMouse(field.gameObject());
-    engine::Input::QueueText(text);
-    Step(1, 0.02f);
+    TypeText(text);
   }
 };
 
@@ -40,12 +38,10 @@ TEST_F(DesktopLoginViewTest, TheFillInMessageGoesWhenThePlayerEditsAField) {
     v->OnClickLogin();
     ASSERT_EQ(v->textMessage->text, View::kFillIn) << "one field is empty";
     ASSERT_TRUE(MessageShown(*v));
-    if (c.backspace) {
-      engine::Input::QueueKey(engine::KeyCode::Backspace);
-      Step(1, 0.02f);
-    } else {
+    if (c.backspace)
+      PressKey(engine::KeyCode::Backspace);
+    else
       Type(field, "abc");
-    }
     EXPECT_EQ(field.text(), c.backspace ? "a" : "abc") << "the edit reached the field";
     EXPECT_FALSE(MessageShown(*v)) << v->textMessage->text;
     v->OnClickCancel();
