@@ -43,6 +43,7 @@ void Self::OnEnter() {
   if (engine::Button* b = CloseBtn.Get()) b->onClick.AddListener(engine::Bind(this, &Self::OnCloseClick));
   if (engine::Button* b = RandomBtn.Get()) b->onClick.AddListener(engine::Bind(this, &Self::OnClickRandom));
   if (engine::Button* b = ConfirmBtn.Get()) b->onClick.AddListener(engine::Bind(this, &Self::OnClickConfirm));
+  if (engine::InputField* f = NameInput.Get()) f->onValueChanged.AddListener(engine::Bind(this, &Self::OnInputChange));
   CurrentCharacter.reset();
   if (const IAlbumCharacterVO* row = portrait >= 1 ? StaticDataManager::GetInstance().GetAlbumCharacterVoById(portrait) : nullptr)
     CurrentCharacter = *row;
@@ -62,10 +63,10 @@ void Self::SetLocalization(int, const engine::EventData&) {
   LocalizedLang::SetUITextLocalization(ConfirmText.Get(), "Confirm");
 }
 
-void Self::OnInputChange(const std::string& text) {
-  fieldText = text;
-  if (engine::Text* t = NameText.Get()) t->text = text;
-  if (engine::Button* b = ConfirmBtn.Get()) b->set_interactable(!text.empty());
+void Self::OnInputChange(std::string text) {
+  fieldText = std::move(text);
+  HomeViewParts::ShowInField(NameInput.Get(), NameText.Get(), fieldText);
+  if (engine::Button* b = ConfirmBtn.Get()) b->set_interactable(!fieldText.empty());
 }
 
 void Self::OnClickRandom() {
@@ -131,6 +132,7 @@ void Self::OnExit() {
   if (engine::Button* b = CloseBtn.Get()) b->onClick.RemoveListener(engine::Bind(this, &Self::OnCloseClick));
   if (engine::Button* b = RandomBtn.Get()) b->onClick.RemoveListener(engine::Bind(this, &Self::OnClickRandom));
   if (engine::Button* b = ConfirmBtn.Get()) b->onClick.RemoveListener(engine::Bind(this, &Self::OnClickConfirm));
+  if (engine::InputField* f = NameInput.Get()) f->onValueChanged.RemoveListener(engine::Bind(this, &Self::OnInputChange));
   TopUIViewLogic::PopSub(&gameObject());
   MainUIViewLogic::PopSub(&gameObject());
   Orv::BaseViewLogic::OnExit();

@@ -9,6 +9,7 @@
 
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/InputField.h"
 #include "engine/ui/Text.h"
 #include "tasks/album/IAlbumCharacterVO.h"
 #include "ui/BaseViewLogic.h"
@@ -26,6 +27,8 @@ class ChangeCharacterInfoViewLogic : public Orv::BaseViewLogic, public Orv::IBas
  public:
   engine::Handle<engine::Image> GrayBg, ContentBg;
   engine::Handle<engine::Text> TitleText, NameLabel, ConfirmText, NameText;
+  // The name field the player types into; it shows its text in NameText.
+  engine::Handle<engine::InputField> NameInput;
   engine::Handle<engine::Button> CloseBtn, RandomBtn, ConfirmBtn;
   engine::Handle<Orv::CircularListView> HeadList;
 
@@ -41,7 +44,9 @@ class ChangeCharacterInfoViewLogic : public Orv::BaseViewLogic, public Orv::IBas
   void ExitAnimation(engine::Action onComplete) override;
   void CloseCountCallBack() override;
 
-  void OnInputChange(const std::string& text);
+  // The field's text changed (typing, or a fill by the view, which the field then shows). By value, as
+  // the field's change event hands it.
+  void OnInputChange(std::string text);
   void OnCloseClick();
   // The back key is the close button (close type 1 in the closing event).
   void BackKeyClose() override { OnCloseClick(); }
@@ -59,7 +64,7 @@ class ChangeCharacterInfoViewLogic : public Orv::BaseViewLogic, public Orv::IBas
 
  public:
   YELVO_FIELDS(ChangeCharacterInfoViewLogic, Orv::BaseViewLogic, GrayBg, ContentBg, TitleText, NameLabel, ConfirmText,
-               NameText, CloseBtn, RandomBtn, ConfirmBtn, HeadList)
+               NameText, NameInput, CloseBtn, RandomBtn, ConfirmBtn, HeadList)
 };
 
 // One portrait of the editor's list: normal and selected frames, the selected mark, the portrait

@@ -40,6 +40,7 @@ void CharacterNameViewLogic::OnEnter() {
   if (engine::Button* b = CloseBtn.Get()) b->onClick.AddListener(engine::Bind(this, &CharacterNameViewLogic::OnCloseClick));
   if (engine::Button* b = RandomBtn.Get()) b->onClick.AddListener(engine::Bind(this, &CharacterNameViewLogic::OnRandomClick));
   if (engine::Button* b = ConfirmBtn.Get()) b->onClick.AddListener(engine::Bind(this, &CharacterNameViewLogic::OnConfirmClick));
+  if (engine::InputField* f = NameInput.Get()) f->onValueChanged.AddListener(engine::Bind(this, &CharacterNameViewLogic::OnInputChange));
   if (engine::GameObject* o = HomeViewParts::ObjectOf(CloseBtn)) o->SetActive(data->IsChangeName);
   UserDataModel* user = ObjectManager::GetInstance().userDataModel.get();
   std::string name = user ? (IsDog() ? user->PetName() : user->UserName()) : std::string();
@@ -60,10 +61,10 @@ void CharacterNameViewLogic::SetLocalization(int, const engine::EventData&) {
   LocalizedLang::SetUITextLocalization(TitleLb.Get(), IsDog() ? "DogName" : "PlayerName");
 }
 
-void CharacterNameViewLogic::OnInputChange(const std::string& text) {
-  fieldText = text;
-  if (engine::Text* t = NameText.Get()) t->text = text;
-  if (engine::Button* b = ConfirmBtn.Get()) b->set_interactable(!text.empty());
+void CharacterNameViewLogic::OnInputChange(std::string text) {
+  fieldText = std::move(text);
+  HomeViewParts::ShowInField(NameInput.Get(), NameText.Get(), fieldText);
+  if (engine::Button* b = ConfirmBtn.Get()) b->set_interactable(!fieldText.empty());
   finishType = 1;
 }
 
@@ -118,5 +119,6 @@ void CharacterNameViewLogic::OnExit() {
   if (engine::Button* b = CloseBtn.Get()) b->onClick.RemoveListener(engine::Bind(this, &CharacterNameViewLogic::OnCloseClick));
   if (engine::Button* b = RandomBtn.Get()) b->onClick.RemoveListener(engine::Bind(this, &CharacterNameViewLogic::OnRandomClick));
   if (engine::Button* b = ConfirmBtn.Get()) b->onClick.RemoveListener(engine::Bind(this, &CharacterNameViewLogic::OnConfirmClick));
+  if (engine::InputField* f = NameInput.Get()) f->onValueChanged.RemoveListener(engine::Bind(this, &CharacterNameViewLogic::OnInputChange));
   Orv::BaseViewLogic::OnExit();
 }

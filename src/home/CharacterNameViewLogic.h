@@ -9,6 +9,7 @@
 
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/InputField.h"
 #include "engine/ui/Text.h"
 #include "ui/BaseViewLogic.h"
 #include "ui/IBaseViewAnimation.h"
@@ -27,6 +28,8 @@ class CharacterNameViewLogic : public Orv::BaseViewLogic, public Orv::IBaseViewA
  public:
   engine::Handle<engine::Image> GrayBg, ContentBg;
   engine::Handle<engine::Text> TitleLb, NameText;
+  // The name field the player types into; it shows its text in NameText.
+  engine::Handle<engine::InputField> NameInput;
   engine::Handle<engine::Button> CloseBtn, RandomBtn, ConfirmBtn;
   std::shared_ptr<CharacterNameViewData> data;
   int finishType = 0;
@@ -38,8 +41,9 @@ class CharacterNameViewLogic : public Orv::BaseViewLogic, public Orv::IBaseViewA
   void SetLocalization(int tag, const engine::EventData& data) override;
   void EnterAnimation(engine::Action onComplete) override;
   void ExitAnimation(engine::Action onComplete) override;
-  // The field's text changed (typing, or a fill by the view).
-  void OnInputChange(const std::string& text);
+  // The field's text changed (typing, or a fill by the view, which the field then shows). By value, as
+  // the field's change event hands it.
+  void OnInputChange(std::string text);
   void OnCloseClick();
   void OnRandomClick();
   void OnConfirmClick();
@@ -50,5 +54,6 @@ class CharacterNameViewLogic : public Orv::BaseViewLogic, public Orv::IBaseViewA
   bool closing_ = false;
 
  public:
-  YELVO_FIELDS(CharacterNameViewLogic, Orv::BaseViewLogic, GrayBg, ContentBg, TitleLb, NameText, CloseBtn, RandomBtn, ConfirmBtn)
+  YELVO_FIELDS(CharacterNameViewLogic, Orv::BaseViewLogic, GrayBg, ContentBg, TitleLb, NameText, NameInput, CloseBtn, RandomBtn,
+               ConfirmBtn)
 };

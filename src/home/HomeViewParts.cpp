@@ -37,3 +37,10 @@ void HomeViewParts::Wire(const engine::Handle<engine::Button>& button, const eng
   else
     b->onClick.RemoveListener(action);
 }
+
+void HomeViewParts::ShowInField(engine::InputField* field, engine::Text* shown, const std::string& text) {
+  if (field)
+    field->SetTextWithoutNotify(text);
+  else if (shown)
+    shown->text = text;
+}

@@ -1,6 +1,6 @@
 #pragma once
 // Small helpers the home pop-ups share: the scene object behind a component handle, showing or hiding
-// it, the standard pop-up motions (GlimmerixUITools) on a panel and its backdrop, and the platform's
+// it, a name field's text, the standard pop-up motions (GlimmerixUITools) on a panel and its backdrop, and the platform's
 // notification permission.
 #include <string>
 
@@ -8,6 +8,8 @@
 #include "engine/scene/GameObject.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/InputField.h"
+#include "engine/ui/Text.h"
 
 class HomeViewParts {
  public:
@@ -23,6 +25,9 @@ class HomeViewParts {
   static void Show(const engine::Handle<C>& h, bool on) {
     Show(ObjectOf(h), on);
   }
+  // A name the view puts into its name field: the field takes it without notifying (the view already
+  // knows) and shows it; a layout without the field shows it in the plain text.
+  static void ShowInField(engine::InputField* field, engine::Text* shown, const std::string& text);
   // Adds (on) or removes the click listener of a button, when there is one.
   static void Wire(const engine::Handle<engine::Button>& button, const engine::Action& action, bool on);
   static void EnterPopUp(const engine::Handle<engine::Image>& panel, const engine::Handle<engine::Image>& backdrop,

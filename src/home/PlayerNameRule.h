@@ -1,8 +1,8 @@
 #pragma once
 // What a name typed into a name field must be before it is stored: not empty, at most kMaxLength
 // characters, free of control characters (they would break the profile's text and the server copy)
-// and not matching the nickname blacklist (StaticDataManager::CheckNameLimit). The design left the
-// length and the characters to the fields of the layouts, which the desktop build does not have.
+// and not matching the nickname blacklist (StaticDataManager::CheckNameLimit). The name fields of the
+// layouts stop at the same length, but a name also comes from outside them (the server's copy).
 #include <string>
 
 class PlayerNameRule {

@@ -9,16 +9,24 @@ void SetUserNameViewLogic::OnEnter() {
   HomeViewParts::Show(closeBtn, !Data->name.empty());
   HomeViewParts::Show(okBtn, false);
   fieldText = Data->name;
-  if (engine::Text* t = nameText.Get()) t->text = fieldText;
+  HomeViewParts::ShowInField(nameInput.Get(), nameText.Get(), fieldText);
+  if (engine::InputField* f = nameInput.Get()) {
+    f->onValueChanged.AddListener(engine::Bind(this, &SetUserNameViewLogic::onValueChange));
+    if (!f->isFocused()) f->ActivateInputField();
+  }
 }
 
-void SetUserNameViewLogic::onValueChange(const std::string& text) {
-  std::string v = text;
-  if (v == " ") v.clear();
-  if (v.size() >= 2 && v.compare(v.size() - 2, 2, "  ") == 0) v.pop_back();
-  fieldText = v;
-  if (engine::Text* t = nameText.Get()) t->text = v;
-  HomeViewParts::Show(okBtn, !v.empty());
+void SetUserNameViewLogic::OnExit() {
+  if (engine::InputField* f = nameInput.Get()) f->onValueChanged.RemoveListener(engine::Bind(this, &SetUserNameViewLogic::onValueChange));
+  Orv::BaseViewLogic::OnExit();
+}
+
+void SetUserNameViewLogic::onValueChange(std::string text) {
+  if (text == " ") text.clear();
+  if (text.size() >= 2 && text.compare(text.size() - 2, 2, "  ") == 0) text.pop_back();
+  fieldText = std::move(text);
+  HomeViewParts::ShowInField(nameInput.Get(), nameText.Get(), fieldText);
+  HomeViewParts::Show(okBtn, !fieldText.empty());
 }
 
 void SetUserNameViewLogic::onOkBtnClick() {

@@ -93,7 +93,11 @@ void DesktopLoginViewLogic::OnEnter() {
   data_ = GetViewData<DesktopLoginViewData>();
   if (!data_) data_ = std::make_shared<DesktopLoginViewData>();
   ShowMessage("");
+  for (engine::InputField* field : {NameInput.Get(), PasswordInput.Get()})
+    if (field) field->onValueChanged.AddListener(engine::Bind(this, &DesktopLoginViewLogic::OnFieldEdited));
 }
+
+void DesktopLoginViewLogic::OnFieldEdited(std::string) { ShowMessage(""); }
 
 void DesktopLoginViewLogic::ShowMessage(const std::string& text) {
   engine::Text* message = textMessage.Get();
@@ -119,10 +123,11 @@ void DesktopLoginViewLogic::OnClickLogin() {
     view->asking_ = false;
     if (proof.status == 200) return view->Finish(SuccessAnswer(proof), true);
     if (proof.status == 401 || proof.status == 400 || proof.status == 422) {
+      // The form's own clearing is no edit by the player: the message it comes with stays.
+      if (engine::InputField* pw = view->PasswordInput.Get()) pw->SetTextWithoutNotify("");
       view->ShowMessage(proof.status == 401   ? kWrongPassword
                         : proof.status == 422 ? LocalizedLang::GetUIValueByKey(kShortPasswordKey)
                                               : kFillIn);
-      if (engine::InputField* pw = view->PasswordInput.Get()) pw->set_text("");
       return;
     }
     view->Finish(FailureAnswer(), false);
@@ -139,6 +144,8 @@ void DesktopLoginViewLogic::Finish(const std::string& answer, bool success) {
 }
 
 void DesktopLoginViewLogic::OnExit() {
+  for (engine::InputField* field : {NameInput.Get(), PasswordInput.Get()})
+    if (field) field->onValueChanged.RemoveListener(engine::Bind(this, &DesktopLoginViewLogic::OnFieldEdited));
   // A view closed another way is a cancelled login: the game still gets its one answer.
   if (!answered_ && data_) {
     answered_ = true;

@@ -74,6 +74,8 @@ class DesktopLoginViewLogic : public Orv::BaseViewLogic, public Orv::IBaseViewAn
   void Finish(const std::string& answer, bool success);
   // The message line shows only while it has something to say.
   void ShowMessage(const std::string& text);
+  // The player edited a field: what the message said was about the fields as they were.
+  void OnFieldEdited(std::string text);
   std::shared_ptr<DesktopLoginViewData> data_;
   bool asking_ = false;
   bool answered_ = false;

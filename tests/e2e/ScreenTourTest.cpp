@@ -855,6 +855,17 @@ TEST_F(ScreenTourTest, TheHomeScreenAndItsPopUps) {
     Frames(2);
     EXPECT_EQ(profile->m_UseRandomNum, 1) << "the dice's quick click counted";
   }
+  {
+    // The player names themselves: a tap on the name field, then Backspace and letters.
+    const std::string drawn = profile->fieldText;
+    ASSERT_FALSE(drawn.empty());
+    ASSERT_TRUE(TapNamed(profile->gameObject(), "NameField"));
+    engine::Input::QueueKey(engine::KeyCode::Backspace);
+    Frames(1);
+    engine::Input::QueueText("Zed");
+    Frames(2);
+    EXPECT_EQ(profile->fieldText, engine::Utf8::Substring(drawn, 0, engine::Utf8::Length(drawn) - 1) + "Zed") << "typed into the name field";
+  }
   ASSERT_TRUE(TapNamed(profile->gameObject(), "CloseBtn"));
   FramesUntil([] { return Showing<ChangeCharacterInfoViewLogic>() == nullptr; }, 60 * 2);
   TapAt({60, 568});  // the backdrop beside the menu's panel

@@ -1,16 +1,19 @@
 // The profile editor: what confirm stores and queues for the server, the portrait choice across the
-// list's cells, refused names and the closing event of each way out.
+// list's cells, refused names and the closing event of each way out; the name fields of the editor and
+// of the naming pop-up taking a click and typed keys.
 #include "home/ChangeCharacterInfoViewLogic.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/scene/RectTransform.h"
 
 #include <algorithm>
+#include <functional>
 
 #include "core/CallTrace.h"
 #include "core/INameLanguageVO.h"
 #include "core/StaticDataManager.h"
 #include "engine/base/Random.h"
+#include "home/CharacterNameViewLogic.h"
 #include "home/RewardViewsTest.h"
 #include "player/UserDataModel.h"
 #include "server/ServerManager.h"
@@ -255,6 +258,52 @@ TEST_F(ChangeCharacterInfoViewTest, WithoutAPortraitConfirmDoesNothingAndCloseSt
   EXPECT_EQ(Find<View>(), nullptr);
   EXPECT_EQ(popCloseShows, 1) << "a counted view lets the pop-up queue go on";
   EXPECT_EQ(User().UserName(), "Ann");
+}
+
+// The player names themselves by typing: a click on the name field, then Backspace and letters, edit the
+// text the field shows and confirm stores; emptied by Backspace, the field cannot be confirmed. The same
+// for the profile editor and the story's naming pop-up.
+TEST_F(ChangeCharacterInfoViewTest, TheNameFieldsTakeAClickAndTypedKeys) {
+  struct Case {
+    const char* view;
+    std::function<Orv::BaseViewLogic*()> open;
+    std::function<std::string(Orv::BaseViewLogic&)> fieldText;
+    std::function<engine::Text*(Orv::BaseViewLogic&)> shown;
+    std::function<engine::Button*(Orv::BaseViewLogic&)> confirm;
+  } cases[] = {
+      {"profile editor", [this]() -> Orv::BaseViewLogic* { return OpenEditor(); },
+       [](Orv::BaseViewLogic& v) { return static_cast<View&>(v).fieldText; },
+       [](Orv::BaseViewLogic& v) { return static_cast<View&>(v).NameText.Get(); },
+       [](Orv::BaseViewLogic& v) { return static_cast<View&>(v).ConfirmBtn.Get(); }},
+      {"naming pop-up", []() -> Orv::BaseViewLogic* { return Open<CharacterNameViewLogic>(nullptr, Orv::ViewManager::ViewLayer::POP); },
+       [](Orv::BaseViewLogic& v) { return static_cast<CharacterNameViewLogic&>(v).fieldText; },
+       [](Orv::BaseViewLogic& v) { return static_cast<CharacterNameViewLogic&>(v).NameText.Get(); },
+       [](Orv::BaseViewLogic& v) { return static_cast<CharacterNameViewLogic&>(v).ConfirmBtn.Get(); }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.view);
+    User().set_CharacterID(1);
+    User().set_UserName("Ann");
+    Orv::BaseViewLogic* v = c.open();
+    ASSERT_NE(v, nullptr);
+    const engine::Handle<Orv::BaseViewLogic> h(v);
+    Step(2);
+    engine::Canvas::ForceUpdateCanvases();
+    ClickByMouse(c.shown(*v)->transform().parent()->gameObject());
+    PressKey(engine::KeyCode::Backspace);
+    TypeText("dy");
+    EXPECT_EQ(c.fieldText(*v), "Andy");
+    EXPECT_EQ(c.shown(*v)->text, "Andy");
+    for (int i = 0; i < 4; ++i) PressKey(engine::KeyCode::Backspace);
+    EXPECT_EQ(c.fieldText(*v), "");
+    EXPECT_FALSE(c.confirm(*v)->interactable()) << "an emptied field cannot be confirmed";
+    TypeText("Bea");
+    ASSERT_TRUE(c.confirm(*v)->interactable());
+    c.confirm(*v)->onClick.Invoke();
+    EXPECT_EQ(User().UserName(), "Bea");
+    StepSeconds(1);
+    EXPECT_EQ(h.Get(), nullptr) << "confirmed and closed";
+  }
 }
 
 }  // namespace

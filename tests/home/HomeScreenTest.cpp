@@ -85,18 +85,6 @@ class HomeScreenTest : public HomeTest {
     for (auto [t, v] : pairs) list.push_back(engine::EventData::List{static_cast<int>(t), v});
     Orv::EventManager::Instance().DispatchEvent(UserEventType::TOP_ADD_SUB_UPDATE, list);
   }
-  // The mouse presses and releases on the object, as the player clicks it in the window.
-  void ClickByMouse(const engine::GameObject& target) {
-    if (!canvas->gameObject().GetComponent<engine::GraphicRaycaster>()) canvas->gameObject().AddComponent<engine::GraphicRaycaster>();
-    if (!engine::EventSystem::current()) engine::GameObject::Create("EventSystem").AddComponent<engine::EventSystem>();
-    engine::Canvas* c = target.GetComponentInParent<engine::Canvas>();
-    const engine::Vector2 at = engine::RectTransformUtility::WorldToScreenPoint(c ? c->rootCanvas()->worldCamera.Get() : nullptr,
-                                                                               target.transform().position());
-    engine::Input::QueueMouseButton(0, true, at);
-    Step(1, 0.02f);
-    engine::Input::QueueMouseButton(0, false, at);
-    Step(1, 0.02f);
-  }
   // A fresh home visit after the first (the queue emptied) with yesterday's sign-in behind the player.
   static void StartAVisitWithTheSignInDue() {
     Queue().ExitUpdatePopList();

@@ -20,8 +20,13 @@
 #include "engine/app/Application.h"
 #include "engine/app/Screen.h"
 #include "engine/base/Time.h"
+#include "engine/input/Input.h"
 #include "engine/net/WebRequest.h"
 #include "engine/store/Paths.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/EventSystem.h"
+#include "engine/ui/GraphicRaycaster.h"
+#include "engine/ui/RectTransformUtility.h"
 #include "home/MainPopManager.h"
 #include "ui/ViewRegistry.h"
 #include "seasonevents/SignInModel.h"
@@ -88,6 +93,27 @@ class HomeTest : public CoreTest {
       Orv::TimeManager::Instance().Update(dt);
       engine::Application::Get().Tick(dt);
     }
+  }
+  // The mouse presses and releases on the object, as the player clicks it in the window.
+  void ClickByMouse(const engine::GameObject& target) {
+    if (!canvas->gameObject().GetComponent<engine::GraphicRaycaster>()) canvas->gameObject().AddComponent<engine::GraphicRaycaster>();
+    if (!engine::EventSystem::current()) engine::GameObject::Create("EventSystem").AddComponent<engine::EventSystem>();
+    engine::Canvas* c = target.GetComponentInParent<engine::Canvas>();
+    const engine::Vector2 at = engine::RectTransformUtility::WorldToScreenPoint(c ? c->rootCanvas()->worldCamera.Get() : nullptr,
+                                                                               target.transform().position());
+    engine::Input::QueueMouseButton(0, true, at);
+    Step(1, 0.02f);
+    engine::Input::QueueMouseButton(0, false, at);
+    Step(1, 0.02f);
+  }
+  // A key, or text, typed in the window, and the frame that reads it.
+  static void PressKey(engine::KeyCode k) {
+    engine::Input::QueueKey(k);
+    Step(1, 0.02f);
+  }
+  static void TypeText(const std::string& text) {
+    engine::Input::QueueText(text);
+    Step(1, 0.02f);
   }
   static ObjectManager& Models() { return ObjectManager::GetInstance(); }
   // The open view of that class, or null.

@@ -30,6 +30,7 @@
 #include "home/PlayerNameRule.h"
 #include "home/QuitGameAlertViewLogic.h"
 #include "home/SetUserNameViewLogic.h"
+#include "engine/input/Input.h"
 #include "home/TaskView_openbox_nodeData.h"
 #include "home/TaskView_openbox_nodeLogic.h"
 #include "home/RewardViewsTest.h"
@@ -908,6 +909,29 @@ TEST_F(PopUpsTest, TheNameEntryTrimsBlanksAndHandsItsTextOnAfterClosing) {
   EXPECT_EQ(got, "none") << "handed on once the pop-up has closed";
   Step(8);
   EXPECT_EQ(got, "Ann ");
+}
+
+// The name entry takes the keys from its opening (the keyboard comes up with it): typed letters and
+// Backspace edit the field, and a blank typed into the emptied field is cleared from what it shows.
+TEST_F(PopUpsTest, TheNameEntryTakesTypedKeysFromItsOpening) {
+  auto d = std::make_shared<SetUserNameViewData>();
+  d->name = "Ann";
+  auto* v = OpenAnimated<SetUserNameViewLogic>(d);
+  ASSERT_NE(v, nullptr);
+  Step(6);
+  PressKey(engine::KeyCode::Backspace);
+  TypeText("dy");
+  EXPECT_EQ(v->fieldText, "Andy");
+  EXPECT_EQ(v->nameText->text, "Andy");
+  EXPECT_TRUE(v->okBtn->gameObject().activeSelf());
+  for (int i = 0; i < 4; ++i) PressKey(engine::KeyCode::Backspace);
+  TypeText(" ");
+  EXPECT_EQ(v->fieldText, "");
+  EXPECT_EQ(v->nameText->text, "") << "the lone blank is cleared from the field too";
+  EXPECT_FALSE(v->okBtn->gameObject().activeSelf());
+  ClickByMouse(v->nameText->transform().parent()->gameObject());
+  TypeText("Bo");
+  EXPECT_EQ(v->fieldText, "Bo") << "a click on the field keeps it taking keys";
 }
 
 }  // namespace
