@@ -3,10 +3,12 @@
 // won through the input queue reach the first goal; back home the main view pops, runs its ruler and the
 // chest pays the goal; the saved record keeps the count and the claim across a restart, and the goal is not
 // paid again. The warm-up's screen coming due while a task's build plays in the town waits for that build.
+// A warm-up whose clock runs out while a level is played offers its gift back home, once.
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <chrono>
+#include <functional>
 #include <nlohmann/json.hpp>
 #include <string>
 #include <thread>
@@ -38,6 +40,7 @@
 #include "player/ItemDataModel.h"
 #include "player/GameDataModel.h"
 #include "player/GameDataVO.h"
+#include "player/LocalizedLang.h"
 #include "results/SuccessViewLogic.h"
 #include "level/GameViewLogic.h"
 #include "wordpuzzle/Plane.h"
@@ -87,8 +90,8 @@ class WeekendRunTest : public StoreRunTestFixture {
     }
   }
   // The level on screen, or the one the home screen's play button starts, won with every word through
-  // the input queue; the results left by their home (or main) button.
-  static void WinALevel() {
+  // the input queue; the results left by their home (or main) button. `inLevel` runs once the level shows.
+  static void WinALevel(const std::function<void()>& inLevel = {}) {
     Frames(120);
     if (!Showing<GameViewLogic>()) {
       CloseOtherPopUps();
@@ -99,6 +102,7 @@ class WeekendRunTest : public StoreRunTestFixture {
     }
     ASSERT_TRUE(Wait([] { return Showing<GameUIViewLogic>() && Showing<GameViewLogic>(); }, 60 * 30)) << OpenViews();
     Frames(60);
+    if (inLevel) inLevel();
     GameUIViewLogic* ui = Showing<GameUIViewLogic>();
     GameViewLogic* game = Showing<GameViewLogic>();
     const auto& done = game->GetNowPlane()->GetPlaneLogicData()->m_fillWordList;
@@ -280,6 +284,96 @@ TEST_F(WeekendRunTest, TheGardensScreenWaitsForATasksBuildInTheTown) {
   EXPECT_TRUE(Wait([] { return Showing<WeekendGoLevelPreViewLogic>() != nullptr; }, 60 * 5))
       << "then the garden's screen opens; " << OpenViews();
 }
+
+// The warm-up's window seen and closed while its clock still ran; the clock runs out while the player is in
+// a level. Back home the gift the window promised is offered (its window, saying so) and paid once, also
+// when the player opens the garden by its icon first.
+class WeekendWarmUpRunTest : public WeekendRunTest, public ::testing::WithParamInterface<bool> {
+ protected:
+  std::vector<std::string> ServerArgs() const override {
+    return {"--activities", std::string(YELVO_SOURCE_DIR) + "/tests/e2e/weekend_warmup_seed.json"};
+  }
+  void TearDown() override {
+    Orv::TimeManager::adjustTime = 0;
+    WeekendRunTest::TearDown();
+  }
+  static int Gems() { return ObjectManager::GetInstance().itemDataModel->GetItemNum(1004); }
+};
+
+// Back home the queue offers the gift; a player who taps the garden's icon at once sees the garden first,
+// and the gift's window follows when the garden closes.
+TEST_P(WeekendWarmUpRunTest, TheWarmUpGiftIsOfferedWhenItsClockRanOutDuringALevel) {
+  nlohmann::json saved = ReadHome("task_line_home.json");
+  saved["GUIDE_VO"] = R"({"list":["Guide_1_001","Guide_2_001","Guide_2_002","Guide_2_003","Guide_3_001","Guide_5_001","Guide_5_002","Guide_5_004"]})";
+  WriteHome(saved);
+  ASSERT_NE(ToHomeLoggedIn(), nullptr);
+  ASSERT_TRUE(Wait([] { return Weekend().GetCurActivitySection() == WeekendGoLevelSection::Section_1; }))
+      << "the warm-up runs: record " << Weekend().userWeekendGoLevelVO.ToJson();
+  if (!Wait([] { return Showing<WeekendGoLevelPreViewLogic>() != nullptr; }, 60 * 10)) {
+    Orv::EventManager::Instance().DispatchEvent(UserEventType::MAIN_AUTO_POP_SHOW, engine::EventData::List{false, true});
+    Wait([] { return Showing<WeekendGoLevelPreViewLogic>() != nullptr; }, 60 * 10);
+  }
+  WeekendGoLevelPreViewLogic* pre = Showing<WeekendGoLevelPreViewLogic>();
+  ASSERT_NE(pre, nullptr) << "the warm-up's window comes by itself; " << OpenViews();
+  Frames(60);
+  const int coins = Coins();
+  const int gems = Gems();
+  Tap(pre->ContentBg->transform().Find("CloseBtn")->gameObject(), 60);
+  ASSERT_EQ(Showing<WeekendGoLevelPreViewLogic>(), nullptr);
+  EXPECT_EQ(Showing<TaskView_openbox_nodeLogic>(), nullptr) << "nothing is paid while the warm-up runs";
+  EXPECT_TRUE(Weekend().userWeekendGoLevelVO.AutoPopSection_1);
+  Wait([] { return !Orv::ViewManager::Instance().GetTouchMaskVisible(); }, 60 * 5);
+  CloseOtherPopUps();
+
+  // The warm-up's clock runs out while the level is played.
+  const bool tapTheGarden = GetParam();
+  WinALevel([] {
+    Orv::TimeManager::adjustTime = Weekend().userWeekendGoLevelVO.activityTime_start_S2 + 5 - Orv::TimeManager::GetTimeStamp(true);
+  });
+  if (HasFatalFailure()) return;
+  ASSERT_EQ(Weekend().GetCurActivitySection(), WeekendGoLevelSection::Section_2);
+  if (tapTheGarden) {
+    WeekendGoLevelIconLogic* icon = nullptr;
+    ASSERT_TRUE(Wait([&icon] {
+      MainUIViewLogic* h = Showing<MainUIViewLogic>();
+      if (!h) return false;
+      for (WeekendGoLevelIconLogic* i : h->gameObject().GetComponentsInChildren<WeekendGoLevelIconLogic>())
+        if (i->gameObject().activeInHierarchy()) icon = i;
+      return icon != nullptr;
+    }, 60 * 5));
+    // A tap as the home comes back may land on the arrival's curtain (it ends the queue's wait, the gift's
+    // window staying due): the player taps again.
+    for (int taps = 0; taps < 3 && !Showing<WeekendGoLevelViewLogic>(); ++taps) {
+      Tap(icon->gameObject(), 1);
+      Wait([] { return Showing<WeekendGoLevelViewLogic>() != nullptr; }, 60 * 2);
+    }
+    ASSERT_TRUE(Wait([] { return Showing<WeekendGoLevelViewLogic>() != nullptr; }, 60 * 5)) << OpenViews();
+    Frames(60);
+    Tap(Showing<WeekendGoLevelViewLogic>()->ContentBg->transform().Find("CloseBtn")->gameObject(), 30);
+  }
+
+  // Back home the gift's window comes, saying the gift is there to collect.
+  ASSERT_TRUE(Wait([] { return Showing<WeekendGoLevelPreViewLogic>() != nullptr; }, 60 * 20))
+      << "the warm-up's gift offered back home; " << OpenViews() << "; record " << Weekend().userWeekendGoLevelVO.ToJson();
+  pre = Showing<WeekendGoLevelPreViewLogic>();
+  Frames(60);
+  ASSERT_NE(pre->lbContent.Get(), nullptr);
+  EXPECT_EQ(pre->lbContent.Get()->text, LocalizedLang::GetUIValueByKey("WeekGoLevel_PreHotTips_Claim"));
+  Tap(pre->ContentBg->transform().Find("CloseBtn")->gameObject(), 1);
+  ASSERT_TRUE(Wait([] { return Showing<TaskView_openbox_nodeLogic>() != nullptr; }, 60 * 5)) << "the gift's chest";
+  EXPECT_EQ(Coins(), coins + 100);
+  EXPECT_EQ(Gems(), gems + 5);
+  ClaimChest();
+  ASSERT_TRUE(Wait([] { return Showing<WeekendGoLevelViewLogic>() != nullptr; }, 60 * 5)) << "then the garden";
+  Frames(60);
+  Tap(Showing<WeekendGoLevelViewLogic>()->ContentBg->transform().Find("CloseBtn")->gameObject(), 60);
+  for (int i = 0; i < 60 * 4; ++i) {
+    Frames(1);
+    ASSERT_EQ(Showing<WeekendGoLevelPreViewLogic>(), nullptr) << "the gift is offered once";
+  }
+  EXPECT_EQ(Coins(), coins + 100) << "and paid once";
+}
+INSTANTIATE_TEST_SUITE_P(QueueOrGardenFirst, WeekendWarmUpRunTest, ::testing::Bool());
 
 }  // namespace
 }  // namespace yelvo::test

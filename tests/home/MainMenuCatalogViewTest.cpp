@@ -109,12 +109,22 @@ TEST_F(MainMenuCatalogViewTest, TrophyAndHelpNeverShowAndTheAccountEntryFollowsT
   ASSERT_NE(m, nullptr);
   EXPECT_FALSE(m->trophyEntry->activeSelf());
   EXPECT_FALSE(m->helpEntry->activeSelf());
+  // The entry's face shows whether it takes a tap: full while it does, dimmed once it does not.
+  const auto faceAlpha = [m] {
+    const engine::Graphic* face = m->accountBtn->targetGraphic.Get();
+    return face ? face->canvasRendererColor().a : -1.0f;
+  };
   EXPECT_TRUE(m->accountBtn->interactable());
   EXPECT_EQ(m->accountStatusText->text, LocalizedLang::GetUIValueByKey("Facebook_Setting_Login"));
+  Step(3);
+  EXPECT_FLOAT_EQ(faceAlpha(), 1.0f);
   Models().facebookModel->facebookVO.facebookLoginID = "fb-1";
   Orv::EventManager::Instance().DispatchEvent(UserEventType::FB_LOGIN);
   EXPECT_FALSE(m->accountBtn->interactable());
   EXPECT_EQ(m->accountStatusText->text, LocalizedLang::GetUIValueByKey("Facebook_Setting_Connected"));
+  Step(30);
+  EXPECT_GE(faceAlpha(), 0.0f) << "the entry's button tints no face";
+  EXPECT_LT(faceAlpha(), 0.75f) << "a connected entry takes no tap but looks as if it did";
 }
 
 TEST_F(MainMenuCatalogViewTest, TheSettingsEntryOpensTheSettingsOfTheBuild) {

@@ -10,7 +10,7 @@ change it; every row is added or replaced, so a second run gives the same bytes)
   tests/e2e/activity_seed.json      the running wheel period 5001 of the stand-in server: two slot sets of
                                     eight (items, and items with skins), three spins a day (free, coins,
                                     diamonds), one weight group per spin
-  data/Atlas/ui_luckywheel/*.png    the wheel's disc, pointer, panel, buttons, price icons and discount badge
+  data/Atlas/ui_luckywheel/*.png    the wheel's disc, hub plate, pointer, panel, price icons and discount badge
   data/Prefab/Wheel/WheelView.json, UIGameWheelView.json, WheelItem.json   the daily and the in-level
                                     wheel's screens and the slot cell
   data/Prefab/Wheel/WheelPosition.json, WheelADAlertView.json   the daily wheel's home icon and its advert
@@ -134,14 +134,17 @@ SLOT_COUNT = 198
 # The won slot's light behind the won cell in the wheel's middle: it stops inside the ring of the slots'
 # pictures, so it never washes them out.
 WON_LIGHT = 160
-# The won cell's picture (a square of WON_PICTURE) and its count under it, clear of the picture's foot (from
-# the cell's centre, which is the wheel's middle).
+# The won cell's picture (drawn at its own size, about 90 across; a skin's card 104 by 112) stands above the
+# cell's centre and its count under it, clear of the picture's foot; both sit on the hub's plate (HUB across,
+# in the reward node's units), a cream disc in the wheel's middle.
 WON_PICTURE = 80
-WON_COUNT = -62
-# The daily wheel's won cell is drawn smaller than a slot: its pop grows it to 1.44 times and it settles at
-# 1.2, and the picture with the count under it (a count as wide as "x1000") has to stay inside the ring of
-# the slots' pictures and counts at either size, wherever the wheel came to rest.
-WON_SCALE = 0.8
+WON_PICTURE_Y = 18
+WON_COUNT = -50
+HUB = 216
+# The won cell is drawn smaller than a slot: its pop grows it to 1.44 times and it settles at 1.2, and the
+# picture with the count under it (a count as wide as "x1000") has to stay on the plate once settled, and the
+# plate inside the ring of the slots' pictures and counts, wherever the wheel came to rest.
+WON_SCALE = 0.7
 
 
 def png(name, w, h, shade):
@@ -170,6 +173,16 @@ def disc(x, y, turn=0.0):
     return SECTORS[int(a // 45) % 4] + (255,)
 
 
+def hub(x, y):
+    """The hub's plate the won slot stands on: a cream disc with the disc's orange rim, its edge smoothed."""
+    d = math.hypot(x - 80, y - 80)
+    if d > 79:
+        return CLEAR
+    edge = max(0.0, min(1.0, 79 - d))
+    rgb = (230, 150, 60) if d > 72 else (255, 244, 214)
+    return rgb + (int(255 * edge),)
+
+
 def pictures():
     os.makedirs(ATLAS, exist_ok=True)
     png("ui_luckywheel_disc", 480, 480, disc)
@@ -180,10 +193,7 @@ def pictures():
                                                       else CLEAR) if y < 90 else CLEAR)
     png("ui_luckywheel_panel", 96, 96, lambda x, y: ((255, 246, 228, 255) if max(abs(x - 48), abs(y - 48)) < 42 else
                                                      (214, 150, 90, 255)) if max(abs(x - 48), abs(y - 48)) < 47 else CLEAR)
-    png("ui_luckywheel_btn", 96, 64, lambda x, y: ((120, 200, 90, 255) if y < 52 else (70, 140, 60, 255))
-        if abs(x - 48) < 46 and abs(y - 32) < 30 else CLEAR)
-    png("ui_luckywheel_btn_video", 96, 64, lambda x, y: ((250, 170, 60, 255) if y < 52 else (200, 120, 40, 255))
-        if abs(x - 48) < 46 and abs(y - 32) < 30 else CLEAR)
+    png("ui_luckywheel_hub", 160, 160, hub)
     png("ui_luckywheel_glow", 128, 128, lambda x, y: (255, 236, 150, int(200 * max(0.0, 1 - math.hypot(x - 64, y - 64) / 64))))
     png("gamewheel_discount", 96, 64, lambda x, y: (220, 50, 60, 255) if abs(x - 48) < 46 and abs(y - 32) < 28 else CLEAR)
     # The diamond price of a spin is the gem itself: the same cut green gem as the counters and the wheel's cells.
@@ -242,6 +252,17 @@ def sounds():
     wav("sound_main_zhuanpan_guangxiao", shimmer)
 
 
+# The buttons are the pack's rounded button (a white face, tinted): green for the spin, the stop and the
+# claims, orange for those that play a video, grey for the stop that takes no tap yet.
+GREEN = "#4CB050FF"
+ORANGE = "#F2A33AFF"
+GREY = "#9A9A9AFF"
+
+
+def hub_plate():
+    return node("hub", rect((0, 0), (HUB, HUB)), [img("ui_luckywheel_hub")])
+
+
 def img(sprite, color=WHITE, raycast=False, **extra):
     c = image(sprite, color, raycast)
     c["fields"].update(extra)
@@ -260,7 +281,7 @@ def cell(at="", active=True, won=False):
     cell's picture stands on the cell's own centre, so its pop grows it about the wheel's middle instead of
     pushing it out over a slot's picture."""
     p = at + "/" if at else ""
-    picture, side, count, box = ((0, WON_PICTURE, WON_COUNT, (120, 40)) if won else
+    picture, side, count, box = ((WON_PICTURE_Y, WON_PICTURE, WON_COUNT, (120, 36)) if won else
                                  (SLOT_PICTURE, 96, SLOT_COUNT, (90, 36)))
     return node("WheelItem", rect((0, 0), (100, 100)), [{"type": "WheelItemLogic", "fields": {
         "icon": ref(p + "icon", "Image"), "iconSkin": ref(p + "iconSkin", "Image"), "lbNum": ref(p + "lbNum", "Text")}}], [
@@ -294,33 +315,33 @@ def film_mark():
 def wheel_view(logic="WheelViewLogic", name="WheelView"):
     in_level = logic == "UIGameWheelViewLogic"
 
-    def btn(bname, sprite, method, children):
-        return node(bname, rect((0, 0), (300, 100)), [img(sprite, raycast=True, type=1), button("", logic, method)],
+    def btn(bname, colour, method, children):
+        return node(bname, rect((0, 0), (300, 100)), [img("ui_btn_round", colour, raycast=True), button("", logic, method)],
                     children)
 
     buttons = [
-        btn("btnSpin", "ui_luckywheel_btn", "onClickSpin", [
+        btn("btnSpin", GREEN, "onClickSpin", [
             # The word and the price both on the face, above the 12-unit shadow strip at the foot.
             label("lbSpine", (0, 22), (260, 46), 36, WHITE),
             node("spinNode", rect((0, -17), (200, 32)), [], [
                 node("spinIcon", rect((-30, 0), (28, 28)), [img("ui_small_coin", preserveAspect=True)]),
                 label("lbSpinPrice", (24, 0), (90, 32), 26, WHITE)])]),
-        node("stopCantTap", rect((0, 0), (300, 100)), [img("ui_luckywheel_btn", "#B0B0B0FF", type=1)],
+        node("stopCantTap", rect((0, 0), (300, 100)), [img("ui_btn_round", GREY)],
              [label("lbStop_cantTap", (0, 0), (260, 60), 40, WHITE)]),
-        btn("btnStop", "ui_luckywheel_btn", "onClickStop", [label("lbStop", (0, 0), (260, 60), 40, WHITE)]),
-        btn("btnClaim", "ui_luckywheel_btn", "onClickClaim", [label("lbClaim", (0, 0), (260, 60), 40, WHITE)]),
+        btn("btnStop", GREEN, "onClickStop", [label("lbStop", (0, 0), (260, 60), 40, WHITE)]),
+        btn("btnClaim", GREEN, "onClickClaim", [label("lbClaim", (0, 0), (260, 60), 40, WHITE)]),
         node("videoClaim", rect((0, 0), (640, 100)), [], [
-            node("btnClaim2", rect((-135, 0), (250, 100)), [img("ui_luckywheel_btn", raycast=True, type=1),
+            node("btnClaim2", rect((-135, 0), (250, 100)), [img("ui_btn_round", GREEN, raycast=True),
                                                              button("", logic, "onClickClaim")],
                  [label("lbCliam2", (0, 0), (230, 60), 40, WHITE)]),
-            node("btnVideoClaim", rect((135, 0), (250, 100)), [img("ui_luckywheel_btn_video", raycast=True, type=1),
+            node("btnVideoClaim", rect((135, 0), (250, 100)), [img("ui_btn_round", ORANGE, raycast=True),
                                                                 button("", logic, "onClickVideo")],
                  [film_mark(), label("lbRewardVideo", (FILM_SHIFT, 22), (180, 40), 30, WHITE),
                   label("lbAd", (FILM_SHIFT, -17), (180, 30), 24, WHITE)])]),
-        btn("btnVideoSpin", "ui_luckywheel_btn_video", "OnClickVideoSpin", [
+        btn("btnVideoSpin", ORANGE, "OnClickVideoSpin", [
             film_mark(), label("lbVideoSpin", (FILM_SHIFT, 22), (220, 46), 36, WHITE),
             label("lbVideoSpinAd", (FILM_SHIFT, -17), (200, 30), 24, WHITE)]),
-        btn("btnShop", "ui_luckywheel_btn", "OnClickShopItem" if in_level else "onClickClose",
+        btn("btnShop", GREEN, "OnClickShopItem" if in_level else "onClickClose",
             [label("ShopText", (0, 0), (260, 60), 40, WHITE)]),
     ]
     for b in buttons:
@@ -340,8 +361,8 @@ def wheel_view(logic="WheelViewLogic", name="WheelView"):
         reward_children = [
             node("rewardLight_one", rect((0, 0), (WON_LIGHT, WON_LIGHT)), [img("ui_luckywheel_glow"), {"type": "Animation", "fields": {
                 "clips": ["Anim/Wheel/CookBookItem_BGL_ani"], "playAutomatically": False}}]),
-            node("NormalRewardNode", rect((0, 0), (100, 100)), [],
-                 [cell("ContentNode/rewardNode/NormalRewardNode/WheelItem", won=True)]),
+            node("NormalRewardNode", dict(rect((0, 0), (100, 100)), scale=[WON_SCALE, WON_SCALE, 1]), [],
+                 [hub_plate(), cell("ContentNode/rewardNode/NormalRewardNode/WheelItem", won=True)]),
             node("ShopRewardNode", rect((0, 0), (440, 400)), [img("ui_luckywheel_panel", type=1)], [
                 node("ShopDiscountNode", rect((150, 150), (110, 70)), [img("gamewheel_discount")],
                      [label("ShopDiscountText", (0, 0), (100, 44), 30, WHITE)]),
@@ -354,7 +375,7 @@ def wheel_view(logic="WheelViewLogic", name="WheelView"):
             node("rewardLight_one", rect((0, 0), (WON_LIGHT, WON_LIGHT)), [img("ui_luckywheel_glow"), {"type": "Animation", "fields": {
                 "clips": ["Anim/Wheel/CookBookItem_BGL_ani"], "playAutomatically": False}}]),
             node("rewardWheelNode", dict(rect((0, 0), (100, 100)), scale=[WON_SCALE, WON_SCALE, 1]), [],
-                 [cell("ContentNode/rewardNode/rewardWheelNode/WheelItem", won=True)])]
+                 [hub_plate(), cell("ContentNode/rewardNode/rewardWheelNode/WheelItem", won=True)])]
     reward = node("rewardNode", rect((0, 60), (480, 480)), [], reward_children, active=False)
     content = node("ContentNode", rect((0, -60), (620, 980)), [img("ui_luckywheel_panel", raycast=True, type=1)], [
         label("lbTitle", (0, 420), (520, 70), 48, INK),
@@ -421,7 +442,7 @@ def ad_alert():
         node("btnClose", rect((240, 190), (64, 64)), [img("ui_common_close", raycast=True), button("", logic, "OnClickClose")]),
         node("icon", rect((0, 40), (150, 150)), [img("ui_luckywheel_icon", preserveAspect=True)]),
         label("DescText", (0, -80), (480, 80), 28, INK),
-        node("btnConfirm", rect((0, -170), (260, 90)), [img("ui_luckywheel_btn_video", raycast=True, type=1),
+        node("btnConfirm", rect((0, -170), (260, 90)), [img("ui_btn_round", ORANGE, raycast=True),
                                                       button("", logic, "OnConfirm")],
              [label("SkipText", (0, 0), (250, 60), 28, WHITE)])])
     root = node("WheelADAlertView", None, [{"type": logic, "fields": {"isFullScene": False,

@@ -7,7 +7,10 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <filesystem>
+#include <functional>
 #include <map>
+#include <string>
 #include <vector>
 #include <memory>
 #include <nlohmann/json.hpp>
@@ -16,6 +19,7 @@
 #include "core/TimeManager.h"
 #include "core/UserEventType.h"
 #include "engine/base/Random.h"
+#include "engine/render/Texture2D.h"
 #include "engine/store/Files.h"
 #include "minigames/wheel/WheelModel.h"
 #include "platform/AnalyticsModel.h"
@@ -163,7 +167,8 @@ TEST_F(WheelViewLogicTest, EveryVideoButtonShowsTheFilmMarkBesideItsWords) {
     node->SetActive(true);
     for (engine::Button* b : node->GetComponentsInChildren<engine::Button>(true)) {
       const auto* face = b->gameObject().GetComponent<engine::Image>();
-      if (!face || face->sprite.name() != "ui_luckywheel_btn_video") continue;
+      const std::string name = b->gameObject().name();
+      if (!face || (name != "btnVideoClaim" && name != "btnVideoSpin")) continue;
       ++videoButtons;
       b->gameObject().SetActive(true);
       SCOPED_TRACE(b->gameObject().name());
@@ -255,8 +260,9 @@ TEST_F(WheelViewLogicTest, TheWonCellComesToRestUnderThePointerForEverySlotAndOf
   }
 }
 
-// The won slot pops up in the wheel's middle: its picture and count stay clear of every slot's picture and
-// count on the wheel, whichever slot was won and wherever the wheel came to rest.
+// The won slot pops up in the wheel's middle, on the hub's plate: its picture and count stand inside the
+// plate once settled, and the plate and the won slot stay clear of every slot's picture and count on the
+// wheel, whichever slot was won and wherever the wheel came to rest.
 TEST_F(WheelViewLogicTest, TheWonSlotInTheMiddleStaysClearOfTheSlotsOnTheWheel) {
   WheelViewLogic* v = Open();
   ASSERT_NE(v, nullptr);
@@ -300,6 +306,28 @@ TEST_F(WheelViewLogicTest, TheWonSlotInTheMiddleStaysClearOfTheSlotsOnTheWheel) 
   };
   const engine::Transform* won = v->rewardNode->transform().Find("rewardWheelNode/WheelItem");
   ASSERT_NE(won, nullptr);
+  // The hub's plate as a circle on the screen: its middle and the radius of its round picture.
+  const auto hub = [&v](engine::Vector2& centre, float& radius) {
+    const engine::Transform* plate = v->rewardNode->transform().Find("rewardWheelNode/hub");
+    ASSERT_NE(plate, nullptr) << "no hub plate under the won slot";
+    ASSERT_TRUE(plate->gameObject().activeInHierarchy());
+    engine::Vector3 c[4];
+    plate->gameObject().rectTransform()->GetWorldCorners(c);
+    centre = {(c[0].x + c[2].x) / 2, (c[0].y + c[2].y) / 2};
+    radius = (c[2].x - c[0].x) / 2;
+  };
+  // How near a quadrilateral's outline comes to a point.
+  const auto nearest = [](const std::array<engine::Vector2, 4>& q, engine::Vector2 p) {
+    float best = 1e9f;
+    for (size_t i = 0; i < 4; ++i) {
+      const engine::Vector2 a = q[i], b = q[(i + 1) % 4];
+      const engine::Vector2 e{b.x - a.x, b.y - a.y};
+      const float len2 = e.x * e.x + e.y * e.y;
+      const float t = len2 > 0 ? std::clamp(((p.x - a.x) * e.x + (p.y - a.y) * e.y) / len2, 0.0f, 1.0f) : 0.0f;
+      best = std::min(best, std::hypot(a.x + e.x * t - p.x, a.y + e.y * t - p.y));
+    }
+    return best;
+  };
   // The set of the screen's fixture (counts x50, x5, a skin, x10) and a set with wider counts and two skin
   // cards, one of them under the middle when the top slot is won (as the stand-in server's second day has).
   Models().cosplayDataModel->SaveCosplaySlot(1003, 1, true);
@@ -346,12 +374,25 @@ TEST_F(WheelViewLogicTest, TheWonSlotInTheMiddleStaysClearOfTheSlotsOnTheWheel) 
         if (const engine::Transform* t = won->Find("lbNum")) drawn(t->gameObject(), count);
         for (const auto& c : count)
           for (const auto& p : picture) EXPECT_FALSE(overlap(p, c)) << "the won count over the won picture";
+        engine::Vector2 centre;
+        float radius = 0;
+        hub(centre, radius);
+        if (HasFatalFailure()) return;
+        if (frames != 18) {
+          for (const auto& m : middle) {
+            for (const auto& corner : m) {
+              EXPECT_LE(std::hypot(corner.x - centre.x, corner.y - centre.y), radius + 0.5f)
+                  << "the won slot's picture or count stands off the hub";
+            }
+          }
+        }
         size_t checked = 0;
         for (const auto& h : v->itemList) {
           ASSERT_NE(h.Get(), nullptr);
           for (const auto& q : parts(h->transform())) {
             ++checked;
             for (const auto& m : middle) EXPECT_FALSE(overlap(q, m)) << h->gameObject().name() << " slot " << h->index;
+            EXPECT_GE(nearest(q, centre), radius) << "the hub over " << h->gameObject().name() << " slot " << h->index;
           }
         }
         EXPECT_GE(checked, 8u);
@@ -605,6 +646,52 @@ TEST_F(WheelViewLogicTest, TheLevelButtonReminderShowsTheStageAndComesBackAfterT
   EXPECT_FLOAT_EQ(root->localPosition().x, 200) << "still aside before 2 s";
   Frames(15);
   EXPECT_FLOAT_EQ(root->localPosition().x, 0) << "back after 2 s";
+}
+
+// The faces of the buttons on the wheel's screens (the daily one, the in-level one and the advert prompt)
+// are the pack's rounded buttons: each corner of the face's picture is clear a little way in from the
+// corner, while the top edge's middle at the same depth is filled.
+TEST(WheelButtonFacesTest, EveryButtonOfTheWheelsScreensHasRoundedCorners) {
+  const std::string data = std::string(YELVO_SOURCE_DIR) + "/data/";
+  const auto picture = [&data](const std::string& sprite) -> std::string {
+    for (const auto& folder : std::filesystem::directory_iterator(data + "Atlas"))
+      if (std::filesystem::exists(folder.path() / (sprite + ".png"))) return (folder.path() / (sprite + ".png")).string();
+    return {};
+  };
+  for (const char* layout : {"Prefab/Wheel/WheelView.json", "Prefab/Wheel/UIGameWheelView.json", "Prefab/Wheel/WheelADAlertView.json"}) {
+    SCOPED_TRACE(layout);
+    std::string text;
+    ASSERT_TRUE(engine::Files::ReadAllText(data + layout, text));
+    const nlohmann::json root = nlohmann::json::parse(text);
+    int faces = 0;
+    std::function<void(const nlohmann::json&)> walk = [&](const nlohmann::json& node) {
+      std::string sprite;
+      bool pressed = false;
+      for (const auto& c : node.value("components", nlohmann::json::array())) {
+        const std::string type = c.value("type", "");
+        if (type == "Button" || type == "AniButton") pressed = true;
+        if (type == "Image" && c.contains("fields") && c["fields"].value("sprite", nlohmann::json()).is_string())
+          sprite = c["fields"]["sprite"].get<std::string>();
+      }
+      const auto& box = node.value("rect", nlohmann::json::object());
+      const bool wide = box.contains("size") && box["size"][0].get<float>() > box["size"][1].get<float>();
+      if (pressed && wide && !sprite.empty()) {
+        SCOPED_TRACE(node.value("name", "") + " (" + sprite + ")");
+        ++faces;
+        const std::string file = picture(sprite);
+        ASSERT_FALSE(file.empty()) << "no picture for the face";
+        const auto png = engine::Texture2D::FromFile(file);
+        ASSERT_NE(png, nullptr);
+        const int w = png->width, h = png->height, in = std::max(2, static_cast<int>(std::lround(0.06 * std::min(w, h))));
+        for (const auto& [x, y] : {std::pair{in, in}, {w - 1 - in, in}, {in, h - 1 - in}, {w - 1 - in, h - 1 - in}})
+          EXPECT_EQ(static_cast<int>(png->GetPixel32(x, y).a), 0) << "a square corner at " << x << "," << y;
+        EXPECT_EQ(static_cast<int>(png->GetPixel32(w / 2, in).a), 255) << "the face's top edge is not filled";
+      }
+      for (const auto& child : node.value("children", nlohmann::json::array())) walk(child);
+    };
+    walk(root);
+    EXPECT_GE(faces, 1);
+  }
 }
 
 }  // namespace
