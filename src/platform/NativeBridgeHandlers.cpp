@@ -97,7 +97,7 @@ std::string LinkShown(const std::string& url) {
 // opens by another road (a chest keeps its buttons low, its title and pictures high). The mail's answer
 // rises from near the screen's foot, as the phone's own notes do: the settings panel that sends it stays
 // open, with its switches high.
-// A pop-up that stays open and has its own lines high (the help page's title and first lines, just under
+// A pop-up that stays open and has its own lines high (the help page's or the mailbox's title, just under
 // the top bar) would have them hidden by a link's toast there: its toast rises from the foot instead, as
 // the mail's does, below the panel's buttons.
 constexpr float kLinkToastSeconds = 6;
@@ -105,7 +105,8 @@ constexpr float kLinkToastTop = 1.0f;   // world units between the screen's top 
 constexpr float kMailToastFoot = 0.25f;  // world units between the screen's foot and the mail toast's
 constexpr float kToastDesignHeight = 110;  // a two-line toast's height in design units (the band it covers)
 
-// Whether an open pop-up (the pop-up and dialog layers) draws a text between the world heights lo and hi.
+// Whether an open pop-up (on the pop-up or dialog layer, or a window that counts itself a pop-up, as the
+// mailbox does) draws a text between the world heights lo and hi.
 bool APopUpsTextLiesIn(float lo, float hi) {
   ViewManager& views = ViewManager::Instance();
   const engine::GameObject* layers[] = {views.pop.Get(), views.dialog.Get()};
@@ -113,9 +114,10 @@ bool APopUpsTextLiesIn(float lo, float hi) {
     BaseViewLogic* view = h.Get();
     if (!view || dynamic_cast<TipViewLogic*>(view) || !view->gameObject().activeInHierarchy()) continue;
     const engine::Transform* parent = view->transform().parent();
-    if (!parent || std::none_of(std::begin(layers), std::end(layers),
-                                [&](const engine::GameObject* l) { return l && &l->transform() == parent; }))
-      continue;
+    const bool onAPopUpLayer = parent && std::any_of(std::begin(layers), std::end(layers), [&](const engine::GameObject* l) {
+      return l && &l->transform() == parent;
+    });
+    if (!onAPopUpLayer && !view->isPop) continue;
     for (engine::Text* text : view->gameObject().GetComponentsInChildren<engine::Text>(false)) {
       if (!text->enabled() || text->text.empty() || !text->rectTransform()) continue;
       engine::Vector3 c[4];
