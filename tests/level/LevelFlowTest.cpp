@@ -24,6 +24,8 @@
 #include "home/GameSingleSettingViewLogic.h"
 #include "home/TopUIViewLogic.h"
 #include "level/DrawingWordsState.h"
+#include "level/FingerHintViewLogic.h"
+#include "ui/FxEffectManager.h"
 #include "level/GameStageSettingViewLogic.h"
 #include "level/GameSettlementBase.h"
 #include "engine/ui/RawImage.h"
@@ -577,6 +579,47 @@ TEST_F(LevelFlowTest, ALockedLettersFrameRingsItsCellAndHidesNeitherTileNorLette
     }, 4);
     EXPECT_GT(seen, 0) << "the released letters walked";
   }
+  renderer.reset();
+}
+
+// The finger's pick screen lays a copy over every empty cell; a cell of a trigger word carries a key
+// that reaches past its edge. The copy shows that key whole where the board shows it, and the copies'
+// keys go back to the pool when the screen closes.
+TEST_F(LevelFlowTest, TheFingersCopyOfAKeyedCellShowsTheKeyWhole) {
+  auto renderer = engine::SdlRenderer::Offscreen(640, 1136);
+  if (!renderer) GTEST_SKIP() << "no offscreen renderer on this machine";
+  Open(6);
+  Plane* board = Board()->GetNowPlane();
+  ASSERT_NE(board, nullptr);
+  const auto* pool = &Orv::FxEffectManager::Instance();
+  Orv::EventManager::Instance().DispatchEvent(Ev::ON_CLICK_FINGER, true);
+  Step();
+  FingerHintViewLogic* pick = OpenView<FingerHintViewLogic>();
+  ASSERT_NE(pick, nullptr);
+  engine::Canvas::ForceUpdateCanvases();
+  renderer->RenderFrame();
+  auto frame = renderer->CaptureFrame();
+  ASSERT_NE(frame, nullptr);
+  auto gold = [](engine::Color32 px) { return px.r > 180 && px.g > 110 && px.b < 110 && px.r > px.b + 90; };
+  int keyed = 0;
+  for (const auto& h : pick->Data->letters) {
+    GeneralLetter* cell = h.Get();
+    ASSERT_NE(cell, nullptr);
+    engine::GameObject* key = cell->LitterKey.Get();
+    if (!key || !key->name().starts_with("Effect_ui_key_min")) continue;
+    ++keyed;
+    const engine::Vector2 at = engine::RectTransformUtility::WorldToScreenPoint(uiCamera, key->transform().position());
+    int goldSeen = 0;
+    for (int dy = -14; dy <= 14; ++dy)
+      for (int dx = -14; dx <= 14; ++dx)
+        if (gold(frame->GetPixel32(static_cast<int>(at.x) + dx, static_cast<int>(at.y) + dy))) ++goldSeen;
+    EXPECT_GT(goldSeen, 40) << "the key of the " << cell->ConfigData.Letter << " at " << cell->Index
+                            << " shows on its copy (" << goldSeen << " gold pixels)";
+  }
+  EXPECT_GT(keyed, 0) << "level 6 has empty cells with keys";
+  Orv::ViewManager::Instance().CloseView(&pick->gameObject(), false);
+  Step();
+  EXPECT_GE(pool->IdleCount("Effect_ui_key_min"), keyed) << "the copies' keys are back in the pool";
   renderer.reset();
 }
 
