@@ -78,6 +78,13 @@ int OpenViews() {
 
 class LevelFlowTest : public LevelTest {};
 
+// The screen as drawn now (canvases laid out first) by an offscreen renderer.
+auto DrawNow(engine::SdlRenderer& renderer) {
+  engine::Canvas::ForceUpdateCanvases();
+  renderer.RenderFrame();
+  return renderer.CaptureFrame();
+}
+
 TEST_F(LevelFlowTest, OpeningReadsTheStageRowOfTheLineAndRunsWelcomeIntoDrawingWords) {
   Listen({Id(Ev::LockUI), Id(Ev::SwitchPlane), Id(Ev::LettersMove2Game), Id(Ev::ShowUISlider), Id(Ev::SwitchGameState),
           Id(Ev::UnLockUI)});
@@ -277,11 +284,7 @@ TEST_F(LevelFlowTest, TheWinMovesTheLineOnStoresTheRecordsAndHandsOverToTheResul
 TEST_F(LevelFlowTest, TheSquaresRiseAndFallInFrontOfTheLetterWheel) {
   auto renderer = engine::SdlRenderer::Offscreen(640, 1136);
   if (!renderer) GTEST_SKIP() << "no offscreen renderer on this machine";
-  auto draw = [&] {
-    engine::Canvas::ForceUpdateCanvases();
-    renderer->RenderFrame();
-    return renderer->CaptureFrame();
-  };
+  auto draw = [&] { return DrawNow(*renderer); };
   auto screenAt = [&](engine::Vector3 world) { return engine::RectTransformUtility::WorldToScreenPoint(uiCamera, world); };
   // A point on the square's own tile, below its letter.
   auto onTile = [&](const GeneralLetter& c) {
@@ -608,11 +611,7 @@ TEST_F(LevelFlowTest, EveryLockWearsTheDarkFrameUntilItsTriggerInTheLevelsThatFo
 TEST_F(LevelFlowTest, ALockedLettersFrameRingsItsCellAndHidesNeitherTileNorLetter) {
   auto renderer = engine::SdlRenderer::Offscreen(640, 1136);
   if (!renderer) GTEST_SKIP() << "no offscreen renderer on this machine";
-  auto draw = [&] {
-    engine::Canvas::ForceUpdateCanvases();
-    renderer->RenderFrame();
-    return renderer->CaptureFrame();
-  };
+  auto draw = [&] { return DrawNow(*renderer); };
   auto centre = [&](const GeneralLetter& c) {
     return engine::RectTransformUtility::WorldToScreenPoint(uiCamera, c.transform().position());
   };
@@ -710,9 +709,7 @@ TEST_F(LevelFlowTest, TheFingersCopyOfAKeyedCellShowsTheKeyWhole) {
   Step();
   FingerHintViewLogic* pick = OpenView<FingerHintViewLogic>();
   ASSERT_NE(pick, nullptr);
-  engine::Canvas::ForceUpdateCanvases();
-  renderer->RenderFrame();
-  auto frame = renderer->CaptureFrame();
+  auto frame = DrawNow(*renderer);
   ASSERT_NE(frame, nullptr);
   auto gold = [](engine::Color32 px) { return px.r > 180 && px.g > 110 && px.b < 110 && px.r > px.b + 90; };
   int keyed = 0;
