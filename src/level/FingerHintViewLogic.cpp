@@ -18,6 +18,8 @@
 #include "player/ItemDataModel.h"
 #include "shop/UserADDataModel.h"
 #include "ui/AudioManager.h"
+#include "ui/FxEffectManager.h"
+#include "ui/ParticlePlayHelper.h"
 #include "ui/PrimaryPress.h"
 #include "wordpuzzle/GameLetterElement.h"
 #include "wordpuzzle/GameViewLogicData.h"
@@ -53,6 +55,8 @@ void FingerHintViewLogic::OnEnter() {
 
 void FingerHintViewLogic::OnExit() {
   Orv::BaseViewLogic::OnExit();
+  for (auto& fx : keyFx) LetterBase::RecycleFx(fx);
+  keyFx.clear();
   Raise(Ev::UPDATE_FINGERBTN, true);
   Raise(Ev::BAN_OPERTION, false);
 }
@@ -92,6 +96,31 @@ void FingerHintViewLogic::createGrid(GeneralLetter& cell) {
   if (cell.Elements)
     for (const auto& e : *cell.Elements)
       if (GameLetterElement* el = e.Get()) createElement(*el, *copy);
+  copyKey(cell, *copy);
+}
+
+// A locked word's key (or lock frame) hangs on the cell and reaches past its edge: under the copy only
+// its tip would show. The copy wears one of its own, placed and shaped as the cell's.
+void FingerHintViewLogic::copyKey(GeneralLetter& cell, GeneralLetter& copy) {
+  engine::GameObject* key = cell.LitterKey.Get();
+  if (!key || !key->activeInHierarchy()) return;
+  const auto* played = key->GetComponent<Orv::ParticlePlayHelper>();
+  if (!played || played->FxName.empty()) return;
+  const bool onContent = cell.Content.Get() && key->transform().parent() == cell.Content.Get() && copy.Content.Get();
+  engine::Transform* parent = onContent ? copy.Content.Get() : &copy.transform();
+  engine::GameObject* own =
+      Orv::FxEffectManager::Instance().PlayFxAtTarget(played->FxName, parent, LetterBase::kHeldFx, FxEffectType::InGame);
+  if (!own) return;
+  engine::Transform& t = own->transform();
+  t.set_localPosition(key->transform().localPosition());
+  t.set_localRotation(key->transform().localRotation());
+  t.set_localScale(key->transform().localScale());
+  auto* to = dynamic_cast<engine::RectTransform*>(&t);
+  if (const auto* from = dynamic_cast<const engine::RectTransform*>(&key->transform()); to && from)
+    to->set_anchoredPosition(from->anchoredPosition());
+  for (size_t i = 0; i < own->transform().childCount() && i < key->transform().childCount(); ++i)
+    own->transform().GetChild(i)->gameObject().SetActive(key->transform().GetChild(i)->gameObject().activeSelf());
+  keyFx.emplace_back(own);
 }
 
 void FingerHintViewLogic::createElement(GameLetterElement& source, GeneralLetter& copy) {

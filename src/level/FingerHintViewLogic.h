@@ -31,6 +31,7 @@ class FingerHintViewLogic : public Orv::BaseViewLogic {
   std::vector<engine::Handle<GeneralLetter>> letterBoxes;
   std::vector<engine::Handle<GeneralLetter>> selectLetters;
   bool picked = false;
+  std::vector<engine::Handle<engine::GameObject>> keyFx;  // the copies' keys, back to the pool on close
 
   void OnEnter() override;
   void OnExit() override;
@@ -39,6 +40,8 @@ class FingerHintViewLogic : public Orv::BaseViewLogic {
   void Init();
   void createGrid(GeneralLetter& cell);
   void createElement(GameLetterElement& source, GeneralLetter& copy);
+  // The copy wears the cell's key or lock frame (LitterKey), as the cell does.
+  void copyKey(GeneralLetter& cell, GeneralLetter& copy);
   void UpdateView();
   static engine::Vector2 judgeScreenRange(engine::Vector2 p);
   GeneralLetter* getTouchLetterBox(engine::Vector2 screen);

@@ -20,6 +20,7 @@
 #include "boot/res/ResBase.h"
 #include "core/TimeManager.h"
 #include "engine/text/OrderedDict.h"
+#include "engine/ui/Canvas.h"
 #include "wordpuzzle/BaseGamePlay.h"
 #include "wordpuzzle/CollectNumberInfo.h"
 #include "wordpuzzle/ElementInfoVo.h"
@@ -152,6 +153,9 @@ class Plane : public ResBase {
   std::vector<GeneralLetter*> CellsOfWordInOrder(const std::vector<GeneralLetter*>& cells, const std::string& word,
                                                  int n) const;
   void SaveProgress();
+  // While its squares rise in or fall out, the board sorts in front of the level screen.
+  void SortInFront(bool inFront);
+  engine::Handle<engine::Canvas> m_passCanvas;  // the canvas SortInFront added, while it stands
   // ---- hints and elements (PlaneHints.cpp, PlaneElements.cpp)
   Orv::ScheduleAction LastWordTimer();
   Orv::ScheduleAction ComboWordCycleTimer();

@@ -6,6 +6,7 @@
 #include "core/UserEventType.h"
 #include "engine/app/Screen.h"
 #include "engine/tween/Tweens.h"
+#include "engine/ui/Canvas.h"
 #include "home/TopViewSubCell.h"
 #include "player/GameDataModel.h"
 #include "player/ItemDataModel.h"
@@ -29,10 +30,32 @@ float Drop() { return static_cast<float>(engine::Screen::height()) * 1.5f; }
 
 }  // namespace
 
+// The level screen (the letter wheel's plate, the booster buttons) is drawn after the board: squares
+// rising from or falling to below the screen pass it in front, on a canvas of the board's own sorted
+// just above the one it draws with, and draw with it again once they have passed.
+void Plane::SortInFront(bool inFront) {
+  engine::Canvas* own = m_passCanvas.Get();
+  if (!inFront) {
+    if (own) engine::DestroyImmediate(own);
+    m_passCanvas = {};
+    return;
+  }
+  if (own || gameObject().GetComponent<engine::Canvas>()) return;
+  const engine::Canvas* host = engine::Canvas::Of(gameObject());
+  const engine::Canvas* root = host ? host->sortingRoot() : nullptr;
+  if (!root) return;
+  engine::Canvas& pass = gameObject().AddComponent<engine::Canvas>();
+  pass.overrideSorting = true;
+  pass.sortingLayerName = root->sortingLayerName;
+  pass.sortingOrder = root->sortingOrder + 1;
+  m_passCanvas = engine::Handle<engine::Canvas>(&pass);
+}
+
 void Plane::PlayLevelEnterAnim(Done callback) {
   std::vector<GeneralLetter*> cells = Cells();
   if (cells.empty()) return;
   std::stable_sort(cells.begin(), cells.end(), [](GeneralLetter* a, GeneralLetter* b) { return a->Index < b->Index; });
+  SortInFront(true);
   tw::Sequence& seq = tw::NewSequence();
   seq.SetLink(&gameObject());
   float t = kStep;
@@ -43,7 +66,8 @@ void Plane::PlayLevelEnterAnim(Done callback) {
     seq.Insert(t + kMove, tw::DOScale(tr, 1.0f, 0.3f));
     t += kStep;
   }
-  seq.InsertCallback(t + kMove, engine::Action::Owned(this, "Plane.EnterEnd", [callback = std::move(callback)] {
+  seq.InsertCallback(t + kMove, engine::Action::Owned(this, "Plane.EnterEnd", [this, callback = std::move(callback)] {
+    SortInFront(false);
     if (callback) callback();
   }));
 }
@@ -68,6 +92,7 @@ void Plane::PlayLevelEndAnim(Done callback) {
   std::vector<GeneralLetter*> cells = Cells();
   if (cells.empty()) return;
   std::stable_sort(cells.begin(), cells.end(), [](GeneralLetter* a, GeneralLetter* b) { return a->Index > b->Index; });
+  SortInFront(true);
   tw::Sequence& seq = tw::NewSequence();
   seq.SetLink(&gameObject());
   float t = kStep;
@@ -79,6 +104,7 @@ void Plane::PlayLevelEndAnim(Done callback) {
   Orv::AudioManager::Instance().FadeInOutGameMusic(t + kMove + 1.0f, false);
   seq.InsertCallback(t + kMove, engine::Action::Owned(this, "Plane.ExitEnd", [this, callback = std::move(callback)] {
     Orv::ViewManager::Instance().SetTouchMaskVisible(false);
+    SortInFront(false);
     // Granted once per level: the progress step may have granted the stars already (GrantWinReward).
     if (m_stageData) m_stageData->GrantWinReward();
     for (GeneralLetter* c : Cells())

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
 #include <map>
 #include <nlohmann/json.hpp>
 
@@ -12,6 +13,7 @@
 #include "core/CustomEvent.h"
 #include "core/EventManager.h"
 #include "engine/ui/RectTransformUtility.h"
+#include "engine/app/Screen.h"
 #include "core/GameConst.h"
 #include "core/ObjectManager.h"
 #include "core/TimeManager.h"
@@ -24,6 +26,8 @@
 #include "home/GameSingleSettingViewLogic.h"
 #include "home/TopUIViewLogic.h"
 #include "level/DrawingWordsState.h"
+#include "level/FingerHintViewLogic.h"
+#include "ui/FxEffectManager.h"
 #include "level/GameStageSettingViewLogic.h"
 #include "level/GameSettlementBase.h"
 #include "engine/ui/RawImage.h"
@@ -73,6 +77,13 @@ int OpenViews() {
 }
 
 class LevelFlowTest : public LevelTest {};
+
+// The screen as drawn now (canvases laid out first) by an offscreen renderer.
+auto DrawNow(engine::SdlRenderer& renderer) {
+  engine::Canvas::ForceUpdateCanvases();
+  renderer.RenderFrame();
+  return renderer.CaptureFrame();
+}
 
 TEST_F(LevelFlowTest, OpeningReadsTheStageRowOfTheLineAndRunsWelcomeIntoDrawingWords) {
   Listen({Id(Ev::LockUI), Id(Ev::SwitchPlane), Id(Ev::LettersMove2Game), Id(Ev::ShowUISlider), Id(Ev::SwitchGameState),
@@ -265,6 +276,114 @@ TEST_F(LevelFlowTest, TheWinMovesTheLineOnStoresTheRecordsAndHandsOverToTheResul
   EXPECT_EQ(Screen(), nullptr);
   EXPECT_FALSE(Orv::ViewManager::Instance().touchMaskActive);
   EXPECT_EQ(GameViewLogicData::Instance().m_stageData->m_NowPlaneData, nullptr) << "the running level is cleared";
+}
+
+// The board's squares rise in from below the screen when a level opens and fall out when it is won,
+// passing the letter wheel's plate: they pass in front of it, drawn as they are, never washed out
+// behind it.
+TEST_F(LevelFlowTest, TheSquaresRiseAndFallInFrontOfTheLetterWheel) {
+  auto renderer = engine::SdlRenderer::Offscreen(640, 1136);
+  if (!renderer) GTEST_SKIP() << "no offscreen renderer on this machine";
+  auto draw = [&] { return DrawNow(*renderer); };
+  auto screenAt = [&](engine::Vector3 world) { return engine::RectTransformUtility::WorldToScreenPoint(uiCamera, world); };
+  // A point on the square's own tile, below its letter.
+  auto onTile = [&](const GeneralLetter& c) {
+    engine::Vector3 corners[4];
+    static_cast<const engine::RectTransform&>(c.transform()).GetWorldCorners(corners);
+    const engine::Vector2 low = screenAt(corners[0]), high = screenAt(corners[2]);
+    return engine::Vector2{(low.x + high.x) / 2, low.y + (high.y - low.y) * 0.12f};
+  };
+  Open(1);
+  Plane* board = Board()->GetNowPlane();
+  ASSERT_NE(board, nullptr);
+  engine::Transform* plate = Screen()->transform().Find("LetterPanelBg");
+  ASSERT_NE(plate, nullptr);
+  const engine::Vector2 centre = screenAt(plate->position());
+  std::vector<GeneralLetter*> cells;
+  for (const auto& h : board->GridObject)
+    if (GeneralLetter* c = h.Get()) cells.push_back(c);
+  ASSERT_FALSE(cells.empty());
+  // Each square's tile as it stands on the board.
+  std::map<GeneralLetter*, engine::Color32> own;
+  auto remember = [&] {
+    auto frame = draw();
+    ASSERT_NE(frame, nullptr);
+    for (GeneralLetter* c : cells) {
+      const engine::Vector2 p = onTile(*c);
+      own[c] = frame->GetPixel32(static_cast<int>(p.x), static_cast<int>(p.y));
+    }
+  };
+  // Draw order of two pictures: by the canvases they sort with, then within one canvas.
+  auto drawnAfter = [](const engine::Graphic& a, const engine::Graphic& b) {
+    const engine::Canvas* ca = engine::Canvas::Of(a.gameObject())->sortingRoot();
+    const engine::Canvas* cb = engine::Canvas::Of(b.gameObject())->sortingRoot();
+    if (ca != cb) {
+      const auto roots = engine::Canvas::SortingRoots();
+      return std::find(roots.begin(), roots.end(), ca) > std::find(roots.begin(), roots.end(), cb);
+    }
+    std::vector<engine::Graphic*> order;
+    ca->GetGraphicsInDrawOrder(order);
+    return std::find(order.begin(), order.end(), &a) > std::find(order.begin(), order.end(), &b);
+  };
+  const engine::Graphic* plateImage = plate->gameObject().GetComponent<engine::Image>();
+  ASSERT_NE(plateImage, nullptr);
+  // Steps until squares stand over the plate and checks that they are drawn over it; with `asOnBoard`,
+  // also that they look there as they did on the board.
+  auto passInFront = [&](bool asOnBoard) {
+    int seen = 0;
+    Until([&] {
+      std::vector<GeneralLetter*> over;
+      for (GeneralLetter* c : cells) {
+        const engine::Vector2 p = onTile(*c);
+        if (std::hypot(p.x - centre.x, p.y - centre.y) < 110) over.push_back(c);
+      }
+      if (over.empty()) return false;
+      for (GeneralLetter* c : over) {
+        if (!c->BackImage.Get()) {
+          ADD_FAILURE() << "a square without its tile";
+          continue;
+        }
+        EXPECT_TRUE(drawnAfter(*c->BackImage, *plateImage)) << c->ConfigData.Letter << " at " << c->Index
+                                                            << " passes behind the plate";
+        ++seen;
+      }
+      if (!asOnBoard) return true;
+      auto frame = draw();
+      for (GeneralLetter* c : over) {
+        const engine::Vector2 p = onTile(*c);
+        const engine::Color32 px = frame->GetPixel32(static_cast<int>(p.x), static_cast<int>(p.y));
+        const engine::Color32 was = own[c];
+        EXPECT_LT(std::abs(px.r - was.r) + std::abs(px.g - was.g) + std::abs(px.b - was.b), 30)
+            << c->ConfigData.Letter << " at " << c->Index << " passes the plate as (" << int(px.r) << "," << int(px.g)
+            << "," << int(px.b) << "), its tile is (" << int(was.r) << "," << int(was.g) << "," << int(was.b) << ")";
+      }
+      return true;
+    }, 4, 0.01f);
+    EXPECT_GT(seen, 0) << "squares passed the plate";
+  };
+  {
+    SCOPED_TRACE("the rise at the start");
+    for (GeneralLetter* c : cells) {
+      engine::Vector3 p = c->transform().localPosition();
+      p.y -= static_cast<float>(engine::Screen::height()) * 1.5f;
+      c->transform().set_localPosition(p);
+    }
+    board->PlayLevelEnterAnim({});
+    passInFront(false);  // the empty tiles are see-through: seen over the plate they look paler anyway
+    Step(100);
+    EXPECT_EQ(board->gameObject().GetComponent<engine::Canvas>(), nullptr)
+        << "risen, the board draws with the level screen again";
+  }
+  {
+    SCOPED_TRACE("the fall at the win");
+    Swipe("cat");
+    Step(50);
+    Swipe("act");
+    Until([this] { return LevelState() == StateType::EndingVideo; }, 3);
+    remember();
+    passInFront(true);
+  }
+  renderer.reset();
 }
 
 TEST_F(LevelFlowTest, TheResultsAddTheSeasonPassItemOnlyBelowThePassesTopLevel) {
@@ -492,11 +611,7 @@ TEST_F(LevelFlowTest, EveryLockWearsTheDarkFrameUntilItsTriggerInTheLevelsThatFo
 TEST_F(LevelFlowTest, ALockedLettersFrameRingsItsCellAndHidesNeitherTileNorLetter) {
   auto renderer = engine::SdlRenderer::Offscreen(640, 1136);
   if (!renderer) GTEST_SKIP() << "no offscreen renderer on this machine";
-  auto draw = [&] {
-    engine::Canvas::ForceUpdateCanvases();
-    renderer->RenderFrame();
-    return renderer->CaptureFrame();
-  };
+  auto draw = [&] { return DrawNow(*renderer); };
   auto centre = [&](const GeneralLetter& c) {
     return engine::RectTransformUtility::WorldToScreenPoint(uiCamera, c.transform().position());
   };
@@ -577,6 +692,45 @@ TEST_F(LevelFlowTest, ALockedLettersFrameRingsItsCellAndHidesNeitherTileNorLette
     }, 4);
     EXPECT_GT(seen, 0) << "the released letters walked";
   }
+  renderer.reset();
+}
+
+// The finger's pick screen lays a copy over every empty cell; a cell of a trigger word carries a key
+// that reaches past its edge. The copy shows that key whole where the board shows it, and the copies'
+// keys go back to the pool when the screen closes.
+TEST_F(LevelFlowTest, TheFingersCopyOfAKeyedCellShowsTheKeyWhole) {
+  auto renderer = engine::SdlRenderer::Offscreen(640, 1136);
+  if (!renderer) GTEST_SKIP() << "no offscreen renderer on this machine";
+  Open(6);
+  Plane* board = Board()->GetNowPlane();
+  ASSERT_NE(board, nullptr);
+  const auto* pool = &Orv::FxEffectManager::Instance();
+  Orv::EventManager::Instance().DispatchEvent(Ev::ON_CLICK_FINGER, true);
+  Step();
+  FingerHintViewLogic* pick = OpenView<FingerHintViewLogic>();
+  ASSERT_NE(pick, nullptr);
+  auto frame = DrawNow(*renderer);
+  ASSERT_NE(frame, nullptr);
+  auto gold = [](engine::Color32 px) { return px.r > 180 && px.g > 110 && px.b < 110 && px.r > px.b + 90; };
+  int keyed = 0;
+  for (const auto& h : pick->Data->letters) {
+    GeneralLetter* cell = h.Get();
+    ASSERT_NE(cell, nullptr);
+    engine::GameObject* key = cell->LitterKey.Get();
+    if (!key || !key->name().starts_with("Effect_ui_key_min")) continue;
+    ++keyed;
+    const engine::Vector2 at = engine::RectTransformUtility::WorldToScreenPoint(uiCamera, key->transform().position());
+    int goldSeen = 0;
+    for (int dy = -14; dy <= 14; ++dy)
+      for (int dx = -14; dx <= 14; ++dx)
+        if (gold(frame->GetPixel32(static_cast<int>(at.x) + dx, static_cast<int>(at.y) + dy))) ++goldSeen;
+    EXPECT_GT(goldSeen, 40) << "the key of the " << cell->ConfigData.Letter << " at " << cell->Index
+                            << " shows on its copy (" << goldSeen << " gold pixels)";
+  }
+  EXPECT_GT(keyed, 0) << "level 6 has empty cells with keys";
+  Orv::ViewManager::Instance().CloseView(&pick->gameObject(), false);
+  Step();
+  EXPECT_GE(pool->IdleCount("Effect_ui_key_min"), keyed) << "the copies' keys are back in the pool";
   renderer.reset();
 }
 
