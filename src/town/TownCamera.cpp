@@ -57,16 +57,6 @@ const ITownMapPathPoint* EventPoint(int restId) {
   return TownWayPointManager::Instance().GetPointByDiningroodIdAndPointType(restId, TownWayPointManager::EventPoint);
 }
 
-// Centres the camera on an area's event point. The event's bubble stands just above the point: centred,
-// it is clear of the home screen's icon columns and the top bar. Zoomed out, the camera's range may not
-// reach a point near the map's edge, which would leave the bubble under the icons; the camera then
-// zooms in, at once, as far as it must to centre the point.
-void FocusEventPoint(TownCamera& c, const ITownMapPathPoint& p) {
-  const float scale = c.ScaleToCentre({p.Point.x, p.Point.y});
-  if (scale < c.GetCameraScale()) c._setCameraScale(scale, false, false);
-  TownSlotManager::Instance().FocusToPosition(p.Point, 0.01f, nullptr, {}, engine::tween::Ease::OutCirc);
-}
-
 engine::GameObject* ActiveCharacter(CharacterViewLogic* view, int id) {
   CharacterBase* c = view ? view->GetCharacterById(id) : nullptr;
   return c && c->gameObject().activeInHierarchy() ? &c->gameObject() : nullptr;
@@ -83,7 +73,7 @@ void TownCamera::FocusToCharacter() {
   const int rest = events.userSceneEventVO.CurSceneEventRestID;
   if (rest >= 1 && NpcManager::IsCurrentMapArea(rest))
     if (const ITownMapPathPoint* p = EventPoint(rest)) {
-      FocusEventPoint(c, *p);
+      slots.FocusToPosition(p->Point, 0.01f, nullptr, {}, engine::tween::Ease::OutCirc);
       return;
     }
   const int map = TownMapCtrl::GetCurTownMapID();
@@ -91,7 +81,7 @@ void TownCamera::FocusToCharacter() {
     for (auto it = areas->rbegin(); it != areas->rend(); ++it) {
       if (events.GetSceneEventList(*it).empty()) continue;
       if (const ITownMapPathPoint* p = EventPoint(*it)) {
-        FocusEventPoint(c, *p);
+        slots.FocusToPosition(p->Point, 0.01f, nullptr, {}, engine::tween::Ease::OutCirc);
         return;
       }
       break;  // the last area with events decides
@@ -209,19 +199,6 @@ void TownCamera::_setCameraScale(float scale, bool isInertia, bool isStory) {
   if (PolygonTouchMrg::Exists()) PolygonTouchMrg::Instance().CalculteSlotIsRender();
   Orv::EventManager::Instance().DispatchEvent(UserEventType::SCREEN_SCAL_EVENT,
                                               engine::EventData(static_cast<const engine::Object*>(this)));
-}
-
-float TownCamera::ScaleToCentre(engine::Vector2 point) const {
-  // The view used for the limits at scale s: h = _initCameraSize * s * sizeScale high, h * aspect + 1.4
-  // wide (_updateCameraMoveRect); the centre keeps half of it inside m_mapRect on each side.
-  if (_initCameraSize <= 0 || m_mapRect.width <= 0 || m_mapRect.height <= 0) return _cameraScale;
-  const float aspect = static_cast<float>(engine::Screen::width()) / static_cast<float>(std::max(1, engine::Screen::height()));
-  const float dx = std::min(point.x - m_mapRect.xMin(), m_mapRect.xMax() - point.x);
-  const float dy = std::min(point.y - m_mapRect.yMin(), m_mapRect.yMax() - point.y);
-  const float perScale = _initCameraSize * sizeScale;
-  const float fitsX = (2 * dx - 1.4f) / (perScale * aspect);
-  const float fitsY = 2 * dy / perScale;
-  return std::max(_minCameraScale, std::min({_cameraScale, fitsX, fitsY}));
 }
 
 void TownCamera::SetCameraScale(float scale) { _setCameraScale(1 / scale, false, false); }

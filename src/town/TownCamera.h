@@ -55,9 +55,6 @@ class TownCamera : public engine::Component {
   void ScalCamera(float multi, float time, engine::tween::Ease ease = engine::tween::Ease::OutQuad);
   void SetCameraPos(engine::Vector2 endPos);
   void MoveCamera_always(engine::Vector3 position);
-  // The largest scale, not above the current one nor below the smallest, at which the centre's range
-  // holds `point`: zoomed out, the range shrinks and a point near the map's edge can no longer be centred.
-  float ScaleToCentre(engine::Vector2 point) const;
   // Springs back into the rest range and the zoom limits, as a released drag and pinch do, when a story
   // leaves the camera past them (its shots are not clamped to what the player may reach).
   void SettleIntoRange();

@@ -196,53 +196,6 @@ TEST_F(SlotFocusTest, EnteringTheTownCentresOnWhatMatters) {
   ObjectManager::GetInstance().userDataModel->userDataVo.curTownMapID = 2;
 }
 
-// The event point the town opens on is centred whatever the zoom the player left: zoomed out, the camera's
-// range no longer reaches a point near the map's edge, and the event's bubble above it stood under the
-// home's icon columns; the camera zooms in as far as it must (never out, never past the closest zoom).
-TEST_F(SlotFocusTest, EnteringTheTownCentresTheEventPointAtAnyZoom) {
-  // The pack's town 2: its camera rectangle; area 201's event point is the beach café's, near the map's
-  // top-left corner, area 202's stands in the middle of the map.
-  StoryTable("TownMap", R"({"id":2,"areaID":0,"defalutUnLock":true,"cameraMoveRect":"12.72;-2.46;13.66;16.53","maxCameraScale":0.8},)"
-                        R"({"id":2,"areaID":1,"aiAreaID":201,"defalutUnLock":true},{"id":2,"areaID":2,"aiAreaID":202})");
-  StoryTable("TownMapPoint2", R"({"id":1,"Point":{"x":16.578,"y":8.435,"z":0},"ActionType":[18,201]},)"
-                              R"({"id":2,"Point":{"x":19.55,"y":5.8,"z":0},"ActionType":[18,202]})");
-  Build(2);
-  StoryDataManager::GetInstance().LoadSlotJsonDataByTownID(2);
-  TownWayPointManager::Instance().Init();
-  camera_->SetMoveRect({12.72f, -2.46f, 13.66f, 16.53f}, 0.8f);
-  SceneEventModel& events = *ObjectManager::GetInstance().sceneEventModel;
-  GameViewLogicData::Instance().StageData()->StageType = StageType::None;
-  struct Case {
-    const char* name;
-    int area;
-    engine::Vector2 point;
-    float scale;   // the player's zoom before
-    bool zoomsIn;  // else the zoom stays
-  };
-  const Case cases[] = {
-      {"zoomed out, a point near the corner", 201, {16.578f, 8.435f}, 1.25f, true},
-      {"the opening zoom reaches it", 201, {16.578f, 8.435f}, 1 / 1.2f, false},
-      {"zoomed out, a point in the middle of the map", 202, {19.55f, 5.8f}, 1.25f, false},
-      {"zoomed in already", 201, {16.578f, 8.435f}, 0.7f, false},
-  };
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.name);
-    events.userSceneEventVO.CurSceneEventRestID = c.area;
-    camera_->_setCameraScale(c.scale, false, false);
-    camera_->SetCameraPos({20.5f, 4.5f});
-    TownCamera::FocusToCharacter();
-    Step(6, 0.05f);
-    EXPECT_NEAR(CameraAt().x, c.point.x, 1e-3);
-    EXPECT_NEAR(CameraAt().y, c.point.y, 1e-3);
-    if (c.zoomsIn)
-      EXPECT_LT(camera_->GetCameraScale(), c.scale - 0.05f);
-    else
-      EXPECT_NEAR(camera_->GetCameraScale(), c.scale, 1e-4);
-    EXPECT_GE(camera_->GetCameraScale(), camera_->_minCameraScale);
-  }
-  events.userSceneEventVO.CurSceneEventRestID = 0;
-}
-
 // Town 1 looks at the heroine, else character 8 (each only while shown), else the NPC 2, else slot 1012.
 TEST_F(SlotFocusTest, EnteringTownOneLooksForItsCharacters) {
   Build(2);
