@@ -9,8 +9,13 @@
 #include "core/TimeManager.h"
 #include "core/UserEventType.h"
 #include "engine/base/Time.h"
+#include "engine/input/Input.h"
 #include "engine/render/Camera.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/EventSystem.h"
+#include "engine/ui/GraphicRaycaster.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/RectTransformUtility.h"
 #include "support/SpritePixels.h"
 #include "support/UiCanvas.h"
 #include "engine/tween/Tween.h"
@@ -111,6 +116,73 @@ TEST_F(LoginVideoTest, EndOfClipAndSkipInTheSameFrameCallBackOnce) {
   view->OnClickSkipBtn();
   EXPECT_EQ(ends, 1);
   EXPECT_EQ(Events("g_CG_finish").size(), 1u);
+}
+
+// The film's skip button stands where the home's top bar keeps its settings button. A tap on the skip is
+// the film's alone: the film ends as skipped and the button beneath hears nothing, whether the finger lets
+// go in the frame it pressed or some frames later. Once the film has ended on its own, the same spot is the
+// home's again.
+TEST_F(LoginVideoTest, ATapOnSkipIsTheFilmsAloneAndATapAfterItsEndIsTheHomes) {
+  engine::GameObject* canvasObj = engine::GameObject::FindGlobal("Canvas");
+  ASSERT_NE(canvasObj, nullptr);
+  auto* canvas = canvasObj->GetComponent<engine::Canvas>();
+  ASSERT_NE(canvas, nullptr);
+  canvasObj->AddComponent<engine::GraphicRaycaster>();
+  engine::GameObject::Create("EventSystem").AddComponent<engine::EventSystem>();
+  // The home's button, under every view layer.
+  engine::GameObject& gear = engine::GameObject::Create("SetNode", &canvasObj->transform(), true);
+  gear.transform().SetAsFirstSibling();
+  gear.AddComponent<engine::Image>();
+  int gearClicks = 0;
+  gear.AddComponent<engine::Button>().onClick.AddListener(
+      engine::Action::Forever([&gearClicks] { ++gearClicks; }, "test.gear"));
+
+  struct Case {
+    const char* what;
+    int heldFrames;      // frames between press and release; 0: both in one frame
+    bool filmEndsFirst;  // the film plays to its end before the tap
+    const char* finish;  // the film's end as reported
+    int gearClicks;
+  };
+  const Case cases[] = {
+      {"pressed and let go in one frame", 0, false, "{\"g_CG_Name\":\"VIDEO_Video/video1\",\"g_CG_type\":1}", 0},
+      {"held for a few frames", 6, false, "{\"g_CG_Name\":\"VIDEO_Video/video1\",\"g_CG_type\":1}", 0},
+      {"after the film ended on its own", 0, true, "{\"g_CG_Name\":\"VIDEO_Video/video1\",\"g_CG_type\":0}", 1},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    gearClicks = 0;
+    const int endsBefore = ends;
+    const size_t finishesBefore = Events("g_CG_finish").size();
+    ASSERT_NE(Open("Video/video1"), nullptr);
+    ServiceFrames(3);
+    ASSERT_EQ(view->m_videoState, VideoState::Play);
+    engine::Transform* skip = view->transform().Find("SkipBtn");
+    ASSERT_NE(skip, nullptr);
+    auto& skipRect = dynamic_cast<engine::RectTransform&>(*skip);
+    auto& gearRect = dynamic_cast<engine::RectTransform&>(gear.transform());
+    gearRect.set_sizeDelta(skipRect.sizeDelta());
+    gearRect.set_position(skipRect.position());
+    const engine::Vector2 at =
+        engine::RectTransformUtility::WorldToScreenPoint(canvas->rootCanvas()->worldCamera.Get(), skipRect.position());
+    if (c.filmEndsFirst) {
+      for (int i = 0; i < 60 * 20 && handle.Get(); ++i) ServiceFrames(1);
+      ASSERT_FALSE(handle.Get()) << "the film ended by itself";
+    }
+    engine::Input::QueueMouseButton(0, true, at);
+    if (c.heldFrames > 0) {
+      ServiceFrames(c.heldFrames);
+      ASSERT_EQ(gearClicks, 0);
+    }
+    engine::Input::QueueMouseButton(0, false, at);
+    ServiceFrames(3);
+    EXPECT_EQ(gearClicks, c.gearClicks) << "the button under the skip";
+    EXPECT_FALSE(handle.Get()) << "the film is gone";
+    EXPECT_EQ(ends - endsBefore, 1) << "one end call";
+    const auto finish = Events("g_CG_finish");
+    ASSERT_EQ(finish.size(), finishesBefore + 1);
+    EXPECT_EQ(finish.back(), c.finish);
+  }
 }
 
 TEST_F(LoginVideoTest, SubtitlesTypeAtTheirTimesAndOnlyTheOneWithADelayFades) {
