@@ -1,6 +1,7 @@
 #include "home/MainPopFirstMoment.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "engine/base/Time.h"
 #include "engine/input/Input.h"
@@ -43,6 +44,15 @@ bool MainPopFirstMoment::PopUpUnseen() {
 }
 
 void MainPopFirstMoment::Start(MainPopId popId, std::vector<engine::Handle<Orv::BaseViewLogic>> views) {
+  std::vector<engine::Handle<Orv::BaseViewLogic>> opened = views;
+  Start(std::move(views), [popId, opened] { MainPopManager::Instance().WithdrawUnseenPopUp(popId, opened); });
+  if (MainPopFirstMoment* moment = current.Get(); moment && moment->views == opened) {
+    moment->popId = popId;
+    moment->fadesWithoutOpening = false;
+  }
+}
+
+void MainPopFirstMoment::Start(std::vector<engine::Handle<Orv::BaseViewLogic>> views, std::function<void()> withdraw) {
   engine::Canvas* canvas = Orv::ViewManager::Instance().canvas.Get();
   engine::GameObject* blocker = engine::Layout::Load(Orv::ViewManager::kTouchMaskTemplate);
   if (!canvas || !blocker) return;
@@ -50,8 +60,9 @@ void MainPopFirstMoment::Start(MainPopId popId, std::vector<engine::Handle<Orv::
   engine::GameObject& shield = engine::Instantiate(*blocker, &canvas->transform(), false);
   shield.set_name("PopUpFirstMoment");
   MainPopFirstMoment& moment = shield.AddComponent<MainPopFirstMoment>();
-  moment.popId = popId;
   moment.views = std::move(views);
+  moment.withdraw = std::move(withdraw);
+  moment.fadesWithoutOpening = true;
   moment.openedAt = engine::Time::unscaledTime();
   current = engine::Handle<MainPopFirstMoment>(&moment);
 }
@@ -59,7 +70,8 @@ void MainPopFirstMoment::Start(MainPopId popId, std::vector<engine::Handle<Orv::
 bool MainPopFirstMoment::Seen() const {
   for (const auto& h : views) {
     const Orv::BaseViewLogic* view = h.Get();
-    if (!view || view->IsClosed() || !view->isPlayAnimation) continue;  // gone, or standing as it stays
+    if (!view || view->IsClosed()) continue;                       // gone
+    if (!view->isPlayAnimation && !fadesWithoutOpening) continue;  // standing as it stays
     // A panel still fading in has not been seen yet.
     for (const engine::CanvasGroup* group : view->gameObject().GetComponentsInChildren<engine::CanvasGroup>()) {
       if (!group->enabled() || UnderAnotherGroup(*group, view->gameObject())) continue;
@@ -99,9 +111,8 @@ void MainPopFirstMoment::OnPointerClick(engine::PointerEventData& eventData) {
   const engine::Handle<engine::GameObject> target(Orv::ClickHandlerBeneath(eventData, popUpOrBlocker));
   if (!target.Get()) return;  // nothing of the home there: the tap is dropped, the pop-up comes on
   End();
-  MainPopManager& queue = MainPopManager::Instance();
-  queue.WithdrawUnseenPopUp(popId, views);
+  if (withdraw) std::exchange(withdraw, nullptr)();
   if (engine::GameObject* button = target.Get())
     engine::ExecuteEvents::Execute(button, eventData, engine::ExecuteEvents::pointerClickHandler);
-  queue.ServeWhatThePlayerOpened();
+  MainPopManager::Instance().ServeWhatThePlayerOpened();
 }

@@ -5,7 +5,10 @@
 // tapping what is seen, the home: the home keeps its buttons up meanwhile (MainUIViewLogic waits with
 // the pop-up's hide), a tap that would reach one of them withdraws the pop-up (it stays due and comes
 // when the window the tap opens has closed) and goes on to the button; a tap on nothing that answers it
-// is dropped. The pop-up itself never takes a tap of that moment.
+// is dropped. The pop-up itself never takes a tap of that moment. A window that another feature opens by
+// itself over the home (a chest that comes at the end of a run, a screen that comes back after its
+// chest) has the same moment; its opener says how it is withdrawn and how it comes again.
+#include <functional>
 #include <vector>
 
 #include "engine/scene/Component.h"
@@ -22,14 +25,20 @@ class MainPopFirstMoment : public engine::Component, public engine::IPointerDown
   static constexpr float kUnseenSeconds = 0.3f;  // the least the player takes to see a window come
   static constexpr float kSeenOpacity = 0.9f;    // a panel fading in at this opacity has been seen
 
-  MainPopId popId = MainPopId::None;
+  MainPopId popId = MainPopId::None;  // None for a window opened by another feature
   std::vector<engine::Handle<Orv::BaseViewLogic>> views;  // what the pop-up opened
+  std::function<void()> withdraw;  // closes it unseen, keeping it to come again
+  // Whether its fades tell its coming also when its views play no opening of their own (a chest comes in
+  // as its box opens and its Claim fades in).
+  bool fadesWithoutOpening = false;
   float openedAt = 0;
 
   // Whether a pop-up of the queue is in its first moment now.
   static bool PopUpUnseen();
   // Lays the blocker over everything for the pop-up the queue has just opened.
   static void Start(MainPopId popId, std::vector<engine::Handle<Orv::BaseViewLogic>> views);
+  // The same for a window a feature has just opened by itself, not at the player's press.
+  static void Start(std::vector<engine::Handle<Orv::BaseViewLogic>> views, std::function<void()> withdraw);
   void Update() override;
   void OnPointerDown(engine::PointerEventData& eventData) override;
   void OnPointerClick(engine::PointerEventData& eventData) override;

@@ -7,10 +7,12 @@
 #include "core/EventManager.h"
 #include "core/GameConst.h"
 #include "core/ObjectManager.h"
+#include "core/TimeManager.h"
 #include "core/UserEventType.h"
 #include "engine/base/Log.h"
 #include "engine/text/NumberFormat.h"
 #include "home/HomeViewParts.h"
+#include "home/MainPopFirstMoment.h"
 #include "home/MainPopManager.h"
 #include "home/MainUIViewLogic.h"
 #include "home/RewardMotion.h"
@@ -37,6 +39,7 @@ engine::Handle<engine::GameObject> TaskView_openbox_nodeLogic::playGameIcon;
 
 namespace {
 constexpr int kDiamond = 1004;
+constexpr float kComeAgainPoll = 0.2f;  // how often a withdrawn chest looks whether the home is free
 
 const ItemRewardVO* AsReward(const std::shared_ptr<ItemVO>& item) { return dynamic_cast<const ItemRewardVO*>(item.get()); }
 ItemRewardType KindOf(const std::shared_ptr<ItemVO>& item) {
@@ -403,6 +406,52 @@ void TaskView_openbox_nodeLogic::OnExit() {
     if (done) done();
   }
   Orv::BaseViewLogic::OnExit();
+}
+
+engine::GameObject* TaskView_openbox_nodeLogic::OpenByItself(std::shared_ptr<TaskView_openbox_nodeData> data,
+                                                            Orv::ViewManager::ViewLayer layer) {
+  engine::GameObject* go = Orv::ViewManager::Instance().ShowView<TaskView_openbox_nodeLogic>(std::move(data), layer, false);
+  auto* chest = go ? go->GetComponent<TaskView_openbox_nodeLogic>() : nullptr;
+  if (!chest) return go;
+  const engine::Handle<TaskView_openbox_nodeLogic> handle(chest);
+  MainPopFirstMoment::Start({engine::Handle<Orv::BaseViewLogic>(chest)}, [handle, layer] {
+    if (TaskView_openbox_nodeLogic* c = handle.Get()) c->WithdrawUnseen(layer);
+  });
+  return go;
+}
+
+void TaskView_openbox_nodeLogic::WithdrawUnseen(Orv::ViewManager::ViewLayer layer) {
+  if (IsClosed() || !Data) return;
+  auto again = std::make_shared<TaskView_openbox_nodeData>(*Data);
+  again->isAddElement = false;  // paid as it opened
+  endCalled_ = true;            // the opener hears of the end from the chest's next showing
+  // Nor is the home queue asked on: the chest is still to come.
+  Data->JudgeCloseShowViewCount = false;
+  CloseView();
+  Orv::ViewManager& views = Orv::ViewManager::Instance();
+  views.SetTouchMaskVisible(false);  // its opener's run held it for the chest
+  ComeAgain(std::move(again), layer, views.GetViewLogicList(), false);
+}
+
+void TaskView_openbox_nodeLogic::ComeAgain(std::shared_ptr<TaskView_openbox_nodeData> data, Orv::ViewManager::ViewLayer layer,
+                                           std::vector<engine::Handle<Orv::BaseViewLogic>> under, bool leftHome) {
+  Orv::TimeManager::Instance().Schedule(nullptr, Orv::ScheduleAction::Forever([data, layer, under, leftHome](float) {
+    const MainPopManager& queue = MainPopManager::Instance();
+    const Orv::ViewManager& views = Orv::ViewManager::Instance();
+    const bool home = queue.GetCurrentSceneType() == CurrentSceneType::MAIN;
+    // Back where it was withdrawn with nothing more over it: the window the tap opened has closed (its
+    // opener's own screen may have closed meanwhile). After a level (the tap was Play) the home is built
+    // anew: back on it with no window open. And no wait or flight holding the blocker, no pop-up coming in.
+    const std::vector<engine::Handle<Orv::BaseViewLogic>> open = views.GetViewLogicList();
+    const bool nothingNew = std::all_of(open.begin(), open.end(), [&under](const engine::Handle<Orv::BaseViewLogic>& h) {
+      return !h.Get() || h->IsClosed() || std::find(under.begin(), under.end(), h) != under.end();
+    });
+    const bool clear = leftHome ? views.GetOpenViewIdx() == 0 : nothingNew;
+    if (home && clear && queue.CanPop && !views.GetTouchMaskVisible() && !MainPopFirstMoment::PopUpUnseen())
+      OpenByItself(data, layer);
+    else
+      ComeAgain(data, layer, under, leftHome || !home);
+  }, "TaskView_openbox_node.ComeAgain"), kComeAgainPoll, 1, -1);
 }
 
 void TaskView_openbox_nodeLogic::CloseCountCallBack() {

@@ -22,6 +22,7 @@
 #include "home/TaskView_openbox_nodeData.h"
 #include "ui/BaseViewLogic.h"
 #include "ui/IBaseViewCounter.h"
+#include "ui/ViewManager.h"
 
 class TaskView_openbox_nodeLogic : public Orv::BaseViewLogic, public Orv::IBaseViewCounter {
   YELVO_PREFAB_PATH("Prefab/Common/TaskView_openbox_node")
@@ -60,6 +61,13 @@ class TaskView_openbox_nodeLogic : public Orv::BaseViewLogic, public Orv::IBaseV
   static EItemChgReason reasonTagStatic;
   static engine::Handle<engine::GameObject> goldIcon, moneyIcon, boomingGameIcon, playGameIcon;
   static void ResetStatics();
+  // Opens a chest that a feature opens by itself (at the end of a run of its own, not at the player's
+  // press): it may come up under a finger meant for the home, so in its first moment a tap on a home
+  // button withdraws it and goes to the button (MainPopFirstMoment). It has paid as it opened; withdrawn,
+  // it comes again, paying nothing more, once the window the tap opened has closed and the player is on
+  // the home (not on the way to a level or in it), and its opener hears of its end from that showing.
+  static engine::GameObject* OpenByItself(std::shared_ptr<TaskView_openbox_nodeData> data,
+                                          Orv::ViewManager::ViewLayer layer);
 
   void OnEnter() override;
   void OnExit() override;
@@ -96,6 +104,11 @@ class TaskView_openbox_nodeLogic : public Orv::BaseViewLogic, public Orv::IBaseV
   void GridDisable();
   void MoveToTarget();
   engine::Routine StarAnim();
+  void WithdrawUnseen(Orv::ViewManager::ViewLayer layer);
+  // `under`: the views open when it was withdrawn (its opener's screen among them); `leftHome`: the
+  // player has left the home since (for a level).
+  static void ComeAgain(std::shared_ptr<TaskView_openbox_nodeData> data, Orv::ViewManager::ViewLayer layer,
+                        std::vector<engine::Handle<Orv::BaseViewLogic>> under, bool leftHome);
   bool endCalled_ = false;
 
  public:

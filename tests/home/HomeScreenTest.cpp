@@ -7,6 +7,7 @@
 #include "boot/VersionUpdateViewLogic.h"
 #include "core/UserEventType.h"
 #include "home/HomeTest.h"
+#include "support/EngineTest.h"
 #include "engine/app/Shell.h"
 #include "home/FiveStarViewLogic.h"
 #include "platform/NativeManager.h"
@@ -778,6 +779,88 @@ TEST_F(HomeScreenTest, AButtonTappedAsTheQueuesPopUpOpensUnseenOpensItsWindowAnd
     EXPECT_NE(Find<SignInViewLogic>(), nullptr) << "the pop-up comes once the window has closed";
     EXPECT_EQ(Models().signInModel->GetLastSignMap(), lastSignIn);
     for (const auto& h : Orv::ViewManager::Instance().GetViewLogicList())
+      if (h.Get() && h.Get() != home && h.Get() != top) h->CloseView();
+    Step(5, 0.1f);
+  }
+}
+
+// A chest that a feature opens by itself over the home (the end of a run of its own: the garden's goal,
+// the ice cream's box), its Claim lying where the player's finger comes down on a home button, tapped in
+// the frames it comes in unseen (its Claim still fading in, even once the chest takes claims): the tap is
+// the button's: Play starts the level, the task button opens its panel, and the chest is neither claimed
+// nor paid again. It comes again once the player is back on the home with nothing open (after the level,
+// after the panel), paying nothing twice, and ends for its opener only when it is claimed.
+TEST_F(HomeScreenTest, AChestOpenedByItselfGivesATapOnAHomeButtonToTheButtonAndComesAgain) {
+  struct Case {
+    const char* name;
+    bool play;     // the tap on Play, else on the task button
+    int framesIn;  // frames of 0.02 s from the chest's opening to the press
+  };
+  const Case cases[] = {
+      {"Play, in the frame it opens", true, 0},
+      {"Play, a fifth of a second in", true, 10},
+      {"the task button, a tenth of a second in", false, 5},
+      {"the task button, its Claim taking claims but still fading in", false, 62},
+  };
+  {
+    ExpectErrors quiet;
+    StaticDataManager::GetInstance().LoadAllStaticData();  // the coins' row, for the chest's payment
+  }
+  ItemDataModel& items = *Models().itemDataModel;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Queue().ExitUpdatePopList();
+    EnterTown();
+    Step(20, 0.05f);
+    Queue().SetCurrentSceneType(CurrentSceneType::MAIN);
+    std::string open;
+    for (const auto& h : Orv::ViewManager::Instance().GetViewLogicList())
+      if (h.Get()) open += h->gameObject().name() + " ";
+    ASSERT_EQ(Orv::ViewManager::Instance().GetOpenViewIdx(), 0) << open;
+    engine::Button* play = home->PlayGameBtn.Get();
+    ASSERT_TRUE(play && home->TaskBtn.Get());
+    play->set_interactable(true);
+    play->set_enabled(true);
+    engine::GameObject& button = c.play ? play->gameObject() : home->TaskBtn->gameObject();
+    ASSERT_TRUE(button.activeInHierarchy());
+    const int coins = items.GetItemNum(1001);
+    int ended = 0;
+    auto data = std::make_shared<TaskView_openbox_nodeData>();
+    data->boxType = 1;
+    data->RewardList = TaskView_openbox_nodeData::Plain({ItemVO(1001, 120)});
+    data->EndCallback = engine::Action::Forever([&ended] { ++ended; }, "test.ChestEnded");
+    ASSERT_NE(TaskView_openbox_nodeLogic::OpenByItself(data, Orv::ViewManager::ViewLayer::NORMAL), nullptr);
+    TaskView_openbox_nodeLogic* chest = Find<TaskView_openbox_nodeLogic>();
+    ASSERT_NE(chest, nullptr);
+    ASSERT_TRUE(chest->ButtonCanvasGroup.Get());
+    chest->ButtonCanvasGroup->transform().set_position(button.transform().position());
+    EXPECT_EQ(items.GetItemNum(1001), coins + 120) << "the chest pays as it opens";
+    Step(c.framesIn, 0.02f);
+    ASSERT_TRUE(button.activeInHierarchy()) << "the home keeps its buttons while the chest comes in";
+    ClickByMouse(button);
+    Step(30, 0.1f);
+    EXPECT_EQ(Find<TaskView_openbox_nodeLogic>(), nullptr) << "the chest stayed over the tapped button";
+    EXPECT_EQ(ended, 0) << "the unseen chest took the tap";
+    EXPECT_EQ(items.GetItemNum(1001), coins + 120);
+    if (c.play) {
+      EXPECT_FALSE(play->interactable()) << "the press was Play's";
+      EXPECT_NE(Queue().GetCurrentSceneType(), CurrentSceneType::MAIN) << "on the way to the level";
+      Queue().SetCurrentSceneType(CurrentSceneType::MAIN);  // back home after the level
+    } else {
+      TaskViewLogic* panel = Find<TaskViewLogic>();
+      ASSERT_NE(panel, nullptr) << "the tap opened the button's window";
+      panel->CloseView();
+    }
+    Step(30, 0.1f);
+    chest = Find<TaskView_openbox_nodeLogic>();
+    ASSERT_NE(chest, nullptr) << "the chest comes again once the player is back on the home";
+    for (int i = 0; i < 100 && !chest->isEnableClick; ++i) Step(1, 0.05f);
+    chest->ClickClose();
+    Step(40, 0.1f);
+    EXPECT_EQ(ended, 1) << "the chest ends for its opener once, when claimed";
+    EXPECT_EQ(items.GetItemNum(1001), coins + 120) << "nothing paid twice";
+    Orv::ViewManager& vm = Orv::ViewManager::Instance();
+    for (const auto& h : vm.GetViewLogicList())
       if (h.Get() && h.Get() != home && h.Get() != top) h->CloseView();
     Step(5, 0.1f);
   }

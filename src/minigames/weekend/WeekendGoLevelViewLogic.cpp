@@ -17,6 +17,7 @@
 #include "engine/scene/GameObject.h"
 #include "home/CosplayRewardViewData.h"
 #include "home/CosplayRewardViewLogic.h"
+#include "home/MainPopFirstMoment.h"
 #include "home/MainPopManager.h"
 #include "home/MainUIViewLogic.h"
 #include "home/TaskView_openbox_nodeLogic.h"
@@ -54,7 +55,7 @@ void WeekendGoLevelViewLogic::PushTopRequests(engine::GameObject& view) {
 }
 
 void WeekendGoLevelViewLogic::OpenRewardChest(const std::vector<ItemVO>& rewards, engine::Vector3 from,
-                                              std::function<void()> afterReopen) {
+                                              std::function<void()> afterReopen, bool byItself) {
   auto box = std::make_shared<TaskView_openbox_nodeData>();
   box->boxType = 1;
   box->RewardList = TaskView_openbox_nodeData::Plain(rewards);
@@ -62,7 +63,10 @@ void WeekendGoLevelViewLogic::OpenRewardChest(const std::vector<ItemVO>& rewards
   box->JudgeCloseShowViewCount = false;
   box->starItem = from;
   box->EndCallback = engine::Action::Forever([afterReopen] { ReopenAfter(1.2f, afterReopen); }, "WeekendGoLevelViewLogic.ChestEnd");
-  Orv::ViewManager::Instance().ShowView<TaskView_openbox_nodeLogic>(box, Orv::ViewManager::ViewLayer::NORMAL, false);
+  if (byItself)
+    TaskView_openbox_nodeLogic::OpenByItself(box, Orv::ViewManager::ViewLayer::NORMAL);
+  else
+    Orv::ViewManager::Instance().ShowView<TaskView_openbox_nodeLogic>(box, Orv::ViewManager::ViewLayer::NORMAL, false);
 }
 
 void WeekendGoLevelViewLogic::ReopenAfter(float seconds, std::function<void()> afterReopen) {
@@ -88,9 +92,26 @@ void WeekendGoLevelViewLogic::ReopenAfter(float seconds, std::function<void()> a
     views.SetTouchMaskVisible(false);
     auto again = std::make_shared<WeekendGoLevelViewLogicData>();
     again->ShowNextReward = true;
-    Orv::ViewManager::Instance().ShowView<WeekendGoLevelViewLogic>(again, Orv::ViewManager::ViewLayer::NORMAL, true);
+    engine::GameObject* go = Orv::ViewManager::Instance().ShowView<WeekendGoLevelViewLogic>(again, Orv::ViewManager::ViewLayer::NORMAL, true);
     if (afterReopen) afterReopen();
+    // It comes back by itself over the home, where the player may be at a button as it comes: in its
+    // first moment a tap on one withdraws it (the next goal's claim not begun) and it comes back later.
+    if (auto* view = go ? go->GetComponent<WeekendGoLevelViewLogic>() : nullptr) {
+      const engine::Handle<WeekendGoLevelViewLogic> handle(view);
+      MainPopFirstMoment::Start({engine::Handle<Orv::BaseViewLogic>(view)}, [handle] {
+        if (WeekendGoLevelViewLogic* v = handle.Get()) v->WithdrawUnseen();
+      });
+    }
   }, "WeekendGoLevelViewLogic.Reopen"), seconds, 1, -1);
+}
+
+void WeekendGoLevelViewLogic::WithdrawUnseen() {
+  if (IsClosed()) return;
+  withdrawn_ = true;  // the home queue is not asked on: the view is still to come
+  closing_ = true;
+  CloseView();
+  Orv::ViewManager::Instance().SetTouchMaskVisible(false);  // a claim it began held the blocker
+  ReopenAfter(kReopenPoll, {});
 }
 
 void WeekendGoLevelViewLogic::HoldTheFlightsBlocker(bool hold) {
@@ -332,7 +353,7 @@ void WeekendGoLevelViewLogic::OpenChest() {
   // must not find the goal unpaid again.
   WeekendViewModel().RecordClaimRewardIndex(CurSection, CanClaimIndex);
   ReleaseTheBlocker(false);
-  OpenRewardChest(PaidRewards(sectionDataConfigList[CanClaimIndex]), from, {});
+  OpenRewardChest(PaidRewards(sectionDataConfigList[CanClaimIndex]), from, {}, true);
   closing_ = true;
   Orv::ViewManager::Instance().CloseView(&gameObject(), false);
 }
@@ -435,7 +456,7 @@ void WeekendGoLevelViewLogic::ExitAnimation(engine::Action onComplete) {
 }
 
 void WeekendGoLevelViewLogic::CloseCountCallBack() {
-  if (!isGoLevel) Orv::EventManager::Instance().DispatchEvent(UserEventType::MAIN_POP_CLOSE_SHOW);
+  if (!isGoLevel && !withdrawn_) Orv::EventManager::Instance().DispatchEvent(UserEventType::MAIN_POP_CLOSE_SHOW);
 }
 
 void WeekendGoLevelViewLogic::ReleaseTheBlocker(bool hide) {

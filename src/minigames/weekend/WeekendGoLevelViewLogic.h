@@ -70,8 +70,10 @@ class WeekendGoLevelViewLogic : public Orv::BaseViewLogic, public Orv::IBaseView
   static void PushTopRequests(engine::GameObject& view);
   // Opens the reward chest that pays `rewards` (its box starting at `from`); 1.2 s after the chest ends,
   // once its rewards have landed, the touch blocker goes and this view opens with ShowNextReward, then
-  // `afterReopen` runs.
-  static void OpenRewardChest(const std::vector<ItemVO>& rewards, engine::Vector3 from, std::function<void()> afterReopen);
+  // `afterReopen` runs. `byItself`: the chest comes at the end of the view's own run, not at the player's
+  // press (TaskView_openbox_nodeLogic::OpenByItself).
+  static void OpenRewardChest(const std::vector<ItemVO>& rewards, engine::Vector3 from, std::function<void()> afterReopen,
+                              bool byItself = false);
   // The reopening `seconds` from now, or a poll later while the rewards still land (home pop-ups held)
   // or a counted view is open.
   static void ReopenAfter(float seconds, std::function<void()> afterReopen);
@@ -80,6 +82,9 @@ class WeekendGoLevelViewLogic : public Orv::BaseViewLogic, public Orv::IBaseView
   // being hidden, until the view is back; letting go after the last landing hides it.
   static void HoldTheFlightsBlocker(bool hold);
   static inline bool holdingTheFlightsBlocker_ = false;
+  // The reopened view withdrawn in its first moment for a tap on a home button: it comes back later.
+  void WithdrawUnseen();
+  bool withdrawn_ = false;
 
   void OnEnter() override;
   void OnExit() override;

@@ -320,7 +320,7 @@ bool DiningCarViewLogic::OpenFirstClaimableBox() {
   if (mLeaving) return false;  // a box the screen did not open in time stays claimable for the next visit
   for (int32_t k = 1; k <= 3; ++k)
     if (_CheckBoxState(k) == kBoxClaimable) {
-      _OpenReward(k);
+      _OpenReward(k, true);
       return true;
     }
   return false;
@@ -348,7 +348,7 @@ void DiningCarViewLogic::PreviewBox(int32_t box, float autoClose) {
       Orv::ViewManager::Instance().ShowView<CosplayRewardViewLogic>(data, Orv::ViewManager::ViewLayer::POP, true));
 }
 
-void DiningCarViewLogic::_OpenReward(int32_t box) {
+void DiningCarViewLogic::_OpenReward(int32_t box, bool byItself) {
   if (!mModel || box < 1 || box > 3) return;
   const int32_t style = box == 1 ? 5 : box == 2 ? 4 : 3;
   const engine::Handle<engine::GameObject>* nodes[] = {&BoxNode1, &BoxNode2, &BoxNode3};
@@ -380,7 +380,12 @@ void DiningCarViewLogic::_OpenReward(int32_t box) {
     else
       UpdateBoxUI();  // without the clip its event never comes
   });
-  Orv::ViewManager::Instance().ShowView<TaskView_openbox_nodeLogic>(chest, Orv::ViewManager::ViewLayer::NORMAL, true);
+  // Opened by the screen's own run (its customers in, a make served) the chest may come up under a finger
+  // meant for a button: it has the first moment of a window that comes by itself.
+  if (byItself)
+    TaskView_openbox_nodeLogic::OpenByItself(chest, Orv::ViewManager::ViewLayer::NORMAL);
+  else
+    Orv::ViewManager::Instance().ShowView<TaskView_openbox_nodeLogic>(chest, Orv::ViewManager::ViewLayer::NORMAL, true);
   DiningCarModel::EventDotDiningCarMethon(4, box + 1);
 }
 

@@ -17,6 +17,11 @@
 #include "boot/UILOGO2Logic.h"
 #include "core/UserEventType.h"
 #include "engine/input/Input.h"
+#include "home/MainUIViewLogic.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/RectTransformUtility.h"
+#include "engine/ui/GraphicRaycaster.h"
+#include "engine/ui/EventSystem.h"
 #include "engine/render/SpriteCatalog.h"
 #include "engine/render/Texture2D.h"
 #include "home/CommonRewardViewLogic.h"
@@ -518,6 +523,76 @@ TEST_F(WeekendViewsTest, TheViewComesBackOnlyAfterTheChestsRewardWindow) {
   EXPECT_EQ(Shown<CommonRewardViewLogic>(), nullptr);
   ASSERT_NE(Shown<WeekendGoLevelViewLogic>(), nullptr) << "back once the rewards have landed";
   EXPECT_EQ(Count(1001), coins + 10);
+}
+
+// The garden comes back by itself after its chest, over the home, where the player may already be at a
+// button (the level button, the task button) as it comes: a tap on one in the frames the garden still
+// comes in unseen is the button's. Play starts the level and the garden stays shut; the task button opens
+// its panel and the garden comes back only once the panel has closed, its next goal claimed then, each
+// goal paid once.
+TEST_F(WeekendViewsTest, TheGardenComingBackGivesATapOnAHomeButtonToTheButton) {
+  struct Case {
+    const char* name;
+    bool play;     // the tap on Play, else on the task button
+    int framesIn;  // frames from the garden's coming back to the press
+  };
+  const Case cases[] = {{"Play, in the frame it comes", true, 0},
+                        {"the task button, a tenth of a second in", false, 6}};
+  Orv::ViewManager& vm = Orv::ViewManager::Instance();
+  if (!canvas->gameObject().GetComponent<engine::GraphicRaycaster>()) canvas->gameObject().AddComponent<engine::GraphicRaycaster>();
+  if (!engine::EventSystem::current()) engine::GameObject::Create("EventSystem").AddComponent<engine::EventSystem>();
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    vm.CloseAllView();
+    Frames(2);
+    MainPopManager::Instance().SetCurrentSceneType(CurrentSceneType::MAIN);
+    auto* home = vm.ShowView<MainUIViewLogic>(nullptr, Orv::ViewManager::ViewLayer::NORMAL, false)->GetComponent<MainUIViewLogic>();
+    ASSERT_NE(home, nullptr);
+    Frames(30);
+    Record().FristSectionPassStage = 5;  // two goals reached
+    Record().FristSectionClaimList.clear();
+    const int coins = Count(1001), gems = Count(1004);
+    ASSERT_NO_FATAL_FAILURE(OpenAndClaimTheDueChest());
+    for (int i = 0; i < 60 * 12 && !Shown<WeekendGoLevelViewLogic>(); ++i) Frames(1);
+    ASSERT_NE(Shown<WeekendGoLevelViewLogic>(), nullptr) << "the garden comes back after its chest";
+    Frames(c.framesIn);
+    engine::Button* button = c.play ? home->PlayGameBtn.Get() : home->TaskBtn.Get();
+    ASSERT_TRUE(button && button->gameObject().activeInHierarchy()) << "the home keeps its buttons as the garden comes";
+    engine::Canvas* root = button->GetComponentInParent<engine::Canvas>();
+    const engine::Vector2 at = engine::RectTransformUtility::WorldToScreenPoint(
+        root ? root->rootCanvas()->worldCamera.Get() : nullptr, button->transform().position());
+    engine::Input::QueueMouseButton(0, true, at);
+    Frames(1);
+    engine::Input::QueueMouseButton(0, false, at);
+    Frames(1);
+    Seconds(5);
+    EXPECT_EQ(Count(1001), coins + 10) << "the first goal paid once";
+    if (c.play) {
+      EXPECT_NE(MainPopManager::Instance().GetCurrentSceneType(), CurrentSceneType::MAIN) << "the press was Play's";
+      EXPECT_EQ(Shown<WeekendGoLevelViewLogic>(), nullptr) << "the garden over the way to the level";
+      EXPECT_EQ(Shown<TaskView_openbox_nodeLogic>(), nullptr);
+      EXPECT_EQ(Record().FristSectionClaimList, (std::vector<int32_t>{0})) << "the next goal waits for the garden";
+      EXPECT_EQ(Count(1004), gems);
+      continue;
+    }
+    TaskViewLogic* panel = Shown<TaskViewLogic>();
+    ASSERT_NE(panel, nullptr) << "the tap opened the button's window";
+    EXPECT_EQ(Shown<WeekendGoLevelViewLogic>(), nullptr) << "the garden over or under the panel";
+    EXPECT_EQ(Shown<TaskView_openbox_nodeLogic>(), nullptr) << "a chest behind the panel";
+    EXPECT_EQ(Count(1004), gems) << "paid behind the panel";
+    panel->CloseView();
+    TaskView_openbox_nodeLogic* chest = nullptr;
+    for (int i = 0; i < 60 * 10 && !(chest && chest->isEnableClick); ++i) {
+      Frames(1);
+      chest = Shown<TaskView_openbox_nodeLogic>();
+    }
+    ASSERT_NE(chest, nullptr) << "the garden came back and claims its next goal";
+    chest->ClickClose();
+    Seconds(5);
+    EXPECT_EQ(Count(1004), gems + 1) << "the second goal paid once";
+    EXPECT_EQ(Count(1001), coins + 10);
+    EXPECT_EQ(Record().FristSectionClaimList, (std::vector<int32_t>{0, 1}));
+  }
 }
 
 // What the garden's chests pay is on show before the player's counters take it: the top bar counts an

@@ -17,9 +17,15 @@
 #include "core/UserEventType.h"
 #include "engine/base/Random.h"
 #include "engine/scene/Layout.h"
+#include "engine/ui/RectTransformUtility.h"
+#include "engine/ui/GraphicRaycaster.h"
+#include "engine/ui/EventSystem.h"
+#include "engine/ui/Canvas.h"
+#include "engine/input/Input.h"
 #include "engine/store/PlayerPrefs.h"
 #include "home/CommonRewardViewLogic.h"
 #include "home/CosplayRewardViewLogic.h"
+#include "home/MainPopManager.h"
 #include "home/RewardType.h"
 #include "home/TaskView_openbox_nodeLogic.h"
 #include "home/TopViewSubCell.h"
@@ -304,6 +310,60 @@ TEST_F(DiningCarViewTest, BoxesSitAtTheirThresholdsAndOnlyTheFirstClaimableOpens
   v->OnClickBox(3);
   EXPECT_TRUE(Orv::CallTrace::CallsStartingWith("TaskView_openbox_nodeLogic.OnEnter").empty()) << "locked: a preview only";
   EXPECT_EQ(Model().GetBoxState().size(), 2u);
+}
+
+// The box the screen opens by itself as its customers come in comes up under a finger already on its way
+// to a button of the screen (Make, lying under the chest's Claim): the tap in the chest's unseen moment is
+// Make's, not the chest's (with no letters Make asks for more). The chest has paid as it opened; it comes
+// again over the screen once that question has gone, pays nothing twice, and ends for the screen when
+// claimed.
+TEST_F(DiningCarViewTest, ATapOnMakeAsTheBoxOpensByItselfIsMakesAndTheChestComesAfter) {
+  engine::Canvas* canvas = Orv::ViewManager::Instance().canvas.Get();
+  ASSERT_NE(canvas, nullptr);
+  if (!canvas->gameObject().GetComponent<engine::GraphicRaycaster>()) canvas->gameObject().AddComponent<engine::GraphicRaycaster>();
+  if (!engine::EventSystem::current()) engine::GameObject::Create("EventSystem").AddComponent<engine::EventSystem>();
+  MainPopManager::Instance().SetCurrentSceneType(CurrentSceneType::MAIN);  // the screen is the town's
+  Model().SetDiningCarProgressNum(49);
+  Seat(1, {{0, 1, 0}});
+  Seat(2, {{0, 1, 0}});
+  Seat(3, {{0, 1, 0}});
+  const int before = Coins();
+  DiningCarViewLogic* v = OpenScreen(2, DiningCarViewShowType::NONE, false);
+  ASSERT_NE(v, nullptr);
+  TaskView_openbox_nodeLogic* chest = nullptr;
+  for (int i = 0; i < 100 && !chest; ++i) {
+    Step(1, 0.02f);
+    chest = Find<TaskView_openbox_nodeLogic>();
+  }
+  ASSERT_NE(chest, nullptr) << "box 1 opened by itself";
+  EXPECT_EQ(Coins(), before + 20) << "paid as it opened";
+  ASSERT_TRUE(v->UiBtn.Get() && chest->ButtonCanvasGroup.Get());
+  chest->ButtonCanvasGroup->transform().set_position(v->UiBtn->transform().position());
+  Step(5, 0.02f);
+  engine::Canvas* root = v->UiBtn->GetComponentInParent<engine::Canvas>();
+  const engine::Vector2 at = engine::RectTransformUtility::WorldToScreenPoint(
+      root ? root->rootCanvas()->worldCamera.Get() : nullptr, v->UiBtn->transform().position());
+  for (const bool down : {true, false}) {
+    engine::Input::QueueMouseButton(0, down, at);
+    Step(1, 0.02f);
+  }
+  Step(20, 0.05f);
+  StarLackAlertViewLogic* ask = Find<StarLackAlertViewLogic>();
+  ASSERT_NE(ask, nullptr) << "the tap was Make's";
+  EXPECT_EQ(Find<TaskView_openbox_nodeLogic>(), nullptr) << "the chest stayed over the question";
+  ask->CloseView();
+  chest = nullptr;
+  for (int i = 0; i < 100 && !(chest && chest->isEnableClick); ++i) {
+    Step(1, 0.05f);
+    chest = Find<TaskView_openbox_nodeLogic>();
+  }
+  ASSERT_NE(chest, nullptr) << "the chest comes again over the screen";
+  EXPECT_NE(Find<DiningCarViewLogic>(), nullptr);
+  chest->ClickClose();
+  Step(60, 0.05f);
+  EXPECT_EQ(Coins(), before + 20) << "nothing paid twice";
+  EXPECT_EQ(Orv::CallTrace::CallsStartingWith("TaskView_openbox_nodeLogic.OnEnter(5,33,1001x20").size(), 2u);
+  EXPECT_EQ(v->_CheckBoxState(1), DiningCarViewLogic::kBoxOpened);
 }
 
 TEST_F(DiningCarViewTest, MakeFliesEachElementInTurnServesTheCustomerAndOpensTheBoxItReached) {
