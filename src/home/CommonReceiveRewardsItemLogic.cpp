@@ -22,6 +22,29 @@ engine::Sprite CommonReceiveRewardsItemLogic::SetIcon(engine::Image* image, cons
 }
 
 void CommonReceiveRewardsItemLogic::UpdateView(const ItemVO& item, const ItemRewardVO* reward) {
+  Fill(item, reward);
+  KeepCountUnderIcon();
+}
+
+void CommonReceiveRewardsItemLogic::KeepCountUnderIcon() {
+  // A picture at its native size (the coin pile, the gem heap) may reach lower than the layout's picture
+  // box; the count then steps down, so that its line starts where the picture ends.
+  engine::Image* icon = imgIcon.Get();
+  engine::Text* count = textNum.Get();
+  if (!icon || !count || !icon->gameObject().activeSelf() || !count->gameObject().activeSelf()) return;
+  const engine::RectTransform* pic = icon->rectTransform();
+  engine::RectTransform* line = count->rectTransform();
+  if (!pic || !line || pic->parent() != line->parent()) return;
+  // Both edges in the space of the cell they share.
+  const float foot = pic->localPosition().y + pic->rect().yMin() * pic->localScale().y;
+  const float top = line->localPosition().y + line->rect().yMax() * line->localScale().y;
+  if (top <= foot) return;
+  engine::Vector2 at = line->anchoredPosition();
+  at.y -= top - foot;
+  line->set_anchoredPosition(at);
+}
+
+void CommonReceiveRewardsItemLogic::Fill(const ItemVO& item, const ItemRewardVO* reward) {
   HomeViewParts::Show(imgIcon, true);
   HomeViewParts::Show(textNum, true);
   HomeViewParts::Show(skinNode.Get(), false);

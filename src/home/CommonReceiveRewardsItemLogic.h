@@ -24,6 +24,8 @@ class CommonReceiveRewardsItemLogic : public Orv::BaseViewLogic {
 
  private:
   engine::Sprite SetIcon(engine::Image* image, const std::string& name);
+  void Fill(const ItemVO& item, const ItemRewardVO* reward);
+  void KeepCountUnderIcon();
 
  public:
   YELVO_FIELDS(CommonReceiveRewardsItemLogic, Orv::BaseViewLogic, imgIcon, textNum, skinNode, skinItemBg, skinItemIcon,

@@ -528,6 +528,48 @@ TEST_F(CommonReceiveRewardsViewTest, TheClaimAndTheRewardsStandOnThePopUpsBoard)
   }
 }
 
+// A lone reward's count is written wholly under its picture, whatever the picture's native size: the line
+// of the count starts where the picture ends (the coin pile and the gem heap reach lower than the cell's
+// picture box and sat on the top of the count's line).
+TEST_F(CommonReceiveRewardsViewTest, ALoneRewardsCountStandsWhollyUnderItsPicture) {
+  struct Case {
+    const char* name;
+    std::vector<ItemVO> plain;
+    std::vector<ItemRewardVO> typed;
+  } cases[] = {
+      {"the dice road's coins", {ItemVO(1001, 20)}, {}},
+      {"gems", {ItemVO(1004, 5)}, {}},
+      {"a hint", {ItemVO(2002, 1)}, {}},
+      {"a lightning", {ItemVO(2001, 2)}, {}},
+      {"a rocket", {ItemVO(2003, 1)}, {}},
+      {"leaves", {ItemVO(1009, 3)}, {}},
+      {"golden dice", {ItemVO(1019, 1)}, {}},
+      {"ad-free days", {}, {ItemRewardVO(0, 1, ItemRewardType::Ads, 7)}},
+      {"the pizza pack", {}, {ItemRewardVO(0, 1, ItemRewardType::TakeawayDouble, 0)}},
+  };
+  Step(2);
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    auto d = std::make_shared<Data>();
+    d->rewardList = c.plain;
+    d->itemRewardList = c.typed;
+    d->isAddReward = false;
+    d->isAddExtendReward = false;
+    View* v = OpenScreen(d);
+    ASSERT_NE(v, nullptr);
+    StepSeconds(1.5f);
+    ASSERT_EQ(View::awardList.size(), 1u);
+    const CommonReceiveRewardsItemLogic* cell = View::awardList.front().first.Get();
+    ASSERT_NE(cell, nullptr);
+    ASSERT_TRUE(cell->textNum->gameObject().activeInHierarchy());
+    ASSERT_TRUE(cell->imgIcon->gameObject().activeInHierarchy());
+    const auto count = Box(*cell->textNum->rectTransform()), picture = Box(*cell->imgIcon->rectTransform());
+    EXPECT_LE(count[3], picture[1] + 1e-3f) << cell->textNum->text << " on " << cell->imgIcon->sprite.name();
+    v->CloseView();
+    Step(1);
+  }
+}
+
 // The board the rewards stand on hides what lies behind the pop-up (the town, its bubbles), and the
 // counts drawn on it stand well apart from it in brightness: on both reward pop-ups.
 TEST_F(CommonReceiveRewardsViewTest, TheRewardsStandOnAnOpaqueBoardTheirCountsReadOn) {

@@ -12,6 +12,7 @@
 #include "home/RewardViewsTest.h"
 #include "skins/CommonTableCellLogic.h"
 #include "skins/CosplayDataModel.h"
+#include "support/SpritePixels.h"
 #include "town/ITownCosplayItem.h"
 
 namespace yelvo::test {
@@ -201,6 +202,50 @@ TEST_F(CommonTableViewTest, BadgesFollowTheConsumeTypeOfALockedSkinAndNoneShowOn
       EXPECT_EQ(cell->PriceIcon->sprite.name(), c.icon);
       EXPECT_EQ(cell->PriceLb->text, "40");
     }
+  }
+}
+
+// A price badge shows what the price is paid in: the picture of each sold currency has the shape and the
+// colour of that item's counter picture in the top bar (a star price that showed a plain pink disc could
+// not be told apart from any other badge).
+TEST_F(CommonTableViewTest, EachPriceBadgeShowsItsItemsOwnPicture) {
+  // The opaque mask of a picture sampled on a 16 x 16 grid, and the mean colour of its opaque pixels.
+  struct Look {
+    std::vector<bool> mask;
+    engine::Color mean;
+  };
+  auto look = [](const std::string& sprite) {
+    Look out;
+    const engine::SpriteInfo* info = engine::SpriteCatalog::Find(sprite);
+    const auto tex = info ? engine::Texture2D::FromFile(info->texture) : nullptr;
+    if (!tex) return out;
+    for (int y = 0; y < 16; ++y)
+      for (int x = 0; x < 16; ++x)
+        out.mask.push_back(tex->GetPixel32((2 * x + 1) * tex->width / 32, (2 * y + 1) * tex->height / 32).a >= 128);
+    out.mean = SpriteMeanColour(sprite);
+    return out;
+  };
+  const struct {
+    const char* currency;
+    CosplayConsumeType type;
+    const char* counter;  // the top bar's picture of the item
+  } cases[] = {
+      {"coins", CosplayConsumeType::CCT_COIN, "icon_coin"},
+      {"gems", CosplayConsumeType::CCT_MONEY, "icon_gem"},
+      {"stars", CosplayConsumeType::CCT_Star, "icon_star"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.currency);
+    const std::string badge = CommonTableCellLogic::consumeTypeDic.at(static_cast<int>(c.type));
+    const Look a = look(badge), b = look(c.counter);
+    ASSERT_EQ(a.mask.size(), 256u) << badge;
+    ASSERT_EQ(b.mask.size(), 256u) << c.counter;
+    int same = 0;
+    for (size_t i = 0; i < a.mask.size(); ++i) same += a.mask[i] == b.mask[i];
+    EXPECT_GE(same, 230) << badge << " has another shape than " << c.counter;
+    EXPECT_NEAR(a.mean.r, b.mean.r, 0.15f) << badge;
+    EXPECT_NEAR(a.mean.g, b.mean.g, 0.15f) << badge;
+    EXPECT_NEAR(a.mean.b, b.mean.b, 0.15f) << badge;
   }
 }
 

@@ -156,6 +156,9 @@ RATE_STARS = {"ui_rate_star": (GOLD, (200, 130, 20)), "ui_rate_star_empty": ((23
 # The star item's pictures (the counters, the results, the task panel, the "Not enough stars" alert): star
 # shapes, so that a star never reads as the coin's disc beside it. name: size
 STAR_ICONS = {"icon_star": 90, "ui_common_star": 48, "NotEnough_Star": 140}
+# The star item's picture by its item name (a star reward, a mail's stars, the wheel, a skin's star price),
+# kept with the skin cards' badges. name: size
+STAR_ITEM_ICONS = {"bigShell": 48}
 
 
 def star_picture(size, fill, rim):
@@ -238,6 +241,9 @@ def main():
         uiart.write_png(os.path.join(atlas, name + ".png"), 80, 80, star_picture(80, fill, rim))
     for name, size in STAR_ICONS.items():
         uiart.write_png(os.path.join(atlas, name + ".png"), size, size, star_picture(size, STAR_GOLD, (200, 130, 20)))
+    for name, size in STAR_ITEM_ICONS.items():
+        uiart.write_png(os.path.join(uiart.ROOT, "data", "Atlas", "ui_cosplay", name + ".png"), size, size,
+                        star_picture(size, STAR_GOLD, (200, 130, 20)))
     for name, (colour, shapes) in EMBLEMS.items():
         uiart.write_png(os.path.join(atlas, name + ".png"), 90, 90, emblem_disc(90, colour, shapes))
     for name, size in PROSPERITY_ICONS.items():

@@ -165,8 +165,9 @@ def chest(w, h, body, lid, opened, rng):
     return img
 
 
-# The event marks and exchange icons of the skin cards' badges, by colour.
-MARKS = {"img_mark_exchange": (90, 160, 230), "img_mark_halloween": (240, 130, 30), "bigShell": (250, 200, 170),
+# The event marks and exchange icons of the skin cards' badges, by colour. The star price's "bigShell" is
+# the star item's own picture (tools/rewardart).
+MARKS = {"img_mark_exchange": (90, 160, 230), "img_mark_halloween": (240, 130, 30),
          "img_mark_christmas": (200, 40, 50), "img_mark_thanksgiving day": (170, 100, 40),
          "img_mark_puzzlepass": (120, 80, 200), "img_mark_easter": (150, 210, 120)}
 
@@ -210,6 +211,10 @@ def make_art():
     save(new_tag, "ui_cosplay_new")
     for name, colour in MARKS.items():
         save(mark(colour, rng), name)
+        if name == "img_mark_halloween":
+            # The star price's badge was drawn here once; its speckles are still drawn (and dropped), so the
+            # marks after it keep their pictures.
+            mark((0, 0, 0), rng)
     # The exchange road: a station's stepping stone and the done mark of an owned skin.
     point = Image.new("RGBA", (60, 36), (0, 0, 0, 0))
     ImageDraw.Draw(point).ellipse([1, 1, 58, 34], fill=(235, 205, 150, 255), outline=(160, 120, 70, 255), width=3)

@@ -691,7 +691,9 @@ def task_view():
     # stands clear under the top bar's back button and counters, which stay up while the panel is open.
     panel_rect = rect((0, -12), (1000, 1560))
     panel_rect["scale"] = [0.6, 0.6, 1]
-    panel = node("Panel", panel_rect, [image("ui_pop_panel", "#FFF3D6FF", True)], [
+    # The panel clips what it holds to its frame: the tab looks rise into the bar from below the frame's
+    # lower edge and show only once inside it.
+    panel = node("Panel", panel_rect, [image("ui_pop_panel", "#FFF3D6FF", True), {"type": "RectMask2D"}], [
         # The player's stars and coins, each after its icon.
         node("PropIcon", rect((-400, 720), (60, 60)), [image("icon_star")]),
         node("PropText", rect((-280, 720), (160, 50)), [text("0", 36, align=3)]),

@@ -653,6 +653,51 @@ TEST_F(TaskViewLayoutTest, TheTabsRiseInOneAfterAnother) {
   panel->OnExit();
 }
 
+// While the tabs rise into the bar, every look of every tab shows only inside the panel's frame: what of
+// it stands below the frame's lower edge is clipped away, on the first entry and on one from the task tab.
+TEST_F(TaskViewLayoutTest, TheRisingTabsShowOnlyInsideThePanelsFrame) {
+  Hold({{101, S::STOP}});
+  TaskViewLogic* panel = Open();
+  ASSERT_NE(panel, nullptr);
+  engine::GameObject* frame = Find(&panel->gameObject(), "Panel");
+  ASSERT_NE(frame, nullptr);
+  engine::Vector3 f[4];
+  frame->rectTransform()->GetWorldCorners(f);
+  // The shown part of a graphic: its rectangle cut by every clip above it (world space, y up).
+  auto shownBottomTop = [](engine::Graphic* g) {
+    engine::Vector3 c[4];
+    g->rectTransform()->GetWorldCorners(c);
+    float bottom = c[0].y, top = c[1].y;
+    std::vector<const engine::RectTransform*> clips;
+    g->GetClippers(clips);
+    for (const engine::RectTransform* clip : clips) {
+      engine::Vector3 k[4];
+      clip->GetWorldCorners(k);
+      bottom = std::max(bottom, k[0].y);
+      top = std::min(top, k[1].y);
+    }
+    return std::pair{bottom, top};
+  };
+  for (const char* entry : {"first", "task tab"}) {
+    SCOPED_TRACE(entry);
+    if (std::string(entry) == "task tab") panel->EnterAnimation({});
+    for (int step = 0; step <= 22; ++step) {
+      for (int i = 0; i < 4; ++i) {
+        engine::GameObject* tab = Find(panel->downBar.Get(), TaskViewLogic::kTabNames[i]);
+        ASSERT_NE(tab, nullptr);
+        for (engine::Graphic* g : tab->GetComponentsInChildren<engine::Graphic>(false)) {
+          const auto [bottom, top] = shownBottomTop(g);
+          if (top <= bottom) continue;  // nothing of it shows
+          EXPECT_GE(bottom, f[0].y - 1e-3f) << "at " << step * 0.05f << " s, " << TaskViewLogic::kTabNames[i] << "/"
+                                           << g->gameObject().name() << " shows below the frame";
+        }
+      }
+      Step(1, 0.05f);
+    }
+  }
+  panel->OnExit();
+}
+
 TEST_F(TaskViewLayoutTest, TheGiftIconJumpsThreeTimesLowerEachTimeAndStopsWithTheClose) {
   Hold({{101, S::STOP}});
   TaskViewLogic* panel = Open();
