@@ -1071,7 +1071,7 @@ TEST_F(LevelFlowTest, TheResultsListEveryCoinTheLevelPaidAndPayItOnce) {
     int stage;
     std::vector<const char*> words;
     int coins;  // the combo's coins with the stage's win coins
-  } cases[] = {{3, {"tea", "eat", "ate"}, 10}, {5, {"home", "hem", "hoe"}, 10 + 20}, {13, {"ride", "dire", "die"}, 10}};
+  } cases[] = {{3, {"tea", "eat", "ate"}, 10}, {5, {"home", "hem", "hoe"}, 10 + 20}, {13, {"tine", "tie", "net"}, 10}};
   constexpr int kCoin = static_cast<int>(EItemID::Coin);
   ItemDataModel& items = *ObjectManager::GetInstance().itemDataModel;
   for (const auto& c : cases) {

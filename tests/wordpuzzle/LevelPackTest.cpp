@@ -303,6 +303,35 @@ INSTANTIATE_TEST_SUITE_P(Pages, LevelPackWinTest,
                            return (set.empty() ? std::string("main") : set) + "_" + std::to_string(std::get<1>(info.param));
                          });
 
+// The ice cream event counts the vowels of the squares a player uncovers from stage 3 on (its unlock
+// condition, id 15 of Config/Condition.json), and any customer it draws may want three pieces of any
+// vowel at the first band's cost (Config/Icecream.json, stages 1 to 20: A 2, E 1, I 1, O 2, U 2). The
+// first twelve levels it runs over give enough of every vowel for that, in every set (the difficulty
+// may switch from level 10 on), or a new player's first orders could never be finished.
+TEST_F(LevelPackTest, TheIceCreamEventsFirstLevelsHoldEnoughOfEveryVowelForAnyOrder) {
+  constexpr int kEventFrom = 3, kEventLevels = 12, kMostPieces = 3;
+  const std::map<char, int> cost{{'a', 2}, {'e', 1}, {'i', 1}, {'o', 2}, {'u', 2}};
+  for (const std::string set : kSets) {
+    SCOPED_TRACE(set.empty() ? std::string("main") : set);
+    std::map<char, int> found;
+    for (int stage = kEventFrom; stage < kEventFrom + kEventLevels; ++stage) {
+      auto row = Row(set, stage);
+      ASSERT_NE(row, nullptr) << stage;
+      std::map<Square, char> squares;  // a square two words share is uncovered once
+      for (const auto& e : row->wordPoolList) {
+        ASSERT_EQ(e.size(), 4u);
+        for (size_t i = 0; i < e[3].size(); ++i)
+          squares[e[2] != "V" ? Square{std::stoi(e[0]) + int(i), std::stoi(e[1])}
+                              : Square{std::stoi(e[0]), std::stoi(e[1]) + int(i)}] = e[3][i];
+      }
+      for (const auto& [sq, ch] : squares) ++found[ch];
+    }
+    for (const auto& [vowel, letters] : cost)
+      EXPECT_GE(found[vowel], kMostPieces * letters) << "vowel " << vowel << " in stages " << kEventFrom << " to "
+                                                     << kEventFrom + kEventLevels - 1;
+  }
+}
+
 // The challenge levels of both files, entered as the challenge line enters them and won by filling
 // every board word.
 TEST_F(LevelPackTest, EveryChallengeLevelCanBeWonByFillingItsWords) {

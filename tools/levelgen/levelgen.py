@@ -34,6 +34,12 @@ PAGE = 50             # stages a file
 HANDMADE = 8          # stages 1..8 come from handmade/, as do the multi-board levels there
 MAX_SIDE = 8          # widest and tallest board
 CHALLENGES = 27       # levels of each challenge file: two steps of ten and a short third step of seven
+# The ice cream event counts the vowels of the board squares a player uncovers from stage 3 on (its
+# unlock condition in Config/Condition.json). Any customer may want three pieces of any vowel, at the
+# first stage band's cost (Config/Icecream.json: A 2, E 1, I 1, O 2, U 2 letters a piece), so the
+# first twelve levels it runs over carry at least that many of each vowel.
+EVENT_FROM, EVENT_LEVELS = 3, 12
+EVENT_VOWELS = {"a": 6, "e": 3, "i": 3, "o": 6, "u": 6}
 
 STAGE_COLUMNS = ("stage,level_id,reward,star,word,width,height,wordPool,extraPool,extraStage,gameplay_id,"
                  "passTime,easyTime,hardTime,isHardLevel,session,unlockStep,step,time,score,robot_score")
@@ -362,9 +368,11 @@ def shape(stage, shift):
     return max(4, min(7, letters + shift)), max(3, words + shift)
 
 
-def make_level(rng, lex, letters, count, used):
-    """The least used seed word of that length that gives a full board."""
-    seeds = sorted(lex.by_length[letters], key=lambda s: (used.get(s, 0), rng.below(1 << 30)))
+def make_level(rng, lex, letters, count, used, short=""):
+    """The least used seed word of that length that gives a full board; seeds holding more of the
+    letters in short come first."""
+    seeds = sorted(lex.by_length[letters],
+                   key=lambda s: (-len(set(s) & set(short)), used.get(s, 0), rng.below(1 << 30)))
     for seed in seeds:
         common, other = lex.family(seed)
         if len(common) < count:
@@ -398,20 +406,20 @@ def make_level(rng, lex, letters, count, used):
     raise SystemExit("levelgen: no seed word of %d letters gives %d board words" % (letters, count))
 
 
-def add_play_types(rng, lex, level, stage, letters, count, used):
+def add_play_types(rng, lex, level, stage, letters, count, used, short=""):
     """The special rows of a stage: moving words, rotating words, combo bars; a board without room for
     its locked words is laid out again."""
     want_move = stage >= 12 and stage % 7 == 5
     want_rotate = stage >= 15 and stage % 9 == 6
     if want_move or want_rotate:
-        for _ in range(40):
+        for _ in range(80):
             planned = locked_rows(rng, level.layout, want_move, want_rotate)
             if planned:
                 row, level.layout, level.width, level.height = planned
                 level.gameplays.append(row)
                 return level
             used[level.seed] -= 1
-            level = make_level(rng, lex, letters, count, used)
+            level = make_level(rng, lex, letters, count, used, short)
         raise SystemExit("levelgen: stage %d found no room for its locked words" % stage)
     if stage % 10 == 3:
         # The bar fills at target + 1 right words in a row: a board of few words gets a target it can reach.
@@ -474,6 +482,22 @@ def handmade_rows():
     return stages, gameplays
 
 
+def pool_squares(pool):
+    """The letters of a wordPool cell ("col;row;H|V;word|..."), a square shared by two words once."""
+    squares = {}
+    for entry in filter(None, pool.split("|")):
+        col, row, d, word = entry.split(";")
+        for i, ch in enumerate(word):
+            squares[(int(col) + i, int(row)) if d == "H" else (int(col), int(row) + i)] = ch
+    return squares.values()
+
+
+def count_vowels(vowels, letters):
+    for ch in letters:
+        if ch in vowels:
+            vowels[ch] += 1
+
+
 def header(kind, what, page=None):
     title = "%s rows of the English %s" % (kind, what) + (", page %d" % page if page else "")
     if kind == "stage":
@@ -500,6 +524,7 @@ def main_line(rng, lex, suffix, shift):
     if not suffix:
         pages[1][0].append("0,1,,%d,,0,0,,,,,0,0,0,0,0,0,0,0,," % STAGES)
     used, level_ids, level_id = {}, {}, 0
+    vowels = {v: 0 for v in EVENT_VOWELS}  # of the squares of the ice cream event's first levels
     for stage in range(1, STAGES + 1):
         page = (stage - 1) // PAGE + 1
         if stage in first_board:
@@ -512,16 +537,25 @@ def main_line(rng, lex, suffix, shift):
             cells[1] = str(level_ids[stage])
             pages[page][0].append(",".join(cells))
             pages[page][1].extend(hand_gameplays[int(g)] for g in cells[10].split(";") if g)
+            if EVENT_FROM <= stage < EVENT_FROM + EVENT_LEVELS:
+                count_vowels(vowels, pool_squares(cells[7]))
             continue
+        in_event = EVENT_FROM <= stage < EVENT_FROM + EVENT_LEVELS
+        short = "".join(v for v, n in EVENT_VOWELS.items() if vowels[v] < n) if in_event else ""
         letters, count = shape(stage, shift)
-        level = make_level(rng, lex, letters, count, used)
-        level = add_play_types(rng, lex, level, stage, letters, count, used)
+        level = make_level(rng, lex, letters, count, used, short)
+        level = add_play_types(rng, lex, level, stage, letters, count, used, short)
+        if in_event:
+            count_vowels(vowels, level.layout.cells.values())
         ids = [stage * 100 + k for k in range(1, len(level.gameplays) + 1)]
         if any(i in hand_gameplays for i in ids):
             raise SystemExit("levelgen: stage %d's gameplay ids meet a hand-made one" % stage)
         reward, star = ("%d;20" % COIN, 2) if stage % 10 == 0 else ("", 1)
         pages[page][0].append(stage_line(stage, level_ids[stage], level, ids, reward, star))
         pages[page][1].extend(gameplay_line(i, g) for i, g in zip(ids, level.gameplays))
+    if any(vowels[v] < n for v, n in EVENT_VOWELS.items()):
+        raise SystemExit("levelgen: the %s's stages %d to %d hold only %s of the ice cream event's vowels"
+                         % (what, EVENT_FROM, EVENT_FROM + EVENT_LEVELS - 1, vowels))
     files = {}
     for p, (stages, gameplays) in pages.items():
         files["%s_%d_en.csv" % (stage_name, p)] = text(header("stage", what, p) + stages)
