@@ -249,6 +249,16 @@ void MainPopManager::WithdrawUnseenPopUp(MainPopId popId, const std::vector<engi
   popNum = std::max(0, popNum - 1);
 }
 
+namespace {
+// A finger (or the mouse button) held on the screen now.
+bool FingerOnTheScreen() {
+  if (engine::Input::GetMouseButton(0)) return true;
+  for (const engine::Touch& t : engine::Input::touches())
+    if (t.phase != engine::TouchPhase::Ended && t.phase != engine::TouchPhase::Canceled) return true;
+  return false;
+}
+}  // namespace
+
 bool MainPopManager::PopShowView(MainPopId id, bool isDelay) {
   Orv::ViewManager& vm = Orv::ViewManager::Instance();
   if (!isCanPop || !CanPop || vm.GetOpenViewIdx() > 0 || currentSceneType != CurrentSceneType::MAIN ||
@@ -268,6 +278,14 @@ bool MainPopManager::PopShowView(MainPopId id, bool isDelay) {
   if (!entry->popData.isForcePop && popNum > 2) {
     entry->showNum = 0;
     return true;
+  }
+  // Asked for at once (an event list that has just come in, a window's close) while the player's finger is
+  // on the screen: the press is the player's, on its way to a button, and a pop-up opened under it would
+  // take the tap or lose it. The pop-up stays due and is asked for again once the press is over, when the
+  // window that press opened (if any) holds it until its close.
+  if (!isDelay && FingerOnTheScreen()) {
+    AskAgainAfterThePress();
+    return false;
   }
   ++popNum;
   if (!isDelay) {
@@ -316,6 +334,17 @@ void MainPopManager::WaitForThePlayer(MainPopCheckData request, float seconds) {
                                             },
                                             "MainPopManager.Delay"),
                                         seconds, 0, 0);
+}
+
+void MainPopManager::AskAgainAfterThePress() {
+  Orv::TimeManager::Instance().Schedule(this,
+                                        Orv::ScheduleAction::Forever(
+                                            [this](float) {
+                                              if (FingerOnTheScreen()) AskAgainAfterThePress();
+                                              else PopShowUpdate(false);
+                                            },
+                                            "MainPopManager.AfterThePress"),
+                                        0.1f, 0, 0);
 }
 
 void MainPopManager::OnDelayedPop(MainPopCheckData request) {

@@ -40,6 +40,7 @@
 #include "core/CallTrace.h"
 #include "core/ObjectManager.h"
 #include "core/TimeManager.h"
+#include "core/UserEventType.h"
 #include "e2e/ScreenChecks.h"
 #include "e2e/StoreRunTestFixture.h"
 #include "e2e/TourLedger.h"
@@ -64,6 +65,9 @@
 #include "home/CommonReceiveRewardsViewLogic.h"
 #include "home/GameSettingNewViewLogic.h"
 #include "home/MainMenuCatalogViewLogic.h"
+#include "home/MainPopCheckData.h"
+#include "home/MainPopEventData.h"
+#include "home/MainPopId.h"
 #include "home/MainPopManager.h"
 #include "home/MainUIButtonType.h"
 #include "home/MapMainUIButtonLogic.h"
@@ -85,6 +89,7 @@
 #include "shop/ShopItemLogic.h"
 #include "shop/ShopViewLogic.h"
 #include "minigames/slotmachine/SlotMachineViewLogic.h"
+#include "restaurantevents/diningcar/DiningCarViewLogic.h"
 #include "restaurantevents/pizza/TakeawayViewLogic.h"
 #include "skins/ChangeClothViewLogic.h"
 #include "skins/CosplayChoseViewLogic.h"
@@ -625,6 +630,17 @@ class FirstRunTourTest : public StoreRunTestFixture {
       if (stage < last) OnToTheNextLevel(*results, stage + 1);
       else Press(results->CommonButton->gameObject(), framesAfterTheLastCollect);
     }
+  }
+  // A new player through the title, the intro and levels 1 and 2, home when the scene change's curtain has
+  // opened over it and the screen takes touches again. False (with a failure) when it does not come.
+  bool HomeAfterLevelTwo() {
+    keepPictures_ = false;
+    ThroughTheTitleAndTheIntro();
+    PlayLevels(1, 2);
+    if (HasFatalFailure()) return false;
+    const bool home = Wait([] { return Showing<MainUIViewLogic>() && !Level() && engine::EventSystem::current(); }, 60 * 20);
+    EXPECT_TRUE(home) << "home after level 2; open: " << OpenViews();
+    return home;
   }
   // A new player's visit home after a level, with every event of the seeds running (the ice cream, the
   // weekend's garden past its warm-up, the pizza, the dice road, the slots, the wheel, the tasks), played as
@@ -1176,13 +1192,7 @@ TEST_P(FirstSecondsHomeTapTest, AHomeButtonTappedInTheFirstSecondsAfterLevelTwoO
   };
   const Button& button = buttons.at(GetParam().button);
   const int tenths = GetParam().tenths;
-  keepPictures_ = false;
-  ThroughTheTitleAndTheIntro();
-  PlayLevels(1, 2);
-  if (HasFatalFailure()) return;
-  // The home shows when the scene change's curtain has opened over it and the screen takes touches again.
-  ASSERT_TRUE(Wait([] { return Showing<MainUIViewLogic>() && !Level() && engine::EventSystem::current(); }, 60 * 20))
-      << OpenViews();
+  if (!HomeAfterLevelTwo()) return;
   Frames(tenths * 6);
   MainUIViewLogic* home = Showing<MainUIViewLogic>();
   TopUIViewLogic* bar = Showing<TopUIViewLogic>();
@@ -1224,6 +1234,129 @@ std::string HomeTapName(const ::testing::TestParamInfo<HomeTap>& info) {
   return std::string(names[info.param.button]) + "At" + std::to_string(info.param.tenths) + "Tenths";
 }
 INSTANTIATE_TEST_SUITE_P(EachButtonAtEachMoment, FirstSecondsHomeTapTest, ::testing::ValuesIn(FirstSecondsTaps()), HomeTapName);
+
+// After level 2 the home opens what is due one at a time (each left as a player leaves it: the ice cream,
+// the weekend's warm-up, the wheel) while the events' icons come in. The task panel opened from its button
+// at any moment the home stands free is never covered by a window the home opens by itself: not in the
+// seconds after the tap, and not when the home is asked for its next pop-up while the panel is open (a
+// window's close, the event list's arrival, a refresh of what is due). What is still due waits.
+class TasksOverTheHomeTest : public FirstRunTourTest, public ::testing::WithParamInterface<int> {
+ protected:
+  TasksOverTheHomeTest() { keepTheLedger_ = false; }
+  // The name of a window standing over the open task panel, or "".
+  static std::string OverThePanel() {
+    TaskViewLogic* panel = Showing<TaskViewLogic>();
+    const std::vector<Orv::BaseViewLogic*> open = OpenOverHome();
+    return panel && !open.empty() && open.back() != panel ? NameOf(*open.back()) : "";
+  }
+};
+
+TEST_P(TasksOverTheHomeTest, TheTaskPanelOpenedAfterLevelTwoIsNeverCoveredByAPopUpOfTheHomesOwn) {
+  if (!DrawTourStop()) GTEST_SKIP() << "no picture is drawn in this build";
+  const int tenths = GetParam();  // after the home shows
+  if (!HomeAfterLevelTwo()) return;
+  // The moment comes, then the first frame the home stands free (nothing over it, no blocker of the
+  // queue's, no guide or story); what opened by itself meanwhile is left once it has shown.
+  const auto free = [] {
+    MainUIViewLogic* home = Showing<MainUIViewLogic>();
+    if (!OpenOverHome().empty() || !home || Orv::ViewManager::Instance().GetTouchMaskVisible() ||
+        GuideManager::Instance().IsPlayGuide() || VxStoryManager::Instance().isStorying || !engine::EventSystem::current())
+      return false;
+    return home->TaskBtn.Get() && home->TaskBtn->gameObject().activeInHierarchy();
+  };
+  for (int frame = 0; frame < 60 * 30 && (frame < tenths * 6 || !free()); ++frame) {
+    Frames(1);
+    if (const std::vector<Orv::BaseViewLogic*> open = OpenOverHome(); !open.empty()) {
+      Frames(60);
+      Leave(*open.back());
+    }
+  }
+  ASSERT_TRUE(free()) << OpenViews();
+  Press(Showing<MainUIViewLogic>()->TaskBtn->gameObject(), 1);
+  std::string over;
+  const auto watch = [&](const std::string& when, int frames) {
+    for (int frame = 0; frame < frames && over.empty(); ++frame) {
+      Frames(1);
+      if (const std::string name = OverThePanel(); !name.empty()) over = name + " " + when + ", frame " + std::to_string(frame);
+    }
+  };
+  watch("after the tap", 60 * 6);
+  ASSERT_NE(Showing<TaskViewLogic>(), nullptr) << "the tap opened the task panel; open: " << OpenViews();
+  // A showing comes due while the panel is open (as the ice cream's after a won level, forced past the
+  // visit's limit), and the home is asked for its next pop-up in each of its ways.
+  MainPopManager& queue = MainPopManager::Instance();
+  MainPopCheckData due(MainPopId::DINING_CAR);
+  due.isForcePop = true;
+  queue.RemoveMainPop(due.popId);
+  queue.AddMainPop(due, 0);
+  Orv::EventManager& bus = Orv::EventManager::Instance();
+  bus.DispatchEvent(UserEventType::MAIN_POP_CLOSE_SHOW);
+  watch("on a window's close", 60 * 3);
+  bus.DispatchEvent(UserEventType::REQUEST_ACTIVITY_LIST_UPDATE);
+  watch("on the event list's arrival", 60 * 3);
+  MainPopEventData refresh;
+  refresh.isUpdata = true;  // as the return home from a level's settings sends it
+  bus.DispatchEvent(UserEventType::MAIN_AUTO_POP_SHOW, refresh.ToEventData());
+  watch("on a refresh of what is due", 60 * 3);
+  EXPECT_EQ(over, "") << "a pop-up opened over the task panel; open: " << OpenViews();
+  TaskViewLogic* panel = Showing<TaskViewLogic>();
+  ASSERT_NE(panel, nullptr) << "the panel stays open; open: " << OpenViews();
+  // Closed, the panel gives the home back, and what came due meanwhile comes.
+  Leave(*panel);
+  EXPECT_TRUE(Wait([] { return Showing<DiningCarViewLogic>() != nullptr; }, 60 * 3))
+      << "the showing that came due while the panel was open was dropped; open: " << OpenViews();
+}
+INSTANTIATE_TEST_SUITE_P(EachMoment, TasksOverTheHomeTest, ::testing::Range(0, 121, 5));
+
+// The home opens a due pop-up at once when the event list comes in from the server (its new icons come in
+// with it) or when a window closes. A player whose finger is already on a home button then (pressed, not
+// yet let go) gets the button's own window: the pop-up does not open under the finger (it took the tap,
+// or the tap was lost and the panel came only later, as the queue's own showing); it comes at that
+// window's close.
+struct PressOnTheWay {
+  bool listComesIn;  // else a window's close asks for the next pop-up
+  int downBefore;    // frames the finger has been down when the home is asked
+  int downAfter;     // frames it stays down after
+};
+class PressOnTheWayTest : public FirstRunTourTest, public ::testing::WithParamInterface<PressOnTheWay> {
+ protected:
+  PressOnTheWayTest() { keepTheLedger_ = false; }
+};
+
+TEST_P(PressOnTheWayTest, APopUpAskedForAtOnceWaitsForTheFingerOnAHomeButton) {
+  if (!DrawTourStop()) GTEST_SKIP() << "no picture is drawn in this build";
+  const PressOnTheWay c = GetParam();
+  if (!HomeAfterLevelTwo()) return;
+  ASSERT_TRUE(SettleHome()) << OpenViews();
+  // The ice cream is due (as after a won level), not yet shown.
+  MainPopManager& queue = MainPopManager::Instance();
+  MainPopCheckData due(MainPopId::DINING_CAR);
+  due.isForcePop = true;
+  queue.RemoveMainPop(due.popId);
+  queue.AddMainPop(due, 0);
+  MainUIViewLogic* home = Showing<MainUIViewLogic>();
+  ASSERT_TRUE(home && home->TaskBtn.Get() && home->TaskBtn->gameObject().activeInHierarchy()) << OpenViews();
+  const engine::Vector2 at = PointOf(home->TaskBtn->gameObject());
+  NoteTheInput();
+  engine::Input::QueueMouseButton(0, true, at);
+  Frames(c.downBefore);
+  Orv::EventManager::Instance().DispatchEvent(c.listComesIn ? UserEventType::REQUEST_ACTIVITY_LIST_UPDATE
+                                                            : UserEventType::MAIN_POP_CLOSE_SHOW);
+  Frames(c.downAfter);
+  EXPECT_EQ(Showing<DiningCarViewLogic>(), nullptr) << "the ice cream opened under the finger; open: " << OpenViews();
+  engine::Input::QueueMouseButton(0, false, at);
+  Frames(90);
+  TaskViewLogic* panel = Showing<TaskViewLogic>();
+  ASSERT_NE(panel, nullptr) << "the press on Tasks opened " << OpenViews();
+  const std::vector<Orv::BaseViewLogic*> open = OpenOverHome();
+  EXPECT_EQ(open.size(), 1u) << "one window for one tap; open: " << OpenViews();
+  Leave(*panel);
+  EXPECT_TRUE(Wait([] { return Showing<DiningCarViewLogic>() != nullptr; }, 60 * 3))
+      << "the ice cream due was dropped; open: " << OpenViews();
+}
+INSTANTIATE_TEST_SUITE_P(EachWay, PressOnTheWayTest,
+                         ::testing::Values(PressOnTheWay{true, 1, 1}, PressOnTheWay{true, 6, 1}, PressOnTheWay{true, 2, 12},
+                                           PressOnTheWay{false, 1, 1}, PressOnTheWay{false, 6, 12}));
 
 // Level 4 opens the old town (its map button comes in with its lock's clip on the arrival home) and level
 // 5 the piggy bank (its icon comes in). A new player taps the newly shown button in the moment the queue
