@@ -1,9 +1,14 @@
 #include "skins/ChangeClothItemLogic.h"
 
+#include <algorithm>
+
 #include "core/ObjectManager.h"
 #include "engine/scene/GameObject.h"
+#include "engine/scene/RectTransform.h"
 #include "engine/scene/Transform.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
 #include "player/EItemID.h"
 #include "player/LocalizedLang.h"
 #include "skins/ChangeClothViewLogic.h"
@@ -28,6 +33,34 @@ std::string ChangeClothItemNumber(int32_t n) { return std::to_string(n); }
 // A price badge shows the picture of the item the price is paid in: a coin price is never drawn as gems.
 std::string ChangeClothPriceIcon(const ItemVO& price) {
   return price.id == static_cast<int>(EItemID::Coin) ? "common_gold_small_new" : "ui_commo_small_diamond";
+}
+
+// Centres a price badge's icon and label side by side in the badge, clear of its rounded ends: the
+// icon's picture and the label's words differ from price to price (a video's film is wider than a gem).
+void ChangeClothItemCentreBadge(engine::Image* icon, engine::Text* label) {
+  engine::RectTransform* iconRect = icon ? icon->rectTransform() : nullptr;
+  engine::RectTransform* labelRect = label ? label->rectTransform() : nullptr;
+  engine::Transform* badge = iconRect ? iconRect->parent() : nullptr;
+  if (!iconRect || !labelRect || !badge || !badge->IsRect() || labelRect->parent() != badge) return;
+  const engine::Rect box = static_cast<engine::RectTransform*>(badge)->rect();
+  constexpr float kGap = 4;
+  const float room = box.width - box.height / 2;  // a quarter of the height off each rounded end
+  const float iconH = iconRect->sizeDelta().y * iconRect->localScale().y;
+  float scale = iconRect->localScale().x;
+  if (iconH > box.height - 4 && iconH > 0) scale *= (box.height - 4) / iconH;
+  float iconW = iconRect->sizeDelta().x * scale;
+  // the words keep their width while the icon can shrink to make room for them, down to half its size
+  const float textW = std::max(0.0f, std::min(label->preferredWidth(), room - kGap - iconW / 2));
+  if (iconW + kGap + textW > room && iconW > 0) {
+    scale *= std::max(0.0f, room - kGap - textW) / iconW;
+    iconW = iconRect->sizeDelta().x * scale;
+  }
+  iconRect->set_localScale({scale, scale, scale});
+  // both are anchored at the badge's middle
+  const float left = -(iconW + kGap + textW) / 2;
+  iconRect->set_anchoredPosition({left + iconW / 2, 0});
+  labelRect->set_sizeDelta({textW, labelRect->sizeDelta().y});
+  labelRect->set_anchoredPosition({left + iconW + kGap + textW / 2, 0});
 }
 
 }  // namespace
@@ -66,6 +99,7 @@ void ChangeClothItemLogic::RefreshItem(const ClothConfigVO& c, ChangeClothViewLo
     const float scale = isTryOnCloth ? (video ? 0.5f : 0.7f) : (video ? 0.4f : 0.6f);
     if (icon) icon->transform().set_localScale({scale, scale, scale});
     if (label) label->set_text(badgeText);
+    ChangeClothItemCentreBadge(icon, label);
   }
   ChangeClothItemShow(imgLock.Get(), locked);
   if (engine::Text* level = lbUnlockLevel.Get()) {
@@ -97,10 +131,12 @@ void ChangeClothItemLogic::ShowSaveTipsViewItem(Orv::BaseViewLogic& loader, cons
     SetSprite(loader, priceIcon.Get(), "common_videoBig");
     if (engine::Image* icon = priceIcon.Get()) icon->transform().set_localScale({0.4f, 0.4f, 0.4f});
     if (engine::Text* label = lbPrice.Get()) label->set_text(LocalizedLang::GetUIValueByKey("CC_Item_Free"));
+    ChangeClothItemCentreBadge(priceIcon.Get(), lbPrice.Get());
   } else if (type == 3) {
     const ItemVO& price = c.GetPrice();
     SetSprite(loader, priceIcon.Get(), ChangeClothPriceIcon(price));
     if (engine::Text* label = lbPrice.Get()) label->set_text(ChangeClothItemNumber(price.num));
+    ChangeClothItemCentreBadge(priceIcon.Get(), lbPrice.Get());
   }
 }
 

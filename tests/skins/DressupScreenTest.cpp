@@ -23,6 +23,7 @@
 #include "engine/render/LayerMask.h"
 #include "engine/render/Renderer.h"
 #include "engine/scene/GameObject.h"
+#include "engine/scene/RectTransform.h"
 #include "engine/scene/Transform.h"
 #include "home/RewardViewsTest.h"
 #include "platform/SDKManager.h"
@@ -30,9 +31,12 @@
 #include "player/GameCSVType.h"
 #include "player/GameDataModel.h"
 #include "player/GameDataVO.h"
+#include "player/LocalizedLang.h"
 #include "shop/ShopViewLogic.h"
 #include "boot/UILOGO2Logic.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
 #include "restaurant/INpcItem.h"
 #include "restaurant/NpcModel.h"
 #include "characters/CharacterBase.h"
@@ -283,6 +287,52 @@ TEST_F(DressupScreenTest, APriceBadgeShowsTheItemThePriceIsPaidIn) {
   v.OnClickBuyCloth(Cloth(2003));
   EXPECT_TRUE(Clothes().IsUnlockOfCloth(89, 2003));
   EXPECT_EQ(Count(kCoin), 0) << "paid in coins, as its badge says";
+}
+
+// A price badge's icon and label sit side by side in the middle of the badge, the icon wholly inside it and
+// clear of its rounded ends, for every kind of price (the video's film is wider than a gem), offered or worn.
+TEST_F(DressupScreenTest, APriceBadgeCentresItsIconAndLabelInsideIt) {
+  LocalizedLang::InitLocalizationLang();  // the badges' own words, "Free" among them
+  MainLineAt(6);
+  ChangeClothViewLogic& v = OpenScreen();
+  const struct Case {
+    const char* name;
+    T tab;
+    int id;
+    bool wear;
+  } cases[] = {
+      {"gems, offered", T::Hair, 1002, false},    {"gems, worn", T::Hair, 1002, true},
+      {"coins, offered", T::Top, 2003, false},    {"coins, worn", T::Top, 2003, true},
+      {"a video, offered", T::Bottom, 3002, false}, {"a video, worn", T::Bottom, 3002, true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    v.OnClickClothType(static_cast<int>(c.tab));
+    if (c.wear) Entry(v, c.id)->OnClickClothItem();
+    ChangeClothItemLogic* entry = Entry(v, c.id);
+    ASSERT_NE(entry, nullptr);
+    ASSERT_EQ(entry->isTryOnCloth, c.wear);
+    engine::Image* icon = c.wear ? entry->priceIcon2.Get() : entry->priceIcon.Get();
+    engine::Text* label = c.wear ? entry->lbPrice2.Get() : entry->lbPrice.Get();
+    ASSERT_NE(icon, nullptr);
+    ASSERT_NE(label, nullptr);
+    ASSERT_EQ(label->text.find('_'), std::string::npos) << label->text;
+    ASSERT_TRUE(icon->gameObject().activeInHierarchy()) << "the badge shows";
+    const auto* badge = static_cast<const engine::RectTransform*>(icon->rectTransform()->parent());
+    const engine::Rect box = badge->rect();
+    const engine::RectTransform& i = *icon->rectTransform();
+    const float iw = i.sizeDelta().x * i.localScale().x, ih = i.sizeDelta().y * i.localScale().y;
+    const float iconLeft = i.anchoredPosition().x - iw / 2, iconRight = i.anchoredPosition().x + iw / 2;
+    const float end = box.height / 4;  // the rounded ends
+    EXPECT_GE(iconLeft, box.xMin() + end - 0.5f) << "the icon sticks out of the badge's left end";
+    EXPECT_LE(i.anchoredPosition().y + ih / 2, box.yMax());
+    EXPECT_GE(i.anchoredPosition().y - ih / 2, box.yMin());
+    const engine::RectTransform& l = *label->rectTransform();
+    const float textRight = l.anchoredPosition().x + label->preferredWidth() / 2;
+    EXPECT_LE(textRight, box.xMax() - end + 0.5f) << "the label runs into the badge's right end";
+    EXPECT_GE(l.anchoredPosition().x - label->preferredWidth() / 2, iconRight) << "the label overlaps the icon";
+    EXPECT_NEAR(iconLeft - box.xMin(), box.xMax() - textRight, 1.0f) << "the contents are off the badge's middle";
+  }
 }
 
 // The price is a floor met exactly: as many diamonds as the price buy; one fewer opens the shop and keeps

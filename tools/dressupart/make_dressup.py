@@ -530,7 +530,8 @@ def change_cloth_view():
         node("_topNode", rect((0, 0), (640, 200), anchor=(0.5, 1), pivot=(0.5, 1)), [], [
             node("btnClose", rect((-270, 30), (72, 72)), [image("ui_tex_chgCloth_back", raycast=True),
                                                           button("", logic, "OnClickClose")]),
-            node("NamePlate", rect((0, 30), (260, 56)), [image("ui_tex_chgCloth_priceBg")], [
+            # a little left of the middle, clear of the gem counter the top bar shows at the right
+            node("NamePlate", rect((-24, 30), (260, 56)), [image("ui_tex_chgCloth_priceBg")], [
                 node("lbNpcName", rect((0, 0), (250, 50)), [text("", 30)])])]),
         # Each arrow's red point, at its top on the screen's side, tells of a new cloth of a character that way.
         node("btnLast", rect((-270, 150), (64, 80)), [image("ui_tex_chgCloth_arrowLeft", raycast=True),

@@ -8,6 +8,9 @@ them):
                                                 level's own booster pictures (data/Atlas/ui_game)
   data/Atlas/ui_common/ui_settings_help_4.png   your town: stars from the levels build the café
   data/Atlas/ui_common/ui_settings_help_dot_{on,off}.png   the page dots under them: the shown page, the others
+  data/Atlas/ui_moneyforskin/ui_money_for_skin_help.png   the decoration shop's rules: the themes open one by
+                                                one as the town grows, and a building's looks are bought one
+                                                by one, for coins, gems or stars
 
 Each is a 300 x 260 card in the help panel's colours, drawn at twice the size with PIL and scaled down
 (Debian: python3-pil, fonts-dejavu-core; run with /usr/bin/python3). The boosters' pictures are the
@@ -26,6 +29,7 @@ uiart = importlib.util.module_from_spec(spec)
 spec.loader.exec_module(uiart)
 ATLAS = os.path.join(uiart.ROOT, "data", "Atlas", "ui_common")
 LEVEL_ATLAS = os.path.join(uiart.ROOT, "data", "Atlas", "ui_game")  # the level screen's buttons
+SHOP_ATLAS = os.path.join(uiart.ROOT, "data", "Atlas", "ui_moneyforskin")  # the decoration shop's own art
 FONT = "/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf"
 
 W, H = 300, 260
@@ -42,13 +46,13 @@ def font(size):
     return ImageFont.truetype(FONT, size * S)
 
 
-def canvas():
+def canvas(w=W, h=H):
     """The card every page draws on: a rim and a soft top light."""
-    img = Image.new("RGBA", (W * S, H * S), (0, 0, 0, 0))
+    img = Image.new("RGBA", (w * S, h * S), (0, 0, 0, 0))
     d = ImageDraw.Draw(img)
-    d.rounded_rectangle((0, 0, W * S - 1, H * S - 1), 28 * S, fill=RIM + (255,))
-    d.rounded_rectangle((4 * S, 4 * S, W * S - 1 - 4 * S, H * S - 1 - 4 * S), 24 * S, fill=CARD + (255,))
-    d.rounded_rectangle((10 * S, 10 * S, W * S - 1 - 10 * S, H * S // 2), 20 * S,
+    d.rounded_rectangle((0, 0, w * S - 1, h * S - 1), 28 * S, fill=RIM + (255,))
+    d.rounded_rectangle((4 * S, 4 * S, w * S - 1 - 4 * S, h * S - 1 - 4 * S), 24 * S, fill=CARD + (255,))
+    d.rounded_rectangle((10 * S, 10 * S, w * S - 1 - 10 * S, h * S // 2), 20 * S,
                         fill=tuple(min(255, c + 10) for c in CARD) + (255,))
     return img, d
 
@@ -175,6 +179,65 @@ def town():
     return img
 
 
+DECO_W, DECO_H = 300, 200
+# the shop's themes in its list's colours (tools/skinart/make_skin_shop_art.py)
+THEME_COLOURS = ((90, 150, 70), (80, 130, 190), (180, 110, 60))
+# one building's looks: (wall, roof, awning stripe)
+LOOKS = (((255, 250, 238), (225, 80, 60), (225, 80, 60)), ((220, 236, 250), (70, 120, 200), (90, 160, 220)),
+         ((255, 236, 170), (150, 90, 190), (240, 150, 60)))
+
+
+def shade(colour, by):
+    return tuple(max(0, min(255, c + by)) for c in colour)
+
+
+def house(d, x0, y0, w, h, look):
+    """A small café: roof, striped awning, two windows and a door, (x0, y0) the top-left of its walls."""
+    wall, roof, stripe = look
+    d.rectangle((x0 * S, y0 * S, (x0 + w) * S, (y0 + h) * S), fill=wall + (255,), outline=INK + (255,), width=2 * S)
+    d.polygon([((x0 - 7) * S, y0 * S), ((x0 + w / 2) * S, (y0 - 30) * S), ((x0 + w + 7) * S, y0 * S)],
+              fill=roof + (255,), outline=INK + (255,))
+    for k in range(4):
+        colour = stripe if k % 2 == 0 else (255, 255, 255)
+        d.rectangle(((x0 + k * w / 4) * S, y0 * S, (x0 + (k + 1) * w / 4) * S, (y0 + 11) * S), fill=colour + (255,))
+    d.rectangle(((x0 + w / 2 - 8) * S, (y0 + h - 26) * S, (x0 + w / 2 + 8) * S, (y0 + h) * S), fill=(160, 100, 50, 255))
+    for wx in (x0 + 4, x0 + w - 16):
+        d.rectangle((wx * S, (y0 + 20) * S, (wx + 12) * S, (y0 + 32) * S), fill=(150, 200, 240, 255),
+                    outline=INK + (255,), width=S)
+
+
+def decorate():
+    img, d = canvas(DECO_W, DECO_H)
+    # the themes along the top: the first is open, the next ones still locked until the town grows
+    for i, colour in enumerate(THEME_COLOURS):
+        x0 = 22 + i * 88
+        if i:  # a locked theme shows its colour faded
+            colour = tuple((c + g) // 2 for c, g in zip(colour, (190, 180, 170)))
+        d.rounded_rectangle((x0 * S, 16 * S, (x0 + 80) * S, 46 * S), 10 * S, fill=colour + (255,),
+                            outline=shade(colour, -60) + (255,), width=2 * S)
+        if i == 0:
+            d.rounded_rectangle(((x0 + 4) * S, 19 * S, (x0 + 76) * S, 30 * S), 6 * S, fill=shade(colour, 30) + (255,))
+        else:
+            paste_icon(img, "ui_money_for_skin_lock", x0 + 40, 31, 26, SHOP_ATLAS)
+    # the open theme's building in three looks, each bought by itself for coins, gems or stars; the
+    # first one bought already
+    prices = (("icon_coin", "300"), ("icon_gem", "20"), ("icon_star", "3"))
+    for i, (look, (icon, amount)) in enumerate(zip(LOOKS, prices)):
+        cx = 58 + i * 92
+        d.rounded_rectangle(((cx - 40) * S, 66 * S, (cx + 40) * S, 184 * S), 12 * S, fill=(255, 246, 228, 255),
+                            outline=TILE_RIM + (255,), width=2 * S)
+        house(d, cx - 26, 104, 52, 42, look)
+        d.rectangle(((cx - 34) * S, 146 * S, (cx + 34) * S, 149 * S), fill=GREEN + (255,))
+        tag = (cx - 34, 156, cx + 34, 178)
+        d.rounded_rectangle(tuple(v * S for v in tag), 11 * S, fill=(255, 255, 255, 255), outline=TILE_RIM + (255,), width=S)
+        paste_icon(img, icon, cx - 17, 167, 20)
+        letter(d, cx + 8, 167, amount, 14)
+        if i == 0:
+            d.ellipse(((cx + 18) * S, 60 * S, (cx + 44) * S, 86 * S), fill=GREEN + (255,), outline=(255, 255, 255, 255), width=2 * S)
+            paste_icon(img, "ui_common_tick", cx + 31, 73, 18)
+    return img
+
+
 def dot(size, fill, rim):
     img = Image.new("RGBA", (size * S, size * S), (0, 0, 0, 0))
     ImageDraw.Draw(img).ellipse((0, 0, size * S - 1, size * S - 1), fill=fill + (255,), outline=rim + (255,), width=2 * S)
@@ -187,6 +250,8 @@ def main():
     for name, draw in pages.items():
         img = draw().resize((W, H), Image.LANCZOS)
         uiart.save_image(os.path.join(ATLAS, name + ".png"), img)
+    uiart.save_image(os.path.join(SHOP_ATLAS, "ui_money_for_skin_help.png"),
+                     decorate().resize((DECO_W, DECO_H), Image.LANCZOS))
     uiart.save_image(os.path.join(ATLAS, "ui_settings_help_dot_on.png"), dot(20, ORANGE, (200, 100, 30)))
     uiart.save_image(os.path.join(ATLAS, "ui_settings_help_dot_off.png"), dot(20, EMPTY, TILE_RIM))
 

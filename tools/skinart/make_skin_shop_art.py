@@ -5,7 +5,8 @@
   data/Config/Condition.json             condition 37, the shop's opening (added or replaced)
   data/Config/Lang/Lang_UI_en.json       the shop's texts (added or replaced)
   data/Atlas/ui_moneyforskin/*.png       theme backgrounds, the cells, the star price icon (the rules picture
-                                         "complete_<language>" is the shop art's)
+                                         "complete_<language>" is the shop art's, the rules' picture
+                                         ui_money_for_skin_help.png tools/helpart's)
   data/Prefab/Skins/MoneyForSkinView.json      the shop with its theme cell and skin cell templates
   data/Prefab/Skins/MoneyForSkinHelpView.json  the rules pop-up with its two clips
   data/Anim/Skins/RankingHelpView_begin_ani.json, RankingHelpView_over_ani.json
@@ -280,10 +281,8 @@ def help_view():
     logic = "MoneyForSkinHelpViewLogic"
     content = node("ContentBg", rect((0, 0), (600, 760)), [img("ui_pop_panel", raycast=True)], [
         label("shopTitle", (0, 320), (480, 60), "Decoration Shop", 38, INK, 4, [outline("#FFFFFFFF")]),
-        # the three theme cards, smaller, as the shop lists them
-        node("themes", rect((0, 195), (200, 168)), [], [
-            node("theme%d" % tid, rect((0, (2 - tid) * 58), (200, 52)), [img("ui_money_for_skin_itembg%d" % tid)])
-            for tid in sorted(THEME_COLOURS)]),
+        # the rules told in a picture: the themes opening one by one, a building's looks bought one by one
+        node("rules", rect((0, 193), (270, 180)), [img("ui_money_for_skin_help", preserveAspect=True)]),
         # the rules' picture is the done stamp of a finished order, which says nothing on a page of rules
         node("picture", rect((0, 150), (360, 160)), [img("complete_en", preserveAspect=True)], active=False),
         label("lbTitle", (0, 75), (520, 50), "", 30),

@@ -30,7 +30,7 @@ import os
 import random
 import sys
 
-from PIL import Image, ImageDraw
+from PIL import Image, ImageDraw, ImageFont
 
 import build_art
 
@@ -388,7 +388,29 @@ def shop(shape, d, wall, roof, outline):
 SHOPS = ("cafe", "kiosk", "bakery", "window", "karaoke")
 
 
-def building(shape, wall, roof):
+# What a sign slot's board says (Debian fonts-dejavu-core): the Old Town's menu board "MENU", the
+# harbour's landmark board the town's name and its gate board a greeting; one word, to read at map size.
+SIGN_FONT = "/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf"
+SIGN_WORDS = {1010: ("MENU",), 2030: ("HARBOUR",), 2031: ("WELCOME",)}
+
+
+def sign_words(d, lines, colour, x0, x1, y0, y1):
+    """Lines of capitals centred on a board between x0..x1 and y0..y1, the first one large; each as big
+    as fits its share of the board."""
+    shares = [0.6, 0.4][:len(lines)] if len(lines) > 1 else [1.0]
+    y = y0
+    for line, share in zip(lines, shares):
+        band = (y1 - y0) * share
+        size = int(band * 0.85 * SCALE)
+        font = ImageFont.truetype(SIGN_FONT, size)
+        while size > 6 and font.getlength(line) > (x1 - x0) * SCALE:
+            size -= 1
+            font = ImageFont.truetype(SIGN_FONT, size)
+        d.text(((x0 + x1) / 2 * SCALE, (y + band / 2) * SCALE), line, font=font, fill=colour, anchor="mm")
+        y += band
+
+
+def building(shape, wall, roof, words=None):
     w, h = 120, 130
     img, d = canvas(w, h)
     outline = darker(wall, 0.55)
@@ -468,8 +490,11 @@ def building(shape, wall, roof):
     elif shape == "sign":
         d.rectangle(S(56, 70, 64, 124), fill=(110, 80, 50, 255))
         d.rounded_rectangle(S(14, 20, 106, 80), radius=10 * SCALE, fill=wall, outline=outline, width=4 * SCALE)
-        d.rectangle(S(28, 38, 92, 46), fill=roof)
-        d.rectangle(S(28, 54, 76, 62), fill=roof)
+        if words:
+            sign_words(d, words, darker(roof, 0.8), 24, 96, 30, 72)
+        else:
+            d.rectangle(S(28, 38, 92, 46), fill=roof)
+            d.rectangle(S(28, 54, 76, 62), fill=roof)
     elif shape == "wall":
         d.rectangle(S(6, 40, 114, 124), fill=wall, outline=outline, width=3 * SCALE)
         for y in (60, 82, 104):
@@ -715,11 +740,11 @@ def main():
                 if is_cleaning_spot(sid, special):  # its one skin is the cleaned ground (the colours are drawn all the same)
                     save_png(swept_picture(), "pic_" + theme + str(k))
                     continue
-                save_png(building(shape, wall, roof), "pic_" + theme + str(k))
+                save_png(building(shape, wall, roof, SIGN_WORDS.get(sid)), "pic_" + theme + str(k))
             extra = random.Random(SEED * 10000 + sid)
             for k in range(skins + 1, skin_count(town, sid, skins) + 1):
                 roof = tuple(extra.randrange(40, 220) for _ in range(3)) + (255,)
-                save_png(building(shape, wall, roof), "pic_" + theme + str(k))
+                save_png(building(shape, wall, roof, SIGN_WORDS.get(sid)), "pic_" + theme + str(k))
 
     # Clips.
     def clip(name, length, curves):
