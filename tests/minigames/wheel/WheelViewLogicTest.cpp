@@ -119,6 +119,63 @@ TEST_F(WheelViewLogicTest, EveryButtonStandsWholeInsideThePanel) {
   }
 }
 
+// The title's words and every button stand on the panel's cream, not on its orange frame (the panel's art
+// is a 96-pixel square stretched over the panel, its frame 6 pixels deep on every side); the buttons keep a
+// margin of 24 units to the cream's sides, and the video double's film mark and words sit in the middle of
+// its face (as far from its left end as from its right).
+TEST_F(WheelViewLogicTest, TheTitleAndTheButtonsStandOnTheCreamWithAMargin) {
+  WheelViewLogic* v = Open();
+  ASSERT_NE(v, nullptr);
+  engine::Transform* panel = v->transform().Find("ContentNode");
+  ASSERT_NE(panel, nullptr);
+  engine::Vector3 p[4];
+  panel->gameObject().rectTransform()->GetWorldCorners(p);
+  const float px = panel->lossyScale().x;
+  const float frameX = (p[2].x - p[0].x) * 6 / 96, frameY = (p[1].y - p[0].y) * 6 / 96;
+  const float left = p[0].x + frameX, right = p[2].x - frameX, bottom = p[0].y + frameY, top = p[1].y - frameY;
+  // The drawn words of a centred text: its middle, half its preferred size either side.
+  struct Words {
+    float left, right, bottom, top;
+  };
+  const auto words = [](engine::Text& t) {
+    engine::Vector3 c[4];
+    t.rectTransform()->GetWorldCorners(c);
+    const float scale = (c[2].x - c[0].x) / t.rectTransform()->rect().width;
+    const float mx = (c[0].x + c[2].x) / 2, my = (c[0].y + c[1].y) / 2;
+    const float hw = t.preferredWidth() * scale / 2, hh = t.preferredHeight() * scale / 2;
+    return Words{mx - hw, mx + hw, my - hh, my + hh};
+  };
+  ASSERT_NE(v->lbTitle.Get(), nullptr);
+  v->lbTitle->set_text("Lucky Wheel");
+  const Words title = words(*v->lbTitle);
+  EXPECT_GE(title.left, left);
+  EXPECT_LE(title.right, right);
+  EXPECT_LE(title.top, top + 0.5f * px) << "the title's top is on the frame";
+  EXPECT_GE(title.bottom, bottom);
+  for (auto& node : v->btnNodeList) {
+    ASSERT_NE(node.Get(), nullptr);
+    node->SetActive(true);
+    for (engine::Button* b : node->GetComponentsInChildren<engine::Button>(true)) {
+      b->gameObject().SetActive(true);
+      engine::Vector3 c[4];
+      b->gameObject().rectTransform()->GetWorldCorners(c);
+      SCOPED_TRACE(b->gameObject().name());
+      EXPECT_GE(c[0].x, left + 24 * px - 0.5f) << "no margin left of the button";
+      EXPECT_LE(c[2].x, right - 24 * px + 0.5f) << "no margin right of the button";
+    }
+  }
+  ASSERT_NE(v->btnVideoClaim.Get(), nullptr);
+  ASSERT_NE(v->lbRewardVideo.Get(), nullptr);
+  v->lbRewardVideo->set_text("Double it!");
+  engine::Vector3 face[4], film[4];
+  v->btnVideoClaim->rectTransform()->GetWorldCorners(face);
+  engine::Transform* mark = v->btnVideoClaim->transform().Find("Video");
+  ASSERT_NE(mark, nullptr);
+  mark->gameObject().rectTransform()->GetWorldCorners(film);
+  const Words dbl = words(*v->lbRewardVideo);
+  EXPECT_NEAR(film[0].x - face[0].x, face[2].x - dbl.right, 10 * px) << "the mark and words lean to one end";
+}
+
 // Every caption of a button (the spin's word and its price, the video buttons' two lines) reads on the
 // button's face, above the 12-unit shadow strip along its foot.
 TEST_F(WheelViewLogicTest, EveryButtonsCaptionsStandOnItsFaceAboveTheShadowStrip) {
