@@ -94,7 +94,8 @@ class WheelViewLogicTest : public PlayerTest {
 };
 
 // Every button the screen can show (spin, stop, claim, claim beside the video's double, the shop's) lies
-// whole inside the panel's cream, clear of its frame (36 px at the sides, 50 at the bottom).
+// whole inside the panel's cream, clear of its frame (50 px at the bottom), with a margin of 24 units to the
+// cream's sides (the panel's art is a 96-pixel square stretched over the panel, its frame 6 pixels deep).
 TEST_F(WheelViewLogicTest, EveryButtonStandsWholeInsideThePanel) {
   WheelViewLogic* v = Open();
   ASSERT_NE(v, nullptr);
@@ -103,7 +104,8 @@ TEST_F(WheelViewLogicTest, EveryButtonStandsWholeInsideThePanel) {
   engine::Vector3 p[4];
   panel->gameObject().rectTransform()->GetWorldCorners(p);
   const float px = panel->lossyScale().x;  // one layout unit in world units
-  const float left = p[0].x + 36 * px, right = p[2].x - 36 * px, bottom = p[0].y + 50 * px;
+  const float frameX = (p[2].x - p[0].x) * 6 / 96;
+  const float left = p[0].x + frameX + 24 * px, right = p[2].x - frameX - 24 * px, bottom = p[0].y + 50 * px;
   for (auto& node : v->btnNodeList) {
     ASSERT_NE(node.Get(), nullptr);
     node->SetActive(true);
@@ -119,11 +121,10 @@ TEST_F(WheelViewLogicTest, EveryButtonStandsWholeInsideThePanel) {
   }
 }
 
-// The title's words and every button stand on the panel's cream, not on its orange frame (the panel's art
-// is a 96-pixel square stretched over the panel, its frame 6 pixels deep on every side); the buttons keep a
-// margin of 24 units to the cream's sides, and the video double's film mark and words sit in the middle of
-// its face (as far from its left end as from its right).
-TEST_F(WheelViewLogicTest, TheTitleAndTheButtonsStandOnTheCreamWithAMargin) {
+// The title's words stand on the panel's cream, not on its orange frame (the panel's art is a 96-pixel
+// square stretched over the panel, its frame 6 pixels deep on every side), and the video double's film mark
+// and words sit in the middle of its face (as far from its left end as from its right).
+TEST_F(WheelViewLogicTest, TheTitleStandsOnTheCreamAndTheDoublesWordsInTheMiddleOfItsFace) {
   WheelViewLogic* v = Open();
   ASSERT_NE(v, nullptr);
   engine::Transform* panel = v->transform().Find("ContentNode");
@@ -152,18 +153,6 @@ TEST_F(WheelViewLogicTest, TheTitleAndTheButtonsStandOnTheCreamWithAMargin) {
   EXPECT_LE(title.right, right);
   EXPECT_LE(title.top, top + 0.5f * px) << "the title's top is on the frame";
   EXPECT_GE(title.bottom, bottom);
-  for (auto& node : v->btnNodeList) {
-    ASSERT_NE(node.Get(), nullptr);
-    node->SetActive(true);
-    for (engine::Button* b : node->GetComponentsInChildren<engine::Button>(true)) {
-      b->gameObject().SetActive(true);
-      engine::Vector3 c[4];
-      b->gameObject().rectTransform()->GetWorldCorners(c);
-      SCOPED_TRACE(b->gameObject().name());
-      EXPECT_GE(c[0].x, left + 24 * px - 0.5f) << "no margin left of the button";
-      EXPECT_LE(c[2].x, right - 24 * px + 0.5f) << "no margin right of the button";
-    }
-  }
   ASSERT_NE(v->btnVideoClaim.Get(), nullptr);
   ASSERT_NE(v->lbRewardVideo.Get(), nullptr);
   v->lbRewardVideo->set_text("Double it!");
