@@ -81,6 +81,15 @@ class WheelViewLogicTest : public PlayerTest {
       Step(1, kFrame);
     }
   }
+  // The wheel's panel ("ContentNode"): its world corners into p; one layout unit in world units (0 with no
+  // panel).
+  static float PanelCorners(WheelViewLogic& v, engine::Vector3 (&p)[4]) {
+    engine::Transform* panel = v.transform().Find("ContentNode");
+    EXPECT_NE(panel, nullptr);
+    if (!panel) return 0;
+    panel->gameObject().rectTransform()->GetWorldCorners(p);
+    return panel->lossyScale().x;
+  }
   // Runs the frames of a spin until the wheel stops.
   static int SpinToStop(WheelViewLogic& v) {
     int frames = 0;
@@ -99,11 +108,9 @@ class WheelViewLogicTest : public PlayerTest {
 TEST_F(WheelViewLogicTest, EveryButtonStandsWholeInsideThePanel) {
   WheelViewLogic* v = Open();
   ASSERT_NE(v, nullptr);
-  engine::Transform* panel = v->transform().Find("ContentNode");
-  ASSERT_NE(panel, nullptr);
   engine::Vector3 p[4];
-  panel->gameObject().rectTransform()->GetWorldCorners(p);
-  const float px = panel->lossyScale().x;  // one layout unit in world units
+  const float px = PanelCorners(*v, p);  // one layout unit in world units
+  ASSERT_GT(px, 0);
   const float frameX = (p[2].x - p[0].x) * 6 / 96;
   const float left = p[0].x + frameX + 24 * px, right = p[2].x - frameX - 24 * px, bottom = p[0].y + 50 * px;
   for (auto& node : v->btnNodeList) {
@@ -127,11 +134,9 @@ TEST_F(WheelViewLogicTest, EveryButtonStandsWholeInsideThePanel) {
 TEST_F(WheelViewLogicTest, TheTitleStandsOnTheCreamAndTheDoublesWordsInTheMiddleOfItsFace) {
   WheelViewLogic* v = Open();
   ASSERT_NE(v, nullptr);
-  engine::Transform* panel = v->transform().Find("ContentNode");
-  ASSERT_NE(panel, nullptr);
   engine::Vector3 p[4];
-  panel->gameObject().rectTransform()->GetWorldCorners(p);
-  const float px = panel->lossyScale().x;
+  const float px = PanelCorners(*v, p);  // one layout unit in world units
+  ASSERT_GT(px, 0);
   const float frameX = (p[2].x - p[0].x) * 6 / 96, frameY = (p[1].y - p[0].y) * 6 / 96;
   const float left = p[0].x + frameX, right = p[2].x - frameX, bottom = p[0].y + frameY, top = p[1].y - frameY;
   // The drawn words of a centred text: its middle, half its preferred size either side.
