@@ -3,6 +3,7 @@
 // side, the letterbox overlay on the story events, and the dialog drawn offscreen at known pixels.
 #include <cstdlib>
 #include <fstream>
+#include <functional>
 #include <memory>
 #include <sstream>
 
@@ -261,6 +262,44 @@ TEST_F(StoryViewsTest, TheBoxFadesOutWhenTheDialogCloses) {
       dialog_->FinishDialog({});
       Frames(8);
     }
+  }
+}
+
+// The name plate, its label and the line are drawn over the box: whatever the box's fade, they are
+// never more opaque than it (a skip mid-line, a dialog closing, a box fading in for a new speaker).
+TEST_F(StoryViewsTest, TheNameTagAndTheLineFadeWithTheBox) {
+  struct Case {
+    const char* name;
+    std::function<void(DialogViewLogic&)> close;
+  };
+  const Case cases[] = {
+      {"skip", [](DialogViewLogic& d) { d.OnClickSkip(); }},
+      {"finish", [](DialogViewLogic& d) { d.FinishDialog({}); }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    dialog_->StartDialog({});
+    dialog_->PlayDialog(kHeroine, StoryDataManager::Instance().GetPotraitById(1), "story_1_001", -1, false, true, {});
+    const auto sameAsTheBox = [&](const char* when) {
+      SCOPED_TRACE(when);
+      const float box = dialog_->dialog_bg->color.a;
+      EXPECT_FLOAT_EQ(dialog_->name_bg->color.a, box);
+      EXPECT_FLOAT_EQ(dialog_->cha_name->color.a, box);
+      EXPECT_FLOAT_EQ(dialog_->dialog_desc->color.a, box);
+    };
+    Frames(2);  // the box is fading in
+    ASSERT_GT(dialog_->dialog_bg->color.a, 0.05f);
+    ASSERT_LT(dialog_->dialog_bg->color.a, 0.95f);
+    sameAsTheBox("fading in");
+    Frames(6);
+    ASSERT_FLOAT_EQ(dialog_->dialog_bg->color.a, 1);
+    sameAsTheBox("shown");
+    c.close(*dialog_);
+    Frames(3);
+    ASSERT_GT(dialog_->dialog_bg->color.a, 0.1f);
+    ASSERT_LT(dialog_->dialog_bg->color.a, 0.9f);
+    sameAsTheBox("fading out");
+    Frames(8);
   }
 }
 

@@ -332,5 +332,65 @@ TEST(TownSlotPictures, ALookOnANarrowFootHasNothingOfAnotherSlotJustUnderIt) {
       << "the garden's tree stands on its trunk";
 }
 
+
+// What an anchor shows before its slot has a look (the lobby lamp's post and its head) stands on the
+// ground: no plot, rubbish or litter its picture meets is drawn over it, neither its own plot under its
+// foot nor the plot of the slot behind it (the lamp's head was drawn under the plot above it, its foot
+// under its own plot).
+TEST(TownSlotPictures, WhatAnAnchorShowsBeforeItsLookIsDrawnOverEveryPlotItMeets) {
+  const std::string data = YELVO_SOURCE_DIR "/data/";
+  struct Drawn {
+    std::string what;
+    bool ground;
+    int order;
+    float x0, y0, x1, y1;  // world rectangle
+  };
+  const auto walk = [](const nlohmann::json& node, float x, float y, const std::string& where, std::vector<Drawn>& out,
+                       auto&& self) -> void {
+    const auto pos = node.contains("transform") ? node.at("transform").value("pos", nlohmann::json::array())
+                                                : nlohmann::json::array();
+    if (pos.size() >= 2) x += pos[0].get<float>(), y += pos[1].get<float>();
+    const std::string name = node.value("name", "");
+    const std::string at = name.rfind("pos_", 0) == 0 ? name : where;
+    for (const auto& c : node.value("components", nlohmann::json::array())) {
+      if (c.value("type", "") != "SpriteRenderer" || name == "Ground") continue;
+      const auto& f = c.at("fields");
+      const std::string sprite = f.value("sprite", "");
+      float w = 0, h = 0;
+      if (f.contains("size")) {
+        w = f.at("size")[0].get<float>(), h = f.at("size")[1].get<float>();
+      } else if (Picture p = Load(sprite)) {
+        w = p->width / 100.0f, h = p->height / 100.0f;
+      }
+      const bool ground = name == "Plot" || name == "Rubbish" || name == "Litter";
+      if (at.empty() && !ground) continue;  // the map's own scenery
+      out.push_back({at + "/" + name + " (" + sprite + ")", ground, f.value("sortingOrder", 0), x - w / 2, y - h / 2,
+                     x + w / 2, y + h / 2});
+    }
+    for (const auto& child : node.value("children", nlohmann::json::array())) self(child, x, y, at, out, self);
+  };
+  int standing = 0;
+  for (int town : {1, 2}) {
+    const std::string townName = "TownMap_" + std::to_string(town);
+    std::vector<Drawn> all;
+    walk(ReadJson(data + "Prefab/Town/" + townName + ".json"), 0, 0, "", all, walk);
+    for (int area = 1; area <= 9; ++area) {
+      const std::string path = data + "Prefab/Town/" + townName + "_area_" + std::to_string(area) + ".json";
+      if (engine::Files::Exists(path)) walk(ReadJson(path), 0, 0, "", all, walk);
+    }
+    for (const Drawn& object : all) {
+      if (object.ground) continue;
+      ++standing;
+      for (const Drawn& ground : all) {
+        if (!ground.ground || ground.x0 >= object.x1 || object.x0 >= ground.x1 || ground.y0 >= object.y1 ||
+            object.y0 >= ground.y1)
+          continue;
+        EXPECT_GT(object.order, ground.order) << object.what << " is drawn under " << ground.what;
+      }
+    }
+  }
+  EXPECT_GE(standing, 3) << "the lamp's post, its dark head and its lit head";
+}
+
 }  // namespace
 }  // namespace yelvo::test

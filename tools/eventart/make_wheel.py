@@ -306,6 +306,10 @@ def level_button_stand_in():
 # A video button's film mark stands at the left of its face, over the words' middle (as on the pack's other
 # video buttons); its two lines move right by FILM_SHIFT to stay clear of it.
 FILM_SHIFT = 28
+# The two buttons of a row (the claim beside the video's double): their width and their centres' distance
+# from the row's middle.
+PAIR_W = 226
+PAIR_X = 127
 
 
 def film_mark():
@@ -330,14 +334,15 @@ def wheel_view(logic="WheelViewLogic", name="WheelView"):
              [label("lbStop_cantTap", (0, 0), (260, 60), 40, WHITE)]),
         btn("btnStop", GREEN, "onClickStop", [label("lbStop", (0, 0), (260, 60), 40, WHITE)]),
         btn("btnClaim", GREEN, "onClickClaim", [label("lbClaim", (0, 0), (260, 60), 40, WHITE)]),
+        # The claim and the double share the row with a gap between them and a margin to the cream's edge.
         node("videoClaim", rect((0, 0), (640, 100)), [], [
-            node("btnClaim2", rect((-135, 0), (250, 100)), [img("ui_btn_round", GREEN, raycast=True),
-                                                             button("", logic, "onClickClaim")],
-                 [label("lbCliam2", (0, 0), (230, 60), 40, WHITE)]),
-            node("btnVideoClaim", rect((135, 0), (250, 100)), [img("ui_btn_round", ORANGE, raycast=True),
-                                                                button("", logic, "onClickVideo")],
-                 [film_mark(), label("lbRewardVideo", (FILM_SHIFT, 22), (180, 40), 30, WHITE),
-                  label("lbAd", (FILM_SHIFT, -17), (180, 30), 24, WHITE)])]),
+            node("btnClaim2", rect((-PAIR_X, 0), (PAIR_W, 100)), [img("ui_btn_round", GREEN, raycast=True),
+                                                                   button("", logic, "onClickClaim")],
+                 [label("lbCliam2", (0, 0), (PAIR_W - 20, 60), 40, WHITE)]),
+            node("btnVideoClaim", rect((PAIR_X, 0), (PAIR_W, 100)), [img("ui_btn_round", ORANGE, raycast=True),
+                                                                      button("", logic, "onClickVideo")],
+                 [film_mark(), label("lbRewardVideo", (FILM_SHIFT, 22), (PAIR_W - 60, 40), 30, WHITE),
+                  label("lbAd", (FILM_SHIFT, -17), (PAIR_W - 60, 30), 24, WHITE)])]),
         btn("btnVideoSpin", ORANGE, "OnClickVideoSpin", [
             film_mark(), label("lbVideoSpin", (FILM_SHIFT, 22), (220, 46), 36, WHITE),
             label("lbVideoSpinAd", (FILM_SHIFT, -17), (200, 30), 24, WHITE)]),
@@ -378,7 +383,8 @@ def wheel_view(logic="WheelViewLogic", name="WheelView"):
                  [hub_plate(), cell("ContentNode/rewardNode/rewardWheelNode/WheelItem", won=True)])]
     reward = node("rewardNode", rect((0, 60), (480, 480)), [], reward_children, active=False)
     content = node("ContentNode", rect((0, -60), (620, 980)), [img("ui_luckywheel_panel", raycast=True, type=1)], [
-        label("lbTitle", (0, 420), (520, 70), 48, INK),
+        # The title reads on the cream under the frame's top edge, clear of the close button in the corner.
+        label("lbTitle", (0, 384), (440, 66), 48, INK),
         node("btnClose", rect((262, 420), (72, 72)), [img("ui_common_close", raycast=True), button("", logic, "onClickClose")]),
         wheel, reward,
         label("lbSpinProgressNum", (0, -250), (240, 44), 32, INK),

@@ -19,6 +19,38 @@ from PIL import Image, ImageDraw
 SEED = 3535
 
 
+# The lamp's pictures: a lantern head (a dark iron cap with a knob, a frame around four panes, a foot
+# ring) whose panes glow when lit, and its post (an iron pole on a wider foot).
+IRON = (52, 46, 50, 255)
+IRON_LIGHT = (88, 80, 84, 255)
+
+
+def lamp_head(pane, glint):
+    im = Image.new("RGBA", (24, 32), (0, 0, 0, 0))
+    d = ImageDraw.Draw(im)
+    d.ellipse((10, 0, 13, 3), fill=IRON)                      # the knob
+    d.polygon([(3, 9), (12, 2), (20, 9)], fill=IRON)          # the cap
+    d.line([(5, 8), (12, 3)], fill=IRON_LIGHT)
+    d.rectangle((2, 9, 21, 10), fill=IRON)                    # the cap's brim
+    d.rectangle((5, 11, 18, 26), fill=IRON)                   # the frame
+    d.rectangle((7, 12, 10, 25), fill=pane)                   # the panes, the frame's bars between them
+    d.rectangle((13, 12, 16, 25), fill=pane)
+    d.line([(7, 13), (7, 18)], fill=glint)
+    d.rectangle((4, 27, 19, 28), fill=IRON)                   # the foot ring
+    d.rectangle((10, 29, 13, 31), fill=IRON)                  # the neck onto the post
+    return im
+
+
+def lamp_post():
+    im = Image.new("RGBA", (8, 30), (0, 0, 0, 0))
+    d = ImageDraw.Draw(im)
+    d.rectangle((3, 0, 4, 25), fill=IRON)
+    d.line([(3, 0), (3, 25)], fill=IRON_LIGHT)
+    d.rectangle((1, 26, 6, 27), fill=IRON)
+    d.rectangle((0, 28, 7, 29), fill=IRON)
+    return im
+
+
 def make(town):
     rng = random.Random(SEED)
     save_png, save_json, sprite_obj, building = town.save_png, town.save_json, town.sprite_obj, town.building
@@ -140,15 +172,9 @@ def make(town):
     town.clip_file("r2_lamp_light_ani", 0.6,
                    [{"path": "Lit", "property": "localScale.x", "keys": [[0, 0.8], [0.3, 1.1], [0.6, 1]]},
                     {"path": "Lit", "property": "localScale.y", "keys": [[0, 0.8], [0.3, 1.1], [0.6, 1]]}])
-    save_png(Image.new("RGBA", (20, 20), (255, 236, 150, 255)), "town_lamp_lit")
-    save_png(Image.new("RGBA", (8, 30), (90, 70, 60, 255)), "town_lamp_stand")
-    save_png(Image.new("RGBA", (20, 20), (70, 70, 90, 255)), "town_lamp_dark")
-    lamp = {"name": "Lamp", "layer": "TownView", "transform": {},
-            "components": [{"type": "Animation", "fields": {"clips": ["Anim/Town/r2_lamp_light_ani"],
-                                                            "playAutomatically": False}}],
-            "children": [sprite_obj("Lit", "town_lamp_lit", (0, 0.45, 0), 62, (0.3, 0.3), active=False),
-                         sprite_obj("Stand", "town_lamp_stand", (0, 0.15, 0), 61, (0.1, 0.4)),
-                         sprite_obj("Dark", "town_lamp_dark", (0, 0.45, 0), 62, (0.3, 0.3))]}
+    save_png(lamp_head((255, 226, 120, 255), (255, 248, 200, 255)), "town_lamp_lit")
+    save_png(lamp_post(), "town_lamp_stand")
+    save_png(lamp_head((64, 74, 96, 255), (96, 108, 134, 255)), "town_lamp_dark")
     path = os.path.join(town.DATA, "Prefab", "Town", "TownMap_2.json")
     big = json.load(open(path, encoding="utf-8"))
 
@@ -161,6 +187,16 @@ def make(town):
                 return found
         return None
     lamp_anchor = anchor(big, "pos_" + slots[2016][2])
+    # The lamp stands on its anchor's plot: drawn just over it, so in front of every plot and look behind
+    # (above) it as the town's draw order by y has it, the head over the post.
+    plot = next(c for c in lamp_anchor["children"] if c["name"] == "Plot")
+    post = plot["components"][0]["fields"]["sortingOrder"] + 1
+    lamp = {"name": "Lamp", "layer": "TownView", "transform": {},
+            "components": [{"type": "Animation", "fields": {"clips": ["Anim/Town/r2_lamp_light_ani"],
+                                                            "playAutomatically": False}}],
+            "children": [sprite_obj("Lit", "town_lamp_lit", (0, 0.5, 0), post + 1, (0.24, 0.32), active=False),
+                         sprite_obj("Stand", "town_lamp_stand", (0, 0.15, 0), post, (0.1, 0.4)),
+                         sprite_obj("Dark", "town_lamp_dark", (0, 0.5, 0), post + 1, (0.24, 0.32))]}
     lamp_anchor["children"].insert(0, lamp)
     save_json(big, "Prefab", "Town", "TownMap_2.json")
     path = os.path.join(town.DATA, "Config", "Story", "TownSlotList2.json")

@@ -143,7 +143,7 @@ void DialogViewLogic::PlayDialogNew(const VxSayDialogEvent2_0& data, const engin
 void DialogViewLogic::ShowAtOnce(const std::string& text) {
   if (engine::Image* bg = dialog_bg.Get()) {
     engine::tween::Kill(*bg);
-    SetAlpha(*bg, 1);
+    SetBoxAlpha(1);
   }
   _writingStr = text;
   dialogText = text;
@@ -364,7 +364,7 @@ void DialogViewLogic::FadeBoxOut() {
   namespace tw = engine::tween;
   tw::Kill(*bg);
   tw::Sequence& seq = tw::NewSequence();
-  seq.Append(tw::DOFade(*bg, 0, 0.5f).SetEase(tw::Ease::Linear));
+  AppendBoxFade(seq, 0, 0.5f);
   // A dialog started again meanwhile keeps its box.
   seq.AppendCallback(engine::Action::Owned(this, "DialogViewLogic.BoxHidden", [this] {
     if (_diaProgress != DialogProgress::FINISHED) return;
@@ -380,12 +380,36 @@ void DialogViewLogic::FadeBox(bool fadeOutFirst) {
   namespace tw = engine::tween;
   tw::Kill(*bg);
   tw::Sequence& seq = tw::NewSequence();
-  if (fadeOutFirst) seq.Append(tw::DOFade(*bg, 0, 0.2f).SetEase(tw::Ease::Linear));
-  seq.AppendCallback(engine::Action::Owned(this, "DialogViewLogic.BoxClear", [this] {
-    if (engine::Image* b = dialog_bg.Get()) SetAlpha(*b, 0);
-  }));
-  seq.Append(tw::DOFade(*bg, 1, 0.5f).SetEase(tw::Ease::Linear));
+  if (fadeOutFirst) AppendBoxFade(seq, 0, 0.2f);
+  seq.AppendCallback(engine::Action::Owned(this, "DialogViewLogic.BoxClear", [this] { SetBoxAlpha(0); }));
+  AppendBoxFade(seq, 1, 0.5f);
   seq.SetTarget(bg);
+}
+
+std::vector<engine::Graphic*> DialogViewLogic::BoxGraphics() {
+  std::vector<engine::Graphic*> out;
+  for (engine::Graphic* g :
+       std::initializer_list<engine::Graphic*>{dialog_bg.Get(), name_bg.Get(), cha_name.Get(), dialog_desc.Get()})
+    if (g) out.push_back(g);
+  return out;
+}
+
+void DialogViewLogic::SetBoxAlpha(float a) {
+  for (engine::Graphic* g : BoxGraphics()) SetAlpha(*g, a);
+}
+
+void DialogViewLogic::AppendBoxFade(engine::tween::Sequence& seq, float to, float seconds) {
+  namespace tw = engine::tween;
+  bool first = true;
+  for (engine::Graphic* g : BoxGraphics()) {
+    tw::Tweener& fade = tw::DOFade(*g, to, seconds).SetEase(tw::Ease::Linear);
+    if (first) {
+      seq.Append(fade);
+    } else {
+      seq.Join(fade);
+    }
+    first = false;
+  }
 }
 
 void DialogViewLogic::OnClickDialog() {

@@ -23,6 +23,9 @@
 #include "ui/BaseViewLogic.h"
 
 class IPotraitItem;
+namespace engine::tween {
+class Sequence;
+}
 class VxSayDialogEvent2_0;
 
 
@@ -147,6 +150,12 @@ class DialogViewLogic : public Orv::BaseViewLogic {
   // The closing: the box background fades to 0 over 0.5 s, then the text box hides.
   void FadeBoxOut();
   void FadeBox(bool fadeOutFirst);
+  // The box background and what is drawn over it (the name plate, its label, the line): they
+  // fade as one.
+  std::vector<engine::Graphic*> BoxGraphics();
+  void SetBoxAlpha(float a);
+  // Appends to seq the box's fade to `to`, every graphic of it together (the sequence's kill ends them all).
+  void AppendBoxFade(engine::tween::Sequence& seq, float to, float seconds);
   void Mirror();
   static void SetAlpha(engine::Graphic& graphic, float a);
 

@@ -81,6 +81,15 @@ class WheelViewLogicTest : public PlayerTest {
       Step(1, kFrame);
     }
   }
+  // The wheel's panel ("ContentNode"): its world corners into p; one layout unit in world units (0 with no
+  // panel).
+  static float PanelCorners(WheelViewLogic& v, engine::Vector3 (&p)[4]) {
+    engine::Transform* panel = v.transform().Find("ContentNode");
+    EXPECT_NE(panel, nullptr);
+    if (!panel) return 0;
+    panel->gameObject().rectTransform()->GetWorldCorners(p);
+    return panel->lossyScale().x;
+  }
   // Runs the frames of a spin until the wheel stops.
   static int SpinToStop(WheelViewLogic& v) {
     int frames = 0;
@@ -94,16 +103,16 @@ class WheelViewLogicTest : public PlayerTest {
 };
 
 // Every button the screen can show (spin, stop, claim, claim beside the video's double, the shop's) lies
-// whole inside the panel's cream, clear of its frame (36 px at the sides, 50 at the bottom).
+// whole inside the panel's cream, clear of its frame (50 px at the bottom), with a margin of 24 units to the
+// cream's sides (the panel's art is a 96-pixel square stretched over the panel, its frame 6 pixels deep).
 TEST_F(WheelViewLogicTest, EveryButtonStandsWholeInsideThePanel) {
   WheelViewLogic* v = Open();
   ASSERT_NE(v, nullptr);
-  engine::Transform* panel = v->transform().Find("ContentNode");
-  ASSERT_NE(panel, nullptr);
   engine::Vector3 p[4];
-  panel->gameObject().rectTransform()->GetWorldCorners(p);
-  const float px = panel->lossyScale().x;  // one layout unit in world units
-  const float left = p[0].x + 36 * px, right = p[2].x - 36 * px, bottom = p[0].y + 50 * px;
+  const float px = PanelCorners(*v, p);  // one layout unit in world units
+  ASSERT_GT(px, 0);
+  const float frameX = (p[2].x - p[0].x) * 6 / 96;
+  const float left = p[0].x + frameX + 24 * px, right = p[2].x - frameX - 24 * px, bottom = p[0].y + 50 * px;
   for (auto& node : v->btnNodeList) {
     ASSERT_NE(node.Get(), nullptr);
     node->SetActive(true);
@@ -117,6 +126,48 @@ TEST_F(WheelViewLogicTest, EveryButtonStandsWholeInsideThePanel) {
       EXPECT_GE(c[0].y, bottom - 0.5f);
     }
   }
+}
+
+// The title's words stand on the panel's cream, not on its orange frame (the panel's art is a 96-pixel
+// square stretched over the panel, its frame 6 pixels deep on every side), and the video double's film mark
+// and words sit in the middle of its face (as far from its left end as from its right).
+TEST_F(WheelViewLogicTest, TheTitleStandsOnTheCreamAndTheDoublesWordsInTheMiddleOfItsFace) {
+  WheelViewLogic* v = Open();
+  ASSERT_NE(v, nullptr);
+  engine::Vector3 p[4];
+  const float px = PanelCorners(*v, p);  // one layout unit in world units
+  ASSERT_GT(px, 0);
+  const float frameX = (p[2].x - p[0].x) * 6 / 96, frameY = (p[1].y - p[0].y) * 6 / 96;
+  const float left = p[0].x + frameX, right = p[2].x - frameX, bottom = p[0].y + frameY, top = p[1].y - frameY;
+  // The drawn words of a centred text: its middle, half its preferred size either side.
+  struct Words {
+    float left, right, bottom, top;
+  };
+  const auto words = [](engine::Text& t) {
+    engine::Vector3 c[4];
+    t.rectTransform()->GetWorldCorners(c);
+    const float scale = (c[2].x - c[0].x) / t.rectTransform()->rect().width;
+    const float mx = (c[0].x + c[2].x) / 2, my = (c[0].y + c[1].y) / 2;
+    const float hw = t.preferredWidth() * scale / 2, hh = t.preferredHeight() * scale / 2;
+    return Words{mx - hw, mx + hw, my - hh, my + hh};
+  };
+  ASSERT_NE(v->lbTitle.Get(), nullptr);
+  v->lbTitle->set_text("Lucky Wheel");
+  const Words title = words(*v->lbTitle);
+  EXPECT_GE(title.left, left);
+  EXPECT_LE(title.right, right);
+  EXPECT_LE(title.top, top + 0.5f * px) << "the title's top is on the frame";
+  EXPECT_GE(title.bottom, bottom);
+  ASSERT_NE(v->btnVideoClaim.Get(), nullptr);
+  ASSERT_NE(v->lbRewardVideo.Get(), nullptr);
+  v->lbRewardVideo->set_text("Double it!");
+  engine::Vector3 face[4], film[4];
+  v->btnVideoClaim->rectTransform()->GetWorldCorners(face);
+  engine::Transform* mark = v->btnVideoClaim->transform().Find("Video");
+  ASSERT_NE(mark, nullptr);
+  mark->gameObject().rectTransform()->GetWorldCorners(film);
+  const Words dbl = words(*v->lbRewardVideo);
+  EXPECT_NEAR(film[0].x - face[0].x, face[2].x - dbl.right, 10 * px) << "the mark and words lean to one end";
 }
 
 // Every caption of a button (the spin's word and its price, the video buttons' two lines) reads on the
