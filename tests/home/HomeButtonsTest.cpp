@@ -957,6 +957,45 @@ TEST_F(HomeButtonsTest, ALockedAreasSignStaysPutWhileAWindowHasTheButtonsAway) {
   EndTownEye();
 }
 
+// The mail icon coming onto the home over a locked area's sign (and going again) moves the sign at an
+// even pace over a few frames, not in one jump, and it ends clear of the icon (back at its place once
+// the icon has gone).
+TEST_F(HomeButtonsTest, ALockedAreasSignGlidesClearOfAnIconThatComesOrGoes) {
+  ASSERT_TRUE(home->LoadMainUIButton(MainUIButtonType::MailBtn_position_Right));
+  engine::GameObject& mail = *home->systemButtonMap[MainUIButtonType::MailBtn_position_Right];
+  mail.SetActive(true);
+  Step(20);
+  const engine::Rect iconBox = ButtonBox(mail);
+  mail.SetActive(false);
+  Step(5);
+  engine::Camera& cam = TownEye();
+  engine::GameObject& map = engine::GameObject::Create("TownMap_1");
+  engine::GameObject& lock = LockSign(map, "Lock_3", 1003);
+  const engine::Vector3 world = cam.ScreenToWorldPoint({iconBox.xMin() + 20, iconBox.center().y, 0});
+  lock.transform().set_localPosition({world.x, world.y, 0});
+  Step(5);
+  ASSERT_LT(engine::Vector3::Distance(lock.transform().position(), {world.x, world.y, 0}), 1e-4f) << "at its place";
+  for (const bool comes : {true, false}) {
+    SCOPED_TRACE(comes ? "the icon comes" : "the icon goes");
+    mail.SetActive(comes);
+    std::vector<engine::Vector3> path = {cam.WorldToScreenPoint(lock.transform().position())};
+    for (int frame = 0; frame < 60; ++frame) {
+      Step(1, 1.0f / 60);
+      path.push_back(cam.WorldToScreenPoint(lock.transform().position()));
+    }
+    float longest = 0;
+    for (size_t i = 1; i < path.size(); ++i) longest = std::max(longest, engine::Vector3::Distance(path[i], path[i - 1]));
+    const float whole = engine::Vector3::Distance(path.front(), path.back());
+    EXPECT_GT(whole, 5.0f) << "it moved";
+    EXPECT_LT(longest, whole / 6) << "no frame's step a jump: the longest " << longest << " of " << whole << " pixels";
+    if (comes)
+      EXPECT_FALSE(Meet(ScreenBox(cam, Drawn(lock)), ButtonBox(mail))) << "clear of the mail icon";
+    else
+      EXPECT_LT(engine::Vector3::Distance(lock.transform().position(), {world.x, world.y, 0}), 1e-4f) << "back at its place";
+  }
+  EndTownEye();
+}
+
 // A slot's build clock (the plate over its scaffold that a tap hurries) that the camera brings under the
 // fan-page button, the recipe button or the Play button is moved just clear of every home button and can
 // be tapped; clear of them all it stays over its slot.
