@@ -159,6 +159,14 @@ void TownMarkPlacement::Place(engine::GameObject& mark, const Rules& rules) {
     if (!stays) {
       // The marks placed before this one count as buttons here, only kept kMarkGapPixels off.
       std::vector<engine::Rect> areas = std::move(buttons);
+      if (rules.playCaptionPixels > rules.marginPixels)
+        if (const std::optional<engine::Rect> play = MainUIViewLogic::PlayScreenArea()) {
+          // The Play button reaches up by the difference: the margin then keeps the mark that far above it.
+          const float up = (rules.playCaptionPixels - rules.marginPixels) * static_cast<float>(engine::Screen::height()) /
+                           static_cast<float>(std::max(1, Orv::Display::DesignHeight));
+          for (engine::Rect& area : areas)
+            if (area == *play) area.height += up;
+        }
       const float gap = kMarkGapPixels * 2 * halfH / static_cast<float>(std::max(1, Orv::Display::DesignHeight));
       for (const engine::Rect& other : EarlierMarks(*cam, std::max(0.0f, margin - gap))) areas.push_back(other);
       ClearOf(*cam, areas, box, margin, eye.x - halfW + margin, eye.x + halfW - margin, roomTop, shift);

@@ -24,6 +24,9 @@ class TownMarkPlacement {
   enum class Order : int { LockSign = 0, SlotButton = 1, BuildButton = 2 };
   struct Rules {
     float marginPixels = 8;  // design pixels between the mark and a button (or the view's edge)
+    // design pixels kept above the Play button when more than marginPixels (a label just over it reads
+    // as the button's caption)
+    float playCaptionPixels = 0;
     bool keepInView = false;  // also kept whole inside the view's edges
     bool spritesOnly = false;  // its sprites make its box (else every renderer under it: labels too)
     // also kept off the staff spots' bubbles the staff view shows over the town (kStaffSpotMarginPixels),

@@ -904,8 +904,13 @@ TEST_F(HomeButtonsTest, ALockedAreasSignKeepsOutOfTheHomesIcons) {
     };
     // Its label a few pixels over the Play button's top reads as the button's caption ("Locked" over the
     // level number): it goes further up.
-    if (icon == &home->PlayGameBtn->gameObject())
-      cases.push_back({"its label 10 design pixels over the Play button", {iconBox.center().x, iconBox.yMax() + reachDown + 10 * unit}, true});
+    // Nor may it stand as the button's own lock and caption a little higher: it keeps kPlayCaptionMargin
+    // above the button (elsewhere, the margin).
+    const bool play = icon == &home->PlayGameBtn->gameObject();
+    if (play)
+      for (const float over : {10.0f, 40.0f})
+        cases.push_back({"its label " + std::to_string(static_cast<int>(over)) + " design pixels over the Play button",
+                         {iconBox.center().x, iconBox.yMax() + reachDown + over * unit}, true});
     for (const Case& c : cases) {
       SCOPED_TRACE(c.where);
       const engine::Vector3 world = cam.ScreenToWorldPoint({c.at.x, c.at.y, 0});
@@ -914,6 +919,9 @@ TEST_F(HomeButtonsTest, ALockedAreasSignKeepsOutOfTheHomesIcons) {
       const engine::Rect box = ScreenBox(cam, Drawn(lock));
       for (const engine::Rect& area : MainUIViewLogic::ButtonScreenAreas()) EXPECT_FALSE(Meet(box, grown(area))) << "a button at the sign";
       EXPECT_FALSE(Meet(box, grown(iconBox))) << "the icon at the sign";
+      if (play && box.xMin() < iconBox.xMax() && iconBox.xMin() < box.xMax() && box.yMin() > iconBox.yMax()) {
+        EXPECT_GE(box.yMin() - iconBox.yMax(), (SimplePolygonTouchMono::kPlayCaptionMargin - 1) * unit) << "over the Play button";
+      }
       EXPECT_GE(box.xMin(), 0);
       EXPECT_LE(box.xMax(), w) << "whole on the screen";
       const float moved = engine::Vector3::Distance(lock.transform().position(), {world.x, world.y, 0});
