@@ -185,10 +185,11 @@ void TownMarkPlacement::Place(engine::GameObject& mark, const Rules& rules) {
     } else {
       const float left = engine::Vector3::Distance(shift, offset_);
       if (left > 1e-5f && (!gliding_ || engine::Vector3::Distance(shift, glideTo_) > 1e-5f)) {
-        // A new end: reached kGlideSeconds from now, at an even pace.
+        // A new end: reached kGlideSeconds from now, at an even pace (no slower than the glide it
+        // takes over, so a mark following one that glides keeps up with it).
+        glideSpeed_ = std::max(gliding_ ? glideSpeed_ : 0.0f, left / kGlideSeconds);
         gliding_ = true;
         glideTo_ = shift;
-        glideSpeed_ = left / kGlideSeconds;
       }
       if (gliding_) {
         const float step = glideSpeed_ * dt;
