@@ -271,6 +271,17 @@ std::vector<engine::Rect> MainUIViewLogic::ButtonScreenAreas() {
   return out;
 }
 
+std::optional<engine::Rect> MainUIViewLogic::PlayScreenArea() {
+  const MainUIViewLogic* home = OpenHome();
+  if (!home || !home->m_SubVisible || !home->PlayGameBtn.Get() || !home->PlayGameBtn->gameObject().activeInHierarchy())
+    return std::nullopt;
+  const auto* rt = home->PlayGameBtn->GetComponent<engine::RectTransform>();
+  if (!rt) return std::nullopt;
+  const engine::Rect area = Orv::Tools::ScreenRect(*rt);
+  if (area.width < 4 || area.height < 4) return std::nullopt;
+  return area;
+}
+
 // ---- fly-ins
 
 engine::Transform* MainUIViewLogic::FlyTarget() { return flyTarget_; }

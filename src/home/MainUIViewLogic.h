@@ -6,6 +6,7 @@
 // on the next frame (a hide waits while a pop-up of the queue is in its first, unseen moment). The queue goes on when a counted view closes (MAIN_POP_CLOSE_SHOW).
 #include <cstdint>
 #include <map>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -159,6 +160,8 @@ class MainUIViewLogic : public Orv::BaseViewLogic {
   // (play, tasks, dress-up, skins, staff) and the side icons, those drawn now (not shrunk away); empty
   // while no home screen is shown. The town keeps its slots' buttons out of them.
   static std::vector<engine::Rect> ButtonScreenAreas();
+  // The Play button's area among them (screen pixels, y up), when it is there.
+  static std::optional<engine::Rect> PlayScreenArea();
   // Whether the open home screen has its buttons put away (a window or a story over it); false without one.
   static bool ButtonsPutAway();
   // MAIN_COLLECT_ANI: the list of flying objects lands on the play button's grandparent, 0.1 s later.

@@ -44,6 +44,7 @@ void SimplePolygonTouchMono::LateUpdate() {
   rules.order = TownMarkPlacement::Order::LockSign;
   rules.id = areaID;
   rules.marginPixels = kButtonMargin;
+  rules.playCaptionPixels = kPlayCaptionMargin;
   rules.clearOfStaffSpots = true;
   placement_.Place(gameObject(), rules);
 }

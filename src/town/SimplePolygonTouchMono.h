@@ -47,6 +47,9 @@ class SimplePolygonTouchMono : public PolygonTouchMono {
   // (TownMarkPlacement::kStaffSpotMarginPixels), and off the signs of lower area ids. Other targets stand
   // where they are put.
   static constexpr float kButtonMargin = 20;
+  // Design pixels it keeps above the Play button: centred a little over the button, its padlock and
+  // "Locked" read as the button's own lock and caption (the level locked).
+  static constexpr float kPlayCaptionMargin = 56;
   void LateUpdate() override;
 
   YELVO_FIELDS(SimplePolygonTouchMono, PolygonTouchMono, MonoType, areaID, saveTKV, isChangeScalByScreen, isScalPressDown,

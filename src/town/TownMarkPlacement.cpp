@@ -109,13 +109,30 @@ void TownMarkPlacement::Place(engine::GameObject& mark, const Rules& rules) {
   // While a window (or a story) has the home's buttons put away the mark keeps the place it last had:
   // it would jump back over a hidden icon's place under the window's mask, and out again as it closes.
   // Only the staff spots' bubbles shown over the town then still move it, from where it stands.
-  else if (MainUIViewLogic::ButtonsPutAway()) {
-    if (spots.empty()) return;
-    stays = true;
-  }
-  shown_ = false;
+  else if (MainUIViewLogic::ButtonsPutAway()) stays = true;
   engine::Camera* cam = TownCamera::Instance().m_camera();
-  if (!cam || !t.parent() || engine::Screen::height() <= 0) return;
+  if (!cam || !t.parent() || engine::Screen::height() <= 0) {
+    if (!stays) shown_ = false;
+    return;
+  }
+  // Where its own place stands on the screen, and the zoom: while both are as last frame only a button that
+  // came or went (or a mark placed before it) moves it, and it glides there instead of jumping.
+  const engine::Vector3 restWorld = t.parent()->TransformPoint(rest_);
+  const engine::Vector3 restOnScreen = cam->WorldToScreenPoint(restWorld);
+  const bool still = shown_ && lastFrame_ == frame_ - 1 && lastZoom_ == cam->orthographicSize &&
+                     std::fabs(restOnScreen.x - lastRestOnScreen_.x) < 0.01f &&
+                     std::fabs(restOnScreen.y - lastRestOnScreen_.y) < 0.01f;
+  // And whether the home's buttons came, went or moved since then (put away or back counts).
+  std::vector<engine::Rect> buttons = MainUIViewLogic::ButtonScreenAreas();
+  const bool away = MainUIViewLogic::ButtonsPutAway();
+  const bool buttonsChanged = away != lastAway_ || buttons != lastButtons_;
+  lastFrame_ = frame_;
+  lastZoom_ = cam->orthographicSize;
+  lastRestOnScreen_ = restOnScreen;
+  lastAway_ = away;
+  lastButtons_ = buttons;
+  if (stays && spots.empty()) return;
+  shown_ = false;
   if (!stays) t.set_localPosition(rest_);
   const float halfH = cam->orthographicSize;
   const float halfW = halfH * static_cast<float>(engine::Screen::width()) / static_cast<float>(engine::Screen::height());
@@ -141,7 +158,15 @@ void TownMarkPlacement::Place(engine::GameObject& mark, const Rules& rules) {
     }
     if (!stays) {
       // The marks placed before this one count as buttons here, only kept kMarkGapPixels off.
-      std::vector<engine::Rect> areas = MainUIViewLogic::ButtonScreenAreas();
+      std::vector<engine::Rect> areas = std::move(buttons);
+      if (rules.playCaptionPixels > rules.marginPixels)
+        if (const std::optional<engine::Rect> play = MainUIViewLogic::PlayScreenArea()) {
+          // The Play button reaches up by the difference: the margin then keeps the mark that far above it.
+          const float up = (rules.playCaptionPixels - rules.marginPixels) * static_cast<float>(engine::Screen::height()) /
+                           static_cast<float>(std::max(1, Orv::Display::DesignHeight));
+          for (engine::Rect& area : areas)
+            if (area == *play) area.height += up;
+        }
       const float gap = kMarkGapPixels * 2 * halfH / static_cast<float>(std::max(1, Orv::Display::DesignHeight));
       for (const engine::Rect& other : EarlierMarks(*cam, std::max(0.0f, margin - gap))) areas.push_back(other);
       ClearOf(*cam, areas, box, margin, eye.x - halfW + margin, eye.x + halfW - margin, roomTop, shift);
@@ -149,6 +174,37 @@ void TownMarkPlacement::Place(engine::GameObject& mark, const Rules& rules) {
     const float spotMargin = kStaffSpotMarginPixels * 2 * halfH / static_cast<float>(std::max(1, Orv::Display::DesignHeight));
     if (!spots.empty())
       ClearOf(*cam, spots, box, spotMargin, eye.x - halfW + margin, eye.x + halfW - margin, roomTop, shift);
+  }
+  if (!stays) {
+    // The shift it stands at: where its place on the screen is as last frame and a button came or went,
+    // it glides to the shift it needs (and on to a new one while gliding) instead of jumping there.
+    const float dt = std::max(0.0f, engine::Time::unscaledDeltaTime());
+    if (!still || !drawn || (!gliding_ && !buttonsChanged)) {
+      gliding_ = false;
+      offset_ = shift;
+    } else {
+      const float left = engine::Vector3::Distance(shift, offset_);
+      if (left > 1e-5f && (!gliding_ || engine::Vector3::Distance(shift, glideTo_) > 1e-5f)) {
+        // A new end: reached kGlideSeconds from now, at an even pace (no slower than the glide it
+        // takes over, so a mark following one that glides keeps up with it).
+        glideSpeed_ = std::max(gliding_ ? glideSpeed_ : 0.0f, left / kGlideSeconds);
+        gliding_ = true;
+        glideTo_ = shift;
+      }
+      if (gliding_) {
+        const float step = glideSpeed_ * dt;
+        if (step >= left) {
+          offset_ = shift;
+          gliding_ = false;
+        } else {
+          offset_ = offset_ + (shift - offset_) * (step / left);
+        }
+      }
+    }
+    shift = offset_;
+  } else {
+    offset_ = at + shift - restWorld;
+    gliding_ = false;
   }
   if (shift.x != 0 || shift.y != 0) t.set_position(at + shift);
   placed_ = t.localPosition();

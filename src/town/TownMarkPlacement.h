@@ -24,6 +24,9 @@ class TownMarkPlacement {
   enum class Order : int { LockSign = 0, SlotButton = 1, BuildButton = 2 };
   struct Rules {
     float marginPixels = 8;  // design pixels between the mark and a button (or the view's edge)
+    // design pixels kept above the Play button when more than marginPixels (a label just over it reads
+    // as the button's caption)
+    float playCaptionPixels = 0;
     bool keepInView = false;  // also kept whole inside the view's edges
     bool spritesOnly = false;  // its sprites make its box (else every renderer under it: labels too)
     // also kept off the staff spots' bubbles the staff view shows over the town (kStaffSpotMarginPixels),
@@ -37,6 +40,9 @@ class TownMarkPlacement {
   static constexpr float kStaffSpotMarginPixels = 24;
   // Design pixels kept between a mark and one placed before it (marks already that far apart stay put).
   static constexpr float kMarkGapPixels = 4;
+  // Seconds a mark takes to glide to a new place when a button comes or goes by it (a camera move, a zoom
+  // or its owner moving it puts it at its place at once).
+  static constexpr float kGlideSeconds = 0.2f;
   TownMarkPlacement() = default;
   TownMarkPlacement(const TownMarkPlacement&) = delete;  // each mark is listed once, where it lives
   TownMarkPlacement& operator=(const TownMarkPlacement&) = delete;
@@ -58,6 +64,19 @@ class TownMarkPlacement {
   engine::Vector3 rest_{};    // its own place, as its owner (or an animation) set it
   engine::Vector3 placed_{};  // where Place put it last
   bool moved_ = false;
+  // The shift from its own place it stands at (world units), and the glide to a new one: its end and
+  // its pace (world units a second).
+  engine::Vector3 offset_{};
+  bool gliding_ = false;
+  engine::Vector3 glideTo_{};
+  float glideSpeed_ = 0;
+  // When it was last placed: its own place on the screen, the zoom, the home's buttons and whether
+  // they were put away, and the frame.
+  engine::Vector3 lastRestOnScreen_{};
+  float lastZoom_ = 0;
+  std::vector<engine::Rect> lastButtons_;
+  bool lastAway_ = false;
+  int64_t lastFrame_ = -2;
   // What the marks placed after this one keep off: the mark and its rules as last placed, the frame that
   // was, and its drawn box there (none when out of view or drawing nothing).
   engine::Handle<engine::GameObject> mark_;

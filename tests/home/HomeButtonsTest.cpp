@@ -904,8 +904,13 @@ TEST_F(HomeButtonsTest, ALockedAreasSignKeepsOutOfTheHomesIcons) {
     };
     // Its label a few pixels over the Play button's top reads as the button's caption ("Locked" over the
     // level number): it goes further up.
-    if (icon == &home->PlayGameBtn->gameObject())
-      cases.push_back({"its label 10 design pixels over the Play button", {iconBox.center().x, iconBox.yMax() + reachDown + 10 * unit}, true});
+    // Nor may it stand as the button's own lock and caption a little higher: it keeps kPlayCaptionMargin
+    // above the button (elsewhere, the margin).
+    const bool play = icon == &home->PlayGameBtn->gameObject();
+    if (play)
+      for (const float over : {10.0f, 40.0f})
+        cases.push_back({"its label " + std::to_string(static_cast<int>(over)) + " design pixels over the Play button",
+                         {iconBox.center().x, iconBox.yMax() + reachDown + over * unit}, true});
     for (const Case& c : cases) {
       SCOPED_TRACE(c.where);
       const engine::Vector3 world = cam.ScreenToWorldPoint({c.at.x, c.at.y, 0});
@@ -914,6 +919,9 @@ TEST_F(HomeButtonsTest, ALockedAreasSignKeepsOutOfTheHomesIcons) {
       const engine::Rect box = ScreenBox(cam, Drawn(lock));
       for (const engine::Rect& area : MainUIViewLogic::ButtonScreenAreas()) EXPECT_FALSE(Meet(box, grown(area))) << "a button at the sign";
       EXPECT_FALSE(Meet(box, grown(iconBox))) << "the icon at the sign";
+      if (play && box.xMin() < iconBox.xMax() && iconBox.xMin() < box.xMax() && box.yMin() > iconBox.yMax()) {
+        EXPECT_GE(box.yMin() - iconBox.yMax(), (SimplePolygonTouchMono::kPlayCaptionMargin - 1) * unit) << "over the Play button";
+      }
       EXPECT_GE(box.xMin(), 0);
       EXPECT_LE(box.xMax(), w) << "whole on the screen";
       const float moved = engine::Vector3::Distance(lock.transform().position(), {world.x, world.y, 0});
@@ -954,6 +962,45 @@ TEST_F(HomeButtonsTest, ALockedAreasSignStaysPutWhileAWindowHasTheButtonsAway) {
   MainUIViewLogic::PopSub(&window);
   Step(60);
   EXPECT_FALSE(Meet(ScreenBox(cam, Drawn(lock)), ButtonBox(mail))) << "clear of the mail icon again";
+  EndTownEye();
+}
+
+// The mail icon coming onto the home over a locked area's sign (and going again) moves the sign at an
+// even pace over a few frames, not in one jump, and it ends clear of the icon (back at its place once
+// the icon has gone).
+TEST_F(HomeButtonsTest, ALockedAreasSignGlidesClearOfAnIconThatComesOrGoes) {
+  ASSERT_TRUE(home->LoadMainUIButton(MainUIButtonType::MailBtn_position_Right));
+  engine::GameObject& mail = *home->systemButtonMap[MainUIButtonType::MailBtn_position_Right];
+  mail.SetActive(true);
+  Step(20);
+  const engine::Rect iconBox = ButtonBox(mail);
+  mail.SetActive(false);
+  Step(5);
+  engine::Camera& cam = TownEye();
+  engine::GameObject& map = engine::GameObject::Create("TownMap_1");
+  engine::GameObject& lock = LockSign(map, "Lock_3", 1003);
+  const engine::Vector3 world = cam.ScreenToWorldPoint({iconBox.xMin() + 20, iconBox.center().y, 0});
+  lock.transform().set_localPosition({world.x, world.y, 0});
+  Step(5);
+  ASSERT_LT(engine::Vector3::Distance(lock.transform().position(), {world.x, world.y, 0}), 1e-4f) << "at its place";
+  for (const bool comes : {true, false}) {
+    SCOPED_TRACE(comes ? "the icon comes" : "the icon goes");
+    mail.SetActive(comes);
+    std::vector<engine::Vector3> path = {cam.WorldToScreenPoint(lock.transform().position())};
+    for (int frame = 0; frame < 60; ++frame) {
+      Step(1, 1.0f / 60);
+      path.push_back(cam.WorldToScreenPoint(lock.transform().position()));
+    }
+    float longest = 0;
+    for (size_t i = 1; i < path.size(); ++i) longest = std::max(longest, engine::Vector3::Distance(path[i], path[i - 1]));
+    const float whole = engine::Vector3::Distance(path.front(), path.back());
+    EXPECT_GT(whole, 5.0f) << "it moved";
+    EXPECT_LT(longest, whole / 6) << "no frame's step a jump: the longest " << longest << " of " << whole << " pixels";
+    if (comes)
+      EXPECT_FALSE(Meet(ScreenBox(cam, Drawn(lock)), ButtonBox(mail))) << "clear of the mail icon";
+    else
+      EXPECT_LT(engine::Vector3::Distance(lock.transform().position(), {world.x, world.y, 0}), 1e-4f) << "back at its place";
+  }
   EndTownEye();
 }
 
