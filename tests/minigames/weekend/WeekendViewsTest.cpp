@@ -595,6 +595,52 @@ TEST_F(WeekendViewsTest, TheGardenComingBackGivesATapOnAHomeButtonToTheButton) {
   }
 }
 
+// The player reaches for Play at the home once the garden's chest is claimed, at any moment after the
+// Claim: either the garden has come back in plain sight before the press (about 1.2 s after the chest,
+// the rewards landed), or the press is Play's and the level starts with the garden shut. A press that
+// the held blocker swallowed, with the garden opening on it afterwards, is neither.
+TEST_F(WeekendViewsTest, APressOfPlayAtAnyMomentAfterTheClaimStartsTheLevelOrFindsTheGardenBack) {
+  Orv::ViewManager& vm = Orv::ViewManager::Instance();
+  if (!canvas->gameObject().GetComponent<engine::GraphicRaycaster>()) canvas->gameObject().AddComponent<engine::GraphicRaycaster>();
+  if (!engine::EventSystem::current()) engine::GameObject::Create("EventSystem").AddComponent<engine::EventSystem>();
+  for (float after : {1.0f, 2.0f, 3.0f, 4.0f}) {
+    SCOPED_TRACE(testing::Message() << "Play pressed " << after << " s after the Claim");
+    vm.CloseAllView();
+    Frames(2);
+    MainPopManager::Instance().SetCurrentSceneType(CurrentSceneType::MAIN);
+    auto* home = vm.ShowView<MainUIViewLogic>(nullptr, Orv::ViewManager::ViewLayer::NORMAL, false)->GetComponent<MainUIViewLogic>();
+    ASSERT_NE(home, nullptr);
+    Frames(30);
+    Record().FristSectionPassStage = 5;
+    Record().FristSectionClaimList.clear();
+    ASSERT_NO_FATAL_FAILURE(OpenAndClaimTheDueChest());
+    float landedAt = -1, backAt = -1;
+    for (int f = 1; f <= static_cast<int>(after * 60); ++f) {
+      Frames(1);
+      if (landedAt < 0 && MainPopManager::Instance().CanPop) landedAt = static_cast<float>(f) / 60;
+      if (backAt < 0 && Shown<WeekendGoLevelViewLogic>()) backAt = static_cast<float>(f) / 60;
+    }
+    if (backAt >= 0) {
+      EXPECT_GE(backAt, 1.2f);
+      EXPECT_LE(backAt - landedAt, 0.2f) << "the garden comes back once the rewards have landed";
+      continue;  // back before the press: the press is the garden's (or, in its first moment, Play's)
+    }
+    ASSERT_EQ(vm.GetOpenViewIdx(), 0) << "a window stands over the home";
+    engine::Button* button = home->PlayGameBtn.Get();
+    ASSERT_TRUE(button && button->gameObject().activeInHierarchy());
+    engine::Canvas* root = button->GetComponentInParent<engine::Canvas>();
+    const engine::Vector2 at = engine::RectTransformUtility::WorldToScreenPoint(
+        root ? root->rootCanvas()->worldCamera.Get() : nullptr, button->transform().position());
+    engine::Input::QueueMouseButton(0, true, at);
+    Frames(1);
+    engine::Input::QueueMouseButton(0, false, at);
+    Frames(1);
+    Seconds(5);
+    EXPECT_NE(MainPopManager::Instance().GetCurrentSceneType(), CurrentSceneType::MAIN) << "the press was not Play's";
+    EXPECT_EQ(Shown<WeekendGoLevelViewLogic>(), nullptr) << "the garden opened on the way to the level";
+  }
+}
+
 // What the garden's chests pay is on show before the player's counters take it: the top bar counts an
 // item when it hears of it (ITEM_UPDATE), and that comes only after the chest has stood whole (every cell
 // at its full size, its claim open) and was claimed; the goal's chest and the welcome gift's alike.
