@@ -137,6 +137,21 @@ class WeekendViewsTest : public RewardViewsTest {
   static bool Ticked(const WeekendGoLevelViewLogic& v, size_t k) {
     return k < v.giftList.size() && v.giftList[k]->sprite.name() == WeekendGoLevelViewLogic::kTickedSprite;
   }
+  // The canvas takes the player's taps from here on.
+  void TakeTaps() {
+    if (!canvas->gameObject().GetComponent<engine::GraphicRaycaster>()) canvas->gameObject().AddComponent<engine::GraphicRaycaster>();
+    if (!engine::EventSystem::current()) engine::GameObject::Create("EventSystem").AddComponent<engine::EventSystem>();
+  }
+  // A finger's press and release on the button's middle, a frame each.
+  static void Tap(const engine::Button& button) {
+    engine::Canvas* root = button.GetComponentInParent<engine::Canvas>();
+    const engine::Vector2 at = engine::RectTransformUtility::WorldToScreenPoint(
+        root ? root->rootCanvas()->worldCamera.Get() : nullptr, button.transform().position());
+    engine::Input::QueueMouseButton(0, true, at);
+    Frames(1);
+    engine::Input::QueueMouseButton(0, false, at);
+    Frames(1);
+  }
   // The view opened with the first section's chest due, and the chest claimed as a player claims it.
   void OpenAndClaimTheDueChest() {
     ASSERT_NE(Open<WeekendGoLevelViewLogic>(), nullptr);
@@ -539,8 +554,7 @@ TEST_F(WeekendViewsTest, TheGardenComingBackGivesATapOnAHomeButtonToTheButton) {
   const Case cases[] = {{"Play, in the frame it comes", true, 0},
                         {"the task button, a tenth of a second in", false, 6}};
   Orv::ViewManager& vm = Orv::ViewManager::Instance();
-  if (!canvas->gameObject().GetComponent<engine::GraphicRaycaster>()) canvas->gameObject().AddComponent<engine::GraphicRaycaster>();
-  if (!engine::EventSystem::current()) engine::GameObject::Create("EventSystem").AddComponent<engine::EventSystem>();
+  TakeTaps();
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     vm.CloseAllView();
@@ -558,13 +572,7 @@ TEST_F(WeekendViewsTest, TheGardenComingBackGivesATapOnAHomeButtonToTheButton) {
     Frames(c.framesIn);
     engine::Button* button = c.play ? home->PlayGameBtn.Get() : home->TaskBtn.Get();
     ASSERT_TRUE(button && button->gameObject().activeInHierarchy()) << "the home keeps its buttons as the garden comes";
-    engine::Canvas* root = button->GetComponentInParent<engine::Canvas>();
-    const engine::Vector2 at = engine::RectTransformUtility::WorldToScreenPoint(
-        root ? root->rootCanvas()->worldCamera.Get() : nullptr, button->transform().position());
-    engine::Input::QueueMouseButton(0, true, at);
-    Frames(1);
-    engine::Input::QueueMouseButton(0, false, at);
-    Frames(1);
+    Tap(*button);
     Seconds(5);
     EXPECT_EQ(Count(1001), coins + 10) << "the first goal paid once";
     if (c.play) {
@@ -601,8 +609,7 @@ TEST_F(WeekendViewsTest, TheGardenComingBackGivesATapOnAHomeButtonToTheButton) {
 // the held blocker swallowed, with the garden opening on it afterwards, is neither.
 TEST_F(WeekendViewsTest, APressOfPlayAtAnyMomentAfterTheClaimStartsTheLevelOrFindsTheGardenBack) {
   Orv::ViewManager& vm = Orv::ViewManager::Instance();
-  if (!canvas->gameObject().GetComponent<engine::GraphicRaycaster>()) canvas->gameObject().AddComponent<engine::GraphicRaycaster>();
-  if (!engine::EventSystem::current()) engine::GameObject::Create("EventSystem").AddComponent<engine::EventSystem>();
+  TakeTaps();
   for (float after : {1.0f, 2.0f, 3.0f, 4.0f}) {
     SCOPED_TRACE(testing::Message() << "Play pressed " << after << " s after the Claim");
     vm.CloseAllView();
@@ -628,13 +635,7 @@ TEST_F(WeekendViewsTest, APressOfPlayAtAnyMomentAfterTheClaimStartsTheLevelOrFin
     ASSERT_EQ(vm.GetOpenViewIdx(), 0) << "a window stands over the home";
     engine::Button* button = home->PlayGameBtn.Get();
     ASSERT_TRUE(button && button->gameObject().activeInHierarchy());
-    engine::Canvas* root = button->GetComponentInParent<engine::Canvas>();
-    const engine::Vector2 at = engine::RectTransformUtility::WorldToScreenPoint(
-        root ? root->rootCanvas()->worldCamera.Get() : nullptr, button->transform().position());
-    engine::Input::QueueMouseButton(0, true, at);
-    Frames(1);
-    engine::Input::QueueMouseButton(0, false, at);
-    Frames(1);
+    Tap(*button);
     Seconds(5);
     EXPECT_NE(MainPopManager::Instance().GetCurrentSceneType(), CurrentSceneType::MAIN) << "the press was not Play's";
     EXPECT_EQ(Shown<WeekendGoLevelViewLogic>(), nullptr) << "the garden opened on the way to the level";
