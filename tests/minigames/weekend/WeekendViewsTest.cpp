@@ -142,6 +142,16 @@ class WeekendViewsTest : public RewardViewsTest {
     if (!canvas->gameObject().GetComponent<engine::GraphicRaycaster>()) canvas->gameObject().AddComponent<engine::GraphicRaycaster>();
     if (!engine::EventSystem::current()) engine::GameObject::Create("EventSystem").AddComponent<engine::EventSystem>();
   }
+  // Every window closed and the home shown anew, settled, its scene the home's.
+  static MainUIViewLogic* FreshHome() {
+    Orv::ViewManager& vm = Orv::ViewManager::Instance();
+    vm.CloseAllView();
+    Frames(2);
+    MainPopManager::Instance().SetCurrentSceneType(CurrentSceneType::MAIN);
+    engine::GameObject* go = vm.ShowView<MainUIViewLogic>(nullptr, Orv::ViewManager::ViewLayer::NORMAL, false);
+    Frames(30);
+    return go ? go->GetComponent<MainUIViewLogic>() : nullptr;
+  }
   // A finger's press and release on the button's middle, a frame each.
   static void Tap(const engine::Button& button) {
     engine::Canvas* root = button.GetComponentInParent<engine::Canvas>();
@@ -553,16 +563,11 @@ TEST_F(WeekendViewsTest, TheGardenComingBackGivesATapOnAHomeButtonToTheButton) {
   };
   const Case cases[] = {{"Play, in the frame it comes", true, 0},
                         {"the task button, a tenth of a second in", false, 6}};
-  Orv::ViewManager& vm = Orv::ViewManager::Instance();
   TakeTaps();
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    vm.CloseAllView();
-    Frames(2);
-    MainPopManager::Instance().SetCurrentSceneType(CurrentSceneType::MAIN);
-    auto* home = vm.ShowView<MainUIViewLogic>(nullptr, Orv::ViewManager::ViewLayer::NORMAL, false)->GetComponent<MainUIViewLogic>();
+    MainUIViewLogic* home = FreshHome();
     ASSERT_NE(home, nullptr);
-    Frames(30);
     Record().FristSectionPassStage = 5;  // two goals reached
     Record().FristSectionClaimList.clear();
     const int coins = Count(1001), gems = Count(1004);
@@ -612,12 +617,8 @@ TEST_F(WeekendViewsTest, APressOfPlayAtAnyMomentAfterTheClaimStartsTheLevelOrFin
   TakeTaps();
   for (float after : {1.0f, 2.0f, 3.0f, 4.0f}) {
     SCOPED_TRACE(testing::Message() << "Play pressed " << after << " s after the Claim");
-    vm.CloseAllView();
-    Frames(2);
-    MainPopManager::Instance().SetCurrentSceneType(CurrentSceneType::MAIN);
-    auto* home = vm.ShowView<MainUIViewLogic>(nullptr, Orv::ViewManager::ViewLayer::NORMAL, false)->GetComponent<MainUIViewLogic>();
+    MainUIViewLogic* home = FreshHome();
     ASSERT_NE(home, nullptr);
-    Frames(30);
     Record().FristSectionPassStage = 5;
     Record().FristSectionClaimList.clear();
     ASSERT_NO_FATAL_FAILURE(OpenAndClaimTheDueChest());
