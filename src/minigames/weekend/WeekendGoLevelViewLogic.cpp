@@ -15,6 +15,10 @@
 #include "engine/base/Log.h"
 #include "engine/json/Json.h"
 #include "engine/scene/GameObject.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/EventInterfaces.h"
+#include "engine/ui/ExecuteEvents.h"
+#include "engine/ui/PointerEventData.h"
 #include "home/CosplayRewardViewData.h"
 #include "home/CosplayRewardViewLogic.h"
 #include "home/MainPopFirstMoment.h"
@@ -28,6 +32,7 @@
 #include "player/GameDataModel.h"
 #include "player/LocalizedLang.h"
 #include "ui/AudioManager.h"
+#include "ui/ClickBeneath.h"
 #include "ui/GlimmerixUITools.h"
 #include "ui/ViewManager.h"
 
@@ -43,6 +48,33 @@ struct WeekendClaimCue {
 };
 constexpr WeekendClaimCue kWeekendClaimCues[2][3] = {{{1, 0, 2}, {2, 0, 3}, {3, 1, 4}},
                                                       {{4, 1, 5}, {5, 2, 6}, {6, 2, 7}}};
+
+// Sits on the touch blocker while the view waits to come back after its chest: the player who has seen
+// the rewards land and reaches for the level button gets the level (the view then stays shut, the scene
+// being no longer the home's). Any other press on the blocker is dropped as before.
+class WeekendPlayThrough : public engine::Component, public engine::IPointerClickHandler {
+ public:
+  void OnPointerClick(engine::PointerEventData& eventData) override {
+    engine::GameObject* target = Orv::ClickHandlerBeneath(gameObject(), eventData);
+    if (!target || MainPopManager::Instance().GetCurrentSceneType() != CurrentSceneType::MAIN ||
+        Orv::ViewManager::Instance().GetOpenViewIdx() > 0)
+      return;
+    MainUIViewLogic* home = target->GetComponentInParent<MainUIViewLogic>();
+    engine::Button* play = home ? home->PlayGameBtn.Get() : nullptr;
+    if (!play || &play->gameObject() != target || !play->interactable()) return;
+    engine::ExecuteEvents::Execute(target, eventData, engine::ExecuteEvents::pointerClickHandler);
+  }
+
+  YELVO_NO_FIELDS(WeekendPlayThrough, engine::Component)
+};
+
+void LetPlayThroughTheBlocker(bool on) {
+  engine::GameObject* mask = Orv::ViewManager::Instance().GetTouchMaskObject();
+  if (!mask) return;
+  WeekendPlayThrough* through = mask->GetComponent<WeekendPlayThrough>();
+  if (on && !through) mask->AddComponent<WeekendPlayThrough>();
+  if (!on && through) engine::Destroy(through);
+}
 
 }  // namespace
 
@@ -62,7 +94,10 @@ void WeekendGoLevelViewLogic::OpenRewardChest(const std::vector<ItemVO>& rewards
   box->reportTag = InfoReportSource::WeekendActivity;
   box->JudgeCloseShowViewCount = false;
   box->starItem = from;
-  box->EndCallback = engine::Action::Forever([afterReopen] { ReopenAfter(1.2f, afterReopen); }, "WeekendGoLevelViewLogic.ChestEnd");
+  box->EndCallback = engine::Action::Forever([afterReopen] {
+    LetPlayThroughTheBlocker(true);
+    ReopenAfter(1.2f, afterReopen);
+  }, "WeekendGoLevelViewLogic.ChestEnd");
   if (byItself)
     TaskView_openbox_nodeLogic::OpenByItself(box, Orv::ViewManager::ViewLayer::NORMAL);
   else
@@ -76,6 +111,7 @@ void WeekendGoLevelViewLogic::ReopenAfter(float seconds, std::function<void()> a
     // The player has left the town (Play pressed, the queue's scene no longer the home's): the view
     // stays shut, or it would open over the way out and take the press meant for the level.
     if (MainPopManager::Instance().GetCurrentSceneType() != CurrentSceneType::MAIN) {
+      LetPlayThroughTheBlocker(false);
       HoldTheFlightsBlocker(false);
       return;
     }
@@ -88,6 +124,7 @@ void WeekendGoLevelViewLogic::ReopenAfter(float seconds, std::function<void()> a
       ReopenAfter(kReopenPoll, afterReopen);
       return;
     }
+    LetPlayThroughTheBlocker(false);
     HoldTheFlightsBlocker(false);
     views.SetTouchMaskVisible(false);
     auto again = std::make_shared<WeekendGoLevelViewLogicData>();

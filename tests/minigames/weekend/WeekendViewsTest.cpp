@@ -137,6 +137,31 @@ class WeekendViewsTest : public RewardViewsTest {
   static bool Ticked(const WeekendGoLevelViewLogic& v, size_t k) {
     return k < v.giftList.size() && v.giftList[k]->sprite.name() == WeekendGoLevelViewLogic::kTickedSprite;
   }
+  // The canvas takes the player's taps from here on.
+  void TakeTaps() {
+    if (!canvas->gameObject().GetComponent<engine::GraphicRaycaster>()) canvas->gameObject().AddComponent<engine::GraphicRaycaster>();
+    if (!engine::EventSystem::current()) engine::GameObject::Create("EventSystem").AddComponent<engine::EventSystem>();
+  }
+  // Every window closed and the home shown anew, settled, its scene the home's.
+  static MainUIViewLogic* FreshHome() {
+    Orv::ViewManager& vm = Orv::ViewManager::Instance();
+    vm.CloseAllView();
+    Frames(2);
+    MainPopManager::Instance().SetCurrentSceneType(CurrentSceneType::MAIN);
+    engine::GameObject* go = vm.ShowView<MainUIViewLogic>(nullptr, Orv::ViewManager::ViewLayer::NORMAL, false);
+    Frames(30);
+    return go ? go->GetComponent<MainUIViewLogic>() : nullptr;
+  }
+  // A finger's press and release on the button's middle, a frame each.
+  static void Tap(const engine::Button& button) {
+    engine::Canvas* root = button.GetComponentInParent<engine::Canvas>();
+    const engine::Vector2 at = engine::RectTransformUtility::WorldToScreenPoint(
+        root ? root->rootCanvas()->worldCamera.Get() : nullptr, button.transform().position());
+    engine::Input::QueueMouseButton(0, true, at);
+    Frames(1);
+    engine::Input::QueueMouseButton(0, false, at);
+    Frames(1);
+  }
   // The view opened with the first section's chest due, and the chest claimed as a player claims it.
   void OpenAndClaimTheDueChest() {
     ASSERT_NE(Open<WeekendGoLevelViewLogic>(), nullptr);
@@ -538,17 +563,11 @@ TEST_F(WeekendViewsTest, TheGardenComingBackGivesATapOnAHomeButtonToTheButton) {
   };
   const Case cases[] = {{"Play, in the frame it comes", true, 0},
                         {"the task button, a tenth of a second in", false, 6}};
-  Orv::ViewManager& vm = Orv::ViewManager::Instance();
-  if (!canvas->gameObject().GetComponent<engine::GraphicRaycaster>()) canvas->gameObject().AddComponent<engine::GraphicRaycaster>();
-  if (!engine::EventSystem::current()) engine::GameObject::Create("EventSystem").AddComponent<engine::EventSystem>();
+  TakeTaps();
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    vm.CloseAllView();
-    Frames(2);
-    MainPopManager::Instance().SetCurrentSceneType(CurrentSceneType::MAIN);
-    auto* home = vm.ShowView<MainUIViewLogic>(nullptr, Orv::ViewManager::ViewLayer::NORMAL, false)->GetComponent<MainUIViewLogic>();
+    MainUIViewLogic* home = FreshHome();
     ASSERT_NE(home, nullptr);
-    Frames(30);
     Record().FristSectionPassStage = 5;  // two goals reached
     Record().FristSectionClaimList.clear();
     const int coins = Count(1001), gems = Count(1004);
@@ -558,13 +577,7 @@ TEST_F(WeekendViewsTest, TheGardenComingBackGivesATapOnAHomeButtonToTheButton) {
     Frames(c.framesIn);
     engine::Button* button = c.play ? home->PlayGameBtn.Get() : home->TaskBtn.Get();
     ASSERT_TRUE(button && button->gameObject().activeInHierarchy()) << "the home keeps its buttons as the garden comes";
-    engine::Canvas* root = button->GetComponentInParent<engine::Canvas>();
-    const engine::Vector2 at = engine::RectTransformUtility::WorldToScreenPoint(
-        root ? root->rootCanvas()->worldCamera.Get() : nullptr, button->transform().position());
-    engine::Input::QueueMouseButton(0, true, at);
-    Frames(1);
-    engine::Input::QueueMouseButton(0, false, at);
-    Frames(1);
+    Tap(*button);
     Seconds(5);
     EXPECT_EQ(Count(1001), coins + 10) << "the first goal paid once";
     if (c.play) {
@@ -592,6 +605,41 @@ TEST_F(WeekendViewsTest, TheGardenComingBackGivesATapOnAHomeButtonToTheButton) {
     EXPECT_EQ(Count(1004), gems + 1) << "the second goal paid once";
     EXPECT_EQ(Count(1001), coins + 10);
     EXPECT_EQ(Record().FristSectionClaimList, (std::vector<int32_t>{0, 1}));
+  }
+}
+
+// The player reaches for Play at the home once the garden's chest is claimed, at any moment after the
+// Claim: either the garden has come back in plain sight before the press (about 1.2 s after the chest,
+// the rewards landed), or the press is Play's and the level starts with the garden shut. A press that
+// the held blocker swallowed, with the garden opening on it afterwards, is neither.
+TEST_F(WeekendViewsTest, APressOfPlayAtAnyMomentAfterTheClaimStartsTheLevelOrFindsTheGardenBack) {
+  Orv::ViewManager& vm = Orv::ViewManager::Instance();
+  TakeTaps();
+  for (float after : {1.0f, 2.0f, 3.0f, 4.0f}) {
+    SCOPED_TRACE(testing::Message() << "Play pressed " << after << " s after the Claim");
+    MainUIViewLogic* home = FreshHome();
+    ASSERT_NE(home, nullptr);
+    Record().FristSectionPassStage = 5;
+    Record().FristSectionClaimList.clear();
+    ASSERT_NO_FATAL_FAILURE(OpenAndClaimTheDueChest());
+    float landedAt = -1, backAt = -1;
+    for (int f = 1; f <= static_cast<int>(after * 60); ++f) {
+      Frames(1);
+      if (landedAt < 0 && MainPopManager::Instance().CanPop) landedAt = static_cast<float>(f) / 60;
+      if (backAt < 0 && Shown<WeekendGoLevelViewLogic>()) backAt = static_cast<float>(f) / 60;
+    }
+    if (backAt >= 0) {
+      EXPECT_GE(backAt, 1.2f);
+      EXPECT_LE(backAt - landedAt, 0.2f) << "the garden comes back once the rewards have landed";
+      continue;  // back before the press: the press is the garden's (or, in its first moment, Play's)
+    }
+    ASSERT_EQ(vm.GetOpenViewIdx(), 0) << "a window stands over the home";
+    engine::Button* button = home->PlayGameBtn.Get();
+    ASSERT_TRUE(button && button->gameObject().activeInHierarchy());
+    Tap(*button);
+    Seconds(5);
+    EXPECT_NE(MainPopManager::Instance().GetCurrentSceneType(), CurrentSceneType::MAIN) << "the press was not Play's";
+    EXPECT_EQ(Shown<WeekendGoLevelViewLogic>(), nullptr) << "the garden opened on the way to the level";
   }
 }
 
