@@ -43,6 +43,12 @@ bool MainPopFirstMoment::PopUpUnseen() {
   return moment && !moment->over_;
 }
 
+bool MainPopFirstMoment::OpenedUnseen(const engine::GameObject& view) {
+  if (!PopUpUnseen()) return false;
+  const auto& views = current->views;
+  return std::any_of(views.begin(), views.end(), [&](const auto& h) { return h.Get() && &h->gameObject() == &view; });
+}
+
 void MainPopFirstMoment::Start(MainPopId popId, std::vector<engine::Handle<Orv::BaseViewLogic>> views) {
   std::vector<engine::Handle<Orv::BaseViewLogic>> opened = views;
   Start(std::move(views), [popId, opened] { MainPopManager::Instance().WithdrawUnseenPopUp(popId, opened); });

@@ -35,6 +35,8 @@ class MainPopFirstMoment : public engine::Component, public engine::IPointerDown
 
   // Whether a pop-up of the queue is in its first moment now.
   static bool PopUpUnseen();
+  // Whether a view is one that the pop-up in its first moment opened.
+  static bool OpenedUnseen(const engine::GameObject& view);
   // Lays the blocker over everything for the pop-up the queue has just opened.
   static void Start(MainPopId popId, std::vector<engine::Handle<Orv::BaseViewLogic>> views);
   // The same for a window a feature has just opened by itself, not at the player's press.

@@ -284,8 +284,19 @@ void MainUIViewLogic::OnEndStory(int, const engine::EventData&) {
 void MainUIViewLogic::Update() {
   // A pop-up the queue has just opened hides the controls once the player can see it come: until then
   // the home is what the player sees, and a tap on a button is the button's.
+  // The controls stand meanwhile as the windows beneath that pop-up ask: a window that hid them and has
+  // just closed (the reward screen whose Claim let the pop-up come) gives them back at once.
   const bool heldForThePopUp = m_Current_TopSub == MainUIInfoType::EMPTY && MainPopFirstMoment::PopUpUnseen();
-  if (isSubViewChange && !heldForThePopUp) {
+  if (isSubViewChange && heldForThePopUp) {
+    MainUIInfoType beneath = MainUIInfoType::ALL;
+    for (const MainUIViewSubCell& cell : subList) {
+      const engine::GameObject* key = cell.cKey.Get();
+      if (key && MainPopFirstMoment::OpenedUnseen(*key)) continue;
+      beneath = cell.visibleType;
+      break;
+    }
+    Apply(beneath);
+  } else if (isSubViewChange) {
     isSubViewChange = false;
     Apply(m_Current_TopSub);
   }

@@ -5,6 +5,8 @@
 #include <functional>
 
 #include "boot/VersionUpdateViewLogic.h"
+#include "home/CommonReceiveRewardsViewLogic.h"
+#include "home/MainPopFirstMoment.h"
 #include "core/UserEventType.h"
 #include "home/HomeTest.h"
 #include "support/EngineTest.h"
@@ -778,6 +780,67 @@ TEST_F(HomeScreenTest, AButtonTappedAsTheQueuesPopUpOpensUnseenOpensItsWindowAnd
     Step(30, 0.1f);
     EXPECT_NE(Find<SignInViewLogic>(), nullptr) << "the pop-up comes once the window has closed";
     EXPECT_EQ(Models().signInModel->GetLastSignMap(), lastSignIn);
+    for (const auto& h : Orv::ViewManager::Instance().GetViewLogicList())
+      if (h.Get() && h.Get() != home && h.Get() != top) h->CloseView();
+    Step(5, 0.1f);
+  }
+}
+
+// A reward screen claimed (the notification question's "Success") while a forced pop-up is due: its
+// close opens the pop-up by itself (the dining car, which comes with no fade of its own). The reward
+// screen had hidden the home's buttons; they are back at once for the pop-up's first moment, and a tap
+// on the task button then is the button's: the task panel opens, the pop-up neither takes the tap nor
+// stays over the panel, and comes once it has closed. Once the pop-up has come in, the screen is its.
+TEST_F(HomeScreenTest, AButtonTappedJustAfterAClaimAsTheNextPopUpComesInOpensItsWindow) {
+  for (int step = 0; step <= 16; ++step) {
+    const float after = 0.05f * static_cast<float>(step);
+    SCOPED_TRACE("tapped " + std::to_string(after) + " s after the Claim");
+    Queue().ExitUpdatePopList();
+    Models().userDataModel->userDataVo.isFirstEnterMain = false;
+    Models().mainPopModel->MarkPopClear();
+    EnterTown();
+    Step(20, 0.05f);
+    Queue().SetCurrentSceneType(CurrentSceneType::MAIN);
+    for (const auto& h : Orv::ViewManager::Instance().GetViewLogicList())
+      if (h.Get() && h.Get() != home && h.Get() != top) h->CloseView();
+    Step(10, 0.1f);
+    ASSERT_EQ(Orv::ViewManager::Instance().GetOpenViewIdx(), 0);
+    auto data = std::make_shared<CommonReceiveRewardsViewData>();
+    data->rewardList = {ItemVO(1002, 5)};
+    CommonReceiveRewardsViewLogic* success = nullptr;
+    {
+      ExpectErrors quiet;
+      engine::GameObject* shown =
+          Orv::ViewManager::Instance().ShowView<CommonReceiveRewardsViewLogic>(data, Orv::ViewManager::ViewLayer::POP, true);
+      ASSERT_NE(shown, nullptr);
+      success = shown->GetComponent<CommonReceiveRewardsViewLogic>();
+    }
+    ASSERT_NE(success, nullptr);
+    MainPopCheckData car(MainPopId::DINING_CAR);
+    car.isForcePop = true;
+    Queue().AddMainPop(car, 0);
+    Step(20, 0.1f);
+    ASSERT_EQ(Find<DiningCarViewLogic>(), nullptr) << "the pop-up waits for the reward screen";
+    ASSERT_TRUE(success->btnClam.Get() && success->btnClam->gameObject().activeInHierarchy());
+    ClickByMouse(success->btnClam->gameObject());
+    for (float t = 0; t + 0.001f < after; t += 0.05f) Step(1, 0.05f);
+    ASSERT_TRUE(home->TaskBtn.Get());
+    engine::GameObject& button = home->TaskBtn->gameObject();
+    ASSERT_TRUE(button.activeInHierarchy()) << "the home keeps its buttons";
+    ClickByMouse(button);
+    Step(30, 0.1f);
+    TaskViewLogic* panel = Find<TaskViewLogic>();
+    if (after >= MainPopFirstMoment::kUnseenSeconds - 0.01f) {
+      // Come in by then (it has no fade of its own): the screen is the pop-up's.
+      EXPECT_EQ(panel, nullptr) << "a button under the pop-up that has come in took the tap";
+      EXPECT_NE(Find<DiningCarViewLogic>(), nullptr);
+    } else {
+      EXPECT_NE(panel, nullptr) << "the tap opened the button's window";
+      EXPECT_EQ(Find<DiningCarViewLogic>(), nullptr) << "the pop-up stays open under or over the window";
+      if (panel) panel->CloseView();
+      Step(30, 0.1f);
+      EXPECT_NE(Find<DiningCarViewLogic>(), nullptr) << "the pop-up comes once the window has closed";
+    }
     for (const auto& h : Orv::ViewManager::Instance().GetViewLogicList())
       if (h.Get() && h.Get() != home && h.Get() != top) h->CloseView();
     Step(5, 0.1f);
