@@ -1564,25 +1564,33 @@ TEST_F(FirstRunTourTest, AfterTheFirstStoryPlayStartsLevelTwoOnOnePressOnceTheGu
 // seconds after it, whatever stands in front of Play or the Mail button is something the player sees (the
 // guide's box "Your first building is up. Wonderful!", which takes the tap); an unseen mask or a guide
 // whose box is not up yet never swallows the tap.
-class AfterTheFirstStoryTest : public FirstRunTourTest, public ::testing::WithParamInterface<bool> {};
+class AfterTheFirstStoryBase : public FirstRunTourTest {
+ protected:
+  // From a fresh home through level 1 and the first task's story, played or left with Skip, to its end.
+  void ThroughTheFirstStory(bool skip) {
+    keepTheLedger_ = false;
+    keepPictures_ = false;
+    ThroughTheTitleAndTheIntro();
+    SuccessViewLogic* results = PlayLevel(1);
+    ASSERT_NE(results, nullptr);
+    Press(results->CommonButton->gameObject(), 60);
+    bool told = false;
+    for (int i = 0; i < 400 && !(told && !VxStoryManager::Instance().isStorying); ++i) {
+      told = told || VxStoryManager::Instance().isStorying;
+      DialogViewLogic* dialog = told ? VxStoryManager::Instance().Dialog() : nullptr;
+      if (skip && dialog && dialog->skipBtn.Get() && dialog->skipBtn->activeInHierarchy()) Press(*dialog->skipBtn, 30);
+      else if (!FollowOneStep()) Frames(10);
+    }
+    ASSERT_TRUE(told) << "the first task tells its story; open: " << OpenViews();
+  }
+};
+
+class AfterTheFirstStoryTest : public AfterTheFirstStoryBase, public ::testing::WithParamInterface<bool> {};
 
 TEST_P(AfterTheFirstStoryTest, NothingUnseenStandsInFrontOfPlayOrTheMail) {
   const bool skipped = GetParam();
   if (!DrawTourStop()) GTEST_SKIP() << "no picture is drawn in this build";
-  keepTheLedger_ = false;
-  keepPictures_ = false;
-  ThroughTheTitleAndTheIntro();
-  SuccessViewLogic* results = PlayLevel(1);
-  ASSERT_NE(results, nullptr);
-  Press(results->CommonButton->gameObject(), 60);
-  bool told = false;
-  for (int i = 0; i < 400 && !(told && !VxStoryManager::Instance().isStorying); ++i) {
-    told = told || VxStoryManager::Instance().isStorying;
-    DialogViewLogic* dialog = told ? VxStoryManager::Instance().Dialog() : nullptr;
-    if (skipped && dialog && dialog->skipBtn.Get() && dialog->skipBtn->activeInHierarchy()) Press(*dialog->skipBtn, 30);
-    else if (!FollowOneStep()) Frames(10);
-  }
-  ASSERT_TRUE(told) << "the first task tells its story; open: " << OpenViews();
+  ASSERT_NO_FATAL_FAILURE(ThroughTheFirstStory(skipped));
   // The nearest object under `obj`'s point that answers a tap, as a path.
   const auto topmost = [](engine::GameObject& obj) -> engine::GameObject* {
     engine::PointerEventData at(engine::EventSystem::current());
@@ -1632,24 +1640,11 @@ struct AfterStoryTap {
   bool mail;
   int quarters;  // quarter seconds after the story's end
 };
-class AfterTheFirstStoryTapTest : public FirstRunTourTest, public ::testing::WithParamInterface<AfterStoryTap> {};
+class AfterTheFirstStoryTapTest : public AfterTheFirstStoryBase, public ::testing::WithParamInterface<AfterStoryTap> {};
 
 TEST_P(AfterTheFirstStoryTapTest, OneTapIsTheButtonsOrTheShownBoxs) {
   if (!DrawTourStop()) GTEST_SKIP() << "no picture is drawn in this build";
-  keepTheLedger_ = false;
-  keepPictures_ = false;
-  ThroughTheTitleAndTheIntro();
-  SuccessViewLogic* results = PlayLevel(1);
-  ASSERT_NE(results, nullptr);
-  Press(results->CommonButton->gameObject(), 60);
-  bool told = false;
-  for (int i = 0; i < 400 && !(told && !VxStoryManager::Instance().isStorying); ++i) {
-    told = told || VxStoryManager::Instance().isStorying;
-    DialogViewLogic* dialog = told ? VxStoryManager::Instance().Dialog() : nullptr;
-    if (dialog && dialog->skipBtn.Get() && dialog->skipBtn->activeInHierarchy()) Press(*dialog->skipBtn, 30);
-    else if (!FollowOneStep()) Frames(10);
-  }
-  ASSERT_TRUE(told) << "the first task tells its story; open: " << OpenViews();
+  ASSERT_NO_FATAL_FAILURE(ThroughTheFirstStory(true));
   Frames(GetParam().quarters * 15);
   MainUIViewLogic* home = Showing<MainUIViewLogic>();
   ASSERT_TRUE(home && home->PlayGameBtn.Get()) << OpenViews();
