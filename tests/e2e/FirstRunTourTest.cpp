@@ -1560,6 +1560,123 @@ TEST_F(FirstRunTourTest, AfterTheFirstStoryPlayStartsLevelTwoOnOnePressOnceTheGu
   EXPECT_TRUE(Wait([] { return Drawing(2); }, 60 * 8)) << "one press of Play starts level 2; open: " << OpenViews();
 }
 
+// Home after level 1, the first task's story just ended (played to its end, or left with Skip): for the six
+// seconds after it, whatever stands in front of Play or the Mail button is something the player sees (the
+// guide's box "Your first building is up. Wonderful!", which takes the tap); an unseen mask or a guide
+// whose box is not up yet never swallows the tap.
+class AfterTheFirstStoryBase : public FirstRunTourTest {
+ protected:
+  // From a fresh home through level 1 and the first task's story, played or left with Skip, to its end.
+  void ThroughTheFirstStory(bool skip) {
+    keepTheLedger_ = false;
+    keepPictures_ = false;
+    ThroughTheTitleAndTheIntro();
+    SuccessViewLogic* results = PlayLevel(1);
+    ASSERT_NE(results, nullptr);
+    Press(results->CommonButton->gameObject(), 60);
+    bool told = false;
+    for (int i = 0; i < 400 && !(told && !VxStoryManager::Instance().isStorying); ++i) {
+      told = told || VxStoryManager::Instance().isStorying;
+      DialogViewLogic* dialog = told ? VxStoryManager::Instance().Dialog() : nullptr;
+      if (skip && dialog && dialog->skipBtn.Get() && dialog->skipBtn->activeInHierarchy()) Press(*dialog->skipBtn, 30);
+      else if (!FollowOneStep()) Frames(10);
+    }
+    ASSERT_TRUE(told) << "the first task tells its story; open: " << OpenViews();
+  }
+};
+
+class AfterTheFirstStoryTest : public AfterTheFirstStoryBase, public ::testing::WithParamInterface<bool> {};
+
+TEST_P(AfterTheFirstStoryTest, NothingUnseenStandsInFrontOfPlayOrTheMail) {
+  const bool skipped = GetParam();
+  if (!DrawTourStop()) GTEST_SKIP() << "no picture is drawn in this build";
+  ASSERT_NO_FATAL_FAILURE(ThroughTheFirstStory(skipped));
+  // The nearest object under `obj`'s point that answers a tap, as a path.
+  const auto topmost = [](engine::GameObject& obj) -> engine::GameObject* {
+    engine::PointerEventData at(engine::EventSystem::current());
+    at.position = PointOf(obj);
+    std::vector<engine::RaycastResult> hits;
+    if (engine::EventSystem::current()) engine::EventSystem::current()->RaycastAll(at, hits);
+    return hits.empty() ? nullptr : hits.front().gameObject.Get();
+  };
+  const auto within = [](const engine::GameObject* hit, const engine::GameObject& button) {
+    for (const engine::Transform* t = hit ? &hit->transform() : nullptr; t; t = t->parent())
+      if (&t->gameObject() == &button) return true;
+    return false;
+  };
+  const auto pathOf = [](const engine::GameObject* hit) {
+    std::string path;
+    for (const engine::Transform* t = hit ? &hit->transform() : nullptr; t; t = t->parent())
+      path = t->gameObject().name() + "/" + path;
+    return path.empty() ? std::string("nothing") : path;
+  };
+  std::string eaten;
+  for (int quarter = 0; quarter <= 24; ++quarter) {
+    MainUIViewLogic* home = Showing<MainUIViewLogic>();
+    ASSERT_TRUE(home && home->PlayGameBtn.Get()) << OpenViews();
+    const auto mail = home->systemButtonMap.find(MainUIButtonType::MailBtn_position_Right);
+    std::vector<engine::GameObject*> buttons{&home->PlayGameBtn->gameObject()};
+    if (mail != home->systemButtonMap.end() && mail->second.Get() && mail->second->activeInHierarchy())
+      buttons.push_back(mail->second.Get());
+    const engine::GameObject* box = engine::GameObject::FindGlobal("GuideChaDialog");
+    const bool boxShows = box && box->activeInHierarchy();
+    for (engine::GameObject* button : buttons) {
+      engine::GameObject* hit = topmost(*button);
+      if (!within(hit, *button) && !boxShows)
+        eaten += "\n  at " + std::to_string(quarter * 25) + " hundredths: " + button->name() + " under " + pathOf(hit) +
+                 (GuideManager::Instance().IsPlayGuide() ? " (a guide runs, its box not shown)" : "");
+    }
+    Frames(15);
+  }
+  EXPECT_TRUE(eaten.empty()) << "a tap there would be taken with nothing on screen:" << eaten;
+}
+INSTANTIATE_TEST_SUITE_P(PlayedOrSkipped, AfterTheFirstStoryTest, ::testing::Bool(),
+                         [](const ::testing::TestParamInfo<bool>& info) { return info.param ? "Skipped" : "Played"; });
+
+// The same moments, each with one real tap on Play or the Mail button, the story left with Skip: the tap
+// is never lost; it is the button's own (its level or its window) or, with the guide's box on screen, the
+// box's (it goes).
+struct AfterStoryTap {
+  bool mail;
+  int quarters;  // quarter seconds after the story's end
+};
+class AfterTheFirstStoryTapTest : public AfterTheFirstStoryBase, public ::testing::WithParamInterface<AfterStoryTap> {};
+
+TEST_P(AfterTheFirstStoryTapTest, OneTapIsTheButtonsOrTheShownBoxs) {
+  if (!DrawTourStop()) GTEST_SKIP() << "no picture is drawn in this build";
+  ASSERT_NO_FATAL_FAILURE(ThroughTheFirstStory(true));
+  Frames(GetParam().quarters * 15);
+  MainUIViewLogic* home = Showing<MainUIViewLogic>();
+  ASSERT_TRUE(home && home->PlayGameBtn.Get()) << OpenViews();
+  engine::GameObject* button = &home->PlayGameBtn->gameObject();
+  if (GetParam().mail) {
+    const auto mail = home->systemButtonMap.find(MainUIButtonType::MailBtn_position_Right);
+    ASSERT_TRUE(mail != home->systemButtonMap.end() && mail->second.Get() && mail->second->activeInHierarchy());
+    button = mail->second.Get();
+  }
+  const engine::GameObject* box = engine::GameObject::FindGlobal("GuideChaDialog");
+  const bool boxShows = box && box->activeInHierarchy();
+  Press(*button, 1);
+  const auto itsOwn = [&] { return GetParam().mail ? Showing<MailViewLogic>() != nullptr : Level() != nullptr; };
+  const auto boxGone = [] { return !GuideManager::Instance().IsPlayGuide(); };
+  ASSERT_TRUE(Wait([&] { return itsOwn() || boxGone(); }, 60 * 4))
+      << "the tap did nothing; the guide's box " << (boxShows ? "was" : "was not") << " on screen; open: " << OpenViews();
+  if (!itsOwn()) {
+    EXPECT_TRUE(boxShows) << "the tap ended a guide whose box was not on screen";
+  }
+}
+std::vector<AfterStoryTap> AfterStoryTaps() {
+  std::vector<AfterStoryTap> out;
+  for (const bool mail : {false, true})
+    for (int q = 0; q <= 24; ++q) out.push_back({mail, q});
+  return out;
+}
+INSTANTIATE_TEST_SUITE_P(EachQuarterSecond, AfterTheFirstStoryTapTest, ::testing::ValuesIn(AfterStoryTaps()),
+                         [](const ::testing::TestParamInfo<AfterStoryTap>& info) {
+                           return std::string(info.param.mail ? "Mail" : "Play") + "At" + std::to_string(info.param.quarters) +
+                                  "Quarters";
+                         });
+
 // A slow network at the first start: the server's answer to the login (with the event list) comes while
 // level 1 is played. The dice board's period starts then and sets its start dice, which no panel shows
 // (a period's start is no payment); the panels of the first two levels still list what they pay.

@@ -12,6 +12,7 @@
 #include "engine/anim/skeletal/SkeletonGraphic.h"
 #include "engine/assets/Assets.h"
 #include "engine/base/Log.h"
+#include "engine/input/Input.h"
 #include "engine/scene/Layout.h"
 #include "engine/render/LayerMask.h"
 #include "engine/render/Renderer.h"
@@ -185,6 +186,17 @@ void InterceptViewLogic::HideIntercept() {
   gameObject().SetActive(false);
 }
 
+void InterceptViewLogic::OnEnable() {
+  pressBeforeMask_ = engine::Input::GetMouseButton(0) || engine::Input::touchCount() > 0;
+}
+
+void InterceptViewLogic::Update() {
+  if (!pressBeforeMask_ || engine::Input::GetMouseButton(0) || engine::Input::touchCount() > 0) return;
+  pressBeforeMask_ = false;
+  // Its release is a click on the mask, as if the press had begun there.
+  if (!TapPassesOnly()) ReportTap();
+}
+
 void InterceptViewLogic::ReportTap() { Orv::EventManager::Instance().DispatchEvent(UserEventType::GUIDE_CLICK); }
 
 void InterceptViewLogic::OnPointerDown(engine::PointerEventData& e) {
@@ -195,17 +207,17 @@ void InterceptViewLogic::OnPointerDown(engine::PointerEventData& e) {
 
 void InterceptViewLogic::OnPointerUp(engine::PointerEventData& e) { PassEvent(e, Kind::Up); }
 
+bool InterceptViewLogic::TapPassesOnly() const {
+  if (GameConst::GAME_TYPE != GameConstType::MAIN) return !TouchGameObject.empty() || !TouchSlot.empty();
+  engine::EventSystem* es = engine::EventSystem::current();
+  engine::GameObject* selected = es ? es->currentSelectedGameObject() : nullptr;
+  return !TouchGameObject.empty() && selected &&
+         std::any_of(TouchGameObject.begin(), TouchGameObject.end(),
+                     [selected](const auto& h) { return h.Get() && h->name() == selected->name(); });
+}
+
 void InterceptViewLogic::OnPointerClick(engine::PointerEventData& e) {
-  bool passOnly = false;
-  if (GameConst::GAME_TYPE == GameConstType::MAIN) {
-    engine::EventSystem* es = engine::EventSystem::current();
-    engine::GameObject* selected = es ? es->currentSelectedGameObject() : nullptr;
-    passOnly = !TouchGameObject.empty() && selected &&
-               std::any_of(TouchGameObject.begin(), TouchGameObject.end(),
-                           [selected](const auto& h) { return h.Get() && h->name() == selected->name(); });
-  } else {
-    passOnly = !TouchGameObject.empty() || !TouchSlot.empty();
-  }
+  const bool passOnly = TapPassesOnly();
   // One tap, one report: a tap with nothing allowed was reported on its pointer-down already.
   if (!passOnly && !tapReported_) ReportTap();
   tapReported_ = false;

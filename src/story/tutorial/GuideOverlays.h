@@ -76,16 +76,23 @@ class InterceptViewLogic : public GuideOverlayBase,
   void OnPointerDown(engine::PointerEventData& e) override;
   void OnPointerUp(engine::PointerEventData& e) override;
   void OnPointerClick(engine::PointerEventData& e) override;
+  void OnEnable() override;
+  void Update() override;
 
   std::vector<engine::Handle<engine::GameObject>> TouchGameObject;
   std::vector<engine::Handle<engine::GameObject>> TouchSlot;
   engine::Handle<engine::GameObject> downGameObject;
   bool hasPassedEvent = false;
   bool tapReported_ = false;  // the tap under way was reported on its pointer-down
+  // The finger was already down when the mask came up: its press belongs to what lay under it before, and
+  // its release over the mask would reach neither, so the mask takes the tap when the finger lifts.
+  bool pressBeforeMask_ = false;
 
  private:
   enum class Kind { Down, Up, Click };
   bool Allowed(const engine::GameObject* go) const;
+  // A click on the mask only passes on to an allowed object (nothing is reported to the guide).
+  bool TapPassesOnly() const;
   void PassEvent(engine::PointerEventData& e, Kind kind);
   void ReportTap();
 };
