@@ -620,6 +620,23 @@ class FirstRunTourTest : public StoreRunTestFixture {
       ADD_FAILURE() << "a first start plays the intro film";
     }
   }
+  // From a fresh home through level 1 and the first task's story, played or left with Skip, to its end.
+  void ThroughTheFirstStory(bool skip) {
+    keepTheLedger_ = false;
+    keepPictures_ = false;
+    ThroughTheTitleAndTheIntro();
+    SuccessViewLogic* results = PlayLevel(1);
+    ASSERT_NE(results, nullptr);
+    Press(results->CommonButton->gameObject(), 60);
+    bool told = false;
+    for (int i = 0; i < 400 && !(told && !VxStoryManager::Instance().isStorying); ++i) {
+      told = told || VxStoryManager::Instance().isStorying;
+      DialogViewLogic* dialog = told ? VxStoryManager::Instance().Dialog() : nullptr;
+      if (skip && dialog && dialog->skipBtn.Get() && dialog->skipBtn->activeInHierarchy()) Press(*dialog->skipBtn, 30);
+      else if (!FollowOneStep()) Frames(10);
+    }
+    ASSERT_TRUE(told) << "the first task tells its story; open: " << OpenViews();
+  }
   // The levels first to last played in a row, each results screen's main button pressed (on to the next
   // level, through the home where it goes there; after the last, home).
   void PlayLevels(int first, int last, int framesAfterTheLastCollect = 60) {
@@ -1532,18 +1549,7 @@ INSTANTIATE_TEST_SUITE_P(EachButtonAtEachMoment, HomeTapUnderTheCurtainTest, ::t
 // one press of Play starts level 2, at any moment.
 TEST_F(FirstRunTourTest, AfterTheFirstStoryPlayStartsLevelTwoOnOnePressOnceTheGuidesBoxIsGone) {
   if (!DrawTourStop()) GTEST_SKIP() << "no picture is drawn in this build";
-  keepTheLedger_ = false;
-  keepPictures_ = false;
-  ThroughTheTitleAndTheIntro();
-  SuccessViewLogic* results = PlayLevel(1);
-  ASSERT_NE(results, nullptr);
-  Press(results->CommonButton->gameObject(), 60);
-  bool told = false;
-  for (int i = 0; i < 400 && !(told && !VxStoryManager::Instance().isStorying); ++i) {
-    told = told || VxStoryManager::Instance().isStorying;
-    if (!FollowOneStep()) Frames(10);
-  }
-  ASSERT_TRUE(told) << "the first task tells its story; open: " << OpenViews();
+  ASSERT_NO_FATAL_FAILURE(ThroughTheFirstStory(false));
   GuideManager& guide = GuideManager::Instance();
   const auto boxWaits = [&guide] {
     InterceptViewLogic* mask = guide.InterceptView();
@@ -1564,26 +1570,7 @@ TEST_F(FirstRunTourTest, AfterTheFirstStoryPlayStartsLevelTwoOnOnePressOnceTheGu
 // seconds after it, whatever stands in front of Play or the Mail button is something the player sees (the
 // guide's box "Your first building is up. Wonderful!", which takes the tap); an unseen mask or a guide
 // whose box is not up yet never swallows the tap.
-class AfterTheFirstStoryBase : public FirstRunTourTest {
- protected:
-  // From a fresh home through level 1 and the first task's story, played or left with Skip, to its end.
-  void ThroughTheFirstStory(bool skip) {
-    keepTheLedger_ = false;
-    keepPictures_ = false;
-    ThroughTheTitleAndTheIntro();
-    SuccessViewLogic* results = PlayLevel(1);
-    ASSERT_NE(results, nullptr);
-    Press(results->CommonButton->gameObject(), 60);
-    bool told = false;
-    for (int i = 0; i < 400 && !(told && !VxStoryManager::Instance().isStorying); ++i) {
-      told = told || VxStoryManager::Instance().isStorying;
-      DialogViewLogic* dialog = told ? VxStoryManager::Instance().Dialog() : nullptr;
-      if (skip && dialog && dialog->skipBtn.Get() && dialog->skipBtn->activeInHierarchy()) Press(*dialog->skipBtn, 30);
-      else if (!FollowOneStep()) Frames(10);
-    }
-    ASSERT_TRUE(told) << "the first task tells its story; open: " << OpenViews();
-  }
-};
+class AfterTheFirstStoryBase : public FirstRunTourTest {};
 
 class AfterTheFirstStoryTest : public AfterTheFirstStoryBase, public ::testing::WithParamInterface<bool> {};
 
