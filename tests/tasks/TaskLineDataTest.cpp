@@ -75,6 +75,32 @@ TEST_F(TaskLineDataTest, AnAreasLastTaskBuildsWithoutACountDown) {
   }
 }
 
+// "Area complete!" says the area's list is done, so every other task of the area has to come before the
+// picture's task: a task the line can still hand out after it would stand open in the list under the picture.
+TEST_F(TaskLineDataTest, AnAreasPictureComesAfterEveryTaskOfItsArea) {
+  StaticDataManager& tables = StaticDataManager::GetInstance();
+  const auto& areas = tables.areaCompleteMap.list;
+  ASSERT_FALSE(areas.empty());
+  for (const IAreaComplete& area : areas) {
+    SCOPED_TRACE("picture of task " + std::to_string(area.taskId));
+    const ITownTaskVO* last = tables.TaskMap.GetItem(area.taskId);
+    ASSERT_NE(last, nullptr);
+    std::set<int> before;
+    std::vector<int> open{last->TaskID};
+    while (!open.empty()) {
+      const ITownTaskVO* row = tables.TaskMap.GetItem(open.back());
+      open.pop_back();
+      if (!row) continue;
+      for (int pre : row->PreposeTaskList)
+        if (before.insert(pre).second) open.push_back(pre);
+    }
+    for (const ITownTaskVO* row : tables.GetAreaTask(last->Area))
+      if (row->TaskID != last->TaskID)
+        EXPECT_TRUE(before.count(row->TaskID)) << "task " << row->TaskID << " of area " << last->Area
+                                               << " can still be open after the picture";
+  }
+}
+
 TEST_F(TaskLineDataTest, EveryRowIsReachableFromTheFirstTask) {
   const auto& rows = Rows();
   ASSERT_GE(rows.size(), 2u);
