@@ -362,6 +362,7 @@ TEST_F(TownBuildRunTest, TheKioskTasksScaffoldShowsItsCountDownAndThenTheFinishe
   run(1003);
   EXPECT_EQ(BuildTimer(2002), timer);
   EXPECT_TRUE(btn->FinishInfo->gameObject().activeInHierarchy()) << "the lemon-cake task leaves the kiosk's sign";
+  run(1);
   run(1004);
   EXPECT_EQ(BuildTimer(2002), timer);
   EXPECT_TRUE(btn->FinishInfo->gameObject().activeInHierarchy()) << "and so does the garden's build";
@@ -421,7 +422,7 @@ TEST_F(TownBuildRunTest, TheKioskTaskStartedFromThePanelLeavesItsCountDownOnTheS
 TEST_F(TownBuildRunTest, NoSlotShowsItsToTaskButtonWhileAStoryPlays) {
   StartToTown();
   TownTaskModel& tasks = *ObjectManager::GetInstance().townTaskModel;
-  for (int id : {1001, 1002, 1003}) {
+  for (int id : {1001, 1, 1002, 1003}) {
     TownTaskVO* task = tasks.GetTownTaskVO(id);
     ASSERT_NE(task, nullptr) << id;
     task->Spend_type = 0;
@@ -536,7 +537,7 @@ TEST_F(TownBuildRunTest, TappingTheFinishedSignShowsTheBuiltSlotInPlaceOfItsScaf
   // whose story ends on the area's picture) at once (the timed builds of the next areas wait for a task timer,
   // town 1's flower bed is checked with town 1's tasks).
   const std::map<int, std::string> timed = {{2002, "r2_kiosk_1"}};
-  for (int id : {1001, 1002, 1003, 1004}) {
+  for (int id : {1001, 1, 1002, 1003, 1004}) {
     SCOPED_TRACE("task " + std::to_string(id));
     ASSERT_NE(tasks.GetTownTaskVO(id), nullptr);
     const int slot = tasks.GetTownTaskVO(id)->BuildID;
