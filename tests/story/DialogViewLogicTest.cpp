@@ -190,11 +190,11 @@ TEST_F(DialogViewLogicTest, BothLineFormatsPlayThroughAStory) {
   EXPECT_EQ(dialog_->portraits[1].chaId, 1);
   EXPECT_EQ(dialog_->portraits[1].side, PortraitLocation::RIGHT);
   EXPECT_EQ(dialog_->speakerId, 1);
-  // The icons are the task model's: task 1001 done opens 1002 and 1003; task 1003 teaches recipe 1; the
+  // The icons are the task model's: task 1001 done opens 1002, 1003 and 1; task 1003 teaches recipe 1; the
   // foods [0, 7] show nothing (the first id is not above 0).
   Strings icons;
   for (const auto& icon : dialog_->icons) icons.push_back(std::to_string(static_cast<int>(icon.type)) + ":" + std::to_string(icon.id));
-  const Strings wanted{"0:1002", "0:1003", "1:1"};
+  const Strings wanted{"0:1002", "0:1003", "0:1", "1:1"};
   EXPECT_EQ(icons, wanted);
   Strings lines;
   size_t iconsAtTheLastLine = 99;
