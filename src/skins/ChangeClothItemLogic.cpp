@@ -1,6 +1,7 @@
 #include "skins/ChangeClothItemLogic.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "core/ObjectManager.h"
 #include "engine/scene/GameObject.h"
@@ -43,11 +44,16 @@ void ChangeClothItemCentreBadge(engine::Image* icon, engine::Text* label) {
   engine::Transform* badge = iconRect ? iconRect->parent() : nullptr;
   if (!iconRect || !labelRect || !badge || !badge->IsRect() || labelRect->parent() != badge) return;
   const engine::Rect box = static_cast<engine::RectTransform*>(badge)->rect();
-  constexpr float kGap = 4;
-  const float room = box.width - box.height / 2;  // a quarter of the height off each rounded end
+  constexpr float kGap = 4, kRim = 3;
   const float iconH = iconRect->sizeDelta().y * iconRect->localScale().y;
   float scale = iconRect->localScale().x;
   if (iconH > box.height - 4 && iconH > 0) scale *= (box.height - 4) / iconH;
+  // Each end keeps its contents a rim's gap past a quarter of the height and past the end's curve (a half
+  // circle of the badge's height) at the icon's corners, so that the icon never sits on the rim.
+  const float radius = box.height / 2;
+  const float half = std::min(iconRect->sizeDelta().y * scale / 2, radius);
+  const float end = std::max(box.height / 4, radius - std::sqrt(radius * radius - half * half)) + kRim;
+  const float room = box.width - 2 * end;
   float iconW = iconRect->sizeDelta().x * scale;
   // the words keep their width while the icon can shrink to make room for them, down to half its size
   const float textW = std::max(0.0f, std::min(label->preferredWidth(), room - kGap - iconW / 2));

@@ -293,7 +293,7 @@ TEST_F(ChangeCharacterInfoViewTest, TheNameFieldsTakeAClickAndTypedKeys) {
     PressKey(engine::KeyCode::Backspace);
     TypeText("dy");
     EXPECT_EQ(c.fieldText(*v), "Andy");
-    EXPECT_EQ(c.shown(*v)->text, "Andy");
+    EXPECT_EQ(c.shown(*v)->text, "Andy|") << "the words, then the caret of the focused field";
     for (int i = 0; i < 4; ++i) PressKey(engine::KeyCode::Backspace);
     EXPECT_EQ(c.fieldText(*v), "");
     EXPECT_FALSE(c.confirm(*v)->interactable()) << "an emptied field cannot be confirmed";

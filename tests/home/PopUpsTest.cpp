@@ -922,12 +922,12 @@ TEST_F(PopUpsTest, TheNameEntryTakesTypedKeysFromItsOpening) {
   PressKey(engine::KeyCode::Backspace);
   TypeText("dy");
   EXPECT_EQ(v->fieldText, "Andy");
-  EXPECT_EQ(v->nameText->text, "Andy");
+  EXPECT_EQ(v->nameText->text, "Andy|") << "the words, then the caret of the focused field";
   EXPECT_TRUE(v->okBtn->gameObject().activeSelf());
   for (int i = 0; i < 4; ++i) PressKey(engine::KeyCode::Backspace);
   TypeText(" ");
   EXPECT_EQ(v->fieldText, "");
-  EXPECT_EQ(v->nameText->text, "") << "the lone blank is cleared from the field too";
+  EXPECT_EQ(v->nameText->text, "|") << "the lone blank is cleared from the field too (only the caret stays)";
   EXPECT_FALSE(v->okBtn->gameObject().activeSelf());
   ClickByMouse(v->nameText->transform().parent()->gameObject());
   TypeText("Bo");

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <map>
 #include <string>
 #include <vector>
@@ -324,7 +325,11 @@ TEST_F(DressupScreenTest, APriceBadgeCentresItsIconAndLabelInsideIt) {
     const float iw = i.sizeDelta().x * i.localScale().x, ih = i.sizeDelta().y * i.localScale().y;
     const float iconLeft = i.anchoredPosition().x - iw / 2, iconRight = i.anchoredPosition().x + iw / 2;
     const float end = box.height / 4;  // the rounded ends
-    EXPECT_GE(iconLeft, box.xMin() + end - 0.5f) << "the icon sticks out of the badge's left end";
+    // The icon keeps a gap from the left end: past a quarter of the height and past the end's curve (a
+    // half circle of the badge's height) where the icon's corners meet it; flush with either it sat on the rim.
+    const float radius = box.height / 2, half = std::min(ih / 2, radius);
+    const float curve = radius - std::sqrt(radius * radius - half * half);
+    EXPECT_GE(iconLeft, box.xMin() + std::max(end, curve) + 3 - 0.5f) << "the icon sits on the badge's left end";
     EXPECT_LE(i.anchoredPosition().y + ih / 2, box.yMax());
     EXPECT_GE(i.anchoredPosition().y - ih / 2, box.yMin());
     const engine::RectTransform& l = *label->rectTransform();
@@ -784,6 +789,7 @@ TEST_F(DressupScreenTest, TheZoomRequestOnlyRecordsItsEndsAndIsNotHeardAfterTheS
 // background of a man's stage) with his clothes, and the arrow leads back to the heroine.
 TEST_F(DressupScreenTest, ThePacksSecondDressableCharacterOpensOnHisOwnStageOnceOnTheStaff) {
   constexpr int kOren = 1;
+  LocalizedLang::InitLocalizationLang();  // his name on the plate
   StaticDataManager::Instance().needCheck = false;
   StaticDataManager::Instance().isLoadFinish = true;
   ASSERT_TRUE(StaticDataManager::Instance().IsDressupChaId(kOren)) << "he gets the dress-up bubble";
@@ -817,6 +823,14 @@ TEST_F(DressupScreenTest, ThePacksSecondDressableCharacterOpensOnHisOwnStageOnce
   ASSERT_NE(avatar, nullptr);
   EXPECT_EQ(avatar->name().rfind("cm_oren_bip", 0), 0u);
   EXPECT_EQ(Listed(*v), (std::vector<int>{1001, 1002})) << "his caps: the free one, then the video one";
+  {
+    // His name stands on the plate's straight part, a half of its height clear of each rounded end.
+    const engine::Text& name = *v->lbNpcName;
+    const engine::Rect plate = static_cast<const engine::RectTransform*>(name.rectTransform()->parent())->rect();
+    EXPECT_EQ(name.text, "Grandpa Oren");
+    EXPECT_LE(name.preferredWidth(), plate.width - plate.height) << "the name runs into the plate's ends";
+    EXPECT_LE(name.rectTransform()->rect().width, plate.width - plate.height) << "the name's box reaches the ends";
+  }
   v->OnClickClothType(4);
   Entry(*v, 4001)->OnClickClothItem();
   EXPECT_EQ(v->m_curViewRoleClothDic, (RoleClothMap{{T::Suit, 4001}, {T::Shoes, 5001}})) << "the overalls";
@@ -828,6 +842,7 @@ TEST_F(DressupScreenTest, ThePacksSecondDressableCharacterOpensOnHisOwnStageOnce
 // towards him carries the red point, and his own tabs show his new clothes, not those of the page before.
 TEST_F(DressupScreenTest, RedPointsLeadToTheNewClothesOfEveryPage) {
   constexpr int kOren = 1;
+  LocalizedLang::InitLocalizationLang();  // his name on the plate
   StaticDataManager::Instance().needCheck = false;
   StaticDataManager::Instance().isLoadFinish = true;
   NpcModel& npcs = *Models().npcModel;

@@ -22,6 +22,7 @@
 #include "skins/MoneyForSkinHelpViewLogic.h"
 #include "engine/anim/Animator.h"
 #include "engine/render/Sprite.h"
+#include "engine/render/SpriteCatalog.h"
 #include "engine/render/Texture2D.h"
 #include "engine/ui/Outline.h"
 #include "skins/MoneyForSkinItemLogic.h"
@@ -218,6 +219,46 @@ TEST_F(MoneyForSkinViewTest, TheTextsOnEveryThemesCardReadOpenAndClosed) {
     }
   }
   EXPECT_EQ(closed, 2) << "the harbour and the avenue are closed";
+}
+
+// An open theme's title reads on the part of its card it stands on: the card's band under the title's
+// box, not the card's mean (a light band behind a white title read pale, salmon with its brown rim).
+TEST_F(MoneyForSkinViewTest, AnOpenThemesTitleReadsOnTheBandOfTheCardUnderIt) {
+  MoneyForSkinViewLogic* v = OpenShop();
+  ASSERT_NE(v, nullptr);
+  int open = 0;
+  for (size_t i = 0; v->Item(i); ++i) {
+    MoneyForSkinItemLogic* cell = v->Item(i);
+    if (cell->Data->isMore || !cell->mIsUnLock) continue;
+    ++open;
+    SCOPED_TRACE(cell->titleText->text);
+    const engine::Image* card = cell->bgImg.Get();
+    ASSERT_NE(card, nullptr);
+    const engine::SpriteInfo* info = engine::SpriteCatalog::Find(card->sprite.name());
+    ASSERT_NE(info, nullptr);
+    const auto picture = engine::Texture2D::FromFile(info->texture);
+    ASSERT_NE(picture, nullptr);
+    engine::Vector3 c[4], t[4];
+    card->rectTransform()->GetWorldCorners(c);
+    cell->titleText->rectTransform()->GetWorldCorners(t);
+    // The title's box in the picture's pixels (y from the bottom, as the picture is read).
+    auto px = [&](float wx, float wy) {
+      return std::pair{static_cast<int>((wx - c[0].x) / (c[2].x - c[0].x) * static_cast<float>(picture->width)),
+                       static_cast<int>((wy - c[0].y) / (c[2].y - c[0].y) * static_cast<float>(picture->height))};
+    };
+    const auto [x0, y0] = px(t[0].x, t[0].y);
+    const auto [x1, y1] = px(t[2].x, t[2].y);
+    double sum[3] = {0, 0, 0};
+    long n = 0;
+    for (int y = std::max(0, y0); y < std::min(picture->height, y1); ++y)
+      for (int x = std::max(0, x0); x < std::min(picture->width, x1); ++x)
+        if (const engine::Color32 p = picture->GetPixel32(x, y); p.a >= 200) sum[0] += p.r, sum[1] += p.g, sum[2] += p.b, ++n;
+    ASSERT_GT(n, 0) << "the title stands on its card";
+    const auto mean = [&](int k) { return static_cast<float>(sum[k] / static_cast<double>(n) / 255.0); };
+    const engine::Color band{mean(0) * card->color.r, mean(1) * card->color.g, mean(2) * card->color.b, 1};
+    EXPECT_GE(ContrastRatio(cell->titleText->color, band), 4.5f) << "the white title on the band under it";
+  }
+  EXPECT_GE(open, 1) << "the garden at least";
 }
 
 // The shop's home icon is a picture of a shop (an awning, a door, a window), not a flat block or two of

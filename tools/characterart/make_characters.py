@@ -111,7 +111,7 @@ PEOPLE = [
          encourage=[89, 102, 1000001], sitId=105),
     dict(id=1, chaName="Grandpa Oren", gameName="Name_Grandpa", resName="cm_oren", potraitName="oren_smile",
          prefix="cm_oren_", scale=1.04, skin=(240, 204, 172), hair=(226, 226, 232), top=(72, 134, 84),
-         bottom=(122, 88, 58), shoe=(64, 44, 36), style="beard", skirt=False,
+         bottom=(122, 88, 58), shoe=(64, 44, 36), style="beard", skirt=False, crown="bald",
          actions=[(201, "nod", "nod"), (202, "laugh", "laugh"), (203, "wave", "wave")],
          encourage=[201, 202, 1000003], sitId=204),
     dict(id=3, chaName="Tilly", gameName="Name_Tilly", resName="cm_tilly", potraitName="",
@@ -178,8 +178,17 @@ def head_pictures(p, res):
         for sx in (-1, 1):
             f.ellipse(sx * 0.15, -0.02, 0.035, 0.07, rgba(hair), ol)
     f.ellipse(0, -0.01, 0.14, 0.145, rgba(skin), ol)
-    if p["style"] == "beard":
+    if p["style"] == "beard" and p.get("crown") == "bald":
+        # A bald crown with white tufts over the ears and bushy brows: no flat dome of hair that would
+        # read as a cap (the dress-up's caps are his to put on).
+        for sx in (-1, 1):
+            f.ellipse(sx * 0.128, 0.025, 0.026, 0.045, rgba(hair))
+            f.ellipse(sx * 0.112, 0.068, 0.024, 0.03, rgba(hair))
+            f.ellipse(sx * 0.055, 0.042, 0.032, 0.012, rgba(hair))
+        f.ellipse(-0.045, 0.1, 0.03, 0.012, rgba(shade(skin, 1.06)))
+    elif p["style"] == "beard":
         f.ellipse(0, 0.1, 0.13, 0.055, rgba(hair))
+    if p["style"] == "beard":
         f.poly([(-0.13, -0.02), (0.13, -0.02), (0.09, -0.12), (0, -0.16), (-0.09, -0.12)], rgba(hair))
         f.rect(-0.05, -0.06, 0.05, -0.035, rgba(shade(skin, 0.7)), radius=0.01)
     else:
@@ -212,8 +221,13 @@ def head_pictures(p, res):
         s.ellipse(-0.1, -0.03, 0.035, 0.07, rgba(hair), ol)
     s.ellipse(0, -0.01, 0.13, 0.145, rgba(skin), ol)
     s.ellipse(0.125, -0.02, 0.025, 0.02, rgba(skin))
-    if p["style"] == "beard":
+    if p["style"] == "beard" and p.get("crown") == "bald":
+        s.ellipse(-0.09, 0.025, 0.035, 0.05, rgba(hair))
+        s.ellipse(-0.075, 0.068, 0.03, 0.03, rgba(hair))
+        s.ellipse(0.075, 0.042, 0.03, 0.012, rgba(hair))
+    elif p["style"] == "beard":
         s.poly([(-0.06, 0.13), (0.05, 0.15), (0.09, 0.12), (-0.12, 0.08)], rgba(hair))
+    if p["style"] == "beard":
         s.poly([(-0.02, -0.02), (0.12, -0.04), (0.08, -0.13), (0.0, -0.15)], rgba(hair))
     else:
         s.poly([(-0.14, 0.04), (-0.1, 0.12), (0.02, 0.16), (0.1, 0.12), (0.06, 0.07), (-0.04, 0.04), (-0.13, -0.1)],

@@ -482,6 +482,13 @@ def entry(name, logic_target, active=True):
                 active=active)
 
 
+def fitted(component, smallest):
+    """A text component that shrinks its words down to `smallest` to fit its box."""
+    size = component["fields"]["fontSize"]
+    component["fields"].update({"resizeTextForBestFit": True, "resizeTextMinSize": smallest, "resizeTextMaxSize": size})
+    return component
+
+
 def tab(name, kind, arg, x):
     return node(name, rect((x, 44), (96, 84), anchor=(0.5, 0)), [
         image("ui_tex_chgCloth_clothType_bg1", raycast=True), button("", "ChangeClothViewLogic", "OnClickClothType")], [
@@ -531,8 +538,10 @@ def change_cloth_view():
             node("btnClose", rect((-270, 30), (72, 72)), [image("ui_tex_chgCloth_back", raycast=True),
                                                           button("", logic, "OnClickClose")]),
             # a little left of the middle, clear of the gem counter the top bar shows at the right
+            # the name on the plate's straight part, a half of its height off each rounded end; a longer
+            # name shrinks rather than run into the ends
             node("NamePlate", rect((-24, 30), (260, 56)), [image("ui_tex_chgCloth_priceBg")], [
-                node("lbNpcName", rect((0, 0), (250, 50)), [text("", 30)])])]),
+                node("lbNpcName", rect((0, 0), (204, 50)), [fitted(text("", 28), 18)])])]),
         # Each arrow's red point, at its top on the screen's side, tells of a new cloth of a character that way.
         node("btnLast", rect((-270, 150), (64, 80)), [image("ui_tex_chgCloth_arrowLeft", raycast=True),
                                                       button("", logic, "OnClickNextRole")], [

@@ -477,16 +477,18 @@ def details():
             node("ClockIcon", (-160, 0), (30, 30), [img("ui_takeaway_clock")]),
             label("LabTime1Title", (-60, 0), (170, 32), 22),
             label("LabTime1Time", (110, 0), (120, 32), 24)]),
-        # The rewards card under the time row and left of the button, a gap from each.
-        node("Reward1Bg", (-85, -37), (220, 90), [img("ui_takeaway_row_bg1")]),
-        node("Reward1Bg2", (-85, -37), (220, 90), [img("ui_takeaway_row_bg2")], active=False),
-        label("LabReward1Title", (-105, -5), (160, 26), 20),
-        # two reward cells a few units apart, so a count's plate never meets the next reward's icon
-        node("Reward1ItemNode1", (-137, -49), (90, 80)),
-        node("Reward1ItemNode2", (-33, -49), (90, 80)),
-        # the bought pack's x2 mark in the card's top right corner, right of the title
-        node("ImgDoubleReward1", (-16, -11), (70, 34), [img("ui_takeaway_double"), anim(["TakeawayDouble_ani"], "TakeawayDouble_ani")],
-             [label("LabDoubleNum1", (0, 1), (66, 30), 22, WHITE)], active=False),
+        # The rewards card under the time row and left of the button, a gap from each; an order without a
+        # delivery time has no time row, and the screen raises the card into the row's place.
+        node("Reward1Card", (-85, -37), (220, 90), None, [
+            node("Reward1Bg", (0, 0), (220, 90), [img("ui_takeaway_row_bg1")]),
+            node("Reward1Bg2", (0, 0), (220, 90), [img("ui_takeaway_row_bg2")], active=False),
+            label("LabReward1Title", (-20, 31), (160, 26), 20),
+            # two reward cells a few units apart, so a count's plate never meets the next reward's icon
+            node("Reward1ItemNode1", (-52, -12), (90, 80)),
+            node("Reward1ItemNode2", (52, -12), (90, 80)),
+            # the bought pack's x2 mark in the card's top right corner, right of the title
+            node("ImgDoubleReward1", (69, 26), (70, 34), [img("ui_takeaway_double"), anim(["TakeawayDouble_ani"], "TakeawayDouble_ani")],
+                 [label("LabDoubleNum1", (0, 1), (66, 30), 22, WHITE)], active=False)]),
         node("BtnDeliver", (122, -80), (156, 64), [img("ui_takeaway_btn_green", raycast=True),
                                                    {"type": "AniButton", "fields": {"onClick": [
                                                        {"target": "", "comp": "TakeawayViewLogic", "method": "OnClickDelivery"}]}},
@@ -586,8 +588,12 @@ def takeaway_view():
               "EndAwardIcon": ref(c + "ShowNodeEnd/EndAwardIcon", "Image"), "BtnClam": ref(c + "ShowNodeEnd/BtnClam"),
               "BtnClamLab": ref(c + "ShowNodeEnd/BtnClam/BtnClamLab", "Text")}
     s1, s2 = dbase + "ShowNode1/", dbase + "ShowNode2/"
-    for name in ("ImgShow1BgLight", "BtnDeliver", "Reward1Bg", "Reward1Bg2", "ImgDoubleReward1"):
+    c1 = s1 + "Reward1Card/"
+    for name in ("ImgShow1BgLight", "BtnDeliver"):
         fields[name] = ref(s1 + name)
+    for name in ("Reward1Bg", "Reward1Bg2", "ImgDoubleReward1"):
+        fields[name] = ref(c1 + name)
+    fields["Reward1Card"] = ref(c1[:-1], "RectTransform")
     for name in ("RewardTime1Bg", "RewardTime1Bg2"):
         fields[name] = ref(s1 + "RewardTime1/" + name)
     fields["RewardTime1"] = ref(s1 + "RewardTime1")
@@ -595,14 +601,15 @@ def takeaway_view():
     fields["ShowNode2"] = ref(s2[:-1])
     for name in ("ImgShow1Bg", "ImgShow1Icon"):
         fields[name] = ref(s1 + name, "Image")
-    for name in ("LabShow1Title", "LabShow1Num", "LabReward1Title"):
+    for name in ("LabShow1Title", "LabShow1Num"):
         fields[name] = ref(s1 + name, "Text")
+    fields["LabReward1Title"] = ref(c1 + "LabReward1Title", "Text")
     for name in ("LabTime1Title", "LabTime1Time"):
         fields[name] = ref(s1 + "RewardTime1/" + name, "Text")
     fields["BtnDeliverLab"] = ref(s1 + "BtnDeliver/BtnDeliverLab", "Text")
-    fields["LabDoubleNum1"] = ref(s1 + "ImgDoubleReward1/LabDoubleNum1", "Text")
+    fields["LabDoubleNum1"] = ref(c1 + "ImgDoubleReward1/LabDoubleNum1", "Text")
     for name in ("Reward1ItemNode1", "Reward1ItemNode2"):
-        fields[name] = ref(s1 + name, "RectTransform")
+        fields[name] = ref(c1 + name, "RectTransform")
     for name in ("Reward2Bg", "Reward2Bg2", "VideoButton", "ImgDoubleReward2"):
         fields[name] = ref(s2 + name)
     for name in ("LabTime2Title", "LabTime2Time", "LabReward2Title"):
@@ -618,7 +625,7 @@ def takeaway_view():
     fields["homePosNode"] = ref(c + "homePosNode", "RectTransform")
     fields["AnimShowNodeRun"] = ref(c + "ShowNodeRun", "Animation")
     fields["RewardGroup1"] = ref(s1[:-1])
-    fields["RewardNode1"] = ref(s1 + "Reward1ItemNode1", "RectTransform")
+    fields["RewardNode1"] = ref(c1 + "Reward1ItemNode1", "RectTransform")
     fields["OwnNode"] = ref(c + "OwnNode")
     fields["OwnBg"] = ref(c + "OwnNode", "Image")
     fields["HelpBtn"] = ref(c + "HelpBtn")

@@ -228,10 +228,14 @@ def decorate():
                             outline=TILE_RIM + (255,), width=2 * S)
         house(d, cx - 26, 104, 52, 42, look)
         d.rectangle(((cx - 34) * S, 146 * S, (cx + 34) * S, 149 * S), fill=GREEN + (255,))
-        tag = (cx - 34, 156, cx + 34, 178)
+        tag = (cx - 37, 156, cx + 37, 178)
         d.rounded_rectangle(tuple(v * S for v in tag), 11 * S, fill=(255, 255, 255, 255), outline=TILE_RIM + (255,), width=S)
-        paste_icon(img, icon, cx - 17, 167, 20)
-        letter(d, cx + 8, 167, amount, 14)
+        # the icon and the amount centred on the tag as one, a clear gap between them
+        size, gap = 18, 5
+        words = d.textlength(amount, font=font(14)) / S
+        left = cx - (size + gap + words) / 2
+        paste_icon(img, icon, round(left + size / 2), 167, size)
+        letter(d, left + size + gap + words / 2, 167, amount, 14)
         if i == 0:
             d.ellipse(((cx + 18) * S, 60 * S, (cx + 44) * S, 86 * S), fill=GREEN + (255,), outline=(255, 255, 255, 255), width=2 * S)
             paste_icon(img, "ui_common_tick", cx + 31, 73, 18)

@@ -110,13 +110,15 @@ def inside(x, y, x0, y0, w, h, r):
     return (x - cx) ** 2 + (y - cy) ** 2 <= r * r
 
 
-def card(fill, rim):
+def card(fill, rim, band=20, top=0.35):
+    """A rounded card of `fill` with a `rim`, its top band (`top` of its height) `band` lighter (darker when
+    negative)."""
     def shade(x, y, w, h):
         if not inside(x, y, 0, 0, w, h, 18):
             return CLEAR
         if not inside(x, y, 4, 4, w - 8, h - 8, 14):
             return rim + (255,)
-        return tuple(min(255, c + (20 if y < h * 0.35 else 0)) for c in fill) + (255,)
+        return tuple(max(0, min(255, c + (band if y < h * top else 0))) for c in fill) + (255,)
     return shade
 
 
@@ -132,7 +134,8 @@ def pictures():
     for tid, colour in THEME_COLOURS.items():
         rim = tuple(max(0, c - 60) for c in colour)
         # drawn at the size the list shows them (a small picture stretched to a card blurs and steps its rim)
-        png("ui_money_for_skin_itembg%d" % tid, 540, 140, lambda x, y, s=card(colour, rim): s(x, y, 540, 140))
+        # the title's band along the top a shade darker than the card, so that the white title reads on it
+        png("ui_money_for_skin_itembg%d" % tid, 540, 140, lambda x, y, s=card(colour, rim, -25, 0.45): s(x, y, 540, 140))
     png("ui_money_for_skin_cell", 240, 200, lambda x, y: card((255, 246, 228), (214, 170, 120))(x, y, 240, 200))
     png("uimain_star", 48, 48, lambda x, y: (250, 200, 40, 255) if star(x, y, 24, 25, 22) else CLEAR)
     # a light padlock, tinted dark where it lies on a light skin cell and left light on a theme's card

@@ -22,7 +22,9 @@ void InputField::Set(std::string t, bool sendCallback) {
 }
 
 void InputField::Show() {
-  if (Text* t = textComponent.Get()) t->set_text(password ? std::string(Utf8::Length(text_), '*') : text_);
+  // While focused a caret follows the text: typing always goes to the end, so that is where it stands.
+  if (Text* t = textComponent.Get())
+    t->set_text((password ? std::string(Utf8::Length(text_), '*') : text_) + (focused_ ? kCaret : ""));
   if (Graphic* p = placeholder.Get()) p->set_enabled(text_.empty());
 }
 
@@ -41,11 +43,13 @@ bool InputField::Accepts(const std::string& current, const std::string& ch) cons
 void InputField::ActivateInputField() {
   if (!IsActive() || !IsInteractable()) return;
   focused_ = true;
+  Show();
 }
 
 void InputField::DeactivateInputField() {
   if (!focused_) return;
   focused_ = false;
+  Show();
   onEndEdit.Invoke(text_);
 }
 

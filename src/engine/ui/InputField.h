@@ -3,7 +3,8 @@
 // what the content type allows, up to characterLimit characters when it is above 0), Backspace removes
 // the last character, Return ends the edit. Losing the selection ends it too. onValueChanged gets the
 // text after each change, onEndEdit the text when an edit ends. The text shows in textComponent (one
-// "*" per character instead when `password` is set); the placeholder shows while the text is empty.
+// "*" per character instead when `password` is set), followed by a caret while the field is focused; the
+// placeholder shows while the text is empty.
 #include <string>
 
 #include "engine/render/NamedFields.h"
@@ -19,6 +20,7 @@ class InputField : public Selectable, public IPointerClickHandler, public ISubmi
 
   Handle<Text> textComponent;
   Handle<Graphic> placeholder;
+  static constexpr const char* kCaret = "|";
   ContentType contentType = ContentType::Standard;
   int characterLimit = 0;
   bool password = false;

@@ -344,6 +344,7 @@ void TakeawayViewLogic::_UpdateSelectHead(int32_t spot, bool isDoubleAnim) {
     TakeawayViewShow(RewardTime1Bg2, special);
     TakeawayViewShow(Reward1Bg2, special);
     TakeawayViewShow(RewardTime1, r.needTime != 0);
+    PlaceRewardCard(r.needTime != 0);
     TakeawayViewSetText(LabShow1Num, std::to_string(r.consumeNum));
     TakeawayViewSetText(LabTime1Time, TakeawayViewClock(r.needTime));
     FillRewards(Reward1ItemNode1.Get(), Reward1ItemNode2.Get(), r.rewardList, mark > 1);
@@ -354,6 +355,18 @@ void TakeawayViewLogic::_UpdateSelectHead(int32_t spot, bool isDoubleAnim) {
     TakeawayViewSetText(LabTime2Time, TakeawayViewClock(left));
     FillRewards(Reward2ItemNode1.Get(), Reward2ItemNode2.Get(), r.rewardList, mark > 1);
   }
+}
+
+void TakeawayViewLogic::PlaceRewardCard(bool timeRow) {
+  engine::RectTransform* card = Reward1Card.Get();
+  const engine::RectTransform* row = RewardTime1.Get() ? RewardTime1->rectTransform() : nullptr;
+  if (!card || !row) return;
+  if (!rewardCardRestY_) rewardCardRestY_ = card->anchoredPosition().y;
+  engine::Vector2 at = card->anchoredPosition();
+  // Without the row the card's top takes the row's top, so no empty band stays under the order line.
+  at.y = timeRow ? *rewardCardRestY_
+                 : row->anchoredPosition().y + row->sizeDelta().y / 2 - card->sizeDelta().y / 2;
+  card->set_anchoredPosition(at);
 }
 
 void TakeawayViewLogic::_EventUpdateDetailsUI(int, const engine::EventData& data) {

@@ -6,6 +6,7 @@
 // it only through the event bus (TAKEAWAY_SELECT_NPC … TAKEAWAY_TOUCH_STATE). Input is locked while an
 // animation runs, counted so that nested locks release once.
 #include <cstdint>
+#include <optional>
 #include <vector>
 
 #include "engine/anim/Animation.h"
@@ -61,6 +62,8 @@ class TakeawayViewLogic : public TakeawayViewLayoutRefs, public Orv::IBaseViewAn
   engine::Handle<engine::Image> ImgShow1Bg, ImgShow1Icon;
   engine::Handle<engine::Text> LabShow1Title, LabShow1Num, LabTime1Title, LabTime1Time, LabReward1Title, BtnDeliverLab;
   engine::Handle<engine::Transform> Reward1ItemNode1, Reward1ItemNode2;
+  // The rewards card's parts; without a time row the card takes the row's place under the order line.
+  engine::Handle<engine::RectTransform> Reward1Card;
   engine::Handle<engine::GameObject> ShowNode2, Reward2Bg, Reward2Bg2, VideoButton;
   engine::Handle<engine::Text> LabTime2Title, LabTime2Time, LabReward2Title, AdLab, VideoLab;
   engine::Handle<engine::Transform> Reward2ItemNode1, Reward2ItemNode2;
@@ -117,7 +120,7 @@ class TakeawayViewLogic : public TakeawayViewLayoutRefs, public Orv::IBaseViewAn
                LabTime2Time, LabReward2Title, AdLab, VideoLab, Reward2ItemNode1, Reward2ItemNode2, ImgDoubleReward1,
                ImgDoubleReward2, LabDoubleNum1, LabDoubleNum2, EndInfoLab, EndAwardLab, BtnClamLab, EndAwardIcon, BtnClam,
                ImgCarNode, npcPosNodeArr, gameObjRewardItem, gameObjBoxItem, gameObjHeadItem, gameObjCarItem,
-               AnimBtnDeliver, AnimVideoButton)
+               AnimBtnDeliver, AnimVideoButton, Reward1Card)
 
  private:
   void _InitDataView();
@@ -132,4 +135,7 @@ class TakeawayViewLogic : public TakeawayViewLayoutRefs, public Orv::IBaseViewAn
   void FillRewards(engine::Transform* node1, engine::Transform* node2, const std::vector<ItemRewardVO>& rewards, bool isDouble);
   TakeawayHeadUILogic* AddSpotHead(int32_t spot, bool isSelect);
   void Deliver(int32_t spot);
+  // Puts the rewards card under the time row, or in the row's place when the order has no delivery time.
+  void PlaceRewardCard(bool timeRow);
+  std::optional<float> rewardCardRestY_;  // the card's height under the time row, as laid out
 };

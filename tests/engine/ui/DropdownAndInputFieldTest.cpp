@@ -2,6 +2,10 @@
 // content type and limit, Backspace, Return and losing focus), from a layout and driven by taps.
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <string>
+#include <vector>
+
 #include "engine/scene/Layout.h"
 #include "engine/ui/Dropdown.h"
 #include "engine/ui/InputField.h"
@@ -133,7 +137,6 @@ TEST_F(DropdownAndInputFieldTest, TheFieldTakesTypedTextByItsContentTypeUntilRet
   EXPECT_EQ(field->text(), "-456") << "four characters at most";
   Key(KeyCode::Backspace);
   EXPECT_EQ(field->text(), "-45");
-  EXPECT_EQ(panel->Find("Field/Text")->GetComponent<Text>()->text, "-45");
   Key(KeyCode::Return);
   EXPECT_FALSE(field->isFocused());
   EXPECT_EQ(ends, std::vector<std::string>{"-45"});
@@ -154,9 +157,39 @@ TEST_F(DropdownAndInputFieldTest, APasswordFieldShowsOneStarPerCharacterAndKeeps
   Tap({0, -300});
   Type("pä5s");
   EXPECT_EQ(field->text(), "pä5s");
-  EXPECT_EQ(panel->Find("Field/Text")->GetComponent<Text>()->text, "****") << "one star per character, not per byte";
+  EXPECT_EQ(panel->Find("Field/Text")->GetComponent<Text>()->text, "****|") << "one star per character, not per byte, then the caret";
   Key(KeyCode::Backspace);
-  EXPECT_EQ(panel->Find("Field/Text")->GetComponent<Text>()->text, "***");
+  EXPECT_EQ(panel->Find("Field/Text")->GetComponent<Text>()->text, "***|");
+}
+
+TEST_F(DropdownAndInputFieldTest, AFocusedFieldShowsACaretAfterItsTextAndLosesItWithTheFocus) {
+  // What the field's text shows at each step: a caret "|" marks the focus, at the end where typing goes.
+  field->contentType = InputField::ContentType::Standard;
+  field->characterLimit = 0;
+  const Text* shown = panel->Find("Field/Text")->GetComponent<Text>();
+  struct Step {
+    std::function<void()> act;
+    const char* what;
+    std::string expected;
+    bool focused;
+  };
+  const std::vector<Step> steps = {
+      {[] {}, "unfocused, empty", "", false},
+      {[&] { Tap({0, -300}); }, "tapped", "|", true},
+      {[&] { Type("Pip"); }, "typed", "Pip|", true},
+      {[&] { Key(KeyCode::Backspace); }, "backspace", "Pi|", true},
+      {[&] { Key(KeyCode::Return); }, "return ends the edit", "Pi", false},
+      {[&] { Tap({0, -300}); }, "tapped again", "Pi|", true},
+      {[&] { field->set_text("Oak"); }, "set while focused", "Oak|", true},
+      {[&] { Tap({200, 0}); }, "tapped elsewhere", "Oak", false},
+      {[&] { field->password = true; Tap({0, -300}); }, "a password field", "***|", true},
+  };
+  for (const Step& s : steps) {
+    s.act();
+    EXPECT_EQ(shown->text, s.expected) << s.what;
+    EXPECT_EQ(field->isFocused(), s.focused) << s.what;
+  }
+  EXPECT_EQ(field->text(), "Oak") << "the caret is never part of the text";
 }
 
 }  // namespace

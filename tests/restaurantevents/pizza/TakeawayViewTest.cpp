@@ -368,6 +368,51 @@ TEST_F(TakeawayViewTest, TheOrderPanelsTimeRewardsAndButtonStandApartOnThePanel)
   }
 }
 
+// A waiting order's panel reads from its order line down without an empty band: with a delivery time the
+// time row stands under the order line and the rewards card under it; an order delivered at once has no
+// time row, and its rewards card stands as close under the order line as the time row would.
+TEST_F(TakeawayViewTest, AnOrderWithoutDeliveryTimeLeavesNoEmptyBandUnderItsOrderLine) {
+  auto top = [](engine::GameObject& go) {
+    engine::Vector3 c[4];
+    go.rectTransform()->GetWorldCorners(c);
+    return std::max(c[0].y, c[2].y);
+  };
+  auto bottom = [](engine::GameObject& go) {
+    engine::Vector3 c[4];
+    go.rectTransform()->GetWorldCorners(c);
+    return std::min(c[0].y, c[2].y);
+  };
+  struct Case {
+    const char* what;
+    int row;  // of ScreenParams' Details: row 0 takes 60 s, row 1 no time
+    bool timeRow;
+  } cases[] = {{"an order with a delivery time", 0, true}, {"an order delivered at once", 1, false},
+               {"again one with a delivery time", 0, true}};
+  float lineGap = -1;  // order line to the first row under it, with a time row
+  Period(ScreenParams(), {{4, 0, 0, 60, 0}, {2, 1, 0, 0, 0}});
+  TakeawayViewLogic* v = OpenScreen(2);
+  ASSERT_NE(v, nullptr);
+  engine::Vector3 panel[4];
+  v->ImgShow1Bg->rectTransform()->GetWorldCorners(panel);
+  const float unit = std::abs(panel[2].x - panel[0].x) / 420;  // the panel's own units
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    const int spot = c.row == 0 ? 4 : 2;
+    v->UpdateHeadInfo(spot);
+    v->_UpdateSelectHead(spot, false);
+    Step(2);
+    ASSERT_EQ(v->SelectedSpot(), spot);
+    EXPECT_EQ(v->RewardTime1->activeSelf(), c.timeRow);
+    const float line = bottom(v->LabShow1Title->gameObject());
+    const float next = c.timeRow ? top(*v->RewardTime1) : top(*v->Reward1Bg);
+    if (lineGap < 0) lineGap = line - next;
+    EXPECT_NEAR(line - next, lineGap, 2 * unit) << "the first row under the order line";
+    if (c.timeRow) {
+      EXPECT_GT(bottom(*v->RewardTime1), top(*v->Reward1Bg)) << "the rewards card under the time row";
+    }
+  }
+}
+
 // The pizza shop's offer texts stand inside their cards with a margin: each label keeps clear of the card's
 // edges and its text fits the label on one line.
 TEST_F(TakeawayViewTest, TheShopsOfferTextsFitTheirCards) {
