@@ -50,29 +50,33 @@ constexpr WeekendClaimCue kWeekendClaimCues[2][3] = {{{1, 0, 2}, {2, 0, 3}, {3, 
                                                       {{4, 1, 5}, {5, 2, 6}, {6, 2, 7}}};
 
 // Sits on the touch blocker while the view waits to come back after its chest: the player who has seen
-// the rewards land and reaches for the level button gets the level (the view then stays shut, the scene
-// being no longer the home's). Any other press on the blocker is dropped as before.
-class WeekendPlayThrough : public engine::Component, public engine::IPointerClickHandler {
+// the rewards come out and reaches for a button of the home (the level, the tasks, the top bar's) gets
+// that button. Play leaves the town, and the view then stays shut (the scene being no longer the
+// home's); a window the button opens takes the input at once and the view waits for its close. A press
+// on nothing of the home is dropped as before.
+class WeekendHomeButtonThrough : public engine::Component, public engine::IPointerClickHandler {
  public:
   void OnPointerClick(engine::PointerEventData& eventData) override {
     engine::GameObject* target = Orv::ClickHandlerBeneath(gameObject(), eventData);
-    if (!target || MainPopManager::Instance().GetCurrentSceneType() != CurrentSceneType::MAIN ||
-        Orv::ViewManager::Instance().GetOpenViewIdx() > 0)
+    Orv::ViewManager& views = Orv::ViewManager::Instance();
+    if (!target || MainPopManager::Instance().GetCurrentSceneType() != CurrentSceneType::MAIN || views.GetOpenViewIdx() > 0)
       return;
-    MainUIViewLogic* home = target->GetComponentInParent<MainUIViewLogic>();
-    engine::Button* play = home ? home->PlayGameBtn.Get() : nullptr;
-    if (!play || &play->gameObject() != target || !play->interactable()) return;
+    if (!target->GetComponentInParent<MainUIViewLogic>() && !target->GetComponentInParent<TopUIViewLogic>()) return;
+    if (const engine::Button* button = target->GetComponent<engine::Button>(); button && !button->interactable()) return;
     engine::ExecuteEvents::Execute(target, eventData, engine::ExecuteEvents::pointerClickHandler);
+    if (views.GetOpenViewIdx() == 0) return;
+    WeekendGoLevelViewLogic::HoldTheFlightsBlocker(false);
+    views.SetTouchMaskVisible(false);
   }
 
-  YELVO_NO_FIELDS(WeekendPlayThrough, engine::Component)
+  YELVO_NO_FIELDS(WeekendHomeButtonThrough, engine::Component)
 };
 
-void LetPlayThroughTheBlocker(bool on) {
+void LetHomeButtonsThroughTheBlocker(bool on) {
   engine::GameObject* mask = Orv::ViewManager::Instance().GetTouchMaskObject();
   if (!mask) return;
-  WeekendPlayThrough* through = mask->GetComponent<WeekendPlayThrough>();
-  if (on && !through) mask->AddComponent<WeekendPlayThrough>();
+  WeekendHomeButtonThrough* through = mask->GetComponent<WeekendHomeButtonThrough>();
+  if (on && !through) mask->AddComponent<WeekendHomeButtonThrough>();
   if (!on && through) engine::Destroy(through);
 }
 
@@ -95,7 +99,7 @@ void WeekendGoLevelViewLogic::OpenRewardChest(const std::vector<ItemVO>& rewards
   box->JudgeCloseShowViewCount = false;
   box->starItem = from;
   box->EndCallback = engine::Action::Forever([afterReopen] {
-    LetPlayThroughTheBlocker(true);
+    LetHomeButtonsThroughTheBlocker(true);
     ReopenAfter(1.2f, afterReopen);
   }, "WeekendGoLevelViewLogic.ChestEnd");
   if (byItself)
@@ -111,7 +115,7 @@ void WeekendGoLevelViewLogic::ReopenAfter(float seconds, std::function<void()> a
     // The player has left the town (Play pressed, the queue's scene no longer the home's): the view
     // stays shut, or it would open over the way out and take the press meant for the level.
     if (MainPopManager::Instance().GetCurrentSceneType() != CurrentSceneType::MAIN) {
-      LetPlayThroughTheBlocker(false);
+      LetHomeButtonsThroughTheBlocker(false);
       HoldTheFlightsBlocker(false);
       return;
     }
@@ -124,7 +128,7 @@ void WeekendGoLevelViewLogic::ReopenAfter(float seconds, std::function<void()> a
       ReopenAfter(kReopenPoll, afterReopen);
       return;
     }
-    LetPlayThroughTheBlocker(false);
+    LetHomeButtonsThroughTheBlocker(false);
     HoldTheFlightsBlocker(false);
     views.SetTouchMaskVisible(false);
     auto again = std::make_shared<WeekendGoLevelViewLogicData>();

@@ -608,38 +608,57 @@ TEST_F(WeekendViewsTest, TheGardenComingBackGivesATapOnAHomeButtonToTheButton) {
   }
 }
 
-// The player reaches for Play at the home once the garden's chest is claimed, at any moment after the
-// Claim: either the garden has come back in plain sight before the press (about 1.2 s after the chest,
-// the rewards landed), or the press is Play's and the level starts with the garden shut. A press that
-// the held blocker swallowed, with the garden opening on it afterwards, is neither.
-TEST_F(WeekendViewsTest, APressOfPlayAtAnyMomentAfterTheClaimStartsTheLevelOrFindsTheGardenBack) {
+// The player reaches for a home button once the garden's chest is claimed, at any moment after the Claim:
+// either the garden has come back in plain sight before the press (about 1.2 s after the chest, the rewards
+// landed), or the press is the button's: Play starts the level with the garden shut, the task button opens
+// its panel and the garden comes back only once the panel has closed. A press that the held blocker
+// swallowed, with the garden opening on it afterwards, is neither.
+TEST_F(WeekendViewsTest, APressOfAHomeButtonAtAnyMomentAfterTheClaimIsTheButtonsOrFindsTheGardenBack) {
   Orv::ViewManager& vm = Orv::ViewManager::Instance();
   TakeTaps();
-  for (float after : {1.0f, 2.0f, 3.0f, 4.0f}) {
-    SCOPED_TRACE(testing::Message() << "Play pressed " << after << " s after the Claim");
-    MainUIViewLogic* home = FreshHome();
-    ASSERT_NE(home, nullptr);
-    Record().FristSectionPassStage = 5;
-    Record().FristSectionClaimList.clear();
-    ASSERT_NO_FATAL_FAILURE(OpenAndClaimTheDueChest());
-    float landedAt = -1, backAt = -1;
-    for (int f = 1; f <= static_cast<int>(after * 60); ++f) {
-      Frames(1);
-      if (landedAt < 0 && MainPopManager::Instance().CanPop) landedAt = static_cast<float>(f) / 60;
-      if (backAt < 0 && Shown<WeekendGoLevelViewLogic>()) backAt = static_cast<float>(f) / 60;
+  for (bool play : {true, false}) {
+    for (float after : {0.7f, 1.0f, 1.3f, 1.6f, 2.0f, 3.0f, 4.0f}) {
+      SCOPED_TRACE(testing::Message() << (play ? "Play" : "the task button") << " pressed " << after
+                                      << " s after the Claim");
+      // What the case before left to come back (away from the home, it stays shut) is gone.
+      MainPopManager::Instance().SetCurrentSceneType(CurrentSceneType::None);
+      vm.CloseAllView();
+      Seconds(2);
+      MainUIViewLogic* home = FreshHome();
+      ASSERT_NE(home, nullptr);
+      Record().FristSectionPassStage = 5;
+      Record().FristSectionClaimList.clear();
+      ASSERT_NO_FATAL_FAILURE(OpenAndClaimTheDueChest());
+      float landedAt = -1, backAt = -1;
+      for (int f = 1; f <= static_cast<int>(after * 60); ++f) {
+        Frames(1);
+        if (landedAt < 0 && MainPopManager::Instance().CanPop) landedAt = static_cast<float>(f) / 60;
+        if (backAt < 0 && Shown<WeekendGoLevelViewLogic>()) backAt = static_cast<float>(f) / 60;
+      }
+      if (backAt >= 0) {
+        EXPECT_GE(backAt, 1.2f);
+        EXPECT_LE(backAt - landedAt, 0.2f) << "the garden comes back once the rewards have landed";
+        continue;  // back before the press: the press is the garden's (or, in its first moment, the button's)
+      }
+      ASSERT_EQ(vm.GetOpenViewIdx(), 0) << "a window stands over the home";
+      engine::Button* button = play ? home->PlayGameBtn.Get() : home->TaskBtn.Get();
+      ASSERT_TRUE(button && button->gameObject().activeInHierarchy());
+      Tap(*button);
+      if (play) {
+        Seconds(5);
+        EXPECT_NE(MainPopManager::Instance().GetCurrentSceneType(), CurrentSceneType::MAIN) << "the press was not Play's";
+        EXPECT_EQ(Shown<WeekendGoLevelViewLogic>(), nullptr) << "the garden opened on the way to the level";
+        continue;
+      }
+      Seconds(3);
+      TaskViewLogic* panel = Shown<TaskViewLogic>();
+      ASSERT_NE(panel, nullptr) << "the press was not the task button's";
+      EXPECT_EQ(Shown<WeekendGoLevelViewLogic>(), nullptr) << "the garden over or under the panel";
+      EXPECT_FALSE(Mask()) << "the panel takes the player's input";
+      panel->CloseView();
+      for (int f = 0; f < 60 * 5 && !Shown<WeekendGoLevelViewLogic>(); ++f) Frames(1);
+      EXPECT_NE(Shown<WeekendGoLevelViewLogic>(), nullptr) << "the garden comes back once the panel has closed";
     }
-    if (backAt >= 0) {
-      EXPECT_GE(backAt, 1.2f);
-      EXPECT_LE(backAt - landedAt, 0.2f) << "the garden comes back once the rewards have landed";
-      continue;  // back before the press: the press is the garden's (or, in its first moment, Play's)
-    }
-    ASSERT_EQ(vm.GetOpenViewIdx(), 0) << "a window stands over the home";
-    engine::Button* button = home->PlayGameBtn.Get();
-    ASSERT_TRUE(button && button->gameObject().activeInHierarchy());
-    Tap(*button);
-    Seconds(5);
-    EXPECT_NE(MainPopManager::Instance().GetCurrentSceneType(), CurrentSceneType::MAIN) << "the press was not Play's";
-    EXPECT_EQ(Shown<WeekendGoLevelViewLogic>(), nullptr) << "the garden opened on the way to the level";
   }
 }
 
@@ -1433,6 +1452,59 @@ TEST_F(WeekendViewsTest, TheSectionsScreenOpensInAVisitThatShowedItsThreePopUps)
   SetNow(kS1 + 101);
   Tick();
   EXPECT_NE(Shown<WeekendGoLevelPreViewLogic>(), nullptr) << "the section's screen is not dropped";
+}
+
+// The home queue brings the garden up over an idle home with a goal reached, and the player, at work on the
+// home, presses Play at some moment of its coming, its claim or its chest. Whatever the moment, what the goal
+// pays reaches the counters only after its chest has stood on screen with its claim open; a chest the press
+// withdrew stays owed and comes again; nothing is paid twice.
+TEST_F(WeekendViewsTest, AGoalsGiftReachesTheCountersOnlyAfterItsChestWasSeen) {
+  TakeTaps();
+  for (float at : {0.0f, 0.2f, 0.5f, 1.0f, 1.5f, 2.0f, 2.3f, 2.45f, 2.6f, 2.8f, 3.0f, 3.5f}) {
+    SCOPED_TRACE(testing::Message() << "Play pressed " << at << " s after the garden came");
+    MainUIViewLogic* home = FreshHome();
+    ASSERT_NE(home, nullptr);
+    MainPopManager& queue = MainPopManager::Instance();
+    queue.ExitUpdatePopList();  // a new visit
+    queue.InitAutoBoardOrderConfig();
+    Record().FristSectionPassStage = 2;
+    Record().FristSectionClaimList.clear();
+    Model().hasPopWeekendGolevelView = false;
+    const int coins = Count(1001);
+    itemUpdates.clear();
+    queue.AddMainPop(MainPopCheckData(MainPopId::WeekendGoLevel), 0);
+    queue.PopShowUpdate(false);
+    ASSERT_NE(Shown<WeekendGoLevelViewLogic>(), nullptr) << "the queue opened the garden";
+    bool seen = false, countedUnseen = false, pressed = false;
+    for (int f = 0; f < 60 * 12; ++f) {
+      if (!pressed && f >= static_cast<int>(at * 60)) {
+        pressed = true;
+        engine::Button* play = home->PlayGameBtn.Get();
+        if (play && play->gameObject().activeInHierarchy()) Tap(*play);
+      }
+      Frames(1);
+      if (TaskView_openbox_nodeLogic* chest = Shown<TaskView_openbox_nodeLogic>(); chest && chest->isEnableClick) seen = true;
+      if (!seen && std::find(itemUpdates.begin(), itemUpdates.end(), 1001) != itemUpdates.end()) countedUnseen = true;
+    }
+    EXPECT_FALSE(countedUnseen) << "the coins reached the counters before the chest was seen";
+    if (TaskView_openbox_nodeLogic* chest = Shown<TaskView_openbox_nodeLogic>()) chest->ClickClose();
+    // Back at the home (after a level, if the press was Play's) the chest still owed comes and is claimed.
+    queue.SetCurrentSceneType(CurrentSceneType::MAIN);
+    for (int f = 0; f < 60 * 15; ++f) {
+      Frames(1);
+      if (TaskView_openbox_nodeLogic* chest = Shown<TaskView_openbox_nodeLogic>(); chest && chest->isEnableClick) {
+        seen = true;
+        chest->ClickClose();
+      }
+    }
+    if (Record().FristSectionClaimList.empty()) {
+      EXPECT_EQ(Count(1001), coins) << "the garden withdrawn before its claim: the goal waits, unpaid";
+      continue;
+    }
+    EXPECT_EQ(Record().FristSectionClaimList, (std::vector<int32_t>{0}));
+    EXPECT_EQ(Count(1001), coins + 10) << "the goal paid once";
+    EXPECT_TRUE(seen) << "its chest was shown";
+  }
 }
 
 }  // namespace
