@@ -19,6 +19,7 @@
 #include "e2e/StoreRunTestFixture.h"
 #include "e2e/WheelSwipe.h"
 #include "engine/store/PlayerPrefs.h"
+#include "home/MainPopFirstMoment.h"
 #include "home/MainUIViewLogic.h"
 #include "ui/IBaseViewCounter.h"
 #include "ui/ViewManager.h"
@@ -200,7 +201,10 @@ TEST_F(WeekendRunTest, TheWarmUpRewardAndAGoalArePaidOnceAndTheRecordOutlivesARe
   EXPECT_EQ(viewOpenings, 1) << "the chest came out of the view's own opening";
   EXPECT_GE(framesShown, 60) << "the view stood on screen for a second at least before the chest";
   EXPECT_TRUE(rulerAtGoalOnScreen) << "the ruler reached the goal while the view was showing";
-  EXPECT_EQ(Coins(), beforeGoal + 50);
+  EXPECT_EQ(Coins(), beforeGoal) << "nothing paid while the chest still comes in unseen";
+  ASSERT_TRUE(Wait([] { return !MainPopFirstMoment::PopUpUnseen(); }, 60 * 2));
+  Frames(2);
+  EXPECT_EQ(Coins(), beforeGoal + 50) << "paid once seen";
   EXPECT_EQ(Weekend().userWeekendGoLevelVO.FristSectionClaimList, (std::vector<int32_t>{0}));
   const std::string record = engine::PlayerPrefs::GetString("USER_WeekendGoLevel", "");
   EXPECT_NE(record.find("\"FristSectionPassStage\":2"), std::string::npos) << record;
@@ -449,6 +453,27 @@ TEST_P(WeekendPlayOnArrivalRunTest, TheGoalsGiftIsNeverCountedUnseen) {
     if (garden != gardenWas) events += std::string(garden ? "garden in@" : "garden out@") + std::to_string(f) + " ";
     gardenWas = garden;
     if (levelStarted) events += "level@" + std::to_string(f);
+  }
+  // The goal's chest withdrawn by the press that started the level: it is still owed, and comes back home.
+  if (levelStarted && !seen && !r.FristSectionClaimList.empty()) {
+    events += "chest withdrawn; ";
+    WinALevel();
+    if (HasFatalFailure()) return;
+    for (int f = 0; f < 60 * 20 && !seen; ++f) {
+      Frames(1);
+      TaskView_openbox_nodeLogic* chest = Showing<TaskView_openbox_nodeLogic>();
+      if (chest && chest->isEnableClick) {
+        seen = true;
+        events += "chest seen back home@" + std::to_string(f) + " ";
+        chest->ClickClose();
+      }
+      const std::string gemsNow = shownGems();
+      if (!seen && !countedUnseen && !gemsNow.empty() && gemsNow != gemsBefore) {
+        countedUnseen = true;
+        events += "gems shown unseen back home@" + std::to_string(f) + " " + gemsBefore + "->" + gemsNow + " (" + OpenViews() + ") ";
+      }
+    }
+    EXPECT_TRUE(seen) << "the withdrawn chest came again: " << events << OpenViews();
   }
   EXPECT_TRUE(pressed);
   EXPECT_FALSE(countedUnseen) << events;

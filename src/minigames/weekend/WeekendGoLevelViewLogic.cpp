@@ -90,9 +90,20 @@ void WeekendGoLevelViewLogic::PushTopRequests(engine::GameObject& view) {
   Orv::EventManager::Instance().DispatchEvent(UserEventType::TOP_ADD_SUB_UPDATE, added);
 }
 
+bool WeekendGoLevelViewLogic::Owed(int32_t section, int32_t goal) {
+  return std::find(owedChests_.begin(), owedChests_.end(), std::pair{section, goal}) != owedChests_.end();
+}
+
 void WeekendGoLevelViewLogic::OpenRewardChest(const std::vector<ItemVO>& rewards, engine::Vector3 from,
-                                              std::function<void()> afterReopen, bool byItself) {
+                                              std::function<void()> afterReopen, bool byItself, int32_t section,
+                                              int32_t goal, std::function<void()> onPaid) {
   auto box = std::make_shared<TaskView_openbox_nodeData>();
+  const std::pair<int32_t, int32_t> owed{section, goal};
+  owedChests_.push_back(owed);
+  box->PaidCallback = engine::Action::Forever([owed, onPaid] {
+    std::erase(owedChests_, owed);
+    if (onPaid) onPaid();
+  }, "WeekendGoLevelViewLogic.ChestPaid");
   box->boxType = 1;
   box->RewardList = TaskView_openbox_nodeData::Plain(rewards);
   box->reportTag = InfoReportSource::WeekendActivity;
@@ -102,6 +113,7 @@ void WeekendGoLevelViewLogic::OpenRewardChest(const std::vector<ItemVO>& rewards
     LetHomeButtonsThroughTheBlocker(true);
     ReopenAfter(1.2f, afterReopen);
   }, "WeekendGoLevelViewLogic.ChestEnd");
+  box->payOnceSeen = byItself;  // the gift stays owed (owedChests_) until the chest has been seen
   if (byItself)
     TaskView_openbox_nodeLogic::OpenByItself(box, Orv::ViewManager::ViewLayer::NORMAL);
   else
@@ -234,6 +246,8 @@ void WeekendGoLevelViewLogic::ReadData() {
   // A reached goal that pays nothing has nothing to play out: it is marked claimed here, so that it
   // neither blocks the buttons nor brings the pop-up back.
   CanClaimIndex = model.GetUnClaimSectionReward(CurSection);
+  // The goal's chest is still to come back (withdrawn unseen): this opening waits for it.
+  if (Owed(CurSection, CanClaimIndex)) CanClaimIndex = -1;
   while (CanClaimIndex >= 0 && CanClaimIndex < static_cast<int32_t>(sectionDataConfigList.size()) &&
          sectionDataConfigList[CanClaimIndex].rewardList.empty()) {
     model.RecordClaimRewardIndex(CurSection, CanClaimIndex);
@@ -390,11 +404,13 @@ void WeekendGoLevelViewLogic::RaiseTheBlocker() {
 void WeekendGoLevelViewLogic::OpenChest() {
   engine::Vector3 from{};
   if (engine::Image* gift = giftTransform.Get()) from = gift->transform().position();
-  // The chest pays as it opens, so the claim is recorded with it: an app closed while the chest is up
-  // must not find the goal unpaid again.
-  WeekendViewModel().RecordClaimRewardIndex(CurSection, CanClaimIndex);
+  // The claim is recorded as the chest pays (once the player has seen it come): an app closed while the
+  // chest is up must not find the goal unpaid again, nor one closed while it waits to come again find it
+  // paid unseen.
+  const int32_t section = CurSection, goal = CanClaimIndex;
   ReleaseTheBlocker(false);
-  OpenRewardChest(PaidRewards(sectionDataConfigList[CanClaimIndex]), from, {}, true);
+  OpenRewardChest(PaidRewards(sectionDataConfigList[CanClaimIndex]), from, {}, true, section, goal,
+                  [section, goal] { WeekendViewModel().RecordClaimRewardIndex(section, goal); });
   closing_ = true;
   Orv::ViewManager::Instance().CloseView(&gameObject(), false);
 }

@@ -28,6 +28,7 @@
 #include "home/CosplayRewardViewData.h"
 #include "home/CosplayRewardViewLogic.h"
 #include "home/MainPopCheckData.h"
+#include "home/MainPopFirstMoment.h"
 #include "home/MainPopManager.h"
 #include "home/QuitGameAlertViewLogic.h"
 #include "home/RewardViewsTest.h"
@@ -115,6 +116,11 @@ class WeekendViewsTest : public RewardViewsTest {
     for (const auto& h : Orv::ViewManager::Instance().GetViewLogicList())
       if (auto* v = dynamic_cast<T*>(h.Get()); v && !v->IsClosed()) return v;
     return nullptr;
+  }
+  // Frames until the chest that came by itself has been seen come in (it pays then), and one more.
+  static void UntilSeen(const TaskView_openbox_nodeLogic& chest) {
+    for (int i = 0; i < 60 * 2 && MainPopFirstMoment::OpenedUnseen(chest.gameObject()); ++i) Frames(1);
+    Frames(1);
   }
   // Closes the open chest, which ends it for its opener.
   static void EndChest() {
@@ -388,7 +394,10 @@ TEST_F(WeekendViewsTest, TheClaimChainRunsEachGoalPaysOnceAcrossARestartAndReope
   Seconds(0.7f);
   ASSERT_NE(Shown<TaskView_openbox_nodeLogic>(), nullptr);
   EXPECT_EQ(Shown<WeekendGoLevelViewLogic>(), nullptr) << "the view closes at once for the chest";
-  EXPECT_EQ(Count(1001), coins + 10) << "the chest pays as it opens";
+  EXPECT_EQ(Count(1001), coins) << "nothing paid while the chest still comes in unseen";
+  EXPECT_TRUE(Record().FristSectionClaimList.empty());
+  UntilSeen(*Shown<TaskView_openbox_nodeLogic>());
+  EXPECT_EQ(Count(1001), coins + 10) << "the chest pays once seen";
   EXPECT_EQ(Record().FristSectionClaimList, (std::vector<int32_t>{0})) << "the claim is recorded with the payout";
 
   // The app ends here; the next start finds the goal claimed.
@@ -413,6 +422,7 @@ TEST_F(WeekendViewsTest, TheClaimChainRunsEachGoalPaysOnceAcrossARestartAndReope
   EXPECT_NE(Bubble(*v), nullptr) << "the next goal's bubble, 0.5 s and 0.2 s after opening";
   Seconds(2.5f);
   ASSERT_NE(Shown<TaskView_openbox_nodeLogic>(), nullptr);
+  UntilSeen(*Shown<TaskView_openbox_nodeLogic>());
   EXPECT_EQ(Count(1004), diamonds + 1);
   EndChest();
   Seconds(1.5f);
@@ -825,6 +835,7 @@ TEST_F(WeekendViewsTest, TheMissingItemIsPaidAsTheBoosterBelowIt) {
   Open<WeekendGoLevelViewLogic>();
   Seconds(2.5f);
   ASSERT_NE(Shown<TaskView_openbox_nodeLogic>(), nullptr);
+  UntilSeen(*Shown<TaskView_openbox_nodeLogic>());
   EXPECT_EQ(Count(2003), boosters + 1);
   EXPECT_EQ(Record().SecondSectionConfigList[0].rewardList[0].id, 2004) << "the record keeps its goal";
 }
@@ -1505,6 +1516,49 @@ TEST_F(WeekendViewsTest, AGoalsGiftReachesTheCountersOnlyAfterItsChestWasSeen) {
     EXPECT_EQ(Count(1001), coins + 10) << "the goal paid once";
     EXPECT_TRUE(seen) << "its chest was shown";
   }
+}
+
+// The goal's chest comes by itself and the player, at work on the home, taps the task button as it comes
+// in: the chest goes unseen having paid and recorded nothing. The gift stays owed: the garden opened
+// meanwhile starts no second chest for it, and once the panel and the garden have closed the chest comes
+// again and pays, once.
+TEST_F(WeekendViewsTest, AGoalsChestWithdrawnUnseenPaysNothingUntilItComesAgain) {
+  TakeTaps();
+  MainUIViewLogic* home = FreshHome();
+  ASSERT_NE(home, nullptr);
+  Record().FristSectionPassStage = 2;
+  Record().FristSectionClaimList.clear();
+  const int coins = Count(1001);
+  ASSERT_NE(Open<WeekendGoLevelViewLogic>(), nullptr);
+  for (int i = 0; i < 60 * 5 && !Shown<TaskView_openbox_nodeLogic>(); ++i) Frames(1);
+  TaskView_openbox_nodeLogic* chest = Shown<TaskView_openbox_nodeLogic>();
+  ASSERT_NE(chest, nullptr);
+  ASSERT_TRUE(MainPopFirstMoment::OpenedUnseen(chest->gameObject()));
+  ASSERT_TRUE(home->TaskBtn.Get());
+  Tap(*home->TaskBtn);
+  Frames(10);
+  TaskViewLogic* panel = Shown<TaskViewLogic>();
+  ASSERT_NE(panel, nullptr) << "the tap was the task button's";
+  EXPECT_EQ(Shown<TaskView_openbox_nodeLogic>(), nullptr);
+  EXPECT_EQ(Count(1001), coins) << "paid by a chest never seen";
+  EXPECT_TRUE(Record().FristSectionClaimList.empty()) << "recorded as claimed by a chest never seen";
+  panel->CloseView();
+  WeekendGoLevelViewLogic* garden = Open<WeekendGoLevelViewLogic>();
+  ASSERT_NE(garden, nullptr);
+  EXPECT_EQ(garden->CanClaimIndex, -1) << "a second claim of the owed goal";
+  Seconds(4);
+  EXPECT_EQ(Shown<TaskView_openbox_nodeLogic>(), nullptr) << "a chest over the garden";
+  garden->OnClickClose();
+  chest = nullptr;
+  for (int i = 0; i < 60 * 10 && !(chest && chest->isEnableClick); ++i) {
+    Frames(1);
+    chest = Shown<TaskView_openbox_nodeLogic>();
+  }
+  ASSERT_NE(chest, nullptr) << "the owed chest comes again";
+  chest->ClickClose();
+  Seconds(5);
+  EXPECT_EQ(Count(1001), coins + 10) << "paid once";
+  EXPECT_EQ(Record().FristSectionClaimList, (std::vector<int32_t>{0}));
 }
 
 }  // namespace
