@@ -122,6 +122,15 @@ class WeekendViewsTest : public RewardViewsTest {
     for (int i = 0; i < 60 * 2 && MainPopFirstMoment::OpenedUnseen(chest.gameObject()); ++i) Frames(1);
     Frames(1);
   }
+  // Frames (at most `seconds`) until a chest stands with its claim open; the chest shown then, or null.
+  static TaskView_openbox_nodeLogic* UntilClaimable(float seconds) {
+    TaskView_openbox_nodeLogic* chest = nullptr;
+    for (int i = 0; i < static_cast<int>(seconds * 60) && !(chest && chest->isEnableClick); ++i) {
+      Frames(1);
+      chest = Shown<TaskView_openbox_nodeLogic>();
+    }
+    return chest;
+  }
   // Closes the open chest, which ends it for its opener.
   static void EndChest() {
     TaskView_openbox_nodeLogic* chest = Shown<TaskView_openbox_nodeLogic>();
@@ -604,11 +613,7 @@ TEST_F(WeekendViewsTest, TheGardenComingBackGivesATapOnAHomeButtonToTheButton) {
     EXPECT_EQ(Shown<TaskView_openbox_nodeLogic>(), nullptr) << "a chest behind the panel";
     EXPECT_EQ(Count(1004), gems) << "paid behind the panel";
     panel->CloseView();
-    TaskView_openbox_nodeLogic* chest = nullptr;
-    for (int i = 0; i < 60 * 10 && !(chest && chest->isEnableClick); ++i) {
-      Frames(1);
-      chest = Shown<TaskView_openbox_nodeLogic>();
-    }
+    TaskView_openbox_nodeLogic* chest = UntilClaimable(10);
     ASSERT_NE(chest, nullptr) << "the garden came back and claims its next goal";
     chest->ClickClose();
     Seconds(5);
@@ -753,11 +758,7 @@ TEST_F(WeekendViewsTest, TheClaimWaitsWhileTheQuitQuestionStandsOverTheGarden) {
     EXPECT_NE(Shown<WeekendGoLevelViewLogic>(), nullptr) << "the garden waits under the question";
     EXPECT_FALSE(Mask()) << "the question takes the player's taps";
     question->OnCancel();
-    TaskView_openbox_nodeLogic* chest = nullptr;
-    for (int i = 0; i < 60 * 6 && !(chest && chest->isEnableClick); ++i) {
-      Frames(1);
-      chest = Shown<TaskView_openbox_nodeLogic>();
-    }
+    TaskView_openbox_nodeLogic* chest = UntilClaimable(6);
     ASSERT_NE(chest, nullptr) << "the chest opens once the question is answered";
     ASSERT_TRUE(chest->isEnableClick);
     EXPECT_EQ(Shown<QuitGameAlertViewLogic>(), nullptr);
@@ -1549,11 +1550,7 @@ TEST_F(WeekendViewsTest, AGoalsChestWithdrawnUnseenPaysNothingUntilItComesAgain)
   Seconds(4);
   EXPECT_EQ(Shown<TaskView_openbox_nodeLogic>(), nullptr) << "a chest over the garden";
   garden->OnClickClose();
-  chest = nullptr;
-  for (int i = 0; i < 60 * 10 && !(chest && chest->isEnableClick); ++i) {
-    Frames(1);
-    chest = Shown<TaskView_openbox_nodeLogic>();
-  }
+  chest = UntilClaimable(10);
   ASSERT_NE(chest, nullptr) << "the owed chest comes again";
   chest->ClickClose();
   Seconds(5);
