@@ -34,6 +34,11 @@ class TaskView_openbox_nodeData : public Orv::ViewData {
   float haveVideoDouble = 0;
   bool isUseOutData = false;
   bool isAddElement = true;
+  // For a chest opened by TaskView_openbox_nodeLogic::OpenByItself: it pays once the player has seen it
+  // come in (its first moment over), not as it opens; withdrawn before, it has paid nothing.
+  bool payOnceSeen = false;
+  // Runs once, as the chest pays (also when it adds nothing): the opener records its gift as handed out.
+  engine::Action PaidCallback;
   bool checkVideoDouble = false;
   int videoScene = 0;
 };

@@ -93,7 +93,7 @@ void TaskView_openbox_nodeLogic::OnEnter() {
   ShowButtons();
   if (Data->checkVideoDouble) _CheckVideoDoubleState();
   Sort(Data->RewardList, isExtendReward);
-  ChangeItem();
+  if (!Data->payOnceSeen) Pay();
   StartRoutine(StarAnim());
   InitTopUI();
   LocalizedLang::SetUITextLocalization(ButtonLab.Get(), "Claim_sign");
@@ -193,6 +193,17 @@ void TaskView_openbox_nodeLogic::Sort(TaskView_openbox_nodeData::Rewards& reward
     std::swap(rewards[i], rewards[front]);
     ++front;
   }
+}
+
+void TaskView_openbox_nodeLogic::Pay() {
+  if (paid_ || !Data) return;
+  paid_ = true;
+  ChangeItem();
+  if (const engine::Action paidCallback = Data->PaidCallback) paidCallback();
+}
+
+void TaskView_openbox_nodeLogic::Update() {
+  if (!paid_ && Data && !IsClosed() && !MainPopFirstMoment::OpenedUnseen(gameObject())) Pay();
 }
 
 void TaskView_openbox_nodeLogic::ChangeItem() {
@@ -341,6 +352,7 @@ engine::Routine TaskView_openbox_nodeLogic::StarAnim() {
 void TaskView_openbox_nodeLogic::ClickClose() {
   if (!isEnableClick) return;
   isEnableClick = false;
+  Pay();
   if (engine::Animation* banner = (textType == 1 ? AnimRankingText : TaskView_rewardAnim).Get()) banner->Play(textAnimOver);
   const std::shared_ptr<TaskView_openbox_nodeData> data = Data;
   endCalled_ = true;
@@ -395,10 +407,11 @@ void TaskView_openbox_nodeLogic::UpdateUIRewardNum(float multiple) {
 void TaskView_openbox_nodeLogic::OnExit() {
   TopUIViewLogic::PopSub(&gameObject());
   MainUIViewLogic::PopSub(&gameObject());
-  // A chest closed without its claim (by its opener or a scene change) still ends for its opener,
-  // and the counters learn the silently granted items at once.
+  // A chest closed without its claim (by its opener or a scene change) still pays and ends for its
+  // opener, and the counters learn the silently granted items at once.
   if (!endCalled_ && Data) {
     endCalled_ = true;
+    Pay();
     if (Data->isAddElement)
       for (const auto& r : Data->RewardList)
         if (!(isExtendReward && KindOf(r) != ItemRewardType::None)) DispatchEvent(UserEventType::ITEM_UPDATE, r->id);
@@ -423,7 +436,10 @@ engine::GameObject* TaskView_openbox_nodeLogic::OpenByItself(std::shared_ptr<Tas
 void TaskView_openbox_nodeLogic::WithdrawUnseen(Orv::ViewManager::ViewLayer layer) {
   if (IsClosed() || !Data) return;
   auto again = std::make_shared<TaskView_openbox_nodeData>(*Data);
-  again->isAddElement = false;  // paid as it opened
+  if (paid_) {  // it pays nothing more
+    again->isAddElement = false;
+    again->PaidCallback = {};
+  }
   endCalled_ = true;            // the opener hears of the end from the chest's next showing
   // Nor is the home queue asked on: the chest is still to come.
   Data->JudgeCloseShowViewCount = false;

@@ -63,14 +63,17 @@ class TaskView_openbox_nodeLogic : public Orv::BaseViewLogic, public Orv::IBaseV
   static void ResetStatics();
   // Opens a chest that a feature opens by itself (at the end of a run of its own, not at the player's
   // press): it may come up under a finger meant for the home, so in its first moment a tap on a home
-  // button withdraws it and goes to the button (MainPopFirstMoment). It has paid as it opened; withdrawn,
-  // it comes again, paying nothing more, once the window the tap opened has closed and the player is on
-  // the home (not on the way to a level or in it), and its opener hears of its end from that showing.
+  // button withdraws it and goes to the button (MainPopFirstMoment). It comes again once the window the
+  // tap opened has closed and the player is on the home (not on the way to a level or in it), and its
+  // opener hears of its end from that showing. It pays as it opens, and comes again paying nothing more;
+  // with `payOnceSeen` (its opener keeps the gift owed until PaidCallback) it pays once its first moment
+  // is over, and withdrawn before has paid nothing: the showing that comes again pays.
   static engine::GameObject* OpenByItself(std::shared_ptr<TaskView_openbox_nodeData> data,
                                           Orv::ViewManager::ViewLayer layer);
 
   void OnEnter() override;
   void OnExit() override;
+  void Update() override;
   bool OnBackPressed() override { return true; }
   void CloseCountCallBack() override;
   void ClickClose();
@@ -110,6 +113,9 @@ class TaskView_openbox_nodeLogic : public Orv::BaseViewLogic, public Orv::IBaseV
   static void ComeAgain(std::shared_ptr<TaskView_openbox_nodeData> data, Orv::ViewManager::ViewLayer layer,
                         std::vector<engine::Handle<Orv::BaseViewLogic>> under, bool leftHome);
   bool endCalled_ = false;
+  // Adds the rewards (once) and tells the opener.
+  void Pay();
+  bool paid_ = false;
 
  public:
   YELVO_FIELDS(TaskView_openbox_nodeLogic, Orv::BaseViewLogic, beijing_light, rewardList_coin, rewardList_prop,

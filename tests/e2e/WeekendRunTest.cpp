@@ -19,12 +19,14 @@
 #include "e2e/StoreRunTestFixture.h"
 #include "e2e/WheelSwipe.h"
 #include "engine/store/PlayerPrefs.h"
+#include "home/MainPopFirstMoment.h"
 #include "home/MainUIViewLogic.h"
 #include "ui/IBaseViewCounter.h"
 #include "ui/ViewManager.h"
 #include "core/EventManager.h"
 #include "core/UserEventType.h"
 #include "home/TaskView_openbox_nodeLogic.h"
+#include "home/TopUIViewLogic.h"
 #include "level/GameUIViewLogic.h"
 #include "minigames/weekend/WeekendGoLevelModel.h"
 #include "minigames/weekend/WeekendGoLevelIconLogic.h"
@@ -199,7 +201,10 @@ TEST_F(WeekendRunTest, TheWarmUpRewardAndAGoalArePaidOnceAndTheRecordOutlivesARe
   EXPECT_EQ(viewOpenings, 1) << "the chest came out of the view's own opening";
   EXPECT_GE(framesShown, 60) << "the view stood on screen for a second at least before the chest";
   EXPECT_TRUE(rulerAtGoalOnScreen) << "the ruler reached the goal while the view was showing";
-  EXPECT_EQ(Coins(), beforeGoal + 50);
+  EXPECT_EQ(Coins(), beforeGoal) << "nothing paid while the chest still comes in unseen";
+  ASSERT_TRUE(Wait([] { return !MainPopFirstMoment::PopUpUnseen(); }, 60 * 2));
+  Frames(2);
+  EXPECT_EQ(Coins(), beforeGoal + 50) << "paid once seen";
   EXPECT_EQ(Weekend().userWeekendGoLevelVO.FristSectionClaimList, (std::vector<int32_t>{0}));
   const std::string record = engine::PlayerPrefs::GetString("USER_WeekendGoLevel", "");
   EXPECT_NE(record.find("\"FristSectionPassStage\":2"), std::string::npos) << record;
@@ -374,6 +379,111 @@ TEST_P(WeekendWarmUpRunTest, TheWarmUpGiftIsOfferedWhenItsClockRanOutDuringALeve
   EXPECT_EQ(Coins(), coins + 100) << "and paid once";
 }
 INSTANTIATE_TEST_SUITE_P(QueueOrGardenFirst, WeekendWarmUpRunTest, ::testing::Bool());
+
+// A goal reached in the level just won: back home the garden is due, and the player presses the home's Play
+// at some moment of the arrival. Whatever the moment, the goal's gems reach the counters only after its
+// chest has stood on screen with its claim open (a chest the press withdrew pays nothing more to see), and
+// the player ends in the level or at the garden: a press that came to nothing is made again at the idle home.
+class WeekendPlayOnArrivalRunTest : public WeekendRunTest, public ::testing::WithParamInterface<int> {};
+
+TEST_P(WeekendPlayOnArrivalRunTest, TheGoalsGiftIsNeverCountedUnseen) {
+  const int pressAfterFrames = GetParam();
+  nlohmann::json saved = ReadHome("task_line_home.json");
+  saved["GUIDE_VO"] = R"({"list":["Guide_1_001","Guide_2_001","Guide_2_002","Guide_2_003","Guide_3_001","Guide_5_001","Guide_5_002","Guide_5_004"]})";
+  WriteHome(saved);
+  ASSERT_NE(ToHomeLoggedIn(), nullptr);
+  ASSERT_TRUE(Wait([] { return Weekend().GetCurActivitySection() == WeekendGoLevelSection::Section_2; }));
+  // The warm-up's gift handed out and the garden seen in this run; one level won in the section.
+  WeekendGoLevelVO& r = Weekend().userWeekendGoLevelVO;
+  r.AutoPopSection_1 = r.AutoPopSection_1_Claim = r.AutoPopSection_2 = true;
+  r.FristSectionPassStage = r.FristSectionSeeStage = 1;
+  Weekend().hasPopWeekendGolevelView = true;
+  Weekend().SaveUserPBData();
+  CloseQueuedViews();
+  static std::vector<int> updates;
+  updates.clear();
+  Orv::EventManager::Instance().AddEventListener(
+      UserEventType::ITEM_UPDATE,
+      Orv::EventListener::Forever([](int, const engine::EventData& d) { updates.push_back(d.AsInt()); }, "test.items"));
+  WinALevel();
+  if (HasFatalFailure()) return;
+  ASSERT_EQ(r.FristSectionPassStage, 2);
+  // The gems the top bar shows: the goal's gift is the only gem payment of the run.
+  const auto shownGems = [] {
+    TopUIViewLogic* top = Showing<TopUIViewLogic>();
+    return top && top->MoneyText.Get() ? top->MoneyText->text : std::string();
+  };
+  const std::string gemsBefore = shownGems();
+  bool pressed = false, seen = false, countedUnseen = false, levelStarted = false, gardenWas = false;
+  int pressedAt = -1;
+  std::string events;
+  for (int f = 0; f < 60 * 20 && !levelStarted; ++f) {
+    if (!pressed && f >= pressAfterFrames) {
+      MainUIViewLogic* home = Showing<MainUIViewLogic>();
+      if (home && home->PlayGameBtn.Get() && home->PlayGameBtn->gameObject().activeInHierarchy()) {
+        pressed = true;
+        pressedAt = f;
+        events += "press@" + std::to_string(f) + " (" + OpenViews() + ") ";
+        TapUi(home->PlayGameBtn->gameObject(), 1);
+      }
+    }
+    // A press that came to nothing (no level, no window): the player, at an idle home, presses Play again.
+    if (pressed && f == pressedAt + 240 && !Showing<WeekendGoLevelViewLogic>() && !Showing<TaskView_openbox_nodeLogic>()) {
+      MainUIViewLogic* home = Showing<MainUIViewLogic>();
+      if (home && home->PlayGameBtn.Get() && home->PlayGameBtn->gameObject().activeInHierarchy()) {
+        events += "press again@" + std::to_string(f) + " (" + OpenViews() + ") ";
+        TapUi(home->PlayGameBtn->gameObject(), 1);
+      }
+    }
+    Frames(1);
+    TaskView_openbox_nodeLogic* chest = Showing<TaskView_openbox_nodeLogic>();
+    if (chest && chest->isEnableClick && !seen) {
+      seen = true;
+      events += "chest seen@" + std::to_string(f) + " ";
+      chest->ClickClose();
+    }
+    const std::string gemsNow = shownGems();
+    if (!seen && !countedUnseen && ((!gemsNow.empty() && gemsNow != gemsBefore) ||
+                                    std::find(updates.begin(), updates.end(), 1004) != updates.end())) {
+      countedUnseen = true;
+      events += "gems counted unseen@" + std::to_string(f) + " " + gemsBefore + "->" + gemsNow + " (" + OpenViews() + ") ";
+    }
+    levelStarted = Showing<GameViewLogic>() != nullptr;
+    const bool garden = Showing<WeekendGoLevelViewLogic>() != nullptr;
+    if (garden != gardenWas) events += std::string(garden ? "garden in@" : "garden out@") + std::to_string(f) + " ";
+    gardenWas = garden;
+    if (levelStarted) events += "level@" + std::to_string(f);
+  }
+  // The goal's chest withdrawn by the press that started the level: it is still owed, and comes back home.
+  if (levelStarted && !seen && !r.FristSectionClaimList.empty()) {
+    events += "chest withdrawn; ";
+    WinALevel();
+    if (HasFatalFailure()) return;
+    for (int f = 0; f < 60 * 20 && !seen; ++f) {
+      Frames(1);
+      TaskView_openbox_nodeLogic* chest = Showing<TaskView_openbox_nodeLogic>();
+      if (chest && chest->isEnableClick) {
+        seen = true;
+        events += "chest seen back home@" + std::to_string(f) + " ";
+        chest->ClickClose();
+      }
+      const std::string gemsNow = shownGems();
+      if (!seen && !countedUnseen && !gemsNow.empty() && gemsNow != gemsBefore) {
+        countedUnseen = true;
+        events += "gems shown unseen back home@" + std::to_string(f) + " " + gemsBefore + "->" + gemsNow + " (" + OpenViews() + ") ";
+      }
+    }
+    EXPECT_TRUE(seen) << "the withdrawn chest came again: " << events << OpenViews();
+  }
+  EXPECT_TRUE(pressed);
+  EXPECT_FALSE(countedUnseen) << events;
+  if (!levelStarted) {
+    EXPECT_NE(Showing<WeekendGoLevelViewLogic>(), nullptr) << "neither the level nor the garden: " << events << OpenViews();
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(PressMoments, WeekendPlayOnArrivalRunTest,
+                         ::testing::Values(0, 30, 60, 75, 90, 120, 135, 150, 180, 240, 270, 300, 330));
 
 }  // namespace
 }  // namespace yelvo::test

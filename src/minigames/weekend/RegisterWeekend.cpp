@@ -1,5 +1,6 @@
 #include "minigames/weekend/RegisterWeekend.h"
 
+#include "engine/base/ResetHooks.h"
 #include "minigames/weekend/WeekendGoLeveHelpViewLogic.h"
 #include "minigames/weekend/WeekendGoLevelIconLogic.h"
 #include "minigames/weekend/WeekendGoLevelPreViewLogic.h"
@@ -20,5 +21,7 @@ void RegisterWeekend() {
       .Method("OnClickClose", &WeekendGoLeveHelpViewLogic::OnClickClose);
   RegisterView<WeekendGoLevelIconLogic>("WeekendGoLevelIconLogic")
       .Method("OnClickWeekendGoLevelIcon", &WeekendGoLevelIconLogic::OnClickWeekendGoLevelIcon);
+  // The gifts owed by chests still to come live with the app run that opened them.
+  engine::AddEngineResetHook("weekend.owedChests", [] { WeekendGoLevelViewLogic::owedChests_.clear(); });
 }
 }  // namespace Orv

@@ -96,10 +96,12 @@ void WeekendGoLevelPreViewLogic::CloseAndHandOut() {
 }
 
 void WeekendGoLevelPreViewLogic::HandOutReward(engine::Vector3 from) {
+  // Its chest is still to come back (withdrawn unseen): it hands the reward out then, not a second time.
+  if (WeekendGoLevelViewLogic::Owed(1, 0)) return;
   WeekendGoLevelViewLogic::_RewardEvent(1);
-  // The chest pays as it opens: the reward is marked handed out in the same step.
-  WeekendPreModel().RecordPopSectionView(1, true);
+  // The reward is marked handed out as the chest pays.
   WeekendGoLevelViewLogic::OpenRewardChest(WeekendPreModel().GetPreHotRewardList(), from,
+                                           [] { WeekendPreModel().RecordPopSectionView(1, true); }, false, 1, 0,
                                            [] { WeekendPreModel().RecordPopSectionView(1, true); });
 }
 

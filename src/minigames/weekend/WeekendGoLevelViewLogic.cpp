@@ -50,29 +50,33 @@ constexpr WeekendClaimCue kWeekendClaimCues[2][3] = {{{1, 0, 2}, {2, 0, 3}, {3, 
                                                       {{4, 1, 5}, {5, 2, 6}, {6, 2, 7}}};
 
 // Sits on the touch blocker while the view waits to come back after its chest: the player who has seen
-// the rewards land and reaches for the level button gets the level (the view then stays shut, the scene
-// being no longer the home's). Any other press on the blocker is dropped as before.
-class WeekendPlayThrough : public engine::Component, public engine::IPointerClickHandler {
+// the rewards come out and reaches for a button of the home (the level, the tasks, the top bar's) gets
+// that button. Play leaves the town, and the view then stays shut (the scene being no longer the
+// home's); a window the button opens takes the input at once and the view waits for its close. A press
+// on nothing of the home is dropped as before.
+class WeekendHomeButtonThrough : public engine::Component, public engine::IPointerClickHandler {
  public:
   void OnPointerClick(engine::PointerEventData& eventData) override {
     engine::GameObject* target = Orv::ClickHandlerBeneath(gameObject(), eventData);
-    if (!target || MainPopManager::Instance().GetCurrentSceneType() != CurrentSceneType::MAIN ||
-        Orv::ViewManager::Instance().GetOpenViewIdx() > 0)
+    Orv::ViewManager& views = Orv::ViewManager::Instance();
+    if (!target || MainPopManager::Instance().GetCurrentSceneType() != CurrentSceneType::MAIN || views.GetOpenViewIdx() > 0)
       return;
-    MainUIViewLogic* home = target->GetComponentInParent<MainUIViewLogic>();
-    engine::Button* play = home ? home->PlayGameBtn.Get() : nullptr;
-    if (!play || &play->gameObject() != target || !play->interactable()) return;
+    if (!target->GetComponentInParent<MainUIViewLogic>() && !target->GetComponentInParent<TopUIViewLogic>()) return;
+    if (const engine::Button* button = target->GetComponent<engine::Button>(); button && !button->interactable()) return;
     engine::ExecuteEvents::Execute(target, eventData, engine::ExecuteEvents::pointerClickHandler);
+    if (views.GetOpenViewIdx() == 0) return;
+    WeekendGoLevelViewLogic::HoldTheFlightsBlocker(false);
+    views.SetTouchMaskVisible(false);
   }
 
-  YELVO_NO_FIELDS(WeekendPlayThrough, engine::Component)
+  YELVO_NO_FIELDS(WeekendHomeButtonThrough, engine::Component)
 };
 
-void LetPlayThroughTheBlocker(bool on) {
+void LetHomeButtonsThroughTheBlocker(bool on) {
   engine::GameObject* mask = Orv::ViewManager::Instance().GetTouchMaskObject();
   if (!mask) return;
-  WeekendPlayThrough* through = mask->GetComponent<WeekendPlayThrough>();
-  if (on && !through) mask->AddComponent<WeekendPlayThrough>();
+  WeekendHomeButtonThrough* through = mask->GetComponent<WeekendHomeButtonThrough>();
+  if (on && !through) mask->AddComponent<WeekendHomeButtonThrough>();
   if (!on && through) engine::Destroy(through);
 }
 
@@ -86,18 +90,30 @@ void WeekendGoLevelViewLogic::PushTopRequests(engine::GameObject& view) {
   Orv::EventManager::Instance().DispatchEvent(UserEventType::TOP_ADD_SUB_UPDATE, added);
 }
 
+bool WeekendGoLevelViewLogic::Owed(int32_t section, int32_t goal) {
+  return std::find(owedChests_.begin(), owedChests_.end(), std::pair{section, goal}) != owedChests_.end();
+}
+
 void WeekendGoLevelViewLogic::OpenRewardChest(const std::vector<ItemVO>& rewards, engine::Vector3 from,
-                                              std::function<void()> afterReopen, bool byItself) {
+                                              std::function<void()> afterReopen, bool byItself, int32_t section,
+                                              int32_t goal, std::function<void()> onPaid) {
   auto box = std::make_shared<TaskView_openbox_nodeData>();
+  const std::pair<int32_t, int32_t> owed{section, goal};
+  owedChests_.push_back(owed);
+  box->PaidCallback = engine::Action::Forever([owed, onPaid] {
+    std::erase(owedChests_, owed);
+    if (onPaid) onPaid();
+  }, "WeekendGoLevelViewLogic.ChestPaid");
   box->boxType = 1;
   box->RewardList = TaskView_openbox_nodeData::Plain(rewards);
   box->reportTag = InfoReportSource::WeekendActivity;
   box->JudgeCloseShowViewCount = false;
   box->starItem = from;
   box->EndCallback = engine::Action::Forever([afterReopen] {
-    LetPlayThroughTheBlocker(true);
+    LetHomeButtonsThroughTheBlocker(true);
     ReopenAfter(1.2f, afterReopen);
   }, "WeekendGoLevelViewLogic.ChestEnd");
+  box->payOnceSeen = byItself;  // the gift stays owed (owedChests_) until the chest has been seen
   if (byItself)
     TaskView_openbox_nodeLogic::OpenByItself(box, Orv::ViewManager::ViewLayer::NORMAL);
   else
@@ -111,7 +127,7 @@ void WeekendGoLevelViewLogic::ReopenAfter(float seconds, std::function<void()> a
     // The player has left the town (Play pressed, the queue's scene no longer the home's): the view
     // stays shut, or it would open over the way out and take the press meant for the level.
     if (MainPopManager::Instance().GetCurrentSceneType() != CurrentSceneType::MAIN) {
-      LetPlayThroughTheBlocker(false);
+      LetHomeButtonsThroughTheBlocker(false);
       HoldTheFlightsBlocker(false);
       return;
     }
@@ -124,7 +140,7 @@ void WeekendGoLevelViewLogic::ReopenAfter(float seconds, std::function<void()> a
       ReopenAfter(kReopenPoll, afterReopen);
       return;
     }
-    LetPlayThroughTheBlocker(false);
+    LetHomeButtonsThroughTheBlocker(false);
     HoldTheFlightsBlocker(false);
     views.SetTouchMaskVisible(false);
     auto again = std::make_shared<WeekendGoLevelViewLogicData>();
@@ -230,6 +246,8 @@ void WeekendGoLevelViewLogic::ReadData() {
   // A reached goal that pays nothing has nothing to play out: it is marked claimed here, so that it
   // neither blocks the buttons nor brings the pop-up back.
   CanClaimIndex = model.GetUnClaimSectionReward(CurSection);
+  // The goal's chest is still to come back (withdrawn unseen): this opening waits for it.
+  if (Owed(CurSection, CanClaimIndex)) CanClaimIndex = -1;
   while (CanClaimIndex >= 0 && CanClaimIndex < static_cast<int32_t>(sectionDataConfigList.size()) &&
          sectionDataConfigList[CanClaimIndex].rewardList.empty()) {
     model.RecordClaimRewardIndex(CurSection, CanClaimIndex);
@@ -386,11 +404,13 @@ void WeekendGoLevelViewLogic::RaiseTheBlocker() {
 void WeekendGoLevelViewLogic::OpenChest() {
   engine::Vector3 from{};
   if (engine::Image* gift = giftTransform.Get()) from = gift->transform().position();
-  // The chest pays as it opens, so the claim is recorded with it: an app closed while the chest is up
-  // must not find the goal unpaid again.
-  WeekendViewModel().RecordClaimRewardIndex(CurSection, CanClaimIndex);
+  // The claim is recorded as the chest pays (once the player has seen it come): an app closed while the
+  // chest is up must not find the goal unpaid again, nor one closed while it waits to come again find it
+  // paid unseen.
+  const int32_t section = CurSection, goal = CanClaimIndex;
   ReleaseTheBlocker(false);
-  OpenRewardChest(PaidRewards(sectionDataConfigList[CanClaimIndex]), from, {}, true);
+  OpenRewardChest(PaidRewards(sectionDataConfigList[CanClaimIndex]), from, {}, true, section, goal,
+                  [section, goal] { WeekendViewModel().RecordClaimRewardIndex(section, goal); });
   closing_ = true;
   Orv::ViewManager::Instance().CloseView(&gameObject(), false);
 }

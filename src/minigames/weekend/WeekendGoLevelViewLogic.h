@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <utility>
 #include <vector>
 
 #include "engine/anim/Animation.h"
@@ -72,8 +73,16 @@ class WeekendGoLevelViewLogic : public Orv::BaseViewLogic, public Orv::IBaseView
   // once its rewards have landed, the touch blocker goes and this view opens with ShowNextReward, then
   // `afterReopen` runs. `byItself`: the chest comes at the end of the view's own run, not at the player's
   // press (TaskView_openbox_nodeLogic::OpenByItself).
+  // `onPaid` runs as the chest pays (a chest that comes by itself pays once it has been seen), and records the
+  // gift as handed out; until then the gift is owed (`Owed`: the chest comes again), and an opening of the
+  // view or of the warm-up view meanwhile starts no second chest for it.
   static void OpenRewardChest(const std::vector<ItemVO>& rewards, engine::Vector3 from, std::function<void()> afterReopen,
-                              bool byItself = false);
+                              bool byItself = false, int32_t section = 0, int32_t goal = 0,
+                              std::function<void()> onPaid = {});
+  // Whether the chest of a goal (section 2 or 3) or of the warm-up (section 1, goal 0) is open or waits to
+  // come again, not paid yet.
+  static bool Owed(int32_t section, int32_t goal);
+  static inline std::vector<std::pair<int32_t, int32_t>> owedChests_;
   // The reopening `seconds` from now, or a poll later while the rewards still land (home pop-ups held)
   // or a counted view is open.
   static void ReopenAfter(float seconds, std::function<void()> afterReopen);

@@ -28,6 +28,7 @@
 #include "home/CosplayRewardViewData.h"
 #include "home/CosplayRewardViewLogic.h"
 #include "home/MainPopCheckData.h"
+#include "home/MainPopFirstMoment.h"
 #include "home/MainPopManager.h"
 #include "home/QuitGameAlertViewLogic.h"
 #include "home/RewardViewsTest.h"
@@ -115,6 +116,20 @@ class WeekendViewsTest : public RewardViewsTest {
     for (const auto& h : Orv::ViewManager::Instance().GetViewLogicList())
       if (auto* v = dynamic_cast<T*>(h.Get()); v && !v->IsClosed()) return v;
     return nullptr;
+  }
+  // Frames until the chest that came by itself has been seen come in (it pays then), and one more.
+  static void UntilSeen(const TaskView_openbox_nodeLogic& chest) {
+    for (int i = 0; i < 60 * 2 && MainPopFirstMoment::OpenedUnseen(chest.gameObject()); ++i) Frames(1);
+    Frames(1);
+  }
+  // Frames (at most `seconds`) until a chest stands with its claim open; the chest shown then, or null.
+  static TaskView_openbox_nodeLogic* UntilClaimable(float seconds) {
+    TaskView_openbox_nodeLogic* chest = nullptr;
+    for (int i = 0; i < static_cast<int>(seconds * 60) && !(chest && chest->isEnableClick); ++i) {
+      Frames(1);
+      chest = Shown<TaskView_openbox_nodeLogic>();
+    }
+    return chest;
   }
   // Closes the open chest, which ends it for its opener.
   static void EndChest() {
@@ -388,7 +403,10 @@ TEST_F(WeekendViewsTest, TheClaimChainRunsEachGoalPaysOnceAcrossARestartAndReope
   Seconds(0.7f);
   ASSERT_NE(Shown<TaskView_openbox_nodeLogic>(), nullptr);
   EXPECT_EQ(Shown<WeekendGoLevelViewLogic>(), nullptr) << "the view closes at once for the chest";
-  EXPECT_EQ(Count(1001), coins + 10) << "the chest pays as it opens";
+  EXPECT_EQ(Count(1001), coins) << "nothing paid while the chest still comes in unseen";
+  EXPECT_TRUE(Record().FristSectionClaimList.empty());
+  UntilSeen(*Shown<TaskView_openbox_nodeLogic>());
+  EXPECT_EQ(Count(1001), coins + 10) << "the chest pays once seen";
   EXPECT_EQ(Record().FristSectionClaimList, (std::vector<int32_t>{0})) << "the claim is recorded with the payout";
 
   // The app ends here; the next start finds the goal claimed.
@@ -413,6 +431,7 @@ TEST_F(WeekendViewsTest, TheClaimChainRunsEachGoalPaysOnceAcrossARestartAndReope
   EXPECT_NE(Bubble(*v), nullptr) << "the next goal's bubble, 0.5 s and 0.2 s after opening";
   Seconds(2.5f);
   ASSERT_NE(Shown<TaskView_openbox_nodeLogic>(), nullptr);
+  UntilSeen(*Shown<TaskView_openbox_nodeLogic>());
   EXPECT_EQ(Count(1004), diamonds + 1);
   EndChest();
   Seconds(1.5f);
@@ -594,11 +613,7 @@ TEST_F(WeekendViewsTest, TheGardenComingBackGivesATapOnAHomeButtonToTheButton) {
     EXPECT_EQ(Shown<TaskView_openbox_nodeLogic>(), nullptr) << "a chest behind the panel";
     EXPECT_EQ(Count(1004), gems) << "paid behind the panel";
     panel->CloseView();
-    TaskView_openbox_nodeLogic* chest = nullptr;
-    for (int i = 0; i < 60 * 10 && !(chest && chest->isEnableClick); ++i) {
-      Frames(1);
-      chest = Shown<TaskView_openbox_nodeLogic>();
-    }
+    TaskView_openbox_nodeLogic* chest = UntilClaimable(10);
     ASSERT_NE(chest, nullptr) << "the garden came back and claims its next goal";
     chest->ClickClose();
     Seconds(5);
@@ -608,38 +623,57 @@ TEST_F(WeekendViewsTest, TheGardenComingBackGivesATapOnAHomeButtonToTheButton) {
   }
 }
 
-// The player reaches for Play at the home once the garden's chest is claimed, at any moment after the
-// Claim: either the garden has come back in plain sight before the press (about 1.2 s after the chest,
-// the rewards landed), or the press is Play's and the level starts with the garden shut. A press that
-// the held blocker swallowed, with the garden opening on it afterwards, is neither.
-TEST_F(WeekendViewsTest, APressOfPlayAtAnyMomentAfterTheClaimStartsTheLevelOrFindsTheGardenBack) {
+// The player reaches for a home button once the garden's chest is claimed, at any moment after the Claim:
+// either the garden has come back in plain sight before the press (about 1.2 s after the chest, the rewards
+// landed), or the press is the button's: Play starts the level with the garden shut, the task button opens
+// its panel and the garden comes back only once the panel has closed. A press that the held blocker
+// swallowed, with the garden opening on it afterwards, is neither.
+TEST_F(WeekendViewsTest, APressOfAHomeButtonAtAnyMomentAfterTheClaimIsTheButtonsOrFindsTheGardenBack) {
   Orv::ViewManager& vm = Orv::ViewManager::Instance();
   TakeTaps();
-  for (float after : {1.0f, 2.0f, 3.0f, 4.0f}) {
-    SCOPED_TRACE(testing::Message() << "Play pressed " << after << " s after the Claim");
-    MainUIViewLogic* home = FreshHome();
-    ASSERT_NE(home, nullptr);
-    Record().FristSectionPassStage = 5;
-    Record().FristSectionClaimList.clear();
-    ASSERT_NO_FATAL_FAILURE(OpenAndClaimTheDueChest());
-    float landedAt = -1, backAt = -1;
-    for (int f = 1; f <= static_cast<int>(after * 60); ++f) {
-      Frames(1);
-      if (landedAt < 0 && MainPopManager::Instance().CanPop) landedAt = static_cast<float>(f) / 60;
-      if (backAt < 0 && Shown<WeekendGoLevelViewLogic>()) backAt = static_cast<float>(f) / 60;
+  for (bool play : {true, false}) {
+    for (float after : {0.7f, 1.0f, 1.3f, 1.6f, 2.0f, 3.0f, 4.0f}) {
+      SCOPED_TRACE(testing::Message() << (play ? "Play" : "the task button") << " pressed " << after
+                                      << " s after the Claim");
+      // What the case before left to come back (away from the home, it stays shut) is gone.
+      MainPopManager::Instance().SetCurrentSceneType(CurrentSceneType::None);
+      vm.CloseAllView();
+      Seconds(2);
+      MainUIViewLogic* home = FreshHome();
+      ASSERT_NE(home, nullptr);
+      Record().FristSectionPassStage = 5;
+      Record().FristSectionClaimList.clear();
+      ASSERT_NO_FATAL_FAILURE(OpenAndClaimTheDueChest());
+      float landedAt = -1, backAt = -1;
+      for (int f = 1; f <= static_cast<int>(after * 60); ++f) {
+        Frames(1);
+        if (landedAt < 0 && MainPopManager::Instance().CanPop) landedAt = static_cast<float>(f) / 60;
+        if (backAt < 0 && Shown<WeekendGoLevelViewLogic>()) backAt = static_cast<float>(f) / 60;
+      }
+      if (backAt >= 0) {
+        EXPECT_GE(backAt, 1.2f);
+        EXPECT_LE(backAt - landedAt, 0.2f) << "the garden comes back once the rewards have landed";
+        continue;  // back before the press: the press is the garden's (or, in its first moment, the button's)
+      }
+      ASSERT_EQ(vm.GetOpenViewIdx(), 0) << "a window stands over the home";
+      engine::Button* button = play ? home->PlayGameBtn.Get() : home->TaskBtn.Get();
+      ASSERT_TRUE(button && button->gameObject().activeInHierarchy());
+      Tap(*button);
+      if (play) {
+        Seconds(5);
+        EXPECT_NE(MainPopManager::Instance().GetCurrentSceneType(), CurrentSceneType::MAIN) << "the press was not Play's";
+        EXPECT_EQ(Shown<WeekendGoLevelViewLogic>(), nullptr) << "the garden opened on the way to the level";
+        continue;
+      }
+      Seconds(3);
+      TaskViewLogic* panel = Shown<TaskViewLogic>();
+      ASSERT_NE(panel, nullptr) << "the press was not the task button's";
+      EXPECT_EQ(Shown<WeekendGoLevelViewLogic>(), nullptr) << "the garden over or under the panel";
+      EXPECT_FALSE(Mask()) << "the panel takes the player's input";
+      panel->CloseView();
+      for (int f = 0; f < 60 * 5 && !Shown<WeekendGoLevelViewLogic>(); ++f) Frames(1);
+      EXPECT_NE(Shown<WeekendGoLevelViewLogic>(), nullptr) << "the garden comes back once the panel has closed";
     }
-    if (backAt >= 0) {
-      EXPECT_GE(backAt, 1.2f);
-      EXPECT_LE(backAt - landedAt, 0.2f) << "the garden comes back once the rewards have landed";
-      continue;  // back before the press: the press is the garden's (or, in its first moment, Play's)
-    }
-    ASSERT_EQ(vm.GetOpenViewIdx(), 0) << "a window stands over the home";
-    engine::Button* button = home->PlayGameBtn.Get();
-    ASSERT_TRUE(button && button->gameObject().activeInHierarchy());
-    Tap(*button);
-    Seconds(5);
-    EXPECT_NE(MainPopManager::Instance().GetCurrentSceneType(), CurrentSceneType::MAIN) << "the press was not Play's";
-    EXPECT_EQ(Shown<WeekendGoLevelViewLogic>(), nullptr) << "the garden opened on the way to the level";
   }
 }
 
@@ -724,11 +758,7 @@ TEST_F(WeekendViewsTest, TheClaimWaitsWhileTheQuitQuestionStandsOverTheGarden) {
     EXPECT_NE(Shown<WeekendGoLevelViewLogic>(), nullptr) << "the garden waits under the question";
     EXPECT_FALSE(Mask()) << "the question takes the player's taps";
     question->OnCancel();
-    TaskView_openbox_nodeLogic* chest = nullptr;
-    for (int i = 0; i < 60 * 6 && !(chest && chest->isEnableClick); ++i) {
-      Frames(1);
-      chest = Shown<TaskView_openbox_nodeLogic>();
-    }
+    TaskView_openbox_nodeLogic* chest = UntilClaimable(6);
     ASSERT_NE(chest, nullptr) << "the chest opens once the question is answered";
     ASSERT_TRUE(chest->isEnableClick);
     EXPECT_EQ(Shown<QuitGameAlertViewLogic>(), nullptr);
@@ -806,6 +836,7 @@ TEST_F(WeekendViewsTest, TheMissingItemIsPaidAsTheBoosterBelowIt) {
   Open<WeekendGoLevelViewLogic>();
   Seconds(2.5f);
   ASSERT_NE(Shown<TaskView_openbox_nodeLogic>(), nullptr);
+  UntilSeen(*Shown<TaskView_openbox_nodeLogic>());
   EXPECT_EQ(Count(2003), boosters + 1);
   EXPECT_EQ(Record().SecondSectionConfigList[0].rewardList[0].id, 2004) << "the record keeps its goal";
 }
@@ -1433,6 +1464,98 @@ TEST_F(WeekendViewsTest, TheSectionsScreenOpensInAVisitThatShowedItsThreePopUps)
   SetNow(kS1 + 101);
   Tick();
   EXPECT_NE(Shown<WeekendGoLevelPreViewLogic>(), nullptr) << "the section's screen is not dropped";
+}
+
+// The home queue brings the garden up over an idle home with a goal reached, and the player, at work on the
+// home, presses Play at some moment of its coming, its claim or its chest. Whatever the moment, what the goal
+// pays reaches the counters only after its chest has stood on screen with its claim open; a chest the press
+// withdrew stays owed and comes again; nothing is paid twice.
+TEST_F(WeekendViewsTest, AGoalsGiftReachesTheCountersOnlyAfterItsChestWasSeen) {
+  TakeTaps();
+  for (float at : {0.0f, 0.2f, 0.5f, 1.0f, 1.5f, 2.0f, 2.3f, 2.45f, 2.6f, 2.8f, 3.0f, 3.5f}) {
+    SCOPED_TRACE(testing::Message() << "Play pressed " << at << " s after the garden came");
+    MainUIViewLogic* home = FreshHome();
+    ASSERT_NE(home, nullptr);
+    MainPopManager& queue = MainPopManager::Instance();
+    queue.ExitUpdatePopList();  // a new visit
+    queue.InitAutoBoardOrderConfig();
+    Record().FristSectionPassStage = 2;
+    Record().FristSectionClaimList.clear();
+    Model().hasPopWeekendGolevelView = false;
+    const int coins = Count(1001);
+    itemUpdates.clear();
+    queue.AddMainPop(MainPopCheckData(MainPopId::WeekendGoLevel), 0);
+    queue.PopShowUpdate(false);
+    ASSERT_NE(Shown<WeekendGoLevelViewLogic>(), nullptr) << "the queue opened the garden";
+    bool seen = false, countedUnseen = false, pressed = false;
+    for (int f = 0; f < 60 * 12; ++f) {
+      if (!pressed && f >= static_cast<int>(at * 60)) {
+        pressed = true;
+        engine::Button* play = home->PlayGameBtn.Get();
+        if (play && play->gameObject().activeInHierarchy()) Tap(*play);
+      }
+      Frames(1);
+      if (TaskView_openbox_nodeLogic* chest = Shown<TaskView_openbox_nodeLogic>(); chest && chest->isEnableClick) seen = true;
+      if (!seen && std::find(itemUpdates.begin(), itemUpdates.end(), 1001) != itemUpdates.end()) countedUnseen = true;
+    }
+    EXPECT_FALSE(countedUnseen) << "the coins reached the counters before the chest was seen";
+    if (TaskView_openbox_nodeLogic* chest = Shown<TaskView_openbox_nodeLogic>()) chest->ClickClose();
+    // Back at the home (after a level, if the press was Play's) the chest still owed comes and is claimed.
+    queue.SetCurrentSceneType(CurrentSceneType::MAIN);
+    for (int f = 0; f < 60 * 15; ++f) {
+      Frames(1);
+      if (TaskView_openbox_nodeLogic* chest = Shown<TaskView_openbox_nodeLogic>(); chest && chest->isEnableClick) {
+        seen = true;
+        chest->ClickClose();
+      }
+    }
+    if (Record().FristSectionClaimList.empty()) {
+      EXPECT_EQ(Count(1001), coins) << "the garden withdrawn before its claim: the goal waits, unpaid";
+      continue;
+    }
+    EXPECT_EQ(Record().FristSectionClaimList, (std::vector<int32_t>{0}));
+    EXPECT_EQ(Count(1001), coins + 10) << "the goal paid once";
+    EXPECT_TRUE(seen) << "its chest was shown";
+  }
+}
+
+// The goal's chest comes by itself and the player, at work on the home, taps the task button as it comes
+// in: the chest goes unseen having paid and recorded nothing. The gift stays owed: the garden opened
+// meanwhile starts no second chest for it, and once the panel and the garden have closed the chest comes
+// again and pays, once.
+TEST_F(WeekendViewsTest, AGoalsChestWithdrawnUnseenPaysNothingUntilItComesAgain) {
+  TakeTaps();
+  MainUIViewLogic* home = FreshHome();
+  ASSERT_NE(home, nullptr);
+  Record().FristSectionPassStage = 2;
+  Record().FristSectionClaimList.clear();
+  const int coins = Count(1001);
+  ASSERT_NE(Open<WeekendGoLevelViewLogic>(), nullptr);
+  for (int i = 0; i < 60 * 5 && !Shown<TaskView_openbox_nodeLogic>(); ++i) Frames(1);
+  TaskView_openbox_nodeLogic* chest = Shown<TaskView_openbox_nodeLogic>();
+  ASSERT_NE(chest, nullptr);
+  ASSERT_TRUE(MainPopFirstMoment::OpenedUnseen(chest->gameObject()));
+  ASSERT_TRUE(home->TaskBtn.Get());
+  Tap(*home->TaskBtn);
+  Frames(10);
+  TaskViewLogic* panel = Shown<TaskViewLogic>();
+  ASSERT_NE(panel, nullptr) << "the tap was the task button's";
+  EXPECT_EQ(Shown<TaskView_openbox_nodeLogic>(), nullptr);
+  EXPECT_EQ(Count(1001), coins) << "paid by a chest never seen";
+  EXPECT_TRUE(Record().FristSectionClaimList.empty()) << "recorded as claimed by a chest never seen";
+  panel->CloseView();
+  WeekendGoLevelViewLogic* garden = Open<WeekendGoLevelViewLogic>();
+  ASSERT_NE(garden, nullptr);
+  EXPECT_EQ(garden->CanClaimIndex, -1) << "a second claim of the owed goal";
+  Seconds(4);
+  EXPECT_EQ(Shown<TaskView_openbox_nodeLogic>(), nullptr) << "a chest over the garden";
+  garden->OnClickClose();
+  chest = UntilClaimable(10);
+  ASSERT_NE(chest, nullptr) << "the owed chest comes again";
+  chest->ClickClose();
+  Seconds(5);
+  EXPECT_EQ(Count(1001), coins + 10) << "paid once";
+  EXPECT_EQ(Record().FristSectionClaimList, (std::vector<int32_t>{0}));
 }
 
 }  // namespace
