@@ -134,7 +134,7 @@ def write_pictures():
         "ui_exchange_bar_fill": shop.pill(440, 34, (110, 196, 90)),
         "ui_exchange_timeBg": shop.pill(260, 46, (110, 150, 90)),
         # The home icon's count-down on the dark brown plate of the other event icons in its column.
-        "ui_exchange_icon_timeBg": shop.pill(120, 30, pizza.ICON_PLATE),
+        "ui_exchange_icon_timeBg": pizza.icon_plate(),
         "ui_exchange_listBg": shop.card(560, 540, (232, 242, 222), (180, 204, 160), radius=22, light=False),
         "ui_exchange_bubble": shop.card(300, 90, (255, 255, 255), (170, 170, 170), radius=20, light=False),
         "ui_exchange_box_close": chest(90, 80, (200, 120, 60), (170, 96, 50), False, 3),
