@@ -37,9 +37,6 @@ ATLAS = os.path.join(DATA, "Atlas", "ui_takeaway")
 INK, WHITE = shop.INK, shop.WHITE
 # The outline of counts that the code writes in white or gold over pale boxes.
 COUNT_OUTLINE = {"type": "Outline", "fields": {"effectColor": "#5A3A1EFF", "effectDistance": [2, -2]}}
-# The plate of the home icon's count-down: the dark brown of the other event icons' plates.
-ICON_PLATE = (90, 60, 40)
-ICON_PLATE_RIM = (60, 40, 20)
 node, label, img, ref = shop.node, shop.label, offer.img, offer.ref
 
 # Where each spot's path ends, in the map's frame (the cars drive there).
@@ -243,15 +240,6 @@ def screen_panel(w, h, fill):
     return im
 
 
-def icon_plate(w=120, h=30):
-    """The plate under a home icon's count-down: flat, with a darker rim, like the slot and dice icons' plates.
-    A button pill's light band would run through the white text like a bar."""
-    img = Image.new("RGBA", (w, h), (0, 0, 0, 0))
-    ImageDraw.Draw(img).rounded_rectangle((1, 1, w - 2, h - 2), h // 2 - 1, fill=ICON_PLATE + (255,),
-                                          outline=ICON_PLATE_RIM + (255,), width=2)
-    return img
-
-
 def write_pictures():
     os.makedirs(ATLAS, exist_ok=True)
     pics = {
@@ -265,7 +253,7 @@ def write_pictures():
         "ui_takeaway_content_light": glow(260),
         "ui_takeaway_time_bg": shop.pill(250, 46, (200, 100, 60)),
         # the home icon's count-down stands on the dark plate the other event icons wear
-        "ui_takeaway_icon_time_bg": icon_plate(),
+        "ui_takeaway_icon_time_bg": shop.icon_plate(),
         "ui_takeaway_row_bg1": shop.pill(380, 40, (246, 226, 200)),
         "ui_takeaway_row_bg2": shop.pill(380, 40, (250, 220, 150)),
         "ui_takeaway_bar_bg": shop.pill(440, 26, (200, 170, 140)),
