@@ -91,7 +91,7 @@ def ice_cream(size, scoop):
 def write_pictures():
     os.makedirs(ATLAS, exist_ok=True)
     pics = {"ui_dining_car_home_icon": truck(84), "ui_dining_car_time_bg": shop.pill(250, 46, (220, 90, 110)),
-            "ui_dining_car_icon_time_bg": shop.pill(120, 30, pizza.ICON_PLATE)}
+            "ui_dining_car_icon_time_bg": shop.icon_plate()}
     for i, scoop in enumerate(SCOOPS):
         pics["ui_dining_car_icon_%d" % (i + 1)] = ice_cream(64, scoop)
     for i, (skin, hair) in enumerate(CUSTOMERS):

@@ -37,8 +37,6 @@ ATLAS = os.path.join(DATA, "Atlas", "ui_takeaway")
 INK, WHITE = shop.INK, shop.WHITE
 # The outline of counts that the code writes in white or gold over pale boxes.
 COUNT_OUTLINE = {"type": "Outline", "fields": {"effectColor": "#5A3A1EFF", "effectDistance": [2, -2]}}
-# The plate of the home icon's count-down: the dark brown of the other event icons' plates.
-ICON_PLATE = (90, 60, 40)
 node, label, img, ref = shop.node, shop.label, offer.img, offer.ref
 
 # Where each spot's path ends, in the map's frame (the cars drive there).
@@ -255,7 +253,7 @@ def write_pictures():
         "ui_takeaway_content_light": glow(260),
         "ui_takeaway_time_bg": shop.pill(250, 46, (200, 100, 60)),
         # the home icon's count-down stands on the dark plate the other event icons wear
-        "ui_takeaway_icon_time_bg": shop.pill(120, 30, ICON_PLATE),
+        "ui_takeaway_icon_time_bg": shop.icon_plate(),
         "ui_takeaway_row_bg1": shop.pill(380, 40, (246, 226, 200)),
         "ui_takeaway_row_bg2": shop.pill(380, 40, (250, 220, 150)),
         "ui_takeaway_bar_bg": shop.pill(440, 26, (200, 170, 140)),

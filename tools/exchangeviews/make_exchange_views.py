@@ -33,9 +33,6 @@ import make_shop_art as shop  # noqa: E402
 sys.path.insert(0, os.path.join(HERE, ".."))
 import prefabnodes  # noqa: E402
 
-sys.path.insert(0, os.path.join(HERE, "..", "eventart"))
-import make_pizza_art as pizza  # noqa: E402
-
 ROOT = shop.ROOT
 ATLAS = os.path.join(ROOT, "data", "Atlas", "ui_exchange")
 INK, WHITE = shop.INK, shop.WHITE
@@ -134,7 +131,7 @@ def write_pictures():
         "ui_exchange_bar_fill": shop.pill(440, 34, (110, 196, 90)),
         "ui_exchange_timeBg": shop.pill(260, 46, (110, 150, 90)),
         # The home icon's count-down on the dark brown plate of the other event icons in its column.
-        "ui_exchange_icon_timeBg": shop.pill(120, 30, pizza.ICON_PLATE),
+        "ui_exchange_icon_timeBg": shop.icon_plate(),
         "ui_exchange_listBg": shop.card(560, 540, (232, 242, 222), (180, 204, 160), radius=22, light=False),
         "ui_exchange_bubble": shop.card(300, 90, (255, 255, 255), (170, 170, 170), radius=20, light=False),
         "ui_exchange_box_close": chest(90, 80, (200, 120, 60), (170, 96, 50), False, 3),
@@ -369,7 +366,7 @@ def offer_icon(name, logic, sprite):
     fields = {"TextTime": ref("timeBg/TextTime", "Text"), "BtnIcon": ref("BtnIcon")}
     icon = offer.home_icon(name, logic, None, fields, [
         node("BtnIcon", (0, 6), (80, 80), [img(sprite)]),
-        node("timeBg", (0, -44), (120, 30), [img("ui_exchange_timeBg")], [label("TextTime", (0, 1), (114, 26), 18, WHITE)])],
+        node("timeBg", (0, -44), (120, 30), [img("ui_exchange_icon_timeBg")], [label("TextTime", (0, 1), (114, 26), 18, WHITE)])],
         "OnClickUI", ["TopUIView_pig_begin_ani"])
     icon["components"][0] = img("ui_exchange_iconBg_home", WHITE, True)
     return icon

@@ -182,6 +182,7 @@ def write_pictures():
         "ui_gift_btn_buy": shop.pill(280, 90, GREEN),
         "ui_gift_btn_close": offer.step_badge(64, (225, 80, 60), "x"),
         "ui_gift_time_bg": shop.pill(280, 48, (120, 80, 60)),
+        "ui_gift_icon_time_bg": shop.icon_plate(),  # under the home icons' count-downs
         "ui_gift_clock": clock(40),
         "ui_commonGift_redIconBg": offer.step_badge(240, (250, 150, 130)),
         "ui_commonGift_blueIconBg": offer.step_badge(240, (140, 190, 250)),
@@ -455,7 +456,7 @@ def gift_icon(name, logic, sprite, image_ref="BtnIcon/ImageIcon"):
     fields["BtnImage" if logic == "IceGiftIconUIViewLogic" else "ImageIcon"] = ref(image_ref, "Image")
     return offer.home_icon(name, logic, None, fields, [
         node("BtnIcon", (0, 6), (84, 84), None, [node("ImageIcon", (0, 0), (84, 84), [img(sprite)])]),
-        node("timeBg", (0, -44), (120, 30), [img("ui_gift_time_bg")], [label("TextTime", (0, 1), (114, 26), 18, WHITE)])],
+        node("timeBg", (0, -44), (120, 30), [img("ui_gift_icon_time_bg")], [label("TextTime", (0, 1), (114, 26), 18, WHITE)])],
         "OnClickUI", ["TopUIView_pig_begin_ani"])
 
 

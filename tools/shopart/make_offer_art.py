@@ -140,6 +140,8 @@ def write_pictures():
         "ui_piggy_btn_help": step_badge(64, BLUE, "?"),
         "ui_piggy_step": step_badge(120, (255, 214, 170)),
         "ui_piggy_time_bg": shop.pill(260, 48, (120, 80, 60)),
+        # the home icons' count-downs and the piggy icon's coin count: the flat plate of every home icon
+        "ui_piggy_icon_time_bg": shop.icon_plate(),
         "ui_noads_panel": shop.card(580, 620, (230, 240, 255), (110, 140, 200)),
         "ui_noads_gift_panel": shop.card(580, 680, (255, 236, 214), (220, 120, 60)),
         "ui_noads_icon": shop.no_ads(180),
@@ -241,7 +243,7 @@ def home_icon(name, logic, sprite, fields, children, method, clips):
 def no_ads_icon():
     return home_icon("NoAdsLimitedGiftIcon", "NoAdsLimitedGiftIconLogic", "ui_noads_home_icon",
                      {"lbTime": ref("timeBg/lbTime", "Text")},
-                     [node("timeBg", (0, -44), (120, 30), [img("ui_piggy_time_bg")], [label("lbTime", (0, 1), (114, 26), 18, WHITE)])],
+                     [node("timeBg", (0, -44), (120, 30), [img("ui_piggy_icon_time_bg")], [label("lbTime", (0, 1), (114, 26), 18, WHITE)])],
                      "OnClickGiftIcon", ["TopUIView_pig_begin_ani"])
 
 
@@ -252,7 +254,7 @@ def piggy_icon():
         node("PigCollect", (0, 16), (68, 68), [img("ui_piggy_icon_pig")]),
         node("PigFull", (0, 16), (68, 68), [img("ui_piggy_icon_pig_full"), anim(["ui_PiggyBankIconUIView_full_ani"])],
              [label("FullNumText", (0, -47), (96, 26), 16, WHITE)], active=False),
-        node("CoinNumGroup", (0, -31), (96, 26), [img("ui_piggy_time_bg")], [
+        node("CoinNumGroup", (0, -31), (96, 26), [img("ui_piggy_icon_time_bg")], [
             node("GoldImgIcon", (-35, 0), (22, 22), [img("common_gold_small_new")]),
             label("CurPBCoinNumText", (10, 1), (68, 24), 18, WHITE)]),
         # The added coins rise over the town's grass: deep brown ink with a light rim reads on it.
@@ -260,7 +262,7 @@ def piggy_icon():
                                                       {"type": "Outline", "fields": {"effectColor": "#FFF6E6FF",
                                                                                      "effectDistance": [1, -1]}}]),
              active=False),
-        node("timeBg", (0, -56), (90, 22), [img("ui_piggy_time_bg")], [label("CountTimeText", (0, 1), (86, 20), 15, WHITE)]),
+        node("timeBg", (0, -56), (90, 22), [img("ui_piggy_icon_time_bg")], [label("CountTimeText", (0, 1), (86, 20), 15, WHITE)]),
     ]
     fields = {"GoldImgIcon": ref("CoinNumGroup/GoldImgIcon", "Image"), "PigCollect": ref("PigCollect"),
               "PigFull": ref("PigFull"), "CoinNumGroup": ref("CoinNumGroup"),

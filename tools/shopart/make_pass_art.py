@@ -687,7 +687,7 @@ def icon():
                     node("starImage", (28, -12), (30, 30), [img("ui_puzzlepass1_level_bg")])]),
                 node("RedImage", (38, 38), (26, 26), [img("ui_puzzlepass_red_point"), anim(["PuzzlePassIcon_red_ani"], "PuzzlePassIcon_red_ani")],
                      active=False),
-                node("timeBg", (0, -44), (120, 30), [img("ui_piggy_time_bg")], [label("countDownTimeText", (0, 1), (114, 26), 18, WHITE)])]
+                node("timeBg", (0, -44), (120, 30), [img("ui_piggy_icon_time_bg")], [label("countDownTimeText", (0, 1), (114, 26), 18, WHITE)])]
     fields = {"BtnIcon": ref("", "AniButton"), "countDownTimeText": ref("timeBg/countDownTimeText", "Text"),
               "RedImage": ref("RedImage"), "notGotRewardAnim": ref("RedImage", "Animation"),
               "puzzlePassCollectAnim": ref("iconGroup", "Animation"),

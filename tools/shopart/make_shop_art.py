@@ -58,6 +58,20 @@ def card(w, h, fill, rim, radius=26, light=True):
     return img.resize((w, h), Image.LANCZOS)
 
 
+# The plate under a home icon's count-down (and the piggy icon's coin count): the event icons' dark brown.
+ICON_PLATE = (90, 60, 40)
+ICON_PLATE_RIM = (60, 40, 20)
+
+
+def icon_plate(w=120, h=30):
+    """A home icon's count-down plate: flat, with a darker rim. A button pill's light band would run
+    through the small white text like a bar."""
+    img = Image.new("RGBA", (w, h), (0, 0, 0, 0))
+    ImageDraw.Draw(img).rounded_rectangle((1, 1, w - 2, h - 2), h // 2 - 1, fill=ICON_PLATE + (255,),
+                                          outline=ICON_PLATE_RIM + (255,), width=2)
+    return img
+
+
 def pill(w, h, fill):
     img = Image.new("RGBA", (w * 2, h * 2), (0, 0, 0, 0))
     d = ImageDraw.Draw(img)
