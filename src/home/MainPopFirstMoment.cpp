@@ -88,9 +88,13 @@ void MainPopFirstMoment::End() {
 
 void MainPopFirstMoment::Update() {
   if (pressed_ && !engine::Input::PressHeldOrEnding()) pressed_ = false;
-  if (over_ || pressed_) return;
+  if (over_) return;
+  const bool seen = Seen();
+  cameIn_ = cameIn_ || !seen;  // an opening motion or a fade the player watches
+  if (pressed_) return;
   const float elapsed = engine::Time::unscaledTime() - openedAt;
-  if (elapsed >= kLongestMoment || (elapsed >= kUnseenSeconds && Seen())) End();
+  const float least = cameIn_ ? kUnseenSeconds : kWholeAtOnceSeconds;
+  if (elapsed >= kLongestMoment || (elapsed >= least && seen)) End();
 }
 
 void MainPopFirstMoment::OnPointerDown(engine::PointerEventData&) { pressed_ = !over_; }

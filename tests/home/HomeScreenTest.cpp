@@ -790,7 +790,9 @@ TEST_F(HomeScreenTest, AButtonTappedAsTheQueuesPopUpOpensUnseenOpensItsWindowAnd
 // close opens the pop-up by itself (the dining car, which comes with no fade of its own). The reward
 // screen had hidden the home's buttons; they are back at once for the pop-up's first moment, and a tap
 // on the task button then is the button's: the task panel opens, the pop-up neither takes the tap nor
-// stays over the panel, and comes once it has closed. Once the pop-up has come in, the screen is its.
+// stays over the panel, and comes once it has closed. Standing whole from its first frame, it gives the
+// player no warning: a tap until it has stood long enough to be seen is still the home's; after that the
+// screen is its.
 TEST_F(HomeScreenTest, AButtonTappedJustAfterAClaimAsTheNextPopUpComesInOpensItsWindow) {
   for (int step = 0; step <= 16; ++step) {
     const float after = 0.05f * static_cast<float>(step);
@@ -830,8 +832,8 @@ TEST_F(HomeScreenTest, AButtonTappedJustAfterAClaimAsTheNextPopUpComesInOpensIts
     ClickByMouse(button);
     Step(30, 0.1f);
     TaskViewLogic* panel = Find<TaskViewLogic>();
-    if (after >= MainPopFirstMoment::kUnseenSeconds - 0.01f) {
-      // Come in by then (it has no fade of its own): the screen is the pop-up's.
+    if (after >= MainPopFirstMoment::kWholeAtOnceSeconds - 0.01f) {
+      // On screen long enough by then to have been seen (it comes whole, with no fade): the screen is the pop-up's.
       EXPECT_EQ(panel, nullptr) << "a button under the pop-up that has come in took the tap";
       EXPECT_NE(Find<DiningCarViewLogic>(), nullptr);
     } else {
