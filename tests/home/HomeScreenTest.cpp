@@ -786,6 +786,90 @@ TEST_F(HomeScreenTest, AButtonTappedAsTheQueuesPopUpOpensUnseenOpensItsWindowAnd
   }
 }
 
+// An idle home with a pop-up due that nothing has asked for yet (the dining car): the queue is asked for it
+// (a window's close elsewhere, the event list's arrival, a return's refresh) just as the player taps a
+// home button: in the press, in the frame of the release, or just after it. The tap is the button's: its
+// window opens and the pop-up neither takes the tap nor opens over the window; it comes once the window
+// has closed.
+TEST_F(HomeScreenTest, TheQueueAskedJustAsAButtonIsTappedAtAnIdleHomeLeavesTheTapToTheButton) {
+  enum class Moment { InThePress, InTheReleaseFrame, JustAfter };
+  enum class Ask { AWindowClosed, TheEventList, AReturnsRefresh };
+  struct Button {
+    const char* name;
+    std::function<engine::GameObject*()> find;
+    std::function<Orv::BaseViewLogic*()> window;
+  };
+  const Button buttons[] = {
+      {"the task button", [&] { return home->TaskBtn.Get() ? &home->TaskBtn->gameObject() : nullptr; },
+       [] { return static_cast<Orv::BaseViewLogic*>(Find<TaskViewLogic>()); }},
+      {"settings", [&] { return top->nodes.SetNode.Get() ? &top->nodes.SetNode->gameObject() : nullptr; },
+       [] { return static_cast<Orv::BaseViewLogic*>(Find<GameSettingNewViewLogic>()); }},
+  };
+  const auto ask = [](Ask a) {
+    Orv::EventManager& bus = Orv::EventManager::Instance();
+    switch (a) {
+      case Ask::AWindowClosed: bus.DispatchEvent(UserEventType::MAIN_POP_CLOSE_SHOW); break;
+      case Ask::TheEventList: bus.DispatchEvent(UserEventType::REQUEST_ACTIVITY_LIST_UPDATE); break;
+      case Ask::AReturnsRefresh: {
+        MainPopEventData e;
+        e.isUpdata = true;
+        bus.DispatchEvent(UserEventType::MAIN_AUTO_POP_SHOW, e.ToEventData());
+        break;
+      }
+    }
+  };
+  const char* const moments[] = {"in the press", "in the release frame", "just after the release"};
+  const char* const asks[] = {"a window closed", "the event list", "a return's refresh"};
+  for (const Button& b : buttons)
+    for (Moment m : {Moment::InThePress, Moment::InTheReleaseFrame, Moment::JustAfter})
+      for (Ask a : {Ask::AWindowClosed, Ask::TheEventList, Ask::AReturnsRefresh}) {
+        SCOPED_TRACE(std::string(b.name) + ", asked " + asks[static_cast<int>(a)] + " " + moments[static_cast<int>(m)]);
+        Queue().ExitUpdatePopList();
+        Models().userDataModel->userDataVo.isFirstEnterMain = false;
+        Models().mainPopModel->MarkPopClear();
+        EnterTown();
+        Step(20, 0.05f);
+        for (const auto& h : Orv::ViewManager::Instance().GetViewLogicList())
+          if (h.Get() && h.Get() != home && h.Get() != top) h->CloseView();
+        Step(20, 0.1f);
+        Queue().SetCurrentSceneType(CurrentSceneType::MAIN);
+        ASSERT_EQ(Orv::ViewManager::Instance().GetOpenViewIdx(), 0);
+        MainPopCheckData car(MainPopId::DINING_CAR);
+        car.isForcePop = true;
+        Queue().AddMainPop(car, 0);
+        Step(20, 0.1f);  // idle: nothing asks for it
+        ASSERT_EQ(Find<DiningCarViewLogic>(), nullptr);
+        engine::GameObject* button = b.find();
+        ASSERT_TRUE(button && button->activeInHierarchy());
+        if (!canvas->gameObject().GetComponent<engine::GraphicRaycaster>()) canvas->gameObject().AddComponent<engine::GraphicRaycaster>();
+        if (!engine::EventSystem::current()) engine::GameObject::Create("EventSystem").AddComponent<engine::EventSystem>();
+        engine::Canvas* cv = button->GetComponentInParent<engine::Canvas>();
+        const engine::Vector2 at = engine::RectTransformUtility::WorldToScreenPoint(
+            cv ? cv->rootCanvas()->worldCamera.Get() : nullptr, button->transform().position());
+        engine::Input::QueueMouseButton(0, true, at);
+        Step(1, 0.02f);
+        if (m == Moment::InThePress) {
+          ask(a);
+          Step(3, 0.02f);
+        }
+        engine::Input::QueueMouseButton(0, false, at);
+        Step(1, 0.02f);
+        if (m == Moment::InTheReleaseFrame) ask(a);
+        Step(1, 0.02f);
+        if (m == Moment::JustAfter) ask(a);
+        Step(30, 0.1f);
+        Orv::BaseViewLogic* window = b.window();
+        EXPECT_NE(window, nullptr) << "the tap opened the button's window";
+        EXPECT_EQ(Find<DiningCarViewLogic>(), nullptr) << "the pop-up came in the tap's place or over its window";
+        if (window) window->CloseView();
+        Step(40, 0.1f);
+        EXPECT_NE(Find<DiningCarViewLogic>(), nullptr) << "the pop-up comes once the window has closed";
+        for (const auto& h : Orv::ViewManager::Instance().GetViewLogicList())
+          if (h.Get() && h.Get() != home && h.Get() != top) h->CloseView();
+        Step(5, 0.1f);
+      }
+}
+
 // A reward screen claimed (the notification question's "Success") while a forced pop-up is due: its
 // close opens the pop-up by itself (the dining car, which comes with no fade of its own). The reward
 // screen had hidden the home's buttons; they are back at once for the pop-up's first moment, and a tap
