@@ -21,13 +21,6 @@ engine::Handle<MainPopFirstMoment> current;
 // A pop-up whose opening never ends (a view that keeps its animation flag) is taken as seen by then.
 constexpr float kLongestMoment = 1.5f;
 
-bool PointerDown() {
-  if (engine::Input::GetMouseButton(0) || engine::Input::GetMouseButtonUp(0)) return true;
-  for (const engine::Touch& t : engine::Input::touches())
-    if (t.phase != engine::TouchPhase::Canceled) return true;
-  return false;
-}
-
 // Whether a group has another group of the view above it (its fade is part of that one's).
 bool UnderAnotherGroup(const engine::CanvasGroup& group, const engine::GameObject& view) {
   for (const engine::Transform* t = group.gameObject().transform().parent(); t; t = t->parent()) {
@@ -94,10 +87,14 @@ void MainPopFirstMoment::End() {
 }
 
 void MainPopFirstMoment::Update() {
-  if (pressed_ && !PointerDown()) pressed_ = false;
-  if (over_ || pressed_) return;
+  if (pressed_ && !engine::Input::PressHeldOrEnding()) pressed_ = false;
+  if (over_) return;
+  const bool seen = Seen();
+  cameIn_ = cameIn_ || !seen;  // an opening motion or a fade the player watches
+  if (pressed_) return;
   const float elapsed = engine::Time::unscaledTime() - openedAt;
-  if (elapsed >= kLongestMoment || (elapsed >= kUnseenSeconds && Seen())) End();
+  const float least = cameIn_ ? kUnseenSeconds : kWholeAtOnceSeconds;
+  if (elapsed >= kLongestMoment || (elapsed >= least && seen)) End();
 }
 
 void MainPopFirstMoment::OnPointerDown(engine::PointerEventData&) { pressed_ = !over_; }

@@ -1,13 +1,14 @@
 #pragma once
 // Sits on the blocker the home pop-up queue lays over everything as it opens a pop-up by itself, for the
 // pop-up's first moment: until the player can see it come in (at least kUnseenSeconds, and on while its
-// panel still fades in, never past its opening). The player at work on the home in that moment is
-// tapping what is seen, the home: the home keeps its buttons up meanwhile (MainUIViewLogic waits with
-// the pop-up's hide), a tap that would reach one of them withdraws the pop-up (it stays due and comes
-// when the window the tap opens has closed) and goes on to the button; a tap on nothing that answers it
-// is dropped. The pop-up itself never takes a tap of that moment. A window that another feature opens by
-// itself over the home (a chest that comes at the end of a run, a screen that comes back after its
-// chest) has the same moment; its opener says how it is withdrawn and how it comes again.
+// panel still fades in, never past its opening; kWholeAtOnceSeconds for one that stands whole from its
+// first frame). The player at work on the home in that moment is tapping what is seen, the home: the
+// home keeps its buttons up meanwhile (MainUIViewLogic waits with the pop-up's hide), a tap that would
+// reach one of them withdraws the pop-up (it stays due and comes when the window the tap opens has
+// closed) and goes on to the button; a tap on nothing that answers it is dropped. The pop-up itself
+// never takes a tap of that moment. A window that another feature opens by itself over the home (a
+// chest that comes at the end of a run, a screen that comes back after its chest) has the same moment;
+// its opener says how it is withdrawn and how it comes again.
 #include <functional>
 #include <vector>
 
@@ -23,6 +24,9 @@ class BaseViewLogic;
 class MainPopFirstMoment : public engine::Component, public engine::IPointerDownHandler, public engine::IPointerClickHandler {
  public:
   static constexpr float kUnseenSeconds = 0.3f;  // the least the player takes to see a window come
+  // A window that stands whole at once (no opening motion, no fade) gives no warning as it comes: a tap
+  // the player began on the home before it was there lands this long after it.
+  static constexpr float kWholeAtOnceSeconds = 0.6f;
   static constexpr float kSeenOpacity = 0.9f;    // a panel fading in at this opacity has been seen
 
   MainPopId popId = MainPopId::None;  // None for a window opened by another feature
@@ -51,5 +55,6 @@ class MainPopFirstMoment : public engine::Component, public engine::IPointerDown
   bool Seen() const;
   void End();
   bool pressed_ = false;  // a press on the blocker keeps the moment until it is let go
+  bool cameIn_ = false;   // it has been seen coming in (an opening or a fade), not standing whole at once
   bool over_ = false;
 };

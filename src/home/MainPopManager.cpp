@@ -249,16 +249,6 @@ void MainPopManager::WithdrawUnseenPopUp(MainPopId popId, const std::vector<engi
   popNum = std::max(0, popNum - 1);
 }
 
-namespace {
-// A finger (or the mouse button) held on the screen now.
-bool FingerOnTheScreen() {
-  if (engine::Input::GetMouseButton(0)) return true;
-  for (const engine::Touch& t : engine::Input::touches())
-    if (t.phase != engine::TouchPhase::Ended && t.phase != engine::TouchPhase::Canceled) return true;
-  return false;
-}
-}  // namespace
-
 bool MainPopManager::PopShowView(MainPopId id, bool isDelay) {
   Orv::ViewManager& vm = Orv::ViewManager::Instance();
   if (!isCanPop || !CanPop || vm.GetOpenViewIdx() > 0 || currentSceneType != CurrentSceneType::MAIN ||
@@ -279,12 +269,15 @@ bool MainPopManager::PopShowView(MainPopId id, bool isDelay) {
     entry->showNum = 0;
     return true;
   }
-  // Asked for at once (an event list that has just come in, a window's close) while the player's finger is
-  // on the screen: the press is the player's, on its way to a button, and a pop-up opened under it would
-  // take the tap or lose it. The pop-up stays due and is asked for again once the press is over, when the
-  // window that press opened (if any) holds it until its close.
-  if (!isDelay && FingerOnTheScreen()) {
-    AskAgainAfterThePress();
+  // Asked for (an event list that has just come in, a window's close, a return's refresh) while the player's
+  // finger is on the screen: the press is the player's, on its way to a button, and a pop-up opened under
+  // it would take the tap or lose it, as would the blocker of the delayed form risen over the button before
+  // the release. So in the frame of the release: asked before the release has reached the buttons (a web
+  // reply is handled first), a pop-up or blocker would stand where the release comes down. The pop-up
+  // stays due and is asked for again, in the same form, once the press is over, when the window that press
+  // opened (if any) holds it until its close.
+  if (engine::Input::PressHeldOrEnding()) {
+    AskAgainAfterThePress(isDelay);
     return false;
   }
   ++popNum;
@@ -315,19 +308,13 @@ bool MainPopManager::PopShowView(MainPopId id, bool isDelay) {
 namespace {
 // UI input switched off on every event system there is (a curtain over a scene change).
 bool InputHeld() { return !engine::EventSystem::All().empty() && !engine::EventSystem::current(); }
-bool PressDown() {
-  if (engine::Input::GetMouseButton(0) || engine::Input::GetMouseButtonUp(0)) return true;
-  for (const engine::Touch& t : engine::Input::touches())
-    if (t.phase != engine::TouchPhase::Canceled) return true;
-  return false;
-}
 }  // namespace
 
 void MainPopManager::WaitForThePlayer(MainPopCheckData request, float seconds) {
   Orv::TimeManager::Instance().Schedule(this,
                                         Orv::ScheduleAction::Forever(
                                             [this, request, held = seconds < kWaitSeconds](float) {
-                                              if (InputHeld() || PressDown()) WaitForThePlayer(request, 0.1f);
+                                              if (InputHeld() || engine::Input::PressHeldOrEnding()) WaitForThePlayer(request, 0.1f);
                                               else if (held && UILOGO2Logic::TookAPress()) GiveUpTheWait();
                                               else if (held) WaitForThePlayer(request, kWaitSeconds);
                                               else OnDelayedPop(request);
@@ -336,12 +323,12 @@ void MainPopManager::WaitForThePlayer(MainPopCheckData request, float seconds) {
                                         seconds, 0, 0);
 }
 
-void MainPopManager::AskAgainAfterThePress() {
+void MainPopManager::AskAgainAfterThePress(bool isDelay) {
   Orv::TimeManager::Instance().Schedule(this,
                                         Orv::ScheduleAction::Forever(
-                                            [this](float) {
-                                              if (FingerOnTheScreen()) AskAgainAfterThePress();
-                                              else PopShowUpdate(false);
+                                            [this, isDelay](float) {
+                                              if (engine::Input::PressHeldOrEnding()) AskAgainAfterThePress(isDelay);
+                                              else PopShowUpdate(isDelay);
                                             },
                                             "MainPopManager.AfterThePress"),
                                         0.1f, 0, 0);

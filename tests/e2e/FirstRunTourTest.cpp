@@ -65,8 +65,10 @@
 #include "home/CommonReceiveRewardsViewLogic.h"
 #include "home/GameSettingNewViewLogic.h"
 #include "home/MainMenuCatalogViewLogic.h"
+#include "home/ChangeCharacterInfoViewLogic.h"
 #include "home/MainPopCheckData.h"
 #include "home/MainPopEventData.h"
+#include "home/MainPopFirstMoment.h"
 #include "home/MainPopId.h"
 #include "home/MainPopManager.h"
 #include "home/MainUIButtonType.h"
@@ -100,6 +102,7 @@
 #include "tasks/panel/TaskViewLogic.h"
 #include "town/TownCamera.h"
 #include "town/TownSlotManager.h"
+#include "story/tutorial/GuideManager.h"
 #include "story/tutorial/GuideOverlays.h"
 #include "story/views/DialogViewLogic.h"
 #include "wordpuzzle/GameCsvData.h"
@@ -1170,6 +1173,99 @@ TEST_F(FirstRunTourTest, ANewPlayersHomeAfterLevelSevenOpensWhatIsDueThenTakesEa
 }
 
 
+
+// A player back home after a level who meets what the home opens by itself (each left as it comes), then
+// leaves the home standing idle a few seconds and taps a button: the tap is the button's, and opens its
+// window (Play starts the next level); nothing the queue still holds comes in its place.
+struct IdleHomeTap {
+  int level;    // the level just won
+  int button;   // index into the buttons below
+  int seconds;  // of idle home before the tap
+};
+class IdleHomeTapTest : public FirstRunTourTest, public ::testing::WithParamInterface<IdleHomeTap> {
+ protected:
+  IdleHomeTapTest() { keepTheLedger_ = false; }
+  // Whether the home stands free: nothing over it, no blocker of the queue's, no guide or story.
+  static bool HomeFree() {
+    return OpenOverHome().empty() && !MainPopFirstMoment::PopUpUnseen() && !Orv::ViewManager::Instance().GetTouchMaskVisible() &&
+           !GuideManager::Instance().IsPlayGuide() && !VxStoryManager::Instance().isStorying && engine::EventSystem::current();
+  }
+};
+
+TEST_P(IdleHomeTapTest, AHomeButtonTappedAtAnIdleHomeOpensItsOwnWindow) {
+  if (!DrawTourStop()) GTEST_SKIP() << "no picture is drawn in this build";
+  const IdleHomeTap param = GetParam();
+  keepPictures_ = false;
+  ThroughTheTitleAndTheIntro();
+  PlayLevels(1, param.level);
+  if (HasFatalFailure()) return;
+  ASSERT_TRUE(FollowUntil([] { return Showing<MainUIViewLogic>() && !Level(); })) << OpenViews();
+  // What comes by itself is left as it comes, until the home has stood free for the idle seconds.
+  int free = 0;
+  for (int frame = 0; frame < 60 * 90 && free < 60 * param.seconds; ++frame) {
+    if (HomeFree()) {
+      Frames(1);
+      ++free;
+      continue;
+    }
+    free = 0;
+    if (const std::vector<Orv::BaseViewLogic*> open = OpenOverHome(); !open.empty() && !MainPopFirstMoment::PopUpUnseen()) {
+      Frames(60);
+      if (!OpenOverHome().empty()) Leave(*OpenOverHome().back());
+    } else if (!FollowOneStep()) {
+      Frames(1);
+    }
+  }
+  ASSERT_GE(free, 60 * param.seconds) << "the home never stood free; open: " << OpenViews();
+  MainPopManager& queue = MainPopManager::Instance();
+  std::string due;
+  for (const auto& [id, entry] : queue.popDic)
+    if (entry.showNum >= 1) due += MainPopIdName(id) + (entry.popData.isForcePop ? "(forced) " : " ");
+  struct Button {
+    const char* what;
+    std::function<engine::GameObject*(MainUIViewLogic&, TopUIViewLogic&)> find;
+    std::function<bool()> itsWindow;
+  };
+  const std::vector<Button> buttons = {
+      {"play",
+       [](MainUIViewLogic& home, TopUIViewLogic&) { return home.PlayGameBtn.Get() ? &home.PlayGameBtn->gameObject() : nullptr; },
+       [] { return Level() != nullptr || (UILOGO2Logic::Instance() && UILOGO2Logic::Instance()->gameObject().activeInHierarchy()); }},
+      {"settings",
+       [](MainUIViewLogic&, TopUIViewLogic& bar) { return bar.nodes.SetNode.Get() ? &bar.nodes.SetNode->gameObject() : nullptr; },
+       [] { return Showing<GameSettingNewViewLogic>() != nullptr; }},
+      {"tasks", [](MainUIViewLogic& home, TopUIViewLogic&) { return home.TaskBtn.Get() ? &home.TaskBtn->gameObject() : nullptr; },
+       [] { return Showing<TaskViewLogic>() != nullptr; }},
+      {"the avatar",
+       [](MainUIViewLogic&, TopUIViewLogic& bar) {
+         return bar.nodes.HeadPortraitNode.Get() ? &bar.nodes.HeadPortraitNode->gameObject() : nullptr;
+       },
+       [] { return Showing<ChangeCharacterInfoViewLogic>() != nullptr; }},
+  };
+  const Button& button = buttons.at(param.button);
+  MainUIViewLogic* home = Showing<MainUIViewLogic>();
+  TopUIViewLogic* bar = Showing<TopUIViewLogic>();
+  ASSERT_TRUE(home && bar);
+  engine::GameObject* target = button.find(*home, *bar);
+  ASSERT_TRUE(target && target->activeInHierarchy()) << button.what;
+  Press(*target, 1);
+  Frames(90);
+  EXPECT_TRUE(button.itsWindow()) << button.what << " after " << param.seconds << " s idle (due: " << due
+                                  << "): the tap opened " << OpenViews();
+}
+
+std::vector<IdleHomeTap> IdleHomeTaps() {
+  std::vector<IdleHomeTap> out;
+  for (int level : {7, 12})
+    for (int button = 0; button < 4; ++button) out.push_back({level, button, 6});
+  out.push_back({9, 0, 1});  // Play a second after the home has stood free
+  return out;
+}
+std::string IdleHomeTapName(const ::testing::TestParamInfo<IdleHomeTap>& info) {
+  static const char* const names[] = {"Play", "Settings", "Tasks", "Avatar"};
+  return std::string(names[info.param.button]) + "AfterLevel" + std::to_string(info.param.level) + "Idle" +
+         std::to_string(info.param.seconds) + "Seconds";
+}
+INSTANTIATE_TEST_SUITE_P(EachButtonAfterEachLevel, IdleHomeTapTest, ::testing::ValuesIn(IdleHomeTaps()), IdleHomeTapName);
 
 // After level 2 the home has event screens due (the ice cream among them). A player who taps a home
 // button at any moment of the first seconds, while those wait or while one comes due, gets the button's

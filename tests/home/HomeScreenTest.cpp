@@ -10,6 +10,7 @@
 #include "core/UserEventType.h"
 #include "home/HomeTest.h"
 #include "support/EngineTest.h"
+#include "engine/app/Application.h"
 #include "engine/app/Shell.h"
 #include "home/FiveStarViewLogic.h"
 #include "platform/NativeManager.h"
@@ -786,11 +787,104 @@ TEST_F(HomeScreenTest, AButtonTappedAsTheQueuesPopUpOpensUnseenOpensItsWindowAnd
   }
 }
 
+// An idle home with a pop-up due that nothing has asked for yet (the dining car): the queue is asked for it
+// (a window's close elsewhere, the event list's arrival, a return's refresh) just as the player taps a
+// home button: in the press, in the frame of the release (a web reply's handling comes before the
+// release reaches the buttons, or after), or just after it. The tap is the button's: its
+// window opens and the pop-up neither takes the tap nor opens over the window; it comes once the window
+// has closed.
+TEST_F(HomeScreenTest, TheQueueAskedJustAsAButtonIsTappedAtAnIdleHomeLeavesTheTapToTheButton) {
+  enum class Moment { InThePress, InTheReleaseFrameBeforeTheClick, InTheReleaseFrame, JustAfter };
+  enum class Ask { AWindowClosed, TheEventList, AReturnsRefresh };
+  struct Button {
+    const char* name;
+    std::function<engine::GameObject*()> find;
+    std::function<Orv::BaseViewLogic*()> window;
+  };
+  const Button buttons[] = {
+      {"the task button", [&] { return home->TaskBtn.Get() ? &home->TaskBtn->gameObject() : nullptr; },
+       [] { return static_cast<Orv::BaseViewLogic*>(Find<TaskViewLogic>()); }},
+      {"settings", [&] { return top->nodes.SetNode.Get() ? &top->nodes.SetNode->gameObject() : nullptr; },
+       [] { return static_cast<Orv::BaseViewLogic*>(Find<GameSettingNewViewLogic>()); }},
+  };
+  const auto ask = [](Ask a) {
+    Orv::EventManager& bus = Orv::EventManager::Instance();
+    switch (a) {
+      case Ask::AWindowClosed: bus.DispatchEvent(UserEventType::MAIN_POP_CLOSE_SHOW); break;
+      case Ask::TheEventList: bus.DispatchEvent(UserEventType::REQUEST_ACTIVITY_LIST_UPDATE); break;
+      case Ask::AReturnsRefresh: {
+        MainPopEventData e;
+        e.isUpdata = true;
+        bus.DispatchEvent(UserEventType::MAIN_AUTO_POP_SHOW, e.ToEventData());
+        break;
+      }
+    }
+  };
+  const char* const moments[] = {"in the press", "in the release frame, before its click", "in the release frame",
+                                 "just after the release"};
+  const char* const asks[] = {"a window closed", "the event list", "a return's refresh"};
+  for (const Button& b : buttons)
+    for (Moment m : {Moment::InThePress, Moment::InTheReleaseFrameBeforeTheClick, Moment::InTheReleaseFrame, Moment::JustAfter})
+      for (Ask a : {Ask::AWindowClosed, Ask::TheEventList, Ask::AReturnsRefresh}) {
+        SCOPED_TRACE(std::string(b.name) + ", asked " + asks[static_cast<int>(a)] + " " + moments[static_cast<int>(m)]);
+        Queue().ExitUpdatePopList();
+        Models().userDataModel->userDataVo.isFirstEnterMain = false;
+        Models().mainPopModel->MarkPopClear();
+        EnterTown();
+        Step(20, 0.05f);
+        for (const auto& h : Orv::ViewManager::Instance().GetViewLogicList())
+          if (h.Get() && h.Get() != home && h.Get() != top) h->CloseView();
+        Step(20, 0.1f);
+        Queue().SetCurrentSceneType(CurrentSceneType::MAIN);
+        ASSERT_EQ(Orv::ViewManager::Instance().GetOpenViewIdx(), 0);
+        MainPopCheckData car(MainPopId::DINING_CAR);
+        car.isForcePop = true;
+        Queue().AddMainPop(car, 0);
+        Step(20, 0.1f);  // idle: nothing asks for it
+        ASSERT_EQ(Find<DiningCarViewLogic>(), nullptr);
+        engine::GameObject* button = b.find();
+        ASSERT_TRUE(button && button->activeInHierarchy());
+        if (!canvas->gameObject().GetComponent<engine::GraphicRaycaster>()) canvas->gameObject().AddComponent<engine::GraphicRaycaster>();
+        if (!engine::EventSystem::current()) engine::GameObject::Create("EventSystem").AddComponent<engine::EventSystem>();
+        engine::Canvas* cv = button->GetComponentInParent<engine::Canvas>();
+        const engine::Vector2 at = engine::RectTransformUtility::WorldToScreenPoint(
+            cv ? cv->rootCanvas()->worldCamera.Get() : nullptr, button->transform().position());
+        engine::Input::QueueMouseButton(0, true, at);
+        Step(1, 0.02f);
+        if (m == Moment::InThePress) {
+          ask(a);
+          Step(3, 0.02f);
+        }
+        engine::Input::QueueMouseButton(0, false, at);
+        if (m == Moment::InTheReleaseFrameBeforeTheClick)
+          engine::Application::Get().AddHook(engine::FrameSlot::Net, "test.AskInTheReleaseFrame", [&ask, a](float) {
+            engine::Application::Get().RemoveHook("test.AskInTheReleaseFrame");
+            ask(a);
+          });
+        Step(1, 0.02f);
+        if (m == Moment::InTheReleaseFrame) ask(a);
+        Step(1, 0.02f);
+        if (m == Moment::JustAfter) ask(a);
+        Step(30, 0.1f);
+        Orv::BaseViewLogic* window = b.window();
+        EXPECT_NE(window, nullptr) << "the tap opened the button's window";
+        EXPECT_EQ(Find<DiningCarViewLogic>(), nullptr) << "the pop-up came in the tap's place or over its window";
+        if (window) window->CloseView();
+        Step(40, 0.1f);
+        EXPECT_NE(Find<DiningCarViewLogic>(), nullptr) << "the pop-up comes once the window has closed";
+        for (const auto& h : Orv::ViewManager::Instance().GetViewLogicList())
+          if (h.Get() && h.Get() != home && h.Get() != top) h->CloseView();
+        Step(5, 0.1f);
+      }
+}
+
 // A reward screen claimed (the notification question's "Success") while a forced pop-up is due: its
 // close opens the pop-up by itself (the dining car, which comes with no fade of its own). The reward
 // screen had hidden the home's buttons; they are back at once for the pop-up's first moment, and a tap
 // on the task button then is the button's: the task panel opens, the pop-up neither takes the tap nor
-// stays over the panel, and comes once it has closed. Once the pop-up has come in, the screen is its.
+// stays over the panel, and comes once it has closed. Standing whole from its first frame, it gives the
+// player no warning: a tap until it has stood long enough to be seen is still the home's; after that the
+// screen is its.
 TEST_F(HomeScreenTest, AButtonTappedJustAfterAClaimAsTheNextPopUpComesInOpensItsWindow) {
   for (int step = 0; step <= 16; ++step) {
     const float after = 0.05f * static_cast<float>(step);
@@ -823,15 +917,19 @@ TEST_F(HomeScreenTest, AButtonTappedJustAfterAClaimAsTheNextPopUpComesInOpensIts
     ASSERT_EQ(Find<DiningCarViewLogic>(), nullptr) << "the pop-up waits for the reward screen";
     ASSERT_TRUE(success->btnClam.Get() && success->btnClam->gameObject().activeInHierarchy());
     ClickByMouse(success->btnClam->gameObject());
-    for (float t = 0; t + 0.001f < after; t += 0.05f) Step(1, 0.05f);
+    float shownFor = 0;  // the pop-up on screen before the tap
+    for (float t = 0; t + 0.001f < after; t += 0.05f) {
+      Step(1, 0.05f);
+      if (Find<DiningCarViewLogic>()) shownFor += 0.05f;
+    }
     ASSERT_TRUE(home->TaskBtn.Get());
     engine::GameObject& button = home->TaskBtn->gameObject();
     ASSERT_TRUE(button.activeInHierarchy()) << "the home keeps its buttons";
     ClickByMouse(button);
     Step(30, 0.1f);
     TaskViewLogic* panel = Find<TaskViewLogic>();
-    if (after >= MainPopFirstMoment::kUnseenSeconds - 0.01f) {
-      // Come in by then (it has no fade of its own): the screen is the pop-up's.
+    if (shownFor >= MainPopFirstMoment::kWholeAtOnceSeconds - 0.01f) {
+      // On screen long enough by then to have been seen (it comes whole, with no fade): the screen is the pop-up's.
       EXPECT_EQ(panel, nullptr) << "a button under the pop-up that has come in took the tap";
       EXPECT_NE(Find<DiningCarViewLogic>(), nullptr);
     } else {

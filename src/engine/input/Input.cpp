@@ -137,6 +137,18 @@ std::vector<Vector2> Input::TouchPath(int fingerId) {
 bool Input::GetMouseButton(int b) { return b >= 0 && b < 3 && g_in.held[b]; }
 bool Input::GetMouseButtonDown(int b) { return b >= 0 && b < 3 && g_in.downNow[b]; }
 bool Input::GetMouseButtonUp(int b) { return b >= 0 && b < 3 && g_in.upNow[b]; }
+bool Input::PressHeld() {
+  if (GetMouseButton(0)) return true;
+  for (const Touch& t : g_in.touches)
+    if (t.phase != TouchPhase::Ended && t.phase != TouchPhase::Canceled) return true;
+  return false;
+}
+bool Input::PressHeldOrEnding() {
+  if (GetMouseButton(0) || GetMouseButtonUp(0)) return true;
+  for (const Touch& t : g_in.touches)
+    if (t.phase != TouchPhase::Canceled) return true;
+  return false;
+}
 Vector2 Input::mousePosition() { return g_in.mouse; }
 Vector2 Input::mouseDelta() { return g_in.delta; }
 float Input::mouseScrollDelta() { return g_in.wheel; }

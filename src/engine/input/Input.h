@@ -46,6 +46,11 @@ class Input {
   static bool GetMouseButton(int button);
   static bool GetMouseButtonDown(int button);
   static bool GetMouseButtonUp(int button);
+  // Whether a finger or the left mouse button is on the screen now (one let go in this frame is not).
+  static bool PressHeld();
+  // Whether a press is part of this frame: held now, or let go in this very frame (the click of that
+  // release is still to be delivered, or has just been). A cancelled touch is no press.
+  static bool PressHeldOrEnding();
   static Vector2 mousePosition();
   static Vector2 mouseDelta();
   static float mouseScrollDelta();

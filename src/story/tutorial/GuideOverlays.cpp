@@ -187,11 +187,11 @@ void InterceptViewLogic::HideIntercept() {
 }
 
 void InterceptViewLogic::OnEnable() {
-  pressBeforeMask_ = engine::Input::GetMouseButton(0) || engine::Input::touchCount() > 0;
+  pressBeforeMask_ = engine::Input::PressHeld();
 }
 
 void InterceptViewLogic::Update() {
-  if (!pressBeforeMask_ || engine::Input::GetMouseButton(0) || engine::Input::touchCount() > 0) return;
+  if (!pressBeforeMask_ || engine::Input::PressHeld()) return;
   pressBeforeMask_ = false;
   // Its release is a click on the mask, as if the press had begun there.
   if (!TapPassesOnly()) ReportTap();

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <vector>
+
 #include "EngineTest.h"
 #include "engine/base/Time.h"
 #include "engine/input/Input.h"
@@ -119,6 +122,36 @@ TEST_F(SceneTest, TouchPhasesAcrossFrames) {
   EXPECT_FALSE(Input::GetMouseButtonDown(0));
   EXPECT_TRUE(Input::GetMouseButton(0));
   EXPECT_FALSE(Input::GetBackKeyDown());
+}
+
+// A press seen by the two questions, frame by frame: held now, and held or let go this frame.
+TEST_F(SceneTest, PressHeldAndPressEndingThisFrame) {
+  struct Case {
+    const char* what;
+    std::function<void()> queue;  // queued before the frame
+    bool held, heldOrEnding;
+  };
+  const std::vector<Case> cases{
+      {"nothing", [] {}, false, false},
+      {"mouse down", [] { Input::QueueMouseButton(0, true, {1, 1}); }, true, true},
+      {"mouse held", [] {}, true, true},
+      {"mouse let go", [] { Input::QueueMouseButton(0, false, {1, 1}); }, false, true},
+      {"after the mouse", [] {}, false, false},
+      {"right button", [] { Input::QueueMouseButton(1, true, {1, 1}); }, false, false},
+      {"right let go", [] { Input::QueueMouseButton(1, false, {1, 1}); }, false, false},
+      {"touch began", [] { Input::QueueTouch(3, {5, 5}, TouchPhase::Began); }, true, true},
+      {"touch still", [] {}, true, true},
+      {"touch ended", [] { Input::QueueTouch(3, {5, 5}, TouchPhase::Ended); }, false, true},
+      {"after the touch", [] {}, false, false},
+      {"touch again", [] { Input::QueueTouch(4, {5, 5}, TouchPhase::Began); }, true, true},
+      {"touch cancelled", [] { Input::QueueTouch(4, {5, 5}, TouchPhase::Canceled); }, false, false},
+  };
+  for (const Case& c : cases) {
+    c.queue();
+    Step();
+    EXPECT_EQ(Input::PressHeld(), c.held) << c.what;
+    EXPECT_EQ(Input::PressHeldOrEnding(), c.heldOrEnding) << c.what;
+  }
 }
 
 TEST(EventDataText, FollowsCSharpForms) {
