@@ -201,31 +201,36 @@ std::vector<engine::Rect> BubbleViewLogic::HireScreenAreas() const {
   std::vector<engine::Rect> out;
   engine::GameObject* hires = HireParent.Get();
   if (!hires || !hires->activeInHierarchy()) return out;
-  const engine::Canvas* canvas = engine::Canvas::Of(*hires);
-  const engine::Camera* cam = canvas ? canvas->rootCanvas()->eventCamera() : nullptr;
   engine::Transform& from = hires->transform();
   for (size_t i = 0; i < from.childCount(); ++i) {
     engine::Transform* bubble = from.GetChild(i);
     if (!bubble->gameObject().activeInHierarchy() || Waits(*bubble)) continue;
-    // Everything it draws, at full size (its show motion grows it from nothing): a frame's top may
-    // reach past its face's parts.
-    const engine::Vector3 scale = bubble->localScale();
-    bubble->set_localScale({1, 1, 1});
-    float x0 = 1e9f, y0 = 1e9f, x1 = -1e9f, y1 = -1e9f;
-    for (engine::Graphic* g : bubble->gameObject().GetComponentsInChildren<engine::Graphic>()) {
-      const engine::RectTransform* r = g->gameObject().rectTransform();
-      if (!r || !g->enabled()) continue;
-      engine::Vector3 corners[4];
-      r->GetWorldCorners(corners);
-      for (const engine::Vector3& w : corners) {
-        const engine::Vector2 p = engine::RectTransformUtility::WorldToScreenPoint(cam, w);
-        x0 = std::min(x0, p.x), x1 = std::max(x1, p.x), y0 = std::min(y0, p.y), y1 = std::max(y1, p.y);
-      }
-    }
-    bubble->set_localScale(scale);
-    if (x1 > x0 && y1 > y0) out.push_back({x0, y0, x1 - x0, y1 - y0});
+    if (const std::optional<engine::Rect> area = FullSizeScreenArea(*bubble)) out.push_back(*area);
   }
   return out;
+}
+
+std::optional<engine::Rect> BubbleViewLogic::FullSizeScreenArea(engine::Transform& bubble) {
+  const engine::Canvas* canvas = engine::Canvas::Of(bubble.gameObject());
+  const engine::Camera* cam = canvas ? canvas->rootCanvas()->eventCamera() : nullptr;
+  // Everything it draws, at full size (its show motion grows it from nothing): a frame's top may reach
+  // past its face's parts.
+  const engine::Vector3 scale = bubble.localScale();
+  bubble.set_localScale({1, 1, 1});
+  float x0 = 1e9f, y0 = 1e9f, x1 = -1e9f, y1 = -1e9f;
+  for (engine::Graphic* g : bubble.gameObject().GetComponentsInChildren<engine::Graphic>()) {
+    const engine::RectTransform* r = g->gameObject().rectTransform();
+    if (!r || !g->enabled()) continue;
+    engine::Vector3 corners[4];
+    r->GetWorldCorners(corners);
+    for (const engine::Vector3& w : corners) {
+      const engine::Vector2 p = engine::RectTransformUtility::WorldToScreenPoint(cam, w);
+      x0 = std::min(x0, p.x), x1 = std::max(x1, p.x), y0 = std::min(y0, p.y), y1 = std::max(y1, p.y);
+    }
+  }
+  bubble.set_localScale(scale);
+  if (x1 > x0 && y1 > y0) return engine::Rect{x0, y0, x1 - x0, y1 - y0};
+  return std::nullopt;
 }
 
 engine::Rect BubbleViewLogic::FaceExtent(engine::Transform& bubble) {

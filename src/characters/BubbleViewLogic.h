@@ -16,6 +16,7 @@
 #include <cstdint>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -118,6 +119,9 @@ class BubbleViewLogic : public Orv::BaseViewLogic {
   // The staff spots' bubbles now in sight, each as the area of the screen it draws on at full size
   // (pixels, origin at the bottom left): the marks the town draws under them keep off these.
   std::vector<engine::Rect> HireScreenAreas() const;
+  // The area of the screen a bubble of the layer (or one standing on its own spot) draws on at full size
+  // (pixels, origin at the bottom left); none when it draws nothing.
+  static std::optional<engine::Rect> FullSizeScreenArea(engine::Transform& bubble);
 
   YELVO_FIELDS(BubbleViewLogic, Orv::BaseViewLogic, poolGo, EmojiParent, TextParent, HireParent, DressupParent)
 

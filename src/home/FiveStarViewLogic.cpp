@@ -83,7 +83,10 @@ void FiveStarViewLogic::onClickGoRate() {
     closeType = 2;
     SendClose(std::nullopt);
     if (user) user->setIsRated(true);
+    // It goes first: the store's toast then finds it going away, and keeps off the home's icons only.
+    Leave();
     if (NativeManager* n = SDKManager::Instance().nativeManager.get()) n->OpenURL(n->GetPraiseUrl());
+    return;
   } else {
     closeType = 1;
     auto alert = std::make_shared<Orv::CommonAlertViewData>();

@@ -1,6 +1,7 @@
 // The home screen's buttons and what they do: play, the task panel, skins, dress-up, staff, the recipe
 // book and the challenge; the task button's clip, the play button's exchange badge, the reward fly-ins
 // onto the play button, the hot-update icon and the translation-test panel.
+#include <algorithm>
 #include <memory>
 
 #include <nlohmann/json.hpp>
@@ -20,6 +21,7 @@
 #include "engine/base/Log.h"
 #include "engine/input/Input.h"
 #include "engine/json/Json.h"
+#include "engine/ui/Text.h"
 #include "home/CommonCompleteViewLogic.h"
 #include "home/FlyTargetAnswer.h"
 #include "home/MainPopManager.h"
@@ -247,8 +249,19 @@ bool MainUIViewLogic::ButtonsPutAway() {
 
 std::vector<engine::Rect> MainUIViewLogic::ButtonScreenAreas() {
   const MainUIViewLogic* home = OpenHome();
+  if (!home || !home->m_SubVisible) return {};
+  return home->ButtonAreasNow(false);
+}
+
+std::vector<engine::Rect> MainUIViewLogic::LabelledButtonScreenAreas() {
+  const MainUIViewLogic* home = OpenHome();
+  if (!home) return {};
+  return home->m_SubVisible ? home->ButtonAreasNow(true) : home->shownLabelledAreas_;
+}
+
+std::vector<engine::Rect> MainUIViewLogic::ButtonAreasNow(bool withLabels) const {
+  const MainUIViewLogic* home = this;
   std::vector<engine::Rect> out;
-  if (!home || !home->m_SubVisible) return out;
   std::vector<const engine::GameObject*> buttons;
   const auto add = [&buttons](const engine::GameObject* go) {
     if (go && go->activeInHierarchy()) buttons.push_back(go);
@@ -264,8 +277,15 @@ std::vector<engine::Rect> MainUIViewLogic::ButtonScreenAreas() {
   for (const engine::GameObject* go : buttons) {
     const auto* rt = go->GetComponent<engine::RectTransform>();
     if (!rt) continue;
-    const engine::Rect area = Orv::Tools::ScreenRect(*rt);
+    engine::Rect area = Orv::Tools::ScreenRect(*rt);
     if (area.width < 4 || area.height < 4) continue;  // shrunk away with its clip
+    if (withLabels)
+      for (const engine::Text* text : go->GetComponentsInChildren<engine::Text>(false)) {
+        if (!text->enabled() || text->text.empty() || !text->rectTransform()) continue;
+        const engine::Rect label = Orv::Tools::ScreenRect(*text->rectTransform());
+        const float x0 = std::min(area.xMin(), label.xMin()), y0 = std::min(area.yMin(), label.yMin());
+        area = {x0, y0, std::max(area.xMax(), label.xMax()) - x0, std::max(area.yMax(), label.yMax()) - y0};
+      }
     out.push_back(area);
   }
   return out;

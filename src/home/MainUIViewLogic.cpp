@@ -300,6 +300,8 @@ void MainUIViewLogic::Update() {
     isSubViewChange = false;
     Apply(m_Current_TopSub);
   }
+  // Kept while shown: where they come back to when a window puts them away.
+  if (m_SubVisible && !isSubViewChange) shownLabelledAreas_ = ButtonAreasNow(true);
   UpdateArrowTip();
 }
 

@@ -160,6 +160,10 @@ class MainUIViewLogic : public Orv::BaseViewLogic {
   // (play, tasks, dress-up, skins, staff) and the side icons, those drawn now (not shrunk away); empty
   // while no home screen is shown. The town keeps its slots' buttons out of them.
   static std::vector<engine::Rect> ButtonScreenAreas();
+  // The same buttons and icons each with the labels under it (an event's days-left plate), as the player
+  // sees them shown: now, or while a window has them put away, where they stood when last shown (they come
+  // back there as it closes). Empty without a home screen. What floats over the home keeps off them.
+  static std::vector<engine::Rect> LabelledButtonScreenAreas();
   // The Play button's area among them (screen pixels, y up), when it is there.
   static std::optional<engine::Rect> PlayScreenArea();
   // Whether the open home screen has its buttons put away (a window or a story over it); false without one.
@@ -216,6 +220,9 @@ class MainUIViewLogic : public Orv::BaseViewLogic {
     bool kept = false;
   };
   ColumnRoom columnRooms_[2];
+  // LabelledButtonScreenAreas as the buttons last stood shown (kept each frame they are).
+  std::vector<engine::Rect> shownLabelledAreas_;
+  std::vector<engine::Rect> ButtonAreasNow(bool withLabels) const;
   void Apply(MainUIInfoType v);
   void Withdraw(const engine::Handle<engine::GameObject>& key);
 };

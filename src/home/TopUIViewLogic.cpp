@@ -367,16 +367,35 @@ void TopUIViewLogic::SubPlayAnimation(TopUIInfoType item, TopUIInfoAniType type,
   if (callback) engine::tween::DelayedCall(clip->length, callback, false);
 }
 
+void TopUIViewLogic::PutOutOfView(TopUIInfoType item) {
+  engine::GameObject* node = NodeOf(item);
+  engine::Transform* holder = node ? node->transform().parent() : nullptr;
+  if (!holder) return;
+  if (auto* anim = holder->gameObject().GetComponent<engine::Animation>()) anim->Stop();
+  holder->set_localScale({0, 0, 1});  // where its hide clip ends
+}
+
 void TopUIViewLogic::ApplyVisibility() {
   const std::vector<TopUIInfoType>& list = CurrentList();
+  // Whether another request's items come in now (a screen taking the bar from the home, or giving it
+  // back): the leaving ones then go at once, or a frame would show the two sets shrinking and growing
+  // side by side (the avatar under the back arrow, the title behind the star counter).
+  bool arriving = false;
+  for (T item : list) {
+    auto it = m_AllSubVisible.find(item);
+    if (it != m_AllSubVisible.end() && !it->second) arriving = true;
+  }
   for (T item : AllGroupList) {
     const bool shown = std::find(list.begin(), list.end(), item) != list.end();
     engine::GameObject* node = NodeOf(item);
     if (shown && node) node->SetActive(true);
     auto it = m_AllSubVisible.find(item);
     if (it != m_AllSubVisible.end() && it->second != shown) {
-      // Hiding leaves the node active: the clip takes it out of view.
-      SubPlayAnimation(item, shown ? TopUIInfoAniType::SHOW : TopUIInfoAniType::HIDE);
+      // Hiding leaves the node active: the clip takes it out of view (at once as others come in).
+      if (!shown && arriving)
+        PutOutOfView(item);
+      else
+        SubPlayAnimation(item, shown ? TopUIInfoAniType::SHOW : TopUIInfoAniType::HIDE);
       it->second = shown;
     }
     if (!shown) continue;

@@ -141,6 +141,8 @@ class TopUIViewLogic : public Orv::BaseViewLogic {
   // The item's show or hide clip on its node's parent; the callback after the clip's length, or at once
   // without node, parent or animation; nothing at all when the animation lacks the clip.
   void SubPlayAnimation(TopUIInfoType item, TopUIInfoAniType type, engine::Action callback = {});
+  // Takes an item out of view at once, where its hide clip would leave it.
+  void PutOutOfView(TopUIInfoType item);
   static std::string ClipName(TopUIInfoType item, TopUIInfoAniType type);
 
   // Whether each managed item is shown (a record per item of AllGroupList once the bar has opened).

@@ -26,6 +26,7 @@
 #include "engine/store/PlayerPrefs.h"
 #include "engine/text/NumberFormat.h"
 #include "engine/text/Utf8.h"
+#include "home/MainUIViewLogic.h"
 #include "platform/DesktopLogin.h"
 #include "platform/ErrorReportClient.h"
 #include "platform/NativeBridge.h"
@@ -104,15 +105,18 @@ constexpr float kLinkToastSeconds = 6;
 constexpr float kLinkToastTop = 1.0f;   // world units between the screen's top and a link toast's, where it ends
 constexpr float kMailToastFoot = 0.25f;  // world units between the screen's foot and the mail toast's
 constexpr float kToastDesignHeight = 110;  // a two-line toast's height in design units (the band it covers)
+constexpr float kToastDesignWidth = 400;   // its width in design units (a link's two lines fit in it)
 
 // Whether an open pop-up (on the pop-up or dialog layer, or a window that counts itself a pop-up, as the
-// mailbox does) draws a text between the world heights lo and hi.
+// mailbox does) draws a text between the world heights lo and hi; one already going away (the rating that
+// handed the link on) does not count.
 bool APopUpsTextLiesIn(float lo, float hi) {
   ViewManager& views = ViewManager::Instance();
   const engine::GameObject* layers[] = {views.pop.Get(), views.dialog.Get()};
   for (const auto& h : views.GetViewLogicList()) {
     BaseViewLogic* view = h.Get();
-    if (!view || dynamic_cast<TipViewLogic*>(view) || !view->gameObject().activeInHierarchy()) continue;
+    if (!view || dynamic_cast<TipViewLogic*>(view) || !view->gameObject().activeInHierarchy() || view->IsLeaving())
+      continue;
     const engine::Transform* parent = view->transform().parent();
     const bool onAPopUpLayer = parent && std::any_of(std::begin(layers), std::end(layers), [&](const engine::GameObject* l) {
       return l && &l->transform() == parent;
@@ -128,6 +132,22 @@ bool APopUpsTextLiesIn(float lo, float hi) {
   return false;
 }
 
+// Whether the toast's band over its flight (world x0..x1, y0..y1 on the screen canvas whose corners are c)
+// lies over one of the home's buttons or icons or their labels, as they stand shown (a pop-up over the
+// home has them put away until it closes, and the toast floats on after). Only touching one is not over it.
+bool OverTheHomesButtons(float x0, float x1, float y0, float y1, const engine::Vector3 (&c)[4]) {
+  const float w = c[2].x - c[0].x, h = c[1].y - c[0].y;
+  if (w <= 0 || h <= 0) return false;
+  const float sx = static_cast<float>(engine::Screen::width()) / w, sy = static_cast<float>(engine::Screen::height()) / h;
+  const engine::Rect band{(x0 - c[0].x) * sx, (y0 - c[0].y) * sy, (x1 - x0) * sx, (y1 - y0) * sy};
+  constexpr float kTouchPixels = 4;
+  for (const engine::Rect& r : MainUIViewLogic::LabelledButtonScreenAreas())
+    if (r.xMin() + kTouchPixels < band.xMax() && band.xMin() + kTouchPixels < r.xMax() && r.yMin() < band.yMax() &&
+        band.yMin() < r.yMax())
+      return true;
+  return false;
+}
+
 void TellThePlayer(const std::string& key, const std::string& what, bool fromTheFoot = false) {
   if (!ViewManager::Exists() || !ViewManager::Instance().canvas.Get()) return;
   auto tip = std::make_shared<TipViewData>(LocalizedLang::GetUIValueByKey(key, std::vector<std::string>{what}),
@@ -138,12 +158,24 @@ void TellThePlayer(const std::string& key, const std::string& what, bool fromThe
     screen->GetWorldCorners(c);
     const float perUnit = screen->rect().height > 0 ? (c[1].y - c[0].y) / screen->rect().height : 0.0f;
     const float top = c[1].y - kLinkToastTop;
-    if (!fromTheFoot && APopUpsTextLiesIn(top - TipViewLogic::kRise - kToastDesignHeight * perUnit, top))
-      fromTheFoot = true;
+    const float band = TipViewLogic::kRise + kToastDesignHeight * perUnit;  // what the toast covers, rising
+    if (!fromTheFoot && APopUpsTextLiesIn(top - band, top)) fromTheFoot = true;
+    // Over the home the toast keeps off its buttons and icon columns: from just under the top bar it goes
+    // down to the first height where it covers none, between the columns (and stays high where none is).
+    const float mid = (c[0].x + c[2].x) / 2, halfWidth = kToastDesignWidth / 2 * perUnit;
+    float end = top;  // where the toast's upper edge ends its rise
+    if (!fromTheFoot && OverTheHomesButtons(mid - halfWidth, mid + halfWidth, top - band, top, c)) {
+      constexpr float kStep = 0.05f;
+      for (float at = top - kStep; at - band >= c[0].y + kMailToastFoot; at -= kStep)
+        if (!OverTheHomesButtons(mid - halfWidth, mid + halfWidth, at - band, at, c) && !APopUpsTextLiesIn(at - band, at)) {
+          end = at;
+          break;
+        }
+    }
     if (fromTheFoot)
       tip->startBottom = c[0].y + kMailToastFoot;
     else
-      tip->startTop = c[1].y - kLinkToastTop - TipViewLogic::kRise;
+      tip->startTop = end - TipViewLogic::kRise;
   }
   engine::GameObject* shown = ViewManager::Instance().ShowView<TipViewLogic>(tip, ViewManager::ViewLayer::MESSAGE, false);
   if (auto* toast = shown ? shown->GetComponent<TipViewLogic>() : nullptr) toast->isBackground = true;

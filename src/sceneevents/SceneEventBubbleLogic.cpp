@@ -1,5 +1,9 @@
 #include "sceneevents/SceneEventBubbleLogic.h"
 
+#include <algorithm>
+#include <optional>
+
+
 #include "boot/res/SpriteSearch.h"
 #include "characters/BubbleViewLogic.h"
 #include "characters/CharacterBase.h"
@@ -250,4 +254,40 @@ void SceneEventBubbleLogic::LateUpdate() {
   if (cur.x != _curBubblePos.x || cur.y != _curBubblePos.y || cur.z != _curBubblePos.z) transform().set_localPosition(_curBubblePos);
 }
 
-void SceneEventBubbleLogic::OnDisable() { DropEffects(); }
+namespace {
+// The event bubbles now enabled (pooled ones come and go), in the order they came.
+std::vector<SceneEventBubbleLogic*>& Shown() {
+  static auto* shown = new std::vector<SceneEventBubbleLogic*>();
+  return *shown;
+}
+void Forget(SceneEventBubbleLogic* bubble) {
+  std::vector<SceneEventBubbleLogic*>& shown = Shown();
+  shown.erase(std::remove(shown.begin(), shown.end(), bubble), shown.end());
+}
+}  // namespace
+
+std::vector<engine::Rect> SceneEventBubbleLogic::ShownScreenAreas() {
+  std::vector<engine::Rect> out;
+  for (SceneEventBubbleLogic* bubble : Shown()) {
+    if (!bubble->gameObject().activeInHierarchy()) continue;
+    engine::RectTransform* bg = bubble->Bubble_bg.Get();
+    if (!bg || !bg->gameObject().activeInHierarchy()) continue;
+    if (const std::optional<engine::Rect> area = BubbleViewLogic::FullSizeScreenArea(bubble->transform())) out.push_back(*area);
+  }
+  return out;
+}
+
+void SceneEventBubbleLogic::OnEnable() {
+  Orv::BaseViewLogic::OnEnable();
+  if (std::find(Shown().begin(), Shown().end(), this) == Shown().end()) Shown().push_back(this);
+}
+
+void SceneEventBubbleLogic::OnDisable() {
+  Forget(this);
+  DropEffects();
+}
+
+void SceneEventBubbleLogic::OnDestroy() {
+  Forget(this);
+  Orv::BaseViewLogic::OnDestroy();
+}

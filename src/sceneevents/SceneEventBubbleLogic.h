@@ -5,6 +5,8 @@
 // its way point after every frame's updates (a guest moves its own); a tap opens the area's event list,
 // the reward or the sub-event view. The guide arrow shows once per run per kind while its guide is
 // unfinished. A hide returns it to the pool with its data cleared.
+#include <vector>
+
 #include "engine/anim/Animation.h"
 #include "engine/scene/RectTransform.h"
 #include "engine/tween/Tween.h"
@@ -57,12 +59,18 @@ class SceneEventBubbleLogic : public Orv::BaseViewLogic {
   engine::GameObject* InstantiateTemplate(const std::string& name, engine::Transform* parent, engine::Vector3 position,
                                           engine::Vector3 scale);
 
+  // The areas of the screen (pixels, origin at the bottom left) the event bubbles now shown over the town
+  // draw on at full size: the town's lock signs keep their labels off them.
+  static std::vector<engine::Rect> ShownScreenAreas();
+
   YELVO_FIELDS(SceneEventBubbleLogic, Orv::BaseViewLogic, Bubble_bg, Bubble_image, ShowAnimation, FinishIcon,
                taskEventTemplate)
 
  protected:
   void LateUpdate() override;
+  void OnEnable() override;
   void OnDisable() override;
+  void OnDestroy() override;
 
  private:
   void SetSprite(engine::Image* image, const std::string& name);

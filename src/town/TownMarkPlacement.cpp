@@ -16,6 +16,7 @@
 #include "engine/render/SpriteRenderer.h"
 #include "home/MainUIViewLogic.h"
 #include "home/TopUIViewLogic.h"
+#include "sceneevents/SceneEventBubbleLogic.h"
 #include "story/VxStoryManager.h"
 #include "town/TownCamera.h"
 
@@ -103,6 +104,9 @@ void TownMarkPlacement::Place(engine::GameObject& mark, const Rules& rules) {
   std::vector<engine::Rect> spots;
   if (rules.clearOfStaffSpots && VxStoryManager::Exists())
     if (const BubbleViewLogic* layer = VxStoryManager::Instance().Bubble()) spots = layer->HireScreenAreas();
+  // The scene events' bubbles stand on their own spots of the town, as the staff spots' do: kept off alike.
+  if (rules.clearOfStaffSpots)
+    for (const engine::Rect& bubble : SceneEventBubbleLogic::ShownScreenAreas()) spots.push_back(bubble);
   // A place set by anyone else (its owner showing it again, an animation) is its new rest.
   bool stays = false;
   if (!moved_ || t.localPosition() != placed_) rest_ = t.localPosition();

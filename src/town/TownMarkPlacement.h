@@ -29,8 +29,9 @@ class TownMarkPlacement {
     float playCaptionPixels = 0;
     bool keepInView = false;  // also kept whole inside the view's edges
     bool spritesOnly = false;  // its sprites make its box (else every renderer under it: labels too)
-    // also kept off the staff spots' bubbles the staff view shows over the town (kStaffSpotMarginPixels),
-    // also while that view has the home's buttons put away
+    // also kept off the staff spots' bubbles the staff view shows over the town and the scene events'
+    // bubbles standing on their spots (kStaffSpotMarginPixels), also while a view has the home's buttons
+    // put away
     bool clearOfStaffSpots = false;
     Order order = Order::LockSign;
     int64_t id = 0;  // the slot's or area's id: the order among marks of one kind

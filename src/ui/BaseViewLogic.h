@@ -123,6 +123,8 @@ class BaseViewLogic : public EventTarget {
   }
   // Whether the teardown has run (a second one does nothing).
   bool IsClosed() const { return closed_; }
+  // Whether its exit animation is playing: it is going away and takes no press.
+  bool IsLeaving() const { return exitMaskUp_; }
 
   YELVO_FIELDS(BaseViewLogic, EventTarget, isBackground, isShowBanner, isAutoRelease, isFullScene, isPop,
                isBackPressed)

@@ -51,6 +51,7 @@
 #include "engine/ui/RectTransformUtility.h"
 #include <cmath>
 #include "home/TopUIViewLogic.h"
+#include "sceneevents/SceneEventBubbleLogic.h"
 #include "core/Tools.h"
 #include "engine/ui/Graphic.h"
 #include "minigames/wheel/WheelItemLogic.h"
@@ -934,6 +935,61 @@ TEST_F(HomeButtonsTest, ALockedAreasSignKeepsOutOfTheHomesIcons) {
       EXPECT_LT(engine::Vector3::Distance(bird.transform().position(), {world.x, world.y, 0}), 1e-4f) << "no lock sign";
     }
   }
+  EndTownEye();
+}
+
+// The scene event's bubble stands on its own spot of the town (it is not one of the marks the town keeps
+// apart): a locked area's sign the camera brings beside it, its "Soon" label or its pad under the bubble,
+// moves just clear of it, as of a staff spot's bubble; away from it the sign stays at its place.
+TEST_F(HomeButtonsTest, ALockedAreasSignKeepsOffTheSceneEventsBubble) {
+  engine::Camera& cam = TownEye();
+  engine::GameObject& map = engine::GameObject::Create("TownMap_1");
+  engine::GameObject& lock = LockSign(map, "Lock_3", 1003);
+  engine::GameObject* shown =
+      Orv::ViewManager::Instance().ShowView<SceneEventBubbleLogic>(nullptr, Orv::ViewManager::ViewLayer::NORMAL, false);
+  ASSERT_NE(shown, nullptr);
+  auto* bubble = shown->GetComponent<SceneEventBubbleLogic>();
+  ASSERT_TRUE(bubble && bubble->Bubble_bg.Get());
+  {
+    ExpectErrors quiet;  // an area's event bubble of a town without its tables
+    bubble->SetSceneBubble();
+    bubble->ShowBubble(false);
+  }
+  Step(2);
+  const float w = static_cast<float>(engine::Screen::width()), h = static_cast<float>(engine::Screen::height());
+  const engine::Rect face = ButtonBox(bubble->Bubble_bg->gameObject());
+  ASSERT_GT(face.width, 10.0f);
+  // How far the sign's label reaches below its place, measured where nothing is near.
+  const float clearY = face.yMin() - h / 4;  // below the bubble, above the foot's buttons
+  const engine::Vector3 far = cam.ScreenToWorldPoint({w / 2, clearY, 0});
+  lock.transform().set_position({far.x, far.y, 0});
+  Step(1);
+  const float reachDown = clearY - ScreenBox(cam, Drawn(lock)).yMin();
+  struct Case {
+    const char* where;
+    engine::Vector2 at;  // the sign's place on the screen
+    bool moves;
+  } cases[] = {
+      {"its label's first letter under the bubble", {face.xMax() + 20, face.center().y + reachDown}, true},
+      {"its pad under the bubble", {face.center().x, face.center().y}, true},
+      {"its label under the bubble's foot", {face.center().x - 20, face.yMin() + reachDown - 10}, true},
+      {"well below the bubble", {face.center().x, clearY}, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.where);
+    const engine::Vector3 world = cam.ScreenToWorldPoint({c.at.x, c.at.y, 0});
+    lock.transform().set_position({world.x, world.y, 0});
+    Step(1);
+    const engine::Rect box = ScreenBox(cam, Drawn(lock));
+    const float moved = engine::Vector3::Distance(lock.transform().position(), {world.x, world.y, 0});
+    if (c.moves) {
+      EXPECT_FALSE(Meet(box, face)) << "the sign under the scene event's bubble";
+      EXPECT_LT(moved, 4.0f) << "just clear, not far off its area";
+    } else {
+      EXPECT_LT(moved, 1e-4f) << "stays at its place";
+    }
+  }
+  bubble->CloseView();
   EndTownEye();
 }
 

@@ -453,9 +453,12 @@ TEST_F(HomeIconsTest, ThePiggyBanksPlatesStandUnderThePigWithinTheIconsWidth) {
 
 // The running events' icons in the left column carry their count-down on a plate of one dark tone, so the
 // white count reads alike on each of them and on the green town around them.
+// Every event icon of the left column carries its plate under it, the lucky wheel's too (its plate reads
+// what a tap gives: today's free spin, or a spin).
 TEST_F(HomeIconsTest, TheEventIconsCountDownPlatesAreOneDarkTone) {
   const B events[] = {B::SlotMachineIcon_Left, B::ExchangeIconView_Left, B::WeekendGoLevelIcon_Left,
-                      B::DiningCarIconView_Left, B::TakeawayIconUIView_Left, B::RichmanIconUIView_Left};
+                      B::DiningCarIconView_Left, B::TakeawayIconUIView_Left, B::RichmanIconUIView_Left,
+                      B::WheelPosition_Left};
   EnterTown();
   Step(1);
   for (const B type : events) ASSERT_TRUE(home->ShowMainUIButton(type, true)) << MainUIButtonAssetName(type);
@@ -469,6 +472,9 @@ TEST_F(HomeIconsTest, TheEventIconsCountDownPlatesAreOneDarkTone) {
     const auto* image = plate->gameObject().GetComponent<engine::Image>();
     ASSERT_NE(image, nullptr);
     ASSERT_NE(image->sprite.info(), nullptr) << "a sprite of the pack";
+    const auto* label = plate->gameObject().GetComponentInChildren<engine::Text>();
+    ASSERT_NE(label, nullptr) << "a label on the plate";
+    if (type == B::WheelPosition_Left) EXPECT_NE(label->text, "") << "the wheel's plate reads what a tap gives";
     const engine::Color ground = TintedGround(image->sprite.name(), image->color);
     EXPECT_GE(ContrastRatio(white, ground), 7.0f) << "a light plate: " << ground.r << " " << ground.g << " " << ground.b;
     EXPECT_LE(std::max({ground.r, ground.g, ground.b}) - std::min({ground.r, ground.g, ground.b}), 0.25f)

@@ -22,6 +22,18 @@
 #include "home/FiveStarViewLogic.h"
 #include "home/GameSettingNewHelpViewLogic.h"
 #include "home/GameSettingNewViewLogic.h"
+#include "home/MainUIViewLogic.h"
+#include "home/TopUIViewLogic.h"
+#include "home/MainUIButtonType.h"
+#include "restaurantevents/diningcar/DiningCarModel.h"
+#include "restaurantevents/diningcar/DiningCarTestSupport.h"
+#include "challenge/ChallengeLevelModel.h"
+#include "seasonevents/PuzzlePassModel.h"
+#include "minigames/diceboard/RichmanModel.h"
+#include "minigames/slotmachine/SlotMachineModel.h"
+#include "player/GameDataModel.h"
+#include "restaurantevents/pizza/TakeawayModel.h"
+#include "core/UserEventType.h"
 #include "platform/NativeManager.h"
 #include "platform/SDKManager.h"
 #include "server/views/FacebookFansViewLogic.h"
@@ -215,7 +227,8 @@ TEST_F(PopUpsTest, EveryLinkAndMailOfThePopUpsReachesTheDesktopAndAToastNamesIt)
 
 // A link's toast floats for seconds while the player goes on: over its whole flight it is drawn over no
 // shown button, neither of the pop-up that handed the link on nor of the chest that opens after it; over
-// a pop-up that stays open (the help page) it hides none of its lines either (its title is high).
+// a pop-up that stays open (the help page) it hides none of its lines either (its title is high), and over
+// the bare home none of its icons nor their labels.
 TEST_F(PopUpsTest, ALinksToastLiesOverNoButtonTheNextPopUpShows) {
   LocalizedLang::InitLocalizationLang();
   SDKManager& sdk = SDKManager::Instance();
@@ -231,6 +244,7 @@ TEST_F(PopUpsTest, ALinksToastLiesOverNoButtonTheNextPopUpShows) {
   const auto opened = [](const std::string& shown) {
     return LocalizedLang::GetUIValueByKey("Desktop_Link_Opened", std::vector<std::string>{shown});
   };
+  MainUIViewLogic* home = nullptr;  // the home screen, where a case opens it under the pop-up
   struct Case {
     const char* name;
     std::function<void()> press;
@@ -248,6 +262,43 @@ TEST_F(PopUpsTest, ALinksToastLiesOverNoButtonTheNextPopUpShows) {
       {"privacy, the help page staying",
        [&] { Open<GameSettingNewHelpViewLogic>(nullptr, Orv::ViewManager::ViewLayer::POP)->OnClickPrivacy(); },
        opened("yelvo.example/privacy.html"), true},
+      {"five stars over the bare home and its icon columns",
+       [&] {
+         Models().userDataModel->userDataVo.isFirstEnterMain = true;  // no pop-up queue at the first arrival
+         Orv::ViewManager::Instance().ShowView<TopUIViewLogic>(nullptr, Orv::ViewManager::ViewLayer::POP, false);
+         home = Orv::ViewManager::Instance().ShowView<MainUIViewLogic>(nullptr, Orv::ViewManager::ViewLayer::NORMAL, false)
+                    ->GetComponent<MainUIViewLogic>();
+         Orv::EventManager::Instance().DispatchEvent(UserEventType::ENTER_TOWN);
+         Step(1);
+         // The first home's events running, as after the tenth level: their icons fill the top of the
+         // left columns, each with its days-left plate under it.
+         GameDataModel& game = *Models().gameDataModel;
+         if (!game.gameDataVO) game.gameDataVO = std::make_shared<Orv::GameDataVO>();
+         game.gameDataVO->stage = 20;
+         SetDiningCarCondition(true);
+         for (ActivityBaseDataModel* event : std::initializer_list<ActivityBaseDataModel*>{
+                  Models().slotMachineModel.get(), Models().takeawayModel.get(), Models().richmanModel.get(),
+                  Models().diningCarModel.get()}) {
+           event->SetOpenLocalMark(1);
+           event->activityDataVo.countdown = 1;
+           event->activityDataVo.beginTime = kNowSeconds;
+           event->activityDataVo.endTime = kNowSeconds + 6 * 86400;
+           event->activityDataVo.showTime = kNowSeconds + 7 * 86400;
+         }
+         Models().puzzlePassModel->userPuzzlePassDataVO.startTime = kNowSeconds;
+         Models().puzzlePassModel->userPuzzlePassDataVO.endTime = kNowSeconds + 14 * 86400;
+         ChallengeLevelModel& challenge = *Models().challengeLevelModel;
+         challenge.challengeLevelVo.isOpen = true;
+         challenge.challengeLevelVo.lastResetTime = 0;
+         challenge.challengeLevelVo.openTime = kNowSeconds + 86400 - challenge.ChallengeDurationTime();
+         home->CheckRightTopPopShow(true);
+         Step(1);
+         engine::Canvas::ForceUpdateCanvases();
+         ASSERT_EQ(home->systemButtonMap.count(MainUIButtonType::TakeawayIconUIView_Left), 1u);
+         ASSERT_TRUE(home->systemButtonMap.at(MainUIButtonType::TakeawayIconUIView_Left)->activeInHierarchy());
+         RateFiveStars();
+       },
+       opened("yelvo.example/app"), false},
   };
   const auto box = [](const engine::RectTransform& rt) {
     engine::Vector3 c[4];
@@ -278,10 +329,22 @@ TEST_F(PopUpsTest, ALinksToastLiesOverNoButtonTheNextPopUpShows) {
         const auto* rt = b && b->gameObject().activeInHierarchy() ? b->gameObject().GetComponent<engine::RectTransform>() : nullptr;
         const auto* face = rt ? b->gameObject().GetComponent<engine::Graphic>() : nullptr;
         if (!face) continue;
+        // The pop-up that handed the link on shrinks away under it from its first frame, taking no press.
+        const Orv::BaseViewLogic* owner = b->gameObject().GetComponentInParent<Orv::BaseViewLogic>();
+        if (owner && owner->IsLeaving()) continue;
         const engine::Rect r = box(*rt);
         const bool overlaps = r.xMin() < toast.xMax() && toast.xMin() < r.xMax() && r.yMin() < toast.yMax() && toast.yMin() < r.yMax();
         if (overlaps && place(tip->TipBg.Get()) > place(face))
           first = "frame " + std::to_string(frames) + ": over the button " + b->gameObject().name();
+      }
+      // The home's icons keep their labels (a count-down plate) under them: the toast hides none.
+      constexpr float kTouch = 0.02f;
+      for (engine::Text* text : home ? home->gameObject().GetComponentsInChildren<engine::Text>(false)
+                                     : std::vector<engine::Text*>{}) {
+        if (!text->enabled() || text->text.empty() || !text->rectTransform()) continue;
+        const engine::Rect r = box(*text->rectTransform());
+        if (r.xMin() + kTouch < toast.xMax() && toast.xMin() + kTouch < r.xMax() && r.yMin() < toast.yMax() && toast.yMin() < r.yMax())
+          first = "frame " + std::to_string(frames) + ": over the home's label \"" + text->text.substr(0, 20) + "\"";
       }
       if (!c.staysOpen) continue;
       for (const auto& h : Orv::ViewManager::Instance().GetViewLogicList()) {

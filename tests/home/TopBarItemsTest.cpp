@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -105,6 +106,54 @@ TEST_F(TopBarItemsTest, ItemsShowAndHideWithTheirClipsAsTheNewestRequestAsks) {
   TopUIViewLogic::PopSub(&alert);
   Step();
   EXPECT_TRUE(Playing(T::COIN, "TopUIView_begin_ani")) << "the shop's request is in front again";
+}
+
+// A screen that takes the bar from the home (an event's screen: its back arrow and title, the counters it
+// shares) and gives it back: no frame shows the items of both, the leaving avatar or star counter shrinking
+// beside the arriving back arrow and title; the items both ask for stay as they are.
+TEST_F(TopBarItemsTest, NoFrameShowsTheItemsOfTheHomeAndOfTheScreenTakingTheBarTogether) {
+  const std::vector<T> screenItems = {T::BACK, T::TITLE, T::COIN, T::MONEY};
+  engine::GameObject& home = engine::GameObject::Create("Home");
+  engine::GameObject& screen = engine::GameObject::Create("EventScreen");
+  TopUIViewLogic::PushSub(TopViewSubCell(&home, TopUIViewLogic::AllSubList), false);
+  Step(30);
+  const auto only = [](const std::vector<T>& of, const std::vector<T>& notIn) {
+    std::vector<T> out;
+    for (T t : of)
+      if (std::find(notIn.begin(), notIn.end(), t) == notIn.end()) out.push_back(t);
+    return out;
+  };
+  const auto drawn = [this](T item) {
+    const engine::GameObject* node = top->NodeOf(item);
+    // Its clips scale the item's holder: shown from a twentieth of its size.
+    return node && node->activeInHierarchy() && node->transform().parent()->localScale().x > 0.05f;
+  };
+  struct Case {
+    const char* name;
+    std::function<void()> change;
+    std::vector<T> leaving, arriving;
+  } cases[] = {
+      {"the screen opens", [&] { TopUIViewLogic::PushSub(TopViewSubCell(&screen, screenItems), false); },
+       only(TopUIViewLogic::AllSubList, screenItems), only(screenItems, TopUIViewLogic::AllSubList)},
+      {"the screen closes", [&] { TopUIViewLogic::PopSub(&screen); },
+       only(screenItems, TopUIViewLogic::AllSubList), only(TopUIViewLogic::AllSubList, screenItems)},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    c.change();
+    std::string mixed;
+    for (int frame = 1; frame <= 40 && mixed.empty(); ++frame) {
+      Step(1, 1.0f / 60);
+      for (T going : c.leaving)
+        for (T coming : c.arriving)
+          if (mixed.empty() && drawn(going) && drawn(coming))
+            mixed = "frame " + std::to_string(frame) + ": item " + std::to_string(static_cast<int>(going)) +
+                    " leaving beside item " + std::to_string(static_cast<int>(coming)) + " arriving";
+    }
+    EXPECT_EQ(mixed, "");
+    for (T coming : c.arriving) EXPECT_TRUE(drawn(coming)) << "item " << static_cast<int>(coming) << " in at the end";
+    for (T going : c.leaving) EXPECT_FALSE(drawn(going)) << "item " << static_cast<int>(going) << " gone at the end";
+  }
 }
 
 // A view that asks for nothing (the quit question, settings, a story) sees no bar over it: once the items'

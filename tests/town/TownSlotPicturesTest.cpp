@@ -392,5 +392,72 @@ TEST(TownSlotPictures, WhatAnAnchorShowsBeforeItsLookIsDrawnOverEveryPlotItMeets
   EXPECT_GE(standing, 3) << "the lamp's post, its dark head and its lit head";
 }
 
+// What an anchor shows before its slot has a look (the lobby lamp's post) stands on its plot's ground:
+// its foot well inside the plot's dug ground, not on the plot's upper rim (there the post read as planted
+// in the plot's edge).
+TEST(TownSlotPictures, WhatAnAnchorShowsBeforeItsLookStandsInsideItsPlot) {
+  const std::string data = YELVO_SOURCE_DIR "/data/";
+  constexpr float kInside = 0.08f;  // units the foot stands below the rim, at least
+  int feet = 0;
+  // Sprites under `node` (offset x, y in the anchor's space): their sprite, centre and size.
+  struct Part {
+    std::string name;
+    Picture picture;
+    float x, y, w, h;
+  };
+  const auto parts = [](const nlohmann::json& node, float x, float y, std::vector<Part>& out, auto&& self) -> void {
+    const auto pos = node.contains("transform") ? node.at("transform").value("pos", nlohmann::json::array())
+                                                : nlohmann::json::array();
+    if (pos.size() >= 2) x += pos[0].get<float>(), y += pos[1].get<float>();
+    for (const auto& c : node.value("components", nlohmann::json::array())) {
+      if (c.value("type", "") != "SpriteRenderer") continue;
+      const auto& f = c.at("fields");
+      Picture p = Load(f.value("sprite", ""));
+      if (!p) continue;
+      float w = p->width / 100.0f, h = p->height / 100.0f;
+      if (f.contains("size")) w = f.at("size")[0].get<float>(), h = f.at("size")[1].get<float>();
+      out.push_back({node.value("name", ""), p, x, y, w, h});
+    }
+    for (const auto& child : node.value("children", nlohmann::json::array())) self(child, x, y, out, self);
+  };
+  const auto check = [&](const nlohmann::json& node, auto&& self) -> void {
+    const std::string name = node.value("name", "");
+    if (name.rfind("pos_", 0) == 0) {
+      std::vector<Part> plot, shown;
+      for (const auto& child : node.value("children", nlohmann::json::array()))
+        parts(child, 0, 0, child.value("name", "") == "Plot" ? plot : shown, parts);
+      if (plot.size() == 1 && !shown.empty()) {
+        SCOPED_TRACE(name);
+        // The lowest part stands on the ground: its lowest solid row, at its middle.
+        const Part* foot = &shown.front();
+        for (const Part& p : shown)
+          if (p.y - p.h / 2 < foot->y - foot->h / 2) foot = &p;
+        const engine::Texture2D& fp = *foot->picture;
+        int bottom = -1;
+        for (int y = 0; y < fp.height && bottom < 0; ++y)
+          for (int x = 0; x < fp.width; ++x)
+            if (Solid(fp, x, y)) bottom = y;
+        ASSERT_GE(bottom, 0);
+        const float footY = foot->y - foot->h / 2 + bottom * foot->h / fp.height;
+        // The plot's uppermost solid row in the foot's column.
+        const Part& ground = plot.front();
+        const engine::Texture2D& gp = *ground.picture;
+        const int column = static_cast<int>((foot->x - (ground.x - ground.w / 2)) / ground.w * gp.width);
+        ASSERT_TRUE(column >= 0 && column < gp.width) << "the foot stands over its plot";
+        int top = -1;
+        for (int y = gp.height - 1; y >= 0 && top < 0; --y)
+          if (Solid(gp, column, y)) top = y;
+        ASSERT_GE(top, 0);
+        const float rimY = ground.y - ground.h / 2 + (top + 1) * ground.h / gp.height;
+        EXPECT_LE(footY, rimY - kInside) << foot->name << "'s foot at " << footY << ", the plot's rim at " << rimY;
+        ++feet;
+      }
+    }
+    for (const auto& child : node.value("children", nlohmann::json::array())) self(child, self);
+  };
+  for (int town : {1, 2}) check(ReadJson(data + "Prefab/Town/TownMap_" + std::to_string(town) + ".json"), check);
+  EXPECT_GE(feet, 1) << "the lobby lamp's post";
+}
+
 }  // namespace
 }  // namespace yelvo::test

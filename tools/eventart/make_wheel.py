@@ -67,6 +67,7 @@ TEXTS = [
     ("wheelAD_title", "Spin Again?"),
     ("wheelAD_desc", "Watch a short video for one more spin of the wheel."),
     ("skip_tips", "Watch and spin"),
+    ("Spin_Free", "Free spin"),
 ]
 # The daily period: set 1 items only, set 2 with two skins of building slot 1003 (the flower bed of town 1).
 PERIOD = {
@@ -431,13 +432,17 @@ def wheel_view(logic="WheelViewLogic", name="WheelView"):
 
 def icon():
     logic = "WheelMainUIButtonLogic"
+    # Like every event icon of the home's column it has its plate under it (the column's one plate tone),
+    # reading what a tap gives.
     root = node("WheelPosition", rect((0, 0), (100, 100)), [{"type": logic, "fields": {"isFullScene": False,
-        "wheelAnim": ref("WheelBtn", "Animation")}}], [
+        "wheelAnim": ref("WheelBtn", "Animation"), "TimeLab": ref("timeBg/TimeLab", "Text")}}], [
         node("WheelBtn", rect((0, 4), (92, 92)), [img("ui_luckywheel_icon", raycast=True),
                                                     {"type": "Animation", "fields": {"clips": [], "playAutomatically": False}},
                                                     {"type": "AniButton", "fields": {"onClick": [
                                                         {"target": "", "comp": logic, "method": "onClickWheel"}]}}], [
-            node("pointer", rect((0, 40), (20, 30)), [img("ui_luckywheel_pointer")])])])
+            node("pointer", rect((0, 40), (20, 30)), [img("ui_luckywheel_pointer")])]),
+        node("timeBg", rect((0, -44), (120, 30)), [img("ui_slotmachine_time_bg")],
+             [label("TimeLab", (0, 1), (114, 26), 18, WHITE)])])
     write(os.path.join(DATA, "Prefab", "Wheel"), "WheelPosition", root)
 
 

@@ -188,15 +188,17 @@ def make(town):
         return None
     lamp_anchor = anchor(big, "pos_" + slots[2016][2])
     # The lamp stands on its anchor's plot: drawn just over it, so in front of every plot and look behind
-    # (above) it as the town's draw order by y has it, the head over the post.
+    # (above) it as the town's draw order by y has it, the head over the post. Its foot stands in the
+    # plot's dug ground, a fifth of a unit inside the upper rim (on the rim the post read as planted in
+    # the plot's edge).
     plot = next(c for c in lamp_anchor["children"] if c["name"] == "Plot")
     post = plot["components"][0]["fields"]["sortingOrder"] + 1
     lamp = {"name": "Lamp", "layer": "TownView", "transform": {},
             "components": [{"type": "Animation", "fields": {"clips": ["Anim/Town/r2_lamp_light_ani"],
                                                             "playAutomatically": False}}],
-            "children": [sprite_obj("Lit", "town_lamp_lit", (0, 0.5, 0), post + 1, (0.24, 0.32), active=False),
-                         sprite_obj("Stand", "town_lamp_stand", (0, 0.15, 0), post, (0.1, 0.4)),
-                         sprite_obj("Dark", "town_lamp_dark", (0, 0.5, 0), post + 1, (0.24, 0.32))]}
+            "children": [sprite_obj("Lit", "town_lamp_lit", (0, 0.3, 0), post + 1, (0.24, 0.32), active=False),
+                         sprite_obj("Stand", "town_lamp_stand", (0, -0.05, 0), post, (0.1, 0.4)),
+                         sprite_obj("Dark", "town_lamp_dark", (0, 0.3, 0), post + 1, (0.24, 0.32))]}
     lamp_anchor["children"].insert(0, lamp)
     save_json(big, "Prefab", "Town", "TownMap_2.json")
     path = os.path.join(town.DATA, "Config", "Story", "TownSlotList2.json")

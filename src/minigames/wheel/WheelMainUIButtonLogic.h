@@ -1,15 +1,19 @@
 #pragma once
-// The daily lucky wheel's icon on the home screen (layout "WheelPosition"), shown while the wheel is open;
-// a tap opens the wheel's screen.
-#include "engine/anim/Animation.h"
+// The daily wheel's home icon: a tap opens the wheel; the plate under it, like every event icon's,
+// reads what a tap gives (today's free spin, or a spin).
+#include "engine/ui/Text.h"
 #include "home/MainUIButtonLogic.h"
 
 class WheelMainUIButtonLogic : public MainUIButtonLogic {
  public:
   engine::Handle<engine::Animation> wheelAnim;  // optional
+  engine::Handle<engine::Text> TimeLab;         // the plate's label
 
+  void init() override;
+  void OnEnable() override;
   void PlayAim(bool show) override;
   void onClickWheel();
+  void UpdateLabel();
 
-  YELVO_FIELDS(WheelMainUIButtonLogic, MainUIButtonLogic, wheelAnim)
+  YELVO_FIELDS(WheelMainUIButtonLogic, MainUIButtonLogic, wheelAnim, TimeLab)
 };
