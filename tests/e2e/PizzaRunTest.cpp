@@ -58,6 +58,15 @@ class PizzaRunTest : public StoreRunTestFixture {
       Frames(30);
     }
   }
+  // Taps the head of the customer at `spot` and waits for the details to settle on it; false without a head.
+  static bool TapCustomer(TakeawayViewLogic& screen, int32_t spot) {
+    engine::Transform* node = screen.npcPosNodeArr[spot].Get();
+    auto* head = node && node->childCount() ? node->GetChild(0)->gameObject().GetComponent<TakeawayHeadUILogic>() : nullptr;
+    if (!head) return false;
+    Tap(*head->ContentNode, 1);
+    Wait([&] { return screen.SelectedSpot() == spot && screen.mTouchStateCount == 0; }, 60 * 5);
+    return true;
+  }
   static TakeawayViewLogic* OpenFromIcon(MainUIViewLogic& home) {
     home.CheckRightTopPopShow(true);
     Frames(60);
@@ -122,12 +131,7 @@ TEST_F(PizzaRunTest, AWonLevelsPizzaIsDeliveredPaidAndTheTripResumesAfterARestar
   for (const auto& [s, o] : Pizza().modelDataVO.npcDataDic)
     if (o.state == 0 && Pizza().GetNpcConfig(o.id)->needTime > 0 && s != screen->SelectedSpot()) spot = s;
   ASSERT_GE(spot, 0);
-  TakeawayHeadUILogic* head = nullptr;
-  if (engine::Transform* node = screen->npcPosNodeArr[spot].Get())
-    head = node->childCount() ? node->GetChild(0)->gameObject().GetComponent<TakeawayHeadUILogic>() : nullptr;
-  ASSERT_NE(head, nullptr);
-  Tap(*head->ContentNode, 1);
-  Wait([&] { return screen->SelectedSpot() == spot && screen->mTouchStateCount == 0; }, 60 * 5);
+  ASSERT_TRUE(TapCustomer(*screen, spot));
   ASSERT_EQ(screen->SelectedSpot(), spot) << "the tapped customer is selected";
   const int32_t progress = Pizza().GetProgressNum();
   Tap(*screen->BtnDeliver, 1);
@@ -228,12 +232,7 @@ TEST_F(PizzaRunTest, AnOrderFinishedByAnAdvertReadsDeliveredFromThePaymentOn) {
     if (o.state == 0 && Pizza().GetNpcConfig(o.id)->needTime > 0) spot = s;
   ASSERT_GE(spot, 0) << "an order with a trip";
   if (spot != screen->SelectedSpot()) {
-    TakeawayHeadUILogic* head = nullptr;
-    if (engine::Transform* node = screen->npcPosNodeArr[spot].Get())
-      head = node->childCount() ? node->GetChild(0)->gameObject().GetComponent<TakeawayHeadUILogic>() : nullptr;
-    ASSERT_NE(head, nullptr);
-    Tap(*head->ContentNode, 1);
-    Wait([&] { return screen->SelectedSpot() == spot && screen->mTouchStateCount == 0; }, 60 * 5);
+    ASSERT_TRUE(TapCustomer(*screen, spot));
   }
   ASSERT_EQ(screen->SelectedSpot(), spot);
   Tap(*screen->BtnDeliver, 1);

@@ -42,6 +42,20 @@ class SlotMachineRunTest : public StoreRunTestFixture {
     SlotMachineViewLogic* v = Showing<SlotMachineViewLogic>();
     return v && !v->isPlayAnimation;
   }
+  // A logged-in home whose queue offers the machine, every other pop-up closed: the idle machine, or null.
+  SlotMachineViewLogic* OpenedByTheQueue() {
+    engine::PlayerPrefs::UseMemory(false);
+    WriteHome(ReadHome("task_line_home.json"));
+    if (!ToHomeLoggedIn() || !Wait([] { return Machine().CheckOpen(); }, 60 * 20)) return nullptr;
+    for (int round = 0; round < 20 && !Idle(); ++round) {
+      Frames(60);
+      if (!Showing<SlotMachineViewLogic>())
+        CloseQueuedViews([](Orv::BaseViewLogic& v) { return dynamic_cast<SlotMachineViewLogic*>(&v) != nullptr; }, 1);
+    }
+    if (!Wait([] { return Idle(); }, 60 * 5)) return nullptr;
+    Frames(30);
+    return Showing<SlotMachineViewLogic>();
+  }
 };
 
 TEST_F(SlotMachineRunTest, TheIconsMachineSpinsFreeAndPaidCompletesASkinAndKeepsItsSaveOverARestart) {
@@ -133,19 +147,7 @@ TEST_F(SlotMachineRunTest, TheIconsMachineSpinsFreeAndPaidCompletesASkinAndKeeps
 // again: its win shows on the panel after the reels stop, and the coins and chips it paid stand on screen
 // before any next spin.
 TEST_F(SlotMachineRunTest, ASpinsWinShowsAndLandsBeforeTheMachineIsIdleAgain) {
-  engine::PlayerPrefs::UseMemory(false);
-  WriteHome(ReadHome("task_line_home.json"));
-  MainUIViewLogic* home = ToHomeLoggedIn();
-  ASSERT_NE(home, nullptr);
-  ASSERT_TRUE(Wait([] { return Machine().CheckOpen(); }, 60 * 20));
-  for (int round = 0; round < 20 && !Idle(); ++round) {
-    Frames(60);
-    if (!Showing<SlotMachineViewLogic>())
-      CloseQueuedViews([](Orv::BaseViewLogic& v) { return dynamic_cast<SlotMachineViewLogic*>(&v) != nullptr; }, 1);
-  }
-  ASSERT_TRUE(Wait([] { return Idle(); }, 60 * 5));
-  Frames(30);
-  SlotMachineViewLogic* machine = Showing<SlotMachineViewLogic>();
+  SlotMachineViewLogic* machine = OpenedByTheQueue();
   ASSERT_NE(machine, nullptr);
   SlotMachineReawrdEntity& panel = *machine->reawrdEntity;
   TopUIViewLogic* top = Showing<TopUIViewLogic>();
@@ -183,24 +185,12 @@ TEST_F(SlotMachineRunTest, ASpinsWinShowsAndLandsBeforeTheMachineIsIdleAgain) {
     }
 }
 
-// The sighting's result forced: three different symbols, coins 8, coins 3 and a piece of clothing. Watched
+// A result seen in play, forced: three different symbols, coins 8, coins 3 and a piece of clothing. Watched
 // frame by frame from the tap: the panel reads x11 with the clothing's cell beside it, the machine's own
 // coin counter comes to the paid balance before the machine takes taps again, and the clothing's chip
 // is counted on its preview cell.
 TEST_F(SlotMachineRunTest, ThreeDifferentSymbolsOfCoinsAndClothingShowTheirSumAndLandOnTheMachinesCounter) {
-  engine::PlayerPrefs::UseMemory(false);
-  WriteHome(ReadHome("task_line_home.json"));
-  MainUIViewLogic* home = ToHomeLoggedIn();
-  ASSERT_NE(home, nullptr);
-  ASSERT_TRUE(Wait([] { return Machine().CheckOpen(); }, 60 * 20));
-  for (int round = 0; round < 20 && !Idle(); ++round) {
-    Frames(60);
-    if (!Showing<SlotMachineViewLogic>())
-      CloseQueuedViews([](Orv::BaseViewLogic& v) { return dynamic_cast<SlotMachineViewLogic*>(&v) != nullptr; }, 1);
-  }
-  ASSERT_TRUE(Wait([] { return Idle(); }, 60 * 5));
-  Frames(30);
-  SlotMachineViewLogic* machine = Showing<SlotMachineViewLogic>();
+  SlotMachineViewLogic* machine = OpenedByTheQueue();
   ASSERT_NE(machine, nullptr);
   SlotMachineReawrdEntity& panel = *machine->reawrdEntity;
   TopUIViewLogic* top = Showing<TopUIViewLogic>();
