@@ -5,6 +5,8 @@
 // letters are the same.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+
 #include "core/ObjectManager.h"
 #include "e2e/StoreRunTestFixture.h"
 #include "engine/store/PlayerPrefs.h"
@@ -12,6 +14,8 @@
 #include "engine/ui/CanvasGroup.h"
 #include "home/CosplayRewardViewLogic.h"
 #include "home/MainUIViewLogic.h"
+#include "home/TaskView_openbox_nodeLogic.h"
+#include "home/TopUIViewLogic.h"
 #include "player/ItemDataModel.h"
 #include "restaurantevents/diningcar/DiningCarIconViewLogic.h"
 #include "restaurantevents/diningcar/DiningCarModel.h"
@@ -150,6 +154,91 @@ TEST_F(DiningCarRunTest, ThePreviewStaysOnScreenAndEveryCustomerShowsItsOrder) {
       EXPECT_EQ(cell->mItemList.size(), cell->mNpcData.needList.size()) << "one row per want";
     }
   }
+}
+
+// The make that serves the order reaching the first box; the gift is tapped `tap`: never, the moment the
+// chest comes in, or while the make's flights are still under way (the box already reached).
+class DiningCarBoxRunTest : public DiningCarRunTest {
+ protected:
+  enum class GiftTap { Never, AsTheChestComes, DuringTheFlights };
+  void MakeReachesTheFirstBox(GiftTap tap) {
+    MainUIViewLogic* home = ToTaskLineHomeAtStageSix();
+    ASSERT_NE(home, nullptr);
+    ASSERT_TRUE(Car().CheckOpen());
+    CloseQueued();
+    const std::vector<int32_t> thresholds = Car().GetFoodConfigList();
+    ASSERT_FALSE(thresholds.empty());
+    Car().SetDiningCarProgressNum(thresholds[0] - 1);
+    const DiningCarNpcData wanted = *Car().GetData().mNpcDic.get(3);
+    const auto& costs = Car().GetIceCreamNeedDic(true);
+    for (size_t i = 0; i < wanted.needList.size(); ++i)
+      Car().AddOwnDataByIdx(wanted.needList[i], *costs.get(wanted.needList[i]) * wanted.needNumList[i]);
+    int32_t boxCoins = 0;
+    for (const ItemRewardVO& r : Car().GetFoodRewardList()[0])
+      if (r.id == 1001) boxCoins += r.num;
+    ASSERT_GT(boxCoins, 0) << "the first box holds coins";
+
+    home->CheckRightTopPopShow(true);
+    Frames(60);
+    auto* icon = home->gameObject().GetComponentInChildren<DiningCarIconViewLogic>();
+    ASSERT_NE(icon, nullptr);
+    Tap(icon->gameObject(), 1);
+    ASSERT_TRUE(Wait([] { return Showing<DiningCarViewLogic>() != nullptr; }, 60 * 5));
+    DiningCarViewLogic* screen = Showing<DiningCarViewLogic>();
+    Wait([] { return !Orv::ViewManager::Instance().GetTouchMaskVisible(); }, 60 * 5);
+    Frames(30);
+    TopUIViewLogic* top = Showing<TopUIViewLogic>();
+    ASSERT_NE(top, nullptr);
+    const int coins = ObjectManager::GetInstance().itemDataModel->GetItemNum(1001);
+    ASSERT_EQ(top->GoldText->text, std::to_string(coins));
+
+    Tap(screen->UiBtn->gameObject(), 1);
+    bool tapped = false, chestReady = false;
+    int frame = 0;
+    for (; frame < 60 * 20; ++frame) {
+      Frames(1);
+      TaskView_openbox_nodeLogic* chest = Showing<TaskView_openbox_nodeLogic>();
+      const bool now = tap == GiftTap::AsTheChestComes ? chest != nullptr
+                       : tap == GiftTap::DuringTheFlights
+                           ? screen->mComposeAniIdx > 0 && Car().GetDiningCarProgressNum() >= thresholds[0]
+                           : false;
+      if (now && !tapped && (tap == GiftTap::AsTheChestComes || screen->BoxNode1->activeInHierarchy())) {
+        tapped = true;
+        Tap(*screen->BoxNode1, 1);
+      }
+      if (chest && chest->isEnableClick) chestReady = true;
+      const int shown = std::atoi(top->GoldText->text.c_str());
+      if (!chestReady) {
+        ASSERT_LE(shown, coins + 5) << "frame " << frame << ": the counter counts the box's coins with no chest on screen";
+      }
+      if (chest && chest->isEnableClick) {
+        Frames(30);
+        chest->ClickClose();
+        break;
+      }
+    }
+    if (tap != GiftTap::Never) {
+      EXPECT_TRUE(tapped) << "the gift was tapped";
+    }
+    EXPECT_TRUE(chestReady) << "the box's chest stands on screen with its claim button";
+    Frames(60 * 4);
+    EXPECT_EQ(ObjectManager::GetInstance().itemDataModel->GetItemNum(1001), coins + 5 + boxCoins);
+    EXPECT_EQ(top->GoldText->text, std::to_string(coins + 5 + boxCoins)) << "the counter agrees after the claim";
+  }
+};
+
+// The make that serves the order reaching the first box: the box's chest comes by itself once the flights
+// have landed. Whether the player leaves it be or taps the gift the moment the chest comes in (the
+// player's finger was on its way to it), the chest stands on screen with its rewards and its claim button
+// before the top bar's coins count more than the order paid, and its claim brings the box's coins.
+TEST_F(DiningCarBoxRunTest, TheFirstBoxsChestShowsItsRewardsBeforeItsCoinsReachTheCounter) { MakeReachesTheFirstBox(GiftTap::Never); }
+
+TEST_F(DiningCarBoxRunTest, TheFirstBoxsChestShowsItsRewardsThoughTheGiftIsTappedAsItComesIn) {
+  MakeReachesTheFirstBox(GiftTap::AsTheChestComes);
+}
+
+TEST_F(DiningCarBoxRunTest, TheFirstBoxsChestShowsItsRewardsThoughTheGiftIsTappedDuringTheFlights) {
+  MakeReachesTheFirstBox(GiftTap::DuringTheFlights);
 }
 
 }  // namespace

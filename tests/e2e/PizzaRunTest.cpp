@@ -23,6 +23,7 @@
 #include "level/GameUIViewLogic.h"
 #include "level/GameViewLogic.h"
 #include "level/StarLackAlertViewLogic.h"
+#include "platform/SDKManager.h"
 #include "player/ItemDataModel.h"
 #include "restaurantevents/pizza/TakeawayCarUILogic.h"
 #include "restaurantevents/pizza/TakeawayHeadUILogic.h"
@@ -56,6 +57,15 @@ class PizzaRunTest : public StoreRunTestFixture {
       if (auto* pizza = Showing<TakeawayViewLogic>()) pizza->CloseView();
       Frames(30);
     }
+  }
+  // Taps the head of the customer at `spot` and waits for the details to settle on it; false without a head.
+  static bool TapCustomer(TakeawayViewLogic& screen, int32_t spot) {
+    engine::Transform* node = screen.npcPosNodeArr[spot].Get();
+    auto* head = node && node->childCount() ? node->GetChild(0)->gameObject().GetComponent<TakeawayHeadUILogic>() : nullptr;
+    if (!head) return false;
+    Tap(*head->ContentNode, 1);
+    Wait([&] { return screen.SelectedSpot() == spot && screen.mTouchStateCount == 0; }, 60 * 5);
+    return true;
   }
   static TakeawayViewLogic* OpenFromIcon(MainUIViewLogic& home) {
     home.CheckRightTopPopShow(true);
@@ -121,12 +131,7 @@ TEST_F(PizzaRunTest, AWonLevelsPizzaIsDeliveredPaidAndTheTripResumesAfterARestar
   for (const auto& [s, o] : Pizza().modelDataVO.npcDataDic)
     if (o.state == 0 && Pizza().GetNpcConfig(o.id)->needTime > 0 && s != screen->SelectedSpot()) spot = s;
   ASSERT_GE(spot, 0);
-  TakeawayHeadUILogic* head = nullptr;
-  if (engine::Transform* node = screen->npcPosNodeArr[spot].Get())
-    head = node->childCount() ? node->GetChild(0)->gameObject().GetComponent<TakeawayHeadUILogic>() : nullptr;
-  ASSERT_NE(head, nullptr);
-  Tap(*head->ContentNode, 1);
-  Wait([&] { return screen->SelectedSpot() == spot && screen->mTouchStateCount == 0; }, 60 * 5);
+  ASSERT_TRUE(TapCustomer(*screen, spot));
   ASSERT_EQ(screen->SelectedSpot(), spot) << "the tapped customer is selected";
   const int32_t progress = Pizza().GetProgressNum();
   Tap(*screen->BtnDeliver, 1);
@@ -207,6 +212,51 @@ TEST_F(PizzaRunTest, OneTapOnBackAfterADeliveryLeavesThoughAWonLevelHadQueuedThe
   Tap(bar->nodes.BackNode->gameObject(), 1);
   Frames(60 * 3);
   EXPECT_EQ(Showing<TakeawayViewLogic>(), nullptr) << "the screen is closed and not shown again";
+}
+
+// An order on its way finished by a watched advert is paid at once; from that moment until the panel
+// moves on to the next customer it reads as delivered: no time left to wait, and no advert to watch.
+TEST_F(PizzaRunTest, AnOrderFinishedByAnAdvertReadsDeliveredFromThePaymentOn) {
+  WriteHome(ReadHome("task_line_home.json"));
+  MainPopManager::Instance().CanPop = false;
+  MainUIViewLogic* home = ToHomeLoggedIn();
+  ASSERT_NE(home, nullptr);
+  GuideManager::Instance().FinishAllGuide();
+  GuideManager::Instance().HasOpenGuide = false;
+  ASSERT_TRUE(Wait([] { return Pizza().CheckOpen(); }, 60 * 20)) << "the seed's pizza period";
+  Pizza().AddOwnItemNum(20);
+  TakeawayViewLogic* screen = OpenFromIcon(*home);
+  ASSERT_NE(screen, nullptr);
+  int32_t spot = -1;
+  for (const auto& [s, o] : Pizza().modelDataVO.npcDataDic)
+    if (o.state == 0 && Pizza().GetNpcConfig(o.id)->needTime > 0) spot = s;
+  ASSERT_GE(spot, 0) << "an order with a trip";
+  if (spot != screen->SelectedSpot()) {
+    ASSERT_TRUE(TapCustomer(*screen, spot));
+  }
+  ASSERT_EQ(screen->SelectedSpot(), spot);
+  Tap(*screen->BtnDeliver, 1);
+  ASSERT_TRUE(Wait([&] { return Pizza().modelDataVO.npcDataDic.get(spot)->state == 1 && screen->mTouchStateCount == 0; }, 60 * 5));
+  Frames(30);
+  ASSERT_TRUE(screen->VideoButton->activeInHierarchy()) << "an order on its way offers the advert";
+  const std::string waitTitle = screen->LabTime2Title->text;
+
+  ItemDataModel& items = *ObjectManager::GetInstance().itemDataModel;
+  const int coins = items.GetItemNum(1001);
+  SDKManager::Instance().rewardVideoReady = true;
+  Tap(*screen->VideoButton, 1);
+  SDKManager::Instance().FinishRewardVideo(true);
+  SDKManager::Instance().rewardVideoReady = false;
+  ASSERT_TRUE(Wait([&] { return items.GetItemNum(1001) > coins; }, 60 * 2)) << "the advert pays the order";
+  int watched = 0;
+  for (int frame = 0; frame < 60 * 5 && screen->SelectedSpot() == spot; ++frame, Frames(1)) {
+    if (!screen->ShowNode2->activeInHierarchy()) continue;
+    ++watched;
+    ASSERT_FALSE(screen->VideoButton->activeInHierarchy()) << "frame " << frame << ": the paid order still offers its advert";
+    ASSERT_NE(screen->LabTime2Title->text, waitTitle) << "frame " << frame << ": the paid order still reads as on its way";
+    ASSERT_FALSE(screen->LabTime2Time->gameObject().activeInHierarchy()) << "frame " << frame << ": a wait is shown";
+  }
+  EXPECT_GT(watched, 0) << "the panel showed the paid order before moving on";
 }
 
 // The pizza screen's tutorial on a home whose town tutorials (and the dice board's) are done.

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <nlohmann/json.hpp>
+#include <map>
 #include <string>
 
 #include "e2e/StoreRunTestFixture.h"
@@ -40,6 +41,20 @@ class SlotMachineRunTest : public StoreRunTestFixture {
   static bool Idle() {
     SlotMachineViewLogic* v = Showing<SlotMachineViewLogic>();
     return v && !v->isPlayAnimation;
+  }
+  // A logged-in home whose queue offers the machine, every other pop-up closed: the idle machine, or null.
+  SlotMachineViewLogic* OpenedByTheQueue() {
+    engine::PlayerPrefs::UseMemory(false);
+    WriteHome(ReadHome("task_line_home.json"));
+    if (!ToHomeLoggedIn() || !Wait([] { return Machine().CheckOpen(); }, 60 * 20)) return nullptr;
+    for (int round = 0; round < 20 && !Idle(); ++round) {
+      Frames(60);
+      if (!Showing<SlotMachineViewLogic>())
+        CloseQueuedViews([](Orv::BaseViewLogic& v) { return dynamic_cast<SlotMachineViewLogic*>(&v) != nullptr; }, 1);
+    }
+    if (!Wait([] { return Idle(); }, 60 * 5)) return nullptr;
+    Frames(30);
+    return Showing<SlotMachineViewLogic>();
   }
 };
 
@@ -132,19 +147,7 @@ TEST_F(SlotMachineRunTest, TheIconsMachineSpinsFreeAndPaidCompletesASkinAndKeeps
 // again: its win shows on the panel after the reels stop, and the coins and chips it paid stand on screen
 // before any next spin.
 TEST_F(SlotMachineRunTest, ASpinsWinShowsAndLandsBeforeTheMachineIsIdleAgain) {
-  engine::PlayerPrefs::UseMemory(false);
-  WriteHome(ReadHome("task_line_home.json"));
-  MainUIViewLogic* home = ToHomeLoggedIn();
-  ASSERT_NE(home, nullptr);
-  ASSERT_TRUE(Wait([] { return Machine().CheckOpen(); }, 60 * 20));
-  for (int round = 0; round < 20 && !Idle(); ++round) {
-    Frames(60);
-    if (!Showing<SlotMachineViewLogic>())
-      CloseQueuedViews([](Orv::BaseViewLogic& v) { return dynamic_cast<SlotMachineViewLogic*>(&v) != nullptr; }, 1);
-  }
-  ASSERT_TRUE(Wait([] { return Idle(); }, 60 * 5));
-  Frames(30);
-  SlotMachineViewLogic* machine = Showing<SlotMachineViewLogic>();
+  SlotMachineViewLogic* machine = OpenedByTheQueue();
   ASSERT_NE(machine, nullptr);
   SlotMachineReawrdEntity& panel = *machine->reawrdEntity;
   TopUIViewLogic* top = Showing<TopUIViewLogic>();
@@ -179,6 +182,66 @@ TEST_F(SlotMachineRunTest, ASpinsWinShowsAndLandsBeforeTheMachineIsIdleAgain) {
   for (SlotMachinePreviewItem* cell : machine->previewlist)
     if (cell->vo && cell->nowNum >= 0) {
       EXPECT_EQ(cell->nowNum, Machine().modelDataVO.GetNowNumById(cell->vo->id)) << "every chip count is on screen";
+    }
+}
+
+// A result seen in play, forced: three different symbols, coins 8, coins 3 and a piece of clothing. Watched
+// frame by frame from the tap: the panel reads x11 with the clothing's cell beside it, the machine's own
+// coin counter comes to the paid balance before the machine takes taps again, and the clothing's chip
+// is counted on its preview cell.
+TEST_F(SlotMachineRunTest, ThreeDifferentSymbolsOfCoinsAndClothingShowTheirSumAndLandOnTheMachinesCounter) {
+  SlotMachineViewLogic* machine = OpenedByTheQueue();
+  ASSERT_NE(machine, nullptr);
+  SlotMachineReawrdEntity& panel = *machine->reawrdEntity;
+  TopUIViewLogic* top = Showing<TopUIViewLogic>();
+  ASSERT_NE(top, nullptr);
+
+  // Only the three-different rows draw, and only coins 8, coins 3 and the clothing have weight.
+  SlotMachineModel& m = Machine();
+  const SlotMachineRewardVO* clothing = nullptr;
+  std::map<SlotMachineRewardVO*, int32_t> weights;
+  for (auto& [id, r] : m.rewardDic) {
+    weights[r] = r->weight;
+    const bool coin8 = r->type == SlotMachineRewardType::Currency && r->itemId == 1001 && r->num == 8;
+    const bool coin3 = r->type == SlotMachineRewardType::Currency && r->itemId == 1001 && r->num == 3;
+    const bool cloth = r->type == SlotMachineRewardType::Character && r->weight > 0 && !clothing;
+    if (cloth) clothing = r;
+    if (!coin8 && !coin3 && !cloth) r->weight = 0;
+  }
+  ASSERT_NE(clothing, nullptr);
+  const std::vector<SlotMachineProbVO*> all = m.probList;
+  std::vector<SlotMachineProbVO*> ones;
+  for (SlotMachineProbVO* p : all)
+    if (p->grade == 1) ones.push_back(p);
+  m.probList = ones;
+  const int before = Coins();
+  ASSERT_EQ(top->GoldText->text, std::to_string(before));
+  Tap(*machine->spinfreeBtn, 1);
+  m.probList = all;
+  for (auto& [r, w] : weights) r->weight = w;
+  ASSERT_TRUE(machine->isPlayAnimation);
+  ASSERT_EQ(m.resultRewardlist.size(), 3u) << "three different symbols";
+  EXPECT_EQ(Coins(), before + 11) << "8 + 3 coins, stored when the spin starts";
+
+  bool amountShown = false, clothingShown = false;
+  int frame = 0;
+  for (; frame < 60 * 15 && machine->isPlayAnimation; ++frame) {
+    Frames(1);
+    if (!panel.gameObject().activeInHierarchy()) continue;
+    for (SlotMachineRewardItem* cell : panel.mainList) {
+      if (!cell->gameObject().activeInHierarchy()) continue;
+      if (cell->rewardNum->gameObject().activeInHierarchy() && cell->rewardNum->text == "x11") amountShown = true;
+      if (cell->cosplayBg.Get() && cell->cosplayBg->activeInHierarchy()) clothingShown = true;
+    }
+  }
+  ASSERT_FALSE(machine->isPlayAnimation) << "the spin ends";
+  EXPECT_TRUE(amountShown) << "the panel reads x11";
+  EXPECT_TRUE(clothingShown) << "the clothing's cell is shown";
+  Frames(120);
+  EXPECT_EQ(top->GoldText->text, std::to_string(before + 11)) << "the machine's coin counter agrees with the win";
+  for (SlotMachinePreviewItem* cell : machine->previewlist)
+    if (cell->vo == clothing) {
+      EXPECT_EQ(cell->nowNum, 1) << "the clothing's chip is counted";
     }
 }
 

@@ -325,8 +325,11 @@ void TakeawayViewLogic::_UpdateSelectHead(int32_t spot, bool isDoubleAnim) {
   const bool waiting = o.state < 1;
   TakeawayViewShow(ShowNode1, waiting);
   TakeawayViewShow(ShowNode2, !waiting);
+  // An order already paid (an advert brought it) offers no advert: it shows as delivered until the
+  // details move on to the next customer.
+  const bool arrived = o.state == 2;
   TakeawayViewShow(BtnDeliver, waiting);
-  TakeawayViewShow(VideoButton, !waiting);
+  TakeawayViewShow(VideoButton, !waiting && !arrived);
   TakeawayViewShow(ImgShow1BgLight, special);
   const std::string times = "x" + std::to_string(std::max(mark, 1));
   for (const auto& [badge, label] : {std::pair{ImgDoubleReward1, LabDoubleNum1}, std::pair{ImgDoubleReward2, LabDoubleNum2}}) {
@@ -351,8 +354,11 @@ void TakeawayViewLogic::_UpdateSelectHead(int32_t spot, bool isDoubleAnim) {
   } else {
     TakeawayViewShow(Reward2Bg, !special);
     TakeawayViewShow(Reward2Bg2, special);
-    const int64_t left = o.state == 2 ? 0 : o.endTime - Orv::TimeManager::GetTimeStamp(true);
+    const int64_t left = arrived ? 0 : o.endTime - Orv::TimeManager::GetTimeStamp(true);
+    TakeawayViewSetText(LabTime2Title,
+                        LocalizedLang::GetUIValueByKey(std::string(arrived ? "Pizza_Order_test5" : "Pizza_Order_test4")));
     TakeawayViewSetText(LabTime2Time, TakeawayViewClock(left));
+    if (engine::Text* clock = LabTime2Time.Get()) clock->gameObject().SetActive(!arrived);
     FillRewards(Reward2ItemNode1.Get(), Reward2ItemNode2.Get(), r.rewardList, mark > 1);
   }
 }
