@@ -94,10 +94,11 @@ TEST_F(TaskLineDataTest, AnAreasPictureComesAfterEveryTaskOfItsArea) {
       for (int pre : row->PreposeTaskList)
         if (before.insert(pre).second) open.push_back(pre);
     }
-    for (const ITownTaskVO* row : tables.GetAreaTask(last->Area))
-      if (row->TaskID != last->TaskID)
-        EXPECT_TRUE(before.count(row->TaskID)) << "task " << row->TaskID << " of area " << last->Area
-                                               << " can still be open after the picture";
+    for (const ITownTaskVO* row : tables.GetAreaTask(last->Area)) {
+      if (row->TaskID == last->TaskID) continue;
+      EXPECT_TRUE(before.count(row->TaskID)) << "task " << row->TaskID << " of area " << last->Area
+                                             << " can still be open after the picture";
+    }
   }
 }
 
