@@ -249,11 +249,6 @@ void MainPopManager::WithdrawUnseenPopUp(MainPopId popId, const std::vector<engi
   popNum = std::max(0, popNum - 1);
 }
 
-namespace {
-// UI input switched off on every event system there is (a curtain over a scene change).
-bool InputHeld() { return !engine::EventSystem::All().empty() && !engine::EventSystem::current(); }
-}  // namespace
-
 bool MainPopManager::PopShowView(MainPopId id, bool isDelay) {
   Orv::ViewManager& vm = Orv::ViewManager::Instance();
   if (!isCanPop || !CanPop || vm.GetOpenViewIdx() > 0 || currentSceneType != CurrentSceneType::MAIN ||
@@ -281,9 +276,7 @@ bool MainPopManager::PopShowView(MainPopId id, bool isDelay) {
   // reply is handled first), a pop-up or blocker would stand where the release comes down. The pop-up
   // stays due and is asked for again, in the same form, once the press is over, when the window that press
   // opened (if any) holds it until its close.
-  // Under a scene change's curtain no press reaches a button: the delayed form's wait sees the press out
-  // and gives the home to the player if it landed on the curtain.
-  if (engine::Input::PressHeldOrEnding() && !(isDelay && InputHeld())) {
+  if (engine::Input::PressHeldOrEnding()) {
     AskAgainAfterThePress(isDelay);
     return false;
   }
@@ -312,6 +305,11 @@ bool MainPopManager::PopShowView(MainPopId id, bool isDelay) {
 // player's, not a window that would stand where the press was meant to go.
 // A press still down (or let go in this very frame, its click not yet delivered) is the player at work
 // too: the pop-up never opens under a finger, and the moment starts afresh once the press is over.
+namespace {
+// UI input switched off on every event system there is (a curtain over a scene change).
+bool InputHeld() { return !engine::EventSystem::All().empty() && !engine::EventSystem::current(); }
+}  // namespace
+
 void MainPopManager::WaitForThePlayer(MainPopCheckData request, float seconds) {
   Orv::TimeManager::Instance().Schedule(this,
                                         Orv::ScheduleAction::Forever(
