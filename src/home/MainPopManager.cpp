@@ -272,11 +272,9 @@ bool MainPopManager::PopShowView(MainPopId id, bool isDelay) {
   // Asked for (an event list that has just come in, a window's close, a return's refresh) while the player's
   // finger is on the screen: the press is the player's, on its way to a button, and a pop-up opened under
   // it would take the tap or lose it, as would the blocker of the delayed form risen over the button before
-  // the release. So in the frame of the release: asked before the release has reached the buttons (a web
-  // reply is handled first), a pop-up or blocker would stand where the release comes down. The pop-up
-  // stays due and is asked for again, in the same form, once the press is over, when the window that press
-  // opened (if any) holds it until its close.
-  if (engine::Input::PressHeldOrEnding()) {
+  // the release. The pop-up stays due and is asked for again, in the same form, once the press is over,
+  // when the window that press opened (if any) holds it until its close.
+  if (engine::Input::PressHeld()) {
     AskAgainAfterThePress(isDelay);
     return false;
   }
@@ -327,7 +325,7 @@ void MainPopManager::AskAgainAfterThePress(bool isDelay) {
   Orv::TimeManager::Instance().Schedule(this,
                                         Orv::ScheduleAction::Forever(
                                             [this, isDelay](float) {
-                                              if (engine::Input::PressHeldOrEnding()) AskAgainAfterThePress(isDelay);
+                                              if (engine::Input::PressHeld()) AskAgainAfterThePress(isDelay);
                                               else PopShowUpdate(isDelay);
                                             },
                                             "MainPopManager.AfterThePress"),

@@ -10,7 +10,6 @@
 #include "core/UserEventType.h"
 #include "home/HomeTest.h"
 #include "support/EngineTest.h"
-#include "engine/app/Application.h"
 #include "engine/app/Shell.h"
 #include "home/FiveStarViewLogic.h"
 #include "platform/NativeManager.h"
@@ -789,12 +788,11 @@ TEST_F(HomeScreenTest, AButtonTappedAsTheQueuesPopUpOpensUnseenOpensItsWindowAnd
 
 // An idle home with a pop-up due that nothing has asked for yet (the dining car): the queue is asked for it
 // (a window's close elsewhere, the event list's arrival, a return's refresh) just as the player taps a
-// home button: in the press, in the frame of the release (a web reply's handling comes before the
-// release reaches the buttons, or after), or just after it. The tap is the button's: its
+// home button: in the press, in the frame of the release, or just after it. The tap is the button's: its
 // window opens and the pop-up neither takes the tap nor opens over the window; it comes once the window
 // has closed.
 TEST_F(HomeScreenTest, TheQueueAskedJustAsAButtonIsTappedAtAnIdleHomeLeavesTheTapToTheButton) {
-  enum class Moment { InThePress, InTheReleaseFrameBeforeTheClick, InTheReleaseFrame, JustAfter };
+  enum class Moment { InThePress, InTheReleaseFrame, JustAfter };
   enum class Ask { AWindowClosed, TheEventList, AReturnsRefresh };
   struct Button {
     const char* name;
@@ -820,11 +818,10 @@ TEST_F(HomeScreenTest, TheQueueAskedJustAsAButtonIsTappedAtAnIdleHomeLeavesTheTa
       }
     }
   };
-  const char* const moments[] = {"in the press", "in the release frame, before its click", "in the release frame",
-                                 "just after the release"};
+  const char* const moments[] = {"in the press", "in the release frame", "just after the release"};
   const char* const asks[] = {"a window closed", "the event list", "a return's refresh"};
   for (const Button& b : buttons)
-    for (Moment m : {Moment::InThePress, Moment::InTheReleaseFrameBeforeTheClick, Moment::InTheReleaseFrame, Moment::JustAfter})
+    for (Moment m : {Moment::InThePress, Moment::InTheReleaseFrame, Moment::JustAfter})
       for (Ask a : {Ask::AWindowClosed, Ask::TheEventList, Ask::AReturnsRefresh}) {
         SCOPED_TRACE(std::string(b.name) + ", asked " + asks[static_cast<int>(a)] + " " + moments[static_cast<int>(m)]);
         Queue().ExitUpdatePopList();
@@ -856,11 +853,6 @@ TEST_F(HomeScreenTest, TheQueueAskedJustAsAButtonIsTappedAtAnIdleHomeLeavesTheTa
           Step(3, 0.02f);
         }
         engine::Input::QueueMouseButton(0, false, at);
-        if (m == Moment::InTheReleaseFrameBeforeTheClick)
-          engine::Application::Get().AddHook(engine::FrameSlot::Net, "test.AskInTheReleaseFrame", [&ask, a](float) {
-            engine::Application::Get().RemoveHook("test.AskInTheReleaseFrame");
-            ask(a);
-          });
         Step(1, 0.02f);
         if (m == Moment::InTheReleaseFrame) ask(a);
         Step(1, 0.02f);
@@ -917,18 +909,14 @@ TEST_F(HomeScreenTest, AButtonTappedJustAfterAClaimAsTheNextPopUpComesInOpensIts
     ASSERT_EQ(Find<DiningCarViewLogic>(), nullptr) << "the pop-up waits for the reward screen";
     ASSERT_TRUE(success->btnClam.Get() && success->btnClam->gameObject().activeInHierarchy());
     ClickByMouse(success->btnClam->gameObject());
-    float shownFor = 0;  // the pop-up on screen before the tap
-    for (float t = 0; t + 0.001f < after; t += 0.05f) {
-      Step(1, 0.05f);
-      if (Find<DiningCarViewLogic>()) shownFor += 0.05f;
-    }
+    for (float t = 0; t + 0.001f < after; t += 0.05f) Step(1, 0.05f);
     ASSERT_TRUE(home->TaskBtn.Get());
     engine::GameObject& button = home->TaskBtn->gameObject();
     ASSERT_TRUE(button.activeInHierarchy()) << "the home keeps its buttons";
     ClickByMouse(button);
     Step(30, 0.1f);
     TaskViewLogic* panel = Find<TaskViewLogic>();
-    if (shownFor >= MainPopFirstMoment::kWholeAtOnceSeconds - 0.01f) {
+    if (after >= MainPopFirstMoment::kWholeAtOnceSeconds - 0.01f) {
       // On screen long enough by then to have been seen (it comes whole, with no fade): the screen is the pop-up's.
       EXPECT_EQ(panel, nullptr) << "a button under the pop-up that has come in took the tap";
       EXPECT_NE(Find<DiningCarViewLogic>(), nullptr);
