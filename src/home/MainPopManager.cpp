@@ -269,13 +269,12 @@ bool MainPopManager::PopShowView(MainPopId id, bool isDelay) {
     entry->showNum = 0;
     return true;
   }
-  // Asked for (an event list that has just come in, a window's close, a return's refresh) while the player's
-  // finger is on the screen: the press is the player's, on its way to a button, and a pop-up opened under
-  // it would take the tap or lose it, as would the blocker of the delayed form risen over the button before
-  // the release. The pop-up stays due and is asked for again, in the same form, once the press is over,
-  // when the window that press opened (if any) holds it until its close.
-  if (engine::Input::PressHeld()) {
-    AskAgainAfterThePress(isDelay);
+  // Asked for at once (an event list that has just come in, a window's close) while the player's finger is
+  // on the screen: the press is the player's, on its way to a button, and a pop-up opened under it would
+  // take the tap or lose it. The pop-up stays due and is asked for again once the press is over, when the
+  // window that press opened (if any) holds it until its close.
+  if (!isDelay && engine::Input::PressHeld()) {
+    AskAgainAfterThePress();
     return false;
   }
   ++popNum;
@@ -321,12 +320,12 @@ void MainPopManager::WaitForThePlayer(MainPopCheckData request, float seconds) {
                                         seconds, 0, 0);
 }
 
-void MainPopManager::AskAgainAfterThePress(bool isDelay) {
+void MainPopManager::AskAgainAfterThePress() {
   Orv::TimeManager::Instance().Schedule(this,
                                         Orv::ScheduleAction::Forever(
-                                            [this, isDelay](float) {
-                                              if (engine::Input::PressHeld()) AskAgainAfterThePress(isDelay);
-                                              else PopShowUpdate(isDelay);
+                                            [this](float) {
+                                              if (engine::Input::PressHeld()) AskAgainAfterThePress();
+                                              else PopShowUpdate(false);
                                             },
                                             "MainPopManager.AfterThePress"),
                                         0.1f, 0, 0);

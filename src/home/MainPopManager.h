@@ -93,9 +93,8 @@ class MainPopManager {
   void OnDelayedPop(MainPopCheckData request);
   void OpenUnseen(const MainPopCheckData& request);
   void WaitForThePlayer(MainPopCheckData request, float seconds);
-  // An opening asked for while a press is on the screen waits for the press to end, then is asked again in
-  // the same form.
-  void AskAgainAfterThePress(bool isDelay);
+  // An opening asked for at once while a press is on the screen waits for the press to end.
+  void AskAgainAfterThePress();
   static constexpr float kWaitSeconds = 0.8f;  // the player's moment of the home before a pop-up opens
   bool IsQueuedForIce() const;
   void RunStrategyGroups();
