@@ -474,7 +474,9 @@ TEST_F(HomeIconsTest, TheEventIconsCountDownPlatesAreOneDarkTone) {
     ASSERT_NE(image->sprite.info(), nullptr) << "a sprite of the pack";
     const auto* label = plate->gameObject().GetComponentInChildren<engine::Text>();
     ASSERT_NE(label, nullptr) << "a label on the plate";
-    if (type == B::WheelPosition_Left) EXPECT_NE(label->text, "") << "the wheel's plate reads what a tap gives";
+    if (type == B::WheelPosition_Left) {
+      EXPECT_NE(label->text, "") << "the wheel's plate reads what a tap gives";
+    }
     const engine::Color ground = TintedGround(image->sprite.name(), image->color);
     EXPECT_GE(ContrastRatio(white, ground), 7.0f) << "a light plate: " << ground.r << " " << ground.g << " " << ground.b;
     EXPECT_LE(std::max({ground.r, ground.g, ground.b}) - std::min({ground.r, ground.g, ground.b}), 0.25f)
