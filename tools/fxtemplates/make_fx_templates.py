@@ -107,6 +107,9 @@ PICTURED = {
     # The results' doubled count twinkles above and below (tools/levelart/make_effect_pictures.py): a
     # disc over the count hid the number it was showing off.
     "effect_ui_shoujifankui2": ("ui_fx_twinkles", (150, 100)),
+    # A booster's unlock plays its sparkle round the badge in the middle of the shaded level screen: a pale
+    # disc there read as the guide's spotlight opening on the board before it moved to the button.
+    "effect_xinshouyindao_lizi": ("ui_fx_twinkles", (240, 160)),
 }
 
 SETTINGS = {

@@ -152,6 +152,27 @@ TEST_F(GuideBoosterTest, TheBadgeLandsOnTheButtonAndOnlyItsLandingStartsTheGuide
   EXPECT_NEAR(landing.y, centre.y + 45, 0.5f);
 }
 
+// The sparkle behind the badge plays in the middle of the level screen, over the board, while the rest is
+// shaded: a plain pale disc there reads as the guide's spotlight opening on an empty cell before it jumps to
+// the button. It draws twinkles around the badge instead, and stays under the badge.
+TEST_F(GuideBoosterTest, TheUnlocksSparkleIsNoPaleDiscThatReadsAsASpotlight) {
+  SDKManager::Instance().gameConfig["LevelFunOpenCondition"] = "2001,8|2002,4|2003,6";
+  SetStage(4);
+  EXPECT_FALSE(Guide().GetOpenState("2002"));
+  Raise(UserEventType::ENTER_STAGE);
+  GuideViewLogic* view = Guide().GuideView();
+  ASSERT_NE(view, nullptr);
+  engine::GameObject* sparkle = view->OpenEffect.Get();
+  ASSERT_NE(sparkle, nullptr);
+  const auto* art = sparkle->GetComponent<engine::Image>();
+  ASSERT_NE(art, nullptr);
+  EXPECT_FALSE(art->sprite.name().empty()) << "a bare image draws a tinted square";
+  EXPECT_NE(art->sprite.name(), "ui_loading_circle") << "a pale disc in mid-board reads as a spotlight";
+  const engine::Transform* badge = &view->OpenBtnBg->transform();
+  const engine::Transform* shade = &view->NewFuncBg->transform();
+  EXPECT_LT(shade->GetSiblingIndex(), badge->GetSiblingIndex()) << "the sparkle, under the shade, stays under the badge";
+}
+
 TEST_F(GuideBoosterTest, ABadgeWhoseButtonWentStillEndsAndStartsTheGuide) {
   SDKManager::Instance().gameConfig["LevelFunOpenCondition"] = "2001,8|2002,4|2003,6";
   SetStage(6);
