@@ -587,7 +587,7 @@ def save_tips_view():
             {"type": "HorizontalLayoutGroup", "fields": {"spacing": 10, "childAlignment": 4, "childControlWidth": False,
                                                          "childControlHeight": False, "childForceExpandWidth": False,
                                                          "childForceExpandHeight": False}}]),
-        node("btnClose", rect((230, 180), (64, 64)), [image("ui_tex_chgCloth_back", raycast=True),
+        node("btnClose", rect((230, 180), (64, 64)), [image("ui_common_close", raycast=True),
                                                       button("", logic, "OnClickClose")]),
         node("btnGo", rect((0, -150), (200, 70)), [image("ui_tex_chgCloth_btnGo", raycast=True),
                                                    button("", logic, "OnClickGo")],
