@@ -4,6 +4,8 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <fstream>
+#include <nlohmann/json.hpp>
 
 #include "activities/MailIconLogic.h"
 #include "activities/MailModel.h"
@@ -377,6 +379,19 @@ TEST_F(MailViewTest, TheIconCountsHidesAndATapWithNoMailToasts) {
   Step(2);
   ASSERT_NE(Find<MailViewLogic>(), nullptr);
   EXPECT_EQ(Find<MailViewLogic>()->mailVO.MailID, 12);
+}
+
+// Every kind of mail the game sends (the welcome and event mails, the account-binding gift, the
+// supplement after a purchase) is signed the same way in the shipped English texts.
+TEST(MailSignOff, EveryMailIsSignedAlike) {
+  std::ifstream in(std::string(YELVO_SOURCE_DIR) + "/data/Config/Lang/Lang_UI_en.json");
+  ASSERT_TRUE(in) << "no English texts";
+  std::map<std::string, std::string> texts;
+  const auto table = nlohmann::json::parse(in);
+  for (const auto& row : table["list"]) texts[row.value("key", "")] = row.value("value", "");
+  const std::string signature = texts["Mail_From_Team"];
+  ASSERT_FALSE(signature.empty());
+  for (const char* key : {"Facebook_Mail_From", "SupplementMailFooter"}) EXPECT_EQ(texts[key], signature) << key;
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include <cmath>
 #include <map>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "boot/BootTest.h"
@@ -23,6 +24,7 @@
 #include "engine/physics/BoxCollider.h"
 #include "engine/render/LayerMask.h"
 #include "engine/render/Renderer.h"
+#include "engine/render/SortingLayer.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/RectTransform.h"
 #include "engine/scene/Transform.h"
@@ -555,6 +557,32 @@ TEST_F(DressupScreenTest, TheStageLoopsIdleAndRandomClipsUntilTheNextBuild) {
   EXPECT_EQ(with, stage.transform().childCount()) << "both effects live for 3 s";
   Step(60, 0.02f);
   EXPECT_EQ(stage.transform().childCount(), with - 2);
+}
+
+// The save's burst glows behind the figure: every piece of it is drawn before every piece of the
+// dressed avatar (a lower sorting layer or order, or the same order and farther from the stage's camera).
+TEST_F(DressupScreenTest, TheSaveEffectIsDrawnBehindTheFigure) {
+  ChangeClothViewLogic& v = OpenScreen();
+  ChangeClothSpace& stage = *v.m_ChangeClothSpace;
+  engine::GameObject* figure = stage.character.Get();
+  ASSERT_NE(figure, nullptr);
+  const size_t before = stage.transform().childCount();
+  stage.ShowChangeClothSaveEffect();
+  ASSERT_EQ(stage.transform().childCount(), before + 1);
+  engine::GameObject& effect = stage.transform().GetChild(before)->gameObject();
+  const engine::Transform& camera = stage.CharacterCamera->transform();
+  const auto key = [&](const engine::Renderer& r) {
+    const engine::Vector3 d = r.transform().position() - camera.position();
+    return std::tuple(engine::SortingLayer::GetLayerValueFromID(r.sortingLayerID()), r.sortingOrder,
+                      -engine::Vector3::Dot(d, camera.forward()));
+  };
+  const auto glow = effect.GetComponentsInChildren<engine::Renderer>();
+  const auto worn = figure->GetComponentsInChildren<engine::Renderer>();
+  ASSERT_FALSE(glow.empty());
+  ASSERT_FALSE(worn.empty());
+  for (const engine::Renderer* g : glow)
+    for (const engine::Renderer* w : worn)
+      EXPECT_LT(key(*g), key(*w)) << g->gameObject().name() << " over " << w->gameObject().name();
 }
 
 TEST_F(DressupScreenTest, TheBackgroundCoversEveryScreenSize) {

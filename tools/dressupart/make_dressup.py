@@ -587,7 +587,7 @@ def save_tips_view():
             {"type": "HorizontalLayoutGroup", "fields": {"spacing": 10, "childAlignment": 4, "childControlWidth": False,
                                                          "childControlHeight": False, "childForceExpandWidth": False,
                                                          "childForceExpandHeight": False}}]),
-        node("btnClose", rect((230, 180), (64, 64)), [image("ui_tex_chgCloth_back", raycast=True),
+        node("btnClose", rect((230, 180), (64, 64)), [image("ui_common_close", raycast=True),
                                                       button("", logic, "OnClickClose")]),
         node("btnGo", rect((0, -150), (200, 70)), [image("ui_tex_chgCloth_btnGo", raycast=True),
                                                    button("", logic, "OnClickGo")],
@@ -643,10 +643,11 @@ def stage():
                  "components": [{"type": "Camera", "fields": {"fieldOfView": 20, "depth": 4, "clearFlags": 2,
                                                               "backgroundColor": [0, 0, 0, 0], "cullingMask": 2048,
                                                               "nearClipPlane": 0.3, "farClipPlane": 200}}]},
+                # The save's burst glows behind the figure, never over its face.
                 {"name": "ChangeClothSaveEffect", "active": False, "layer": "Character",
-                 "transform": {"pos": [0, 10, -2], "scale": [6, 6, 6]},
+                 "transform": {"pos": [0, 10, 2], "scale": [6, 6, 6]},
                  "components": [{"type": "SpriteRenderer", "fields": {"sprite": "ui_tex_chgCloth_saveEffect",
-                                                                      "sortingOrder": 10}}]}]}
+                                                                      "sortingOrder": -1}}]}]}
     prefabnodes.write(PREFAB, "ChangeClothSpace", root)
 
 

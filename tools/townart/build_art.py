@@ -137,9 +137,52 @@ def _engineer(rng):
     return Image.alpha_composite(out, _pic(w, h, hat))
 
 
+def _area_kiosk(d, s):
+    """The first area's kiosk beside the café: a small booth with a striped canopy and a serving hatch."""
+    d.rectangle([284 * s, 122 * s, 340 * s, 176 * s], fill=(240, 200, 150, 255), outline=(150, 100, 70, 255), width=2 * s)
+    d.rectangle([292 * s, 132 * s, 332 * s, 150 * s], fill=(120, 80, 60, 255))  # the hatch
+    d.rectangle([288 * s, 150 * s, 336 * s, 156 * s], fill=(200, 150, 100, 255))  # the counter
+    for k in range(4):
+        x0 = 278 + k * 17
+        d.polygon([x0 * s, 122 * s, (x0 + 17) * s, 122 * s, (x0 + 15) * s, 104 * s, (x0 + 4) * s, 104 * s],
+                  fill=((230, 90, 80) if k % 2 == 0 else (255, 255, 255)) + (255,))
+    d.rectangle([276 * s, 100 * s, 346 * s, 106 * s], fill=(180, 70, 60, 255))
+
+
+def _area_pier(d, s):
+    """The second area's pier: planks over the water with two lit lamps."""
+    d.rectangle([268 * s, 150 * s, 360 * s, 190 * s], fill=(90, 160, 220, 255))  # the water
+    for y in (158, 172):
+        d.line([274 * s, y * s, 300 * s, y * s], fill=(200, 230, 250, 255), width=2 * s)
+    d.rectangle([268 * s, 140 * s, 360 * s, 152 * s], fill=(170, 120, 80, 255), outline=(120, 80, 50, 255), width=s)
+    for x0 in (290, 340):
+        d.rectangle([x0 * s, 96 * s, (x0 + 4) * s, 140 * s], fill=(70, 70, 80, 255))
+        d.ellipse([(x0 - 6) * s, 84 * s, (x0 + 10) * s, 100 * s], fill=(255, 230, 120, 255), outline=(70, 70, 80, 255),
+                  width=2 * s)
+
+
+def _area_party(d, s):
+    """The third area's harbour party: bunting across the sky and a reading bench on the grass."""
+    colours = [(230, 90, 80), (250, 200, 70), (70, 150, 220), (90, 180, 110)]
+    for k in range(17):
+        x0 = 4 + k * 21
+        d.polygon([x0 * s, 66 * s, (x0 + 18) * s, 66 * s, (x0 + 9) * s, 82 * s], fill=colours[k % 4] + (255,))
+    d.line([0, 66 * s, 360 * s, 66 * s], fill=(120, 90, 70, 255), width=2 * s)
+    d.rectangle([282 * s, 136 * s, 342 * s, 144 * s], fill=(170, 110, 70, 255))  # the seat
+    d.rectangle([282 * s, 120 * s, 342 * s, 128 * s], fill=(170, 110, 70, 255))  # the back
+    for x0 in (286, 334):
+        d.rectangle([x0 * s, 120 * s, (x0 + 4) * s, 160 * s], fill=(110, 70, 45, 255))
+    d.rectangle([300 * s, 128 * s, 318 * s, 136 * s], fill=(90, 130, 200, 255))  # a book left on it
+
+
+# What each area added beside its shop front, in the order the areas are finished.
+AREA_EXTRAS = [_area_kiosk, _area_pier, _area_party]
+
+
 def _area_scene(roof, index):
     """The finished area: a shop front with a striped awning under a sky, a tree and flower beds beside it,
-    framed by a rounded rim; the roof's colour and the awning's stripes differ from area to area."""
+    and what the area's tasks added (the kiosk, the lit pier, the party's bunting and bench), framed by a
+    rounded rim; the roof's colour and the awning's stripes differ from area to area."""
     w, h = 360, 220
     wall = (250, 236, 214)
     stripe = [(230, 90, 80), (70, 150, 220), (90, 180, 110)][index % 3]
@@ -170,9 +213,10 @@ def _area_scene(roof, index):
             d.line([(x0 + 15) * s, 128 * s, (x0 + 15) * s, 156 * s], fill=(170, 130, 100, 255), width=2 * s)
         d.rectangle([48 * s, 120 * s, 58 * s, 176 * s], fill=(140, 96, 60, 255))  # the tree
         d.ellipse([22 * s, 70 * s, 84 * s, 132 * s], fill=(70, 160, 80, 255))
-        for x0 in (276, 300, 324, 18, 88):  # flowers
+        for x0 in (18, 88):  # flowers
             d.ellipse([x0 * s, 160 * s, (x0 + 12) * s, 172 * s], fill=(250, 120, 160, 255))
             d.ellipse([(x0 + 4) * s, 164 * s, (x0 + 8) * s, 168 * s], fill=(255, 230, 100, 255))
+        AREA_EXTRAS[index % len(AREA_EXTRAS)](d, s)
 
     img = _pic(w, h, draw)
     # Round the corners and draw the white rim.
