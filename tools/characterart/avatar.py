@@ -256,32 +256,6 @@ def parts():
     return out
 
 
-def oren_trousers_top(t, view, half, colour, ol):
-    """The trousers' seat under the vest: a belted waistband that narrows into the two legs, parted between
-    them, with the fly and the pocket seams in front."""
-    waist, seat = half * 0.85, 0.115 if view != "side" else half * 0.8
-    seam = mc.rgba(mc.shade(colour, 0.72))
-    if view == "side":
-        outline = [(-waist, 0.0), (waist, 0.0), (seat, -0.2), (-seat, -0.2)]
-    else:  # parted between the legs, whose inner edges stand 0.035 from the middle
-        outline = [(-waist, 0.0), (waist, 0.0), (seat, -0.2), (0.035, -0.2), (0.0, -0.14), (-0.035, -0.2),
-                   (-seat, -0.2)]
-    t.poly(outline, mc.rgba(colour))
-    t.line(outline + [outline[0]], ol, 0.006)
-    t.rect(-waist, -0.035, waist, 0.0, mc.rgba(mc.shade(colour, 0.55)), radius=0.008, outline=ol)  # the belt
-    if view == "front":
-        t.rect(-0.022, -0.032, 0.022, -0.003, mc.rgba((220, 180, 70)), radius=0.005)  # the buckle
-        t.line([(0.0, -0.035), (0.0, -0.13)], seam, 0.006)  # the fly
-        for sx in (-1, 1):  # the pockets' curved openings
-            t.line([(sx * waist * 0.62, -0.035), (sx * waist * 0.78, -0.08), (sx * waist * 0.98, -0.1)], seam, 0.006)
-    elif view == "back":
-        for sx in (-1, 1):  # the back pockets
-            t.rect(sx * 0.095 - 0.03, -0.13, sx * 0.095 + 0.03, -0.065, mc.rgba(mc.shade(colour, 0.88)), radius=0.01,
-                   outline=seam)
-    else:
-        t.line([(0.0, -0.035), (0.0, -0.2)], seam, 0.006)  # the side seam
-
-
 def oren_pictures(p):
     ol = mc.rgba(mc.OUTLINE)
     skin, top, bottom, shoe = p["skin"], p["top"], p["bottom"], p["shoe"]
@@ -305,7 +279,7 @@ def oren_pictures(p):
                 v.ellipse(0.0, y, 0.01, 0.01, mc.rgba((240, 220, 120)))
         v.save("%s_vest_%s" % (OREN, view))
         t = mc.Pic(*mc.TORSO)
-        oren_trousers_top(t, view, half, bottom, ol)
+        t.rect(-half * 0.9, -0.2, half * 0.9, 0.0, mc.rgba(bottom), radius=0.03)
         t.save("%s_trousers_%s" % (OREN, view))
         # Overalls: the cream shirt, the denim bib on its straps and the denim trousers.
         o = mc.Pic(*mc.TORSO)
