@@ -23,6 +23,14 @@ class GuideManagerTest : public GuideTest {
   bool BackKey() { return Orv::ViewManager::Instance().backPressedActive; }
   bool CameraOn() { return Guide().GuideCamera.Get() && Guide().GuideCamera->activeSelf(); }
   void Tap() { Raise(UserEventType::GUIDE_CLICK); }
+  // A fresh start with one waiting guide "Guide_T" of the trigger, its row set by the case.
+  void StartAfresh(GuideStartType type, void (*setRow)(GuideData&)) {
+    TearDown();
+    SetUp();
+    GuideData row = Row(1, "Guide_T", type);
+    setRow(row);
+    Start({row}, {{"Guide_T", kWaits}});
+  }
 };
 
 TEST_F(GuideManagerTest, EveryTriggerPlaysTheRowsItsFieldsMatch) {
@@ -112,11 +120,7 @@ TEST_F(GuideManagerTest, EveryTriggerPlaysTheRowsItsFieldsMatch) {
   (void)kSlot;
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    TearDown();
-    SetUp();
-    GuideData row = Row(1, "Guide_T", c.type);
-    c.setRow(row);
-    Start({row}, {{"Guide_T", kWaits}});
+    StartAfresh(c.type, c.setRow);
     c.fire();
     EXPECT_EQ(Guide().IsPlayGuide(), c.plays);
     EXPECT_EQ(Guide().playCmdName, c.plays ? "Guide_T" : "");
@@ -157,11 +161,7 @@ TEST_F(GuideManagerTest, AGuideOfAScreenEndsWhenItsScreenCloses) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    TearDown();
-    SetUp();
-    GuideData row = Row(1, "Guide_T", c.type);
-    c.setRow(row);
-    Start({row}, {{"Guide_T", kWaits}});
+    StartAfresh(c.type, c.setRow);
     c.fire();
     ASSERT_TRUE(Guide().IsPlayGuide());
     Raise(Orv::EventManager::EVENT_CLOSE_VIEW, c.closed);
