@@ -11,6 +11,7 @@
 #include "engine/render/Camera.h"
 #include "support/UiCanvas.h"
 #include "engine/ui/EventSystem.h"
+#include "engine/scene/RectTransform.h"
 
 namespace yelvo::test {
 namespace {
@@ -85,6 +86,28 @@ TEST_F(SceneSwitchOverlayTest, SwapRunsAtTwoSecondsAndInputReturnsAtThree) {
   EXPECT_EQ(Orv::CallTrace::CallsStartingWith("TownCamera.FocusToCharacter").size(), 1u);
 }
 
+
+// While the overlay holds the input its halves stand in front of the screen: the screen is never seen
+// free while a tap on it would still be lost. They leave it as the input comes back.
+TEST_F(SceneSwitchOverlayTest, ItsHalvesCoverTheScreenForAsLongAsTheInputIsOff) {
+  Show();
+  engine::GameObject* overlay = UILOGO2Logic::uiLogoModel.Get();
+  ASSERT_NE(overlay, nullptr);
+  engine::GameObject* left = overlay->FindDeep("Left");
+  engine::GameObject* right = overlay->FindDeep("Right");
+  ASSERT_TRUE(left && right);
+  int free = 0;
+  bool back = false;
+  for (int i = 0; i < 60 * 4 && !back; ++i) {
+    Run(1);
+    back = eventSystem->enabled();
+    const float l = left->GetComponent<engine::RectTransform>()->anchoredPosition().x;
+    const float r = right->GetComponent<engine::RectTransform>()->anchoredPosition().x;
+    if (!back && swaps.size() == 1 && l <= -700.0f && r >= 700.0f) ++free;
+  }
+  ASSERT_TRUE(back) << "the input comes back";
+  EXPECT_EQ(free, 0) << "the screen stood free " << free << " frames with the input off";
+}
 TEST_F(SceneSwitchOverlayTest, SwallowsTheBackKeyWhileItShows) {
   Show();
   EXPECT_TRUE(UILOGO2Logic::Instance()->OnBackPressed());

@@ -1639,6 +1639,64 @@ std::string CurtainTapName(const ::testing::TestParamInfo<HomeTap>& info) {
 }
 INSTANTIATE_TEST_SUITE_P(EachButtonAtEachMoment, HomeTapUnderTheCurtainTest, ::testing::ValuesIn(UnderTheCurtainTaps()), CurtainTapName);
 
+// A player back home after level 4 or 5 taps Play or Tasks some seconds after Collect, as soon as the
+// home is there to see. Once the curtain has opened, a tap on a button with nothing standing whole in
+// front of it is the button's (a pop-up still coming in gives way to it and comes after); only a pop-up
+// the player could see whole takes the tap.
+struct TapAfterCollect {
+  int level;   // the level just won
+  int button;  // 0 play, 1 tasks
+  int tenths;  // tenths of a second after Collect
+};
+class TapAfterCollectTest : public FirstRunTourTest, public ::testing::WithParamInterface<TapAfterCollect> {
+ protected:
+  TapAfterCollectTest() { keepTheLedger_ = false; }
+};
+
+TEST_P(TapAfterCollectTest, AButtonWithNothingWholeInFrontOfItTakesTheTap) {
+  if (!DrawTourStop()) GTEST_SKIP() << "no picture is drawn in this build";
+  const TapAfterCollect param = GetParam();
+  keepPictures_ = false;
+  ThroughTheTitleAndTheIntro();
+  PlayLevels(1, param.level, 1);
+  if (HasFatalFailure()) return;
+  Frames(param.tenths * 6 - 1);
+  if (!engine::EventSystem::current()) GTEST_SKIP() << "the curtain still holds the input (a press there is the curtain's)";
+  // A pop-up the player sees whole in front of the home takes the tap as it should.
+  const bool whole = !OpenOverHome().empty() && !MainPopFirstMoment::PopUpUnseen();
+  if (whole || GuideManager::Instance().IsPlayGuide()) GTEST_SKIP() << "something stands in front of the home: " << OpenViews();
+  MainUIViewLogic* home = Showing<MainUIViewLogic>();
+  ASSERT_NE(home, nullptr) << OpenViews();
+  engine::GameObject* target = param.button == 0 ? (home->PlayGameBtn.Get() ? &home->PlayGameBtn->gameObject() : nullptr)
+                                                 : (home->TaskBtn.Get() ? &home->TaskBtn->gameObject() : nullptr);
+  ASSERT_TRUE(target && target->activeInHierarchy()) << OpenViews();
+  const std::string before = OpenViews();
+  Press(*target, 1);
+  const int next = param.level + 1;
+  if (param.button == 0) {
+    EXPECT_TRUE(Wait([next] { return Drawing(next) || (UILOGO2Logic::Instance() && UILOGO2Logic::Instance()->gameObject().activeInHierarchy()); },
+                     60 * 2))
+        << "Play at " << param.tenths << " tenths after Collect (open then: " << before << ") did not start level " << next
+        << "; open: " << OpenViews();
+  } else {
+    EXPECT_TRUE(Wait([] { return Showing<TaskViewLogic>() != nullptr; }, 60 * 2))
+        << "Tasks at " << param.tenths << " tenths after Collect (open then: " << before << ") opened " << OpenViews();
+  }
+}
+
+std::vector<TapAfterCollect> TapsAfterCollect() {
+  std::vector<TapAfterCollect> out;
+  for (int level : {4, 5})
+    for (int button : {0, 1})
+      for (int tenths : {45, 55, 57, 60}) out.push_back({level, button, tenths});
+  return out;
+}
+std::string TapAfterCollectName(const ::testing::TestParamInfo<TapAfterCollect>& info) {
+  return std::string(info.param.button == 0 ? "Play" : "Tasks") + "AfterLevel" + std::to_string(info.param.level) + "At" +
+         std::to_string(info.param.tenths) + "Tenths";
+}
+INSTANTIATE_TEST_SUITE_P(EachButtonAtEachMoment, TapAfterCollectTest, ::testing::ValuesIn(TapsAfterCollect()), TapAfterCollectName);
+
 // Home after level 1: the first task's story, then the guide's box "Your first building is up.
 // Wonderful!" over the home, which waits for a tap anywhere (its "Got it!" or any other place). A press of
 // Play while the box shows is that tap: the box goes and the level does not start. Once the box has gone,

@@ -62,6 +62,15 @@ int StoryIdOf(const engine::EventData& d) {
   return d.AsInt(-1);
 }
 
+// The screen whose parts a guide points at: a window's own guide's window, the screen of a feature that
+// raises its guide as it opens (the dice board's); empty for a guide of the home or the level.
+std::string ScreenOfGuide(const GuideData& row) {
+  if (row.EventType == static_cast<int>(GuideStartType::WindowPop)) return row.WindowPopName;
+  if (row.EventType == static_cast<int>(GuideStartType::NewFunction) && row.SubType == static_cast<int>(GuideNewFunctionType::Richman))
+    return "RichmanView";
+  return {};
+}
+
 struct Trigger {
   int tag;
   void (GuideManager::*handler)(int, const engine::EventData&);
@@ -600,10 +609,13 @@ void GuideManager::OnStartTask(int, const engine::EventData& data) {
 void GuideManager::OnCloseView(int, const engine::EventData& data) {
   if (Syncing()) return;
   const std::string name = WithoutClone(data.AsString());
-  // The view a running guide was started on has closed: nothing of the guide can be reached any more.
+  // The screen a guide points into has closed (a pop-up withdrawn unseen for the player's tap on the
+  // home among them): nothing of the guide can be reached any more. A waiting one is dropped, a running
+  // one ends; neither is marked finished, so each comes again with its screen.
+  std::erase_if(mWaitQueue, [&](const GuideData& row) { return ScreenOfGuide(row) == name; });
   if (playCmd && GuideID != -1) {
     const GuideData* row = GetGuideDataById(GuideID);
-    if (row && row->EventType == static_cast<int>(GuideStartType::WindowPop) && row->WindowPopName == name) {
+    if (row && ScreenOfGuide(*row) == name) {
       engine::Debug::LogWarning("GuideManager: " + name + " closed under its guide " + row->FileName + "; the guide ends");
       FinishCmd();
     }

@@ -23,6 +23,14 @@ class GuideManagerTest : public GuideTest {
   bool BackKey() { return Orv::ViewManager::Instance().backPressedActive; }
   bool CameraOn() { return Guide().GuideCamera.Get() && Guide().GuideCamera->activeSelf(); }
   void Tap() { Raise(UserEventType::GUIDE_CLICK); }
+  // A fresh start with one waiting guide "Guide_T" of the trigger, its row set by the case.
+  void StartAfresh(GuideStartType type, void (*setRow)(GuideData&)) {
+    TearDown();
+    SetUp();
+    GuideData row = Row(1, "Guide_T", type);
+    setRow(row);
+    Start({row}, {{"Guide_T", kWaits}});
+  }
 };
 
 TEST_F(GuideManagerTest, EveryTriggerPlaysTheRowsItsFieldsMatch) {
@@ -112,11 +120,7 @@ TEST_F(GuideManagerTest, EveryTriggerPlaysTheRowsItsFieldsMatch) {
   (void)kSlot;
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    TearDown();
-    SetUp();
-    GuideData row = Row(1, "Guide_T", c.type);
-    c.setRow(row);
-    Start({row}, {{"Guide_T", kWaits}});
+    StartAfresh(c.type, c.setRow);
     c.fire();
     EXPECT_EQ(Guide().IsPlayGuide(), c.plays);
     EXPECT_EQ(Guide().playCmdName, c.plays ? "Guide_T" : "");
@@ -126,6 +130,61 @@ TEST_F(GuideManagerTest, EveryTriggerPlaysTheRowsItsFieldsMatch) {
   }
 }
 
+
+// A guide that points at a screen's own parts (a window's guide, the dice board's guide the board raises
+// as it opens) has nothing to show once that screen has closed, as when a pop-up is withdrawn unseen
+// for the player's tap on the home: the running one ends unmarked (it comes again with its screen), a
+// waiting one is dropped; a guide of another screen goes on.
+TEST_F(GuideManagerTest, AGuideOfAScreenEndsWhenItsScreenCloses) {
+  struct Case {
+    const char* name;
+    GuideStartType type;
+    void (*setRow)(GuideData&);
+    void (*fire)();
+    const char* closed;
+    bool ends;
+  };
+  const int board = static_cast<int>(GuideNewFunctionType::Richman);
+  const std::vector<Case> cases = {
+      {"window's guide, its window closed", GuideStartType::WindowPop, [](GuideData& r) { r.WindowPopName = "TaskView"; },
+       [] { Raise(Orv::EventManager::EVENT_SHOW_VIEW, "TaskView(Clone)"); }, "TaskView(Clone)", true},
+      {"window's guide, another window closed", GuideStartType::WindowPop, [](GuideData& r) { r.WindowPopName = "TaskView"; },
+       [] { Raise(Orv::EventManager::EVENT_SHOW_VIEW, "TaskView(Clone)"); }, "ShopView(Clone)", false},
+      {"dice board's guide, the board closed", GuideStartType::NewFunction,
+       [](GuideData& r) { r.SubType = static_cast<int>(GuideNewFunctionType::Richman); },
+       [] { Raise(UserEventType::GUIDE_OPEN_NEW_FUNCTION, static_cast<int>(GuideNewFunctionType::Richman)); }, "RichmanView(Clone)",
+       true},
+      {"dice board's guide, another window closed", GuideStartType::NewFunction,
+       [](GuideData& r) { r.SubType = static_cast<int>(GuideNewFunctionType::Richman); },
+       [] { Raise(UserEventType::GUIDE_OPEN_NEW_FUNCTION, static_cast<int>(GuideNewFunctionType::Richman)); }, "SlotMachineView(Clone)",
+       false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    StartAfresh(c.type, c.setRow);
+    c.fire();
+    ASSERT_TRUE(Guide().IsPlayGuide());
+    Raise(Orv::EventManager::EVENT_CLOSE_VIEW, c.closed);
+    EXPECT_EQ(Guide().IsPlayGuide(), !c.ends);
+    EXPECT_FALSE(Guide().mGuideModel.IsFinish("Guide_T"));
+  }
+  // Waiting behind another guide: the board closes before its guide's turn.
+  TearDown();
+  SetUp();
+  GuideData first = Row(1, "First", GuideStartType::WindowPop, 9);
+  first.WindowPopName = "V";
+  GuideData dice = Row(2, "Dice", GuideStartType::NewFunction, 1);
+  dice.SubType = board;
+  Start({first, dice}, {{"First", kWaits}, {"Dice", kWaits}});
+  Raise(Orv::EventManager::EVENT_SHOW_VIEW, "V");
+  Raise(UserEventType::GUIDE_OPEN_NEW_FUNCTION, board);
+  ASSERT_EQ(Guide().playCmdName, "First");
+  ASSERT_EQ(Guide().mWaitQueue.size(), 1u);
+  Raise(Orv::EventManager::EVENT_CLOSE_VIEW, "RichmanView(Clone)");
+  EXPECT_TRUE(Guide().mWaitQueue.empty()) << "the board's guide waits for a board that has gone";
+  Guide().FinishCmd();
+  EXPECT_FALSE(Guide().IsPlayGuide());
+}
 TEST_F(GuideManagerTest, AFinishedGuideNeverTriggers) {
   Start({Row(1, "Guide_T", GuideStartType::WindowPop)}, {{"Guide_T", kWaits}});
   Guide().mGuideList.list[0].WindowPopName = "V";
