@@ -33,6 +33,7 @@
 #include "minigames/slotmachine/SlotMachineModel.h"
 #include "player/GameDataModel.h"
 #include "restaurantevents/pizza/TakeawayModel.h"
+#include "sceneevents/SceneEventBubbleLogic.h"
 #include "core/UserEventType.h"
 #include "platform/NativeManager.h"
 #include "platform/SDKManager.h"
@@ -254,6 +255,7 @@ TEST_F(PopUpsTest, ALinksToastLiesOverNoButtonTheNextPopUpShows) {
     return LocalizedLang::GetUIValueByKey("Desktop_Store_Opened", std::vector<std::string>{shown});
   };
   MainUIViewLogic* home = nullptr;  // the home screen, where a case opens it under the pop-up
+  engine::Handle<SceneEventBubbleLogic> sceneBubble;  // the town's event bubble a case shows
   struct Case {
     const char* name;
     std::function<void()> press;
@@ -305,6 +307,17 @@ TEST_F(PopUpsTest, ALinksToastLiesOverNoButtonTheNextPopUpShows) {
          engine::Canvas::ForceUpdateCanvases();
          ASSERT_EQ(home->systemButtonMap.count(MainUIButtonType::TakeawayIconUIView_Left), 1u);
          ASSERT_TRUE(home->systemButtonMap.at(MainUIButtonType::TakeawayIconUIView_Left)->activeInHierarchy());
+         // The town's scene event shows its bubble between the columns, by the slot machine's icon.
+         engine::GameObject* shown =
+             Orv::ViewManager::Instance().ShowView<SceneEventBubbleLogic>(nullptr, Orv::ViewManager::ViewLayer::NORMAL, false);
+         ASSERT_NE(shown, nullptr);
+         sceneBubble = shown->GetComponent<SceneEventBubbleLogic>();
+         ASSERT_EQ(home->systemButtonMap.count(MainUIButtonType::SlotMachineIcon_Left), 1u);
+         const float slotRow = home->systemButtonMap.at(MainUIButtonType::SlotMachineIcon_Left)->transform().position().y;
+         sceneBubble->transform().set_position({0, slotRow, 0});
+         sceneBubble->transform().set_localScale({1, 1, 1});
+         engine::Canvas::ForceUpdateCanvases();
+         ASSERT_EQ(SceneEventBubbleLogic::ShownScreenAreas().size(), 1u);
          RateFiveStars();
        },
        store("yelvo.example/app"), false},
@@ -363,6 +376,11 @@ TEST_F(PopUpsTest, ALinksToastLiesOverNoButtonTheNextPopUpShows) {
         const engine::Rect p = box(*back);
         if (p.xMin() + kTouch < toast.xMax() && toast.xMin() + kTouch < p.xMax() && p.yMin() < toast.yMax() && toast.yMin() < p.yMax())
           first = "frame " + std::to_string(frames) + ": over the plate of \"" + text->text.substr(0, 20) + "\"";
+      }
+      if (SceneEventBubbleLogic* b = sceneBubble.Get(); b && b->Bubble_bg.Get()) {
+        const engine::Rect r = box(*b->Bubble_bg.Get());
+        if (r.xMin() < toast.xMax() && toast.xMin() < r.xMax() && r.yMin() < toast.yMax() && toast.yMin() < r.yMax())
+          first = "frame " + std::to_string(frames) + ": over the scene event's bubble";
       }
       if (!c.staysOpen) continue;
       for (const auto& h : Orv::ViewManager::Instance().GetViewLogicList()) {
