@@ -197,16 +197,30 @@ std::vector<engine::Rect> BubbleViewLogic::HireFacesIn(const engine::Transform& 
   return out;
 }
 
-std::vector<engine::Rect> BubbleViewLogic::HireScreenAreas() const {
-  std::vector<engine::Rect> out;
-  engine::GameObject* hires = HireParent.Get();
-  if (!hires || !hires->activeInHierarchy()) return out;
-  engine::Transform& from = hires->transform();
+namespace {
+// The bubbles under `parent` now in sight, each as the screen area it draws on at full size.
+void AddShownAreas(engine::GameObject* parent, std::vector<engine::Rect>& out) {
+  if (!parent || !parent->activeInHierarchy()) return;
+  engine::Transform& from = parent->transform();
   for (size_t i = 0; i < from.childCount(); ++i) {
     engine::Transform* bubble = from.GetChild(i);
-    if (!bubble->gameObject().activeInHierarchy() || Waits(*bubble)) continue;
-    if (const std::optional<engine::Rect> area = FullSizeScreenArea(*bubble)) out.push_back(*area);
+    if (!bubble->gameObject().activeInHierarchy() || BubbleViewLogic::Waits(*bubble)) continue;
+    if (const std::optional<engine::Rect> area = BubbleViewLogic::FullSizeScreenArea(*bubble)) out.push_back(*area);
   }
+}
+}  // namespace
+
+std::vector<engine::Rect> BubbleViewLogic::HireScreenAreas() const {
+  std::vector<engine::Rect> out;
+  AddShownAreas(HireParent.Get(), out);
+  return out;
+}
+
+std::vector<engine::Rect> BubbleViewLogic::ShownScreenAreas() const {
+  std::vector<engine::Rect> out;
+  if (hiddenUnderAView_) return out;
+  for (const engine::Handle<engine::GameObject>* parent : {&EmojiParent, &TextParent, &HireParent, &DressupParent})
+    AddShownAreas(parent->Get(), out);
   return out;
 }
 

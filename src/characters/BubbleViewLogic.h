@@ -119,6 +119,9 @@ class BubbleViewLogic : public Orv::BaseViewLogic {
   // The staff spots' bubbles now in sight, each as the area of the screen it draws on at full size
   // (pixels, origin at the bottom left): the marks the town draws under them keep off these.
   std::vector<engine::Rect> HireScreenAreas() const;
+  // Every bubble of the layer now in sight (the guests' and the cast's talk and emoji bubbles, the staff
+  // spots' and the dress-up ones), as HireScreenAreas has them: what a toast over the town keeps off.
+  std::vector<engine::Rect> ShownScreenAreas() const;
   // The area of the screen a bubble of the layer (or one standing on its own spot) draws on at full size
   // (pixels, origin at the bottom left); none when it draws nothing.
   static std::optional<engine::Rect> FullSizeScreenArea(engine::Transform& bubble);

@@ -21,6 +21,7 @@
 #include "engine/base/Log.h"
 #include "engine/input/Input.h"
 #include "engine/json/Json.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "home/CommonCompleteViewLogic.h"
 #include "home/FlyTargetAnswer.h"
@@ -282,7 +283,15 @@ std::vector<engine::Rect> MainUIViewLogic::ButtonAreasNow(bool withLabels) const
     if (withLabels)
       for (const engine::Text* text : go->GetComponentsInChildren<engine::Text>(false)) {
         if (!text->enabled() || text->text.empty() || !text->rectTransform()) continue;
-        const engine::Rect label = Orv::Tools::ScreenRect(*text->rectTransform());
+        engine::Rect label = Orv::Tools::ScreenRect(*text->rectTransform());
+        // A label on a plate (an event's days left) shows the whole plate.
+        const engine::Transform* plate = text->transform().parent();
+        if (plate && plate != &go->transform() && plate->gameObject().GetComponent<engine::Image>())
+          if (const auto* rt = plate->gameObject().GetComponent<engine::RectTransform>()) {
+            const engine::Rect back = Orv::Tools::ScreenRect(*rt);
+            const float px = std::min(label.xMin(), back.xMin()), py = std::min(label.yMin(), back.yMin());
+            label = {px, py, std::max(label.xMax(), back.xMax()) - px, std::max(label.yMax(), back.yMax()) - py};
+          }
         const float x0 = std::min(area.xMin(), label.xMin()), y0 = std::min(area.yMin(), label.yMin());
         area = {x0, y0, std::max(area.xMax(), label.xMax()) - x0, std::max(area.yMax(), label.yMax()) - y0};
       }

@@ -26,12 +26,16 @@
 #include "engine/store/PlayerPrefs.h"
 #include "engine/text/NumberFormat.h"
 #include "engine/text/Utf8.h"
+#include "characters/BubbleViewLogic.h"
 #include "home/MainUIViewLogic.h"
 #include "platform/DesktopLogin.h"
 #include "platform/ErrorReportClient.h"
 #include "platform/NativeBridge.h"
 #include "platform/TestAdvertPanel.h"
 #include "player/LocalizedLang.h"
+#include "sceneevents/SceneEventBubbleLogic.h"
+#include "story/VxStoryManager.h"
+#include "town/TownMarkPlacement.h"
 #include "ui/TipViewLogic.h"
 #include "ui/ViewManager.h"
 
@@ -105,7 +109,6 @@ constexpr float kLinkToastSeconds = 6;
 constexpr float kLinkToastTop = 1.0f;   // world units between the screen's top and a link toast's, where it ends
 constexpr float kMailToastFoot = 0.25f;  // world units between the screen's foot and the mail toast's
 constexpr float kToastDesignHeight = 110;  // a two-line toast's height in design units (the band it covers)
-constexpr float kToastDesignWidth = 400;   // its width in design units (a link's two lines fit in it)
 
 // Whether an open pop-up (on the pop-up or dialog layer, or a window that counts itself a pop-up, as the
 // mailbox does) draws a text between the world heights lo and hi; one already going away (the rating that
@@ -132,20 +135,39 @@ bool APopUpsTextLiesIn(float lo, float hi) {
   return false;
 }
 
-// Whether the toast's band over its flight (world x0..x1, y0..y1 on the screen canvas whose corners are c)
-// lies over one of the home's buttons or icons or their labels, as they stand shown (a pop-up over the
-// home has them put away until it closes, and the toast floats on after). Only touching one is not over it.
-bool OverTheHomesButtons(float x0, float x1, float y0, float y1, const engine::Vector3 (&c)[4]) {
+// The screen areas (pixels) a link's toast over the home keeps off: the home's buttons and icons with
+// their labels and plates, as they stand shown (a pop-up over the home has them put away until it closes,
+// and the toast floats on after), and what the town under them shows: its bubbles (the scene event's on
+// its spot, the staff spots', the guests' and the cast's) and the locked areas' signs with their labels.
+// None where no home is open.
+std::vector<engine::Rect> AreasTheToastKeepsOff() {
+  std::vector<engine::Rect> areas = MainUIViewLogic::LabelledButtonScreenAreas();
+  if (areas.empty()) return areas;
+  const auto add = [&areas](const std::vector<engine::Rect>& more) { areas.insert(areas.end(), more.begin(), more.end()); };
+  add(SceneEventBubbleLogic::ShownScreenAreas());
+  if (VxStoryManager::Exists())
+    if (const BubbleViewLogic* layer = VxStoryManager::Instance().Bubble()) add(layer->ShownScreenAreas());
+  add(TownMarkPlacement::ShownScreenAreas(TownMarkPlacement::Order::LockSign));
+  return areas;
+}
+
+// How much of the areas (square pixels) the toast's band over its flight (world x0..x1, y0..y1 on the
+// screen canvas whose corners are c) covers, each area with a gap around it: a toast edge on a plate's
+// edge reads as lying on it.
+float CoveredPixels(const std::vector<engine::Rect>& areas, float x0, float x1, float y0, float y1,
+                    const engine::Vector3 (&c)[4]) {
   const float w = c[2].x - c[0].x, h = c[1].y - c[0].y;
-  if (w <= 0 || h <= 0) return false;
+  if (w <= 0 || h <= 0) return 0;
   const float sx = static_cast<float>(engine::Screen::width()) / w, sy = static_cast<float>(engine::Screen::height()) / h;
   const engine::Rect band{(x0 - c[0].x) * sx, (y0 - c[0].y) * sy, (x1 - x0) * sx, (y1 - y0) * sy};
-  constexpr float kTouchPixels = 4;
-  for (const engine::Rect& r : MainUIViewLogic::LabelledButtonScreenAreas())
-    if (r.xMin() + kTouchPixels < band.xMax() && band.xMin() + kTouchPixels < r.xMax() && r.yMin() < band.yMax() &&
-        band.yMin() < r.yMax())
-      return true;
-  return false;
+  constexpr float kGapPixels = 3;
+  float covered = 0;
+  for (const engine::Rect& r : areas) {
+    const float across = std::min(r.xMax(), band.xMax()) - std::max(r.xMin(), band.xMin()) + kGapPixels;
+    const float down = std::min(r.yMax(), band.yMax()) - std::max(r.yMin(), band.yMin()) + kGapPixels;
+    if (across > 0 && down > 0) covered += across * down;
+  }
+  return covered;
 }
 
 void TellThePlayer(const std::string& key, const std::string& what, bool fromTheFoot = false) {
@@ -158,24 +180,32 @@ void TellThePlayer(const std::string& key, const std::string& what, bool fromThe
     screen->GetWorldCorners(c);
     const float perUnit = screen->rect().height > 0 ? (c[1].y - c[0].y) / screen->rect().height : 0.0f;
     const float top = c[1].y - kLinkToastTop;
-    const float band = TipViewLogic::kRise + kToastDesignHeight * perUnit;  // what the toast covers, rising
+    const float band = TipViewLogic::kRise + kToastDesignHeight * perUnit;  // what a two-line toast covers, rising
     if (!fromTheFoot && APopUpsTextLiesIn(top - band, top)) fromTheFoot = true;
-    // Over the home the toast keeps off its buttons and icon columns: from just under the top bar it goes
-    // down to the first height where it covers none, between the columns (and stays high where none is).
-    const float mid = (c[0].x + c[2].x) / 2, halfWidth = kToastDesignWidth / 2 * perUnit;
-    float end = top;  // where the toast's upper edge ends its rise
-    if (!fromTheFoot && OverTheHomesButtons(mid - halfWidth, mid + halfWidth, top - band, top, c)) {
-      constexpr float kStep = 0.05f;
-      for (float at = top - kStep; at - band >= c[0].y + kMailToastFoot; at -= kStep)
-        if (!OverTheHomesButtons(mid - halfWidth, mid + halfWidth, at - band, at, c) && !APopUpsTextLiesIn(at - band, at)) {
-          end = at;
-          break;
-        }
-    }
-    if (fromTheFoot)
+    if (fromTheFoot) {
       tip->startBottom = c[0].y + kMailToastFoot;
-    else
-      tip->startTop = end - TipViewLogic::kRise;
+    } else {
+      // Over the home the toast keeps off its buttons, icon columns and what the town shows between them:
+      // from just under the top bar it goes down to the first height where it covers none, as fitted
+      // (its real width and height); where every height covers some, to the one covering least.
+      tip->narrowsToItsText = true;
+      const engine::Vector3 corners[4] = {c[0], c[1], c[2], c[3]};
+      tip->chooseTop = [corners, top](const engine::Rect& box) {
+        const std::vector<engine::Rect> areas = AreasTheToastKeepsOff();
+        const float reach = TipViewLogic::kRise + box.height;
+        float end = top, least = CoveredPixels(areas, box.xMin(), box.xMax(), top - reach, top, corners);
+        constexpr float kStep = 0.05f;
+        for (float at = top - kStep; least > 0 && at - reach >= corners[0].y + kMailToastFoot; at -= kStep) {
+          if (APopUpsTextLiesIn(at - reach, at)) continue;
+          const float covered = CoveredPixels(areas, box.xMin(), box.xMax(), at - reach, at, corners);
+          if (covered < least) {
+            least = covered;
+            end = at;
+          }
+        }
+        return end - TipViewLogic::kRise;
+      };
+    }
   }
   engine::GameObject* shown = ViewManager::Instance().ShowView<TipViewLogic>(tip, ViewManager::ViewLayer::MESSAGE, false);
   if (auto* toast = shown ? shown->GetComponent<TipViewLogic>() : nullptr) toast->isBackground = true;
@@ -291,7 +321,10 @@ void NativeBridge::InstallDeviceHandlers() {
     const std::string url = DesktopLink(ArgText(a, 0));
     engine::Debug::Log("NativeBridge: openURL " + url);
     const bool handed = engine::Shell::OpenUrl(url);
-    TellThePlayer(handed ? "Desktop_Link_Opened" : "Desktop_Link_Refused", LinkShown(url));
+    // The store-app link is the game's store page: the toast says so, a bare address reads as nothing.
+    const bool storePage = url != ArgText(a, 0);
+    TellThePlayer(handed ? (storePage ? "Desktop_Store_Opened" : "Desktop_Link_Opened") : "Desktop_Link_Refused",
+                  LinkShown(url));
     // In a window the player is now in the browser: the game is away until the player is back in its
     // window, as a phone's game is while its browser shows the page (the fan page pays on that return).
     engine::Application& app = engine::Application::Get();

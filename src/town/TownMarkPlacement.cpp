@@ -68,6 +68,23 @@ bool TownMarkPlacement::Before(const TownMarkPlacement& other) const {
          std::tuple(static_cast<int>(other.rules_.order), other.rules_.id, other.serial_);
 }
 
+std::vector<engine::Rect> TownMarkPlacement::ShownScreenAreas(Order kind) {
+  std::vector<engine::Rect> areas;
+  const engine::Camera* cam = TownCamera::Instance().m_camera();
+  if (!cam) return areas;
+  const int64_t now = engine::Time::frameCount();
+  for (const TownMarkPlacement* mark : Listed()) {
+    const engine::GameObject* go = mark->mark_.Get();
+    // Placed this frame or the last (one no longer placed has gone or been put away).
+    if (mark->rules_.order != kind || !mark->shown_ || !go || !go->activeInHierarchy() || mark->frame_ < now - 1)
+      continue;
+    const engine::Vector3 lo = cam->WorldToScreenPoint(mark->box_.min());
+    const engine::Vector3 hi = cam->WorldToScreenPoint(mark->box_.max());
+    areas.push_back({std::min(lo.x, hi.x), std::min(lo.y, hi.y), std::fabs(hi.x - lo.x), std::fabs(hi.y - lo.y)});
+  }
+  return areas;
+}
+
 std::vector<engine::Rect> TownMarkPlacement::EarlierMarks(const engine::Camera& cam, float shrink) {
   std::vector<engine::Rect> areas;
   const std::vector<TownMarkPlacement*> listed = Listed();

@@ -49,6 +49,9 @@ class TownMarkPlacement {
   TownMarkPlacement& operator=(const TownMarkPlacement&) = delete;
   ~TownMarkPlacement();
   void Place(engine::GameObject& mark, const Rules& rules);
+  // The screen areas (pixels) of the marks of one kind as they stand shown, their labels with them (a
+  // lock sign's "Soon"): what a toast drawn over the town keeps off.
+  static std::vector<engine::Rect> ShownScreenAreas(Order kind);
   // Adds to `shift` (world units) what takes the pictures' `box`, already shifted by it, out of every one
   // of the screen `areas` (buttons drawn over the town), sideways staying between roomLeft and roomRight,
   // upward staying below roomTop.

@@ -53,7 +53,8 @@ void TipViewLogic::FitSize() {
   // A text wider than the background widens both (up to the widest label) and wraps there; a text of
   // more lines than the label holds (a short line, then an address) makes both taller, so no line is cut.
   const float wanted = label->preferredWidth();
-  const bool wider = wanted > bg->rectTransform()->rect().width - 40;
+  const bool wider = wanted > bg->rectTransform()->rect().width - 40 ||
+                     (Data && Data->narrowsToItsText && wanted + 60 < bg->rectTransform()->rect().width);
   if (wider) {
     const float width = std::min(wanted, kMaxLabelWidth);
     label->rectTransform()->SetSizeWithCurrentAnchors(Axis::Horizontal, width);
@@ -79,9 +80,11 @@ void TipViewLogic::StartFlight() {
     engine::Vector3 at = t.position();
     at.y = *Data->startY;
     t.set_position(at);
-  } else if ((Data->startBottom || Data->startTop) && bg->rectTransform()) {
+  } else if ((Data->startBottom || Data->startTop || Data->chooseTop) && bg->rectTransform()) {
     engine::Vector3 c[4];
     bg->rectTransform()->GetWorldCorners(c);
+    if (Data->chooseTop && !Data->startBottom)
+      Data->startTop = Data->chooseTop(engine::Rect{c[0].x, c[0].y, c[2].x - c[0].x, c[1].y - c[0].y});
     engine::Vector3 at = t.position();
     at.y += Data->startBottom ? *Data->startBottom - c[0].y : *Data->startTop - c[1].y;
     t.set_position(at);

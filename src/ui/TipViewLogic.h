@@ -2,7 +2,8 @@
 // The toast: a short text on a small background that floats up by 0.7 world units over `duration`
 // while it fades out (gone 0.1 s before the end), then calls its endCallback and closes itself.
 // A text wider than the background (less 40) widens the label up to 450, grows it to the wrapped
-// height and makes the background the label's size plus 60 by 40. Toasts opened in a row are
+// height and makes the background the label's size plus 60 by 40 (one asked to narrow to its text,
+// TipViewData::narrowsToItsText, also takes that size when its text is narrower). Toasts opened in a row are
 // independent and overlap; there is no queue. Opened without animation, mostly in POP. One that holds
 // the pop-ups (TipViewData::holdsThePopUps) raises MAIN_POP_CLOSE_SHOW as it closes, so the home's
 // queue, which waits while it shows, goes on.

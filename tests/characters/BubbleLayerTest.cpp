@@ -186,6 +186,21 @@ TEST_F(BubbleLayerTest, TheChallengeScenesMapIsNotCoveredByTheTownsBubbles) {
   GameConst::GAME_SCENE = GameSceneType::MainScene;
 }
 
+// What is drawn over the town (a toast) keeps off every bubble in sight: a guest's line and a staff spot's
+// bubble both count, the staff spots' own list holds only theirs, and a parked bubble counts no more.
+TEST_F(BubbleLayerTest, TheShownAreasHoldEveryBubbleInSightAndNoParkedOne) {
+  BubbleItemLogic& line = Say("Two coffees, please.", false);
+  BubbleHireItemLogic* hire = view_->CreateHireBubble();
+  ASSERT_NE(hire, nullptr);
+  Step(20, kDt);  // both at full size
+  EXPECT_EQ(view_->ShownScreenAreas().size(), 2u);
+  EXPECT_EQ(view_->HireScreenAreas().size(), 1u);
+  line.HideBubble(false, {});
+  Step(20, kDt);
+  ASSERT_TRUE(Parked(line, *view_));
+  EXPECT_EQ(view_->ShownScreenAreas().size(), 1u);
+}
+
 TEST_F(BubbleLayerTest, AHireBubbleParkedWithItsExitMotionWaitsForIt) {
   BubbleHireItemLogic* b = view_->CreateHireBubble();
   ASSERT_NE(b, nullptr);

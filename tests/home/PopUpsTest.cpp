@@ -33,6 +33,7 @@
 #include "minigames/slotmachine/SlotMachineModel.h"
 #include "player/GameDataModel.h"
 #include "restaurantevents/pizza/TakeawayModel.h"
+#include "sceneevents/SceneEventBubbleLogic.h"
 #include "core/UserEventType.h"
 #include "platform/NativeManager.h"
 #include "platform/SDKManager.h"
@@ -145,6 +146,11 @@ TEST_F(PopUpsTest, EveryLinkAndMailOfThePopUpsReachesTheDesktopAndAToastNamesIt)
   const auto opened = [](const std::string& shown) {
     return LocalizedLang::GetUIValueByKey("Desktop_Link_Opened", std::vector<std::string>{shown});
   };
+  // The store's page says it is the store's, with the page's address as the settings hold it.
+  const auto store = [](const std::string& shown) {
+    return LocalizedLang::GetUIValueByKey("Desktop_Store_Opened", std::vector<std::string>{shown});
+  };
+  ASSERT_EQ(store("x").rfind("Opened the store page\nin your browser", 0), 0u) << store("x");
   struct Case {
     const char* name;
     std::function<void()> press;
@@ -154,7 +160,7 @@ TEST_F(PopUpsTest, EveryLinkAndMailOfThePopUpsReachesTheDesktopAndAToastNamesIt)
   const std::vector<Case> cases = {
       {"five stars", [&] { RateFiveStars(); },
        "https://yelvo.example/app?id=com.tessel.yelvo",
-       opened("yelvo.example/app")},
+       store("yelvo.example/app")},
       {"privacy", [&] { Open<GameSettingNewHelpViewLogic>(nullptr, Orv::ViewManager::ViewLayer::POP)->OnClickPrivacy(); },
        GameSettingNewHelpViewLogic::kPrivacy, opened("yelvo.example/privacy.html")},
       {"terms", [&] { Open<GameSettingNewHelpViewLogic>(nullptr, Orv::ViewManager::ViewLayer::POP)->onClickTermsService(); },
@@ -203,14 +209,15 @@ TEST_F(PopUpsTest, EveryLinkAndMailOfThePopUpsReachesTheDesktopAndAToastNamesIt)
     for (const auto& h : Orv::ViewManager::Instance().GetViewLogicList())
       if (auto* tip = dynamic_cast<Orv::TipViewLogic*>(h.Get())) toasted = toasted || tip->TipLb->text == c.toast;
     EXPECT_TRUE(toasted) << c.toast;
-    // A link's toast reads as two lines, what took it and then the whole shown address: never an
-    // address broken over lines.
-    const std::string::size_type cut = c.toast.find('\n');
+    // A link's toast reads as its lines, what took it and then the whole shown address on the last:
+    // never an address broken over lines.
+    const std::string::size_type cut = c.toast.rfind('\n');
     for (const auto& h : Orv::ViewManager::Instance().GetViewLogicList()) {
       auto* tip = dynamic_cast<Orv::TipViewLogic*>(h.Get());
       if (!tip || tip->TipLb->text != c.toast || cut == std::string::npos) continue;
       const engine::TextLayout& laid = tip->TipLb->GetLayout();
-      EXPECT_EQ(laid.lines.size(), 2u);
+      EXPECT_EQ(laid.lines.size(), static_cast<size_t>(std::count(c.toast.begin(), c.toast.end(), '\n') + 1))
+          << "no line of it wraps";
       std::string last;
       for (const engine::TextRun& run : laid.runs)
         if (run.line == static_cast<int>(laid.lines.size()) - 1) last += run.text;
@@ -244,7 +251,11 @@ TEST_F(PopUpsTest, ALinksToastLiesOverNoButtonTheNextPopUpShows) {
   const auto opened = [](const std::string& shown) {
     return LocalizedLang::GetUIValueByKey("Desktop_Link_Opened", std::vector<std::string>{shown});
   };
+  const auto store = [](const std::string& shown) {
+    return LocalizedLang::GetUIValueByKey("Desktop_Store_Opened", std::vector<std::string>{shown});
+  };
   MainUIViewLogic* home = nullptr;  // the home screen, where a case opens it under the pop-up
+  engine::Handle<SceneEventBubbleLogic> sceneBubble;  // the town's event bubble a case shows
   struct Case {
     const char* name;
     std::function<void()> press;
@@ -258,7 +269,7 @@ TEST_F(PopUpsTest, ALinksToastLiesOverNoButtonTheNextPopUpShows) {
          StepSeconds(0.5f);
          chest();
        },
-       opened("yelvo.example/app"), false},
+       store("yelvo.example/app"), false},
       {"privacy, the help page staying",
        [&] { Open<GameSettingNewHelpViewLogic>(nullptr, Orv::ViewManager::ViewLayer::POP)->OnClickPrivacy(); },
        opened("yelvo.example/privacy.html"), true},
@@ -296,9 +307,20 @@ TEST_F(PopUpsTest, ALinksToastLiesOverNoButtonTheNextPopUpShows) {
          engine::Canvas::ForceUpdateCanvases();
          ASSERT_EQ(home->systemButtonMap.count(MainUIButtonType::TakeawayIconUIView_Left), 1u);
          ASSERT_TRUE(home->systemButtonMap.at(MainUIButtonType::TakeawayIconUIView_Left)->activeInHierarchy());
+         // The town's scene event shows its bubble between the columns, by the slot machine's icon.
+         engine::GameObject* shown =
+             Orv::ViewManager::Instance().ShowView<SceneEventBubbleLogic>(nullptr, Orv::ViewManager::ViewLayer::NORMAL, false);
+         ASSERT_NE(shown, nullptr);
+         sceneBubble = shown->GetComponent<SceneEventBubbleLogic>();
+         ASSERT_EQ(home->systemButtonMap.count(MainUIButtonType::SlotMachineIcon_Left), 1u);
+         const float slotRow = home->systemButtonMap.at(MainUIButtonType::SlotMachineIcon_Left)->transform().position().y;
+         sceneBubble->transform().set_position({0, slotRow, 0});
+         sceneBubble->transform().set_localScale({1, 1, 1});
+         engine::Canvas::ForceUpdateCanvases();
+         ASSERT_EQ(SceneEventBubbleLogic::ShownScreenAreas().size(), 1u);
          RateFiveStars();
        },
-       opened("yelvo.example/app"), false},
+       store("yelvo.example/app"), false},
   };
   const auto box = [](const engine::RectTransform& rt) {
     engine::Vector3 c[4];
@@ -345,6 +367,20 @@ TEST_F(PopUpsTest, ALinksToastLiesOverNoButtonTheNextPopUpShows) {
         const engine::Rect r = box(*text->rectTransform());
         if (r.xMin() + kTouch < toast.xMax() && toast.xMin() + kTouch < r.xMax() && r.yMin() < toast.yMax() && toast.yMin() < r.yMax())
           first = "frame " + std::to_string(frames) + ": over the home's label \"" + text->text.substr(0, 20) + "\"";
+        // nor the plate a label stands on
+        const engine::Transform* plate = text->transform().parent();
+        const auto* back = plate && plate->gameObject().GetComponent<engine::Image>()
+                               ? plate->gameObject().GetComponent<engine::RectTransform>()
+                               : nullptr;
+        if (!back || plate->GetComponent<engine::Button>()) continue;
+        const engine::Rect p = box(*back);
+        if (p.xMin() + kTouch < toast.xMax() && toast.xMin() + kTouch < p.xMax() && p.yMin() < toast.yMax() && toast.yMin() < p.yMax())
+          first = "frame " + std::to_string(frames) + ": over the plate of \"" + text->text.substr(0, 20) + "\"";
+      }
+      if (SceneEventBubbleLogic* b = sceneBubble.Get(); b && b->Bubble_bg.Get()) {
+        const engine::Rect r = box(*b->Bubble_bg.Get());
+        if (r.xMin() < toast.xMax() && toast.xMin() < r.xMax() && r.yMin() < toast.yMax() && toast.yMin() < r.yMax())
+          first = "frame " + std::to_string(frames) + ": over the scene event's bubble";
       }
       if (!c.staysOpen) continue;
       for (const auto& h : Orv::ViewManager::Instance().GetViewLogicList()) {
@@ -410,7 +446,7 @@ TEST_F(PopUpsTest, TheQueuesNextPopUpWaitsForTheRatingsStoreToast) {
     const auto toastShows = [] {
       for (const auto& h : Orv::ViewManager::Instance().GetViewLogicList())
         if (auto* t = dynamic_cast<Orv::TipViewLogic*>(h.Get()); t && !t->IsClosed() && t->Data && t->Data->text &&
-                                                                   t->Data->text->rfind("Sent to your browser", 0) == 0)
+                                                                   t->Data->text->rfind("Opened the store page\nin your browser", 0) == 0)
           return true;
       return false;
     };

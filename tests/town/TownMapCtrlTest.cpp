@@ -7,6 +7,8 @@
 #include "engine/anim/Animation.h"
 #include "town/SimplePolygonTouchMono.h"
 #include "town/TownMapAreaTag.h"
+#include "town/TownMarkPlacement.h"
+#include "engine/render/Renderer.h"
 #include "town/TownMap_Active.h"
 #include "town/TownMapTest.h"
 
@@ -107,6 +109,31 @@ TEST_F(TownMapCtrlTest, BuildingAMapRecordsItsPartAndIndexesLocks) {
   EXPECT_EQ(Map().simpleTouchMonoDic.begin()->first, 2) << "keyed by area number";
   EXPECT_NE(Slots().GetSlotTransformBySlotID(2001), nullptr) << "the big map's own area has its anchors";
   EXPECT_EQ(Slots().GetSlotTransformBySlotID(2002), nullptr) << "area 2 is not open";
+}
+
+// A locked area's sign stands shown with its label: what is drawn over the town (a toast) keeps off the
+// whole of it, the label's screen area too, and off nothing once the sign is put away.
+TEST_F(TownMapCtrlTest, ALockSignShowsItsScreenAreaWithItsLabel) {
+  engine::Camera& cam = *MakeTownCamera().m_camera();
+  Build(2);
+  Step(2);
+  SimplePolygonTouchMono* sign = Map().simpleTouchMonoDic.begin()->second.Get();
+  ASSERT_NE(sign, nullptr);
+  engine::Renderer* label = sign->transform().Find("Label")->GetComponent<engine::Renderer>();
+  ASSERT_NE(label, nullptr);
+  const engine::Bounds drawn = label->bounds();
+  const engine::Vector3 lo = cam.WorldToScreenPoint(drawn.min()), hi = cam.WorldToScreenPoint(drawn.max());
+  const std::vector<engine::Rect> areas = TownMarkPlacement::ShownScreenAreas(TownMarkPlacement::Order::LockSign);
+  ASSERT_EQ(areas.size(), 1u);
+  EXPECT_LE(areas[0].xMin(), std::min(lo.x, hi.x) + 0.5f);
+  EXPECT_GE(areas[0].xMax(), std::max(lo.x, hi.x) - 0.5f);
+  EXPECT_LE(areas[0].yMin(), std::min(lo.y, hi.y) + 0.5f);
+  EXPECT_GE(areas[0].yMax(), std::max(lo.y, hi.y) - 0.5f);
+  EXPECT_GT(areas[0].width, 1);
+  EXPECT_TRUE(TownMarkPlacement::ShownScreenAreas(TownMarkPlacement::Order::SlotButton).empty());
+  sign->gameObject().SetActive(false);
+  Step(2);
+  EXPECT_TRUE(TownMarkPlacement::ShownScreenAreas(TownMarkPlacement::Order::LockSign).empty());
 }
 
 TEST_F(TownMapCtrlTest, CreatingAreas) {
