@@ -346,6 +346,51 @@ TEST_F(TaskPanelRunTest, TheTasksButtonOpeningAWaitingChestShowsThePanelAfterIts
   engine::PlayerPrefs::UseMemory(true);
 }
 
+// The area's chest withdrawn unseen by a tap on the Tasks button in its first moment: the gift still waits
+// (off the counters) and the panel the tap opened opens no second chest; once that panel has closed the
+// chest comes again, and that showing, seen, brings the gift in. The panel with the next area follows its
+// Claim.
+TEST_F(TaskPanelRunTest, AnAreaChestWithdrawnUnseenPaysNothingUntilItComesAgain) {
+  engine::PlayerPrefs::UseMemory(false);
+  WritePreparedHome();
+  MainUIViewLogic* home = ToHome();
+  ASSERT_NE(home, nullptr) << "the home screen after the title";
+  TownTaskManager& tasks = TownTaskManager::Instance();
+  tasks.SetWaitingGift(1);
+  MainPopManager& queue = MainPopManager::Instance();
+  queue.ExitUpdatePopList();
+  queue.CanPop = false;
+  queue.AddMainPop(MainPopCheckData(MainPopId::TASK), 0);
+  queue.CanPop = true;
+  queue.PopShowUpdate(false);
+  FramesUntil([] { return OpenView<TaskView_openbox_nodeLogic>() != nullptr; }, 60 * 5);
+  ASSERT_NE(OpenView<TaskView_openbox_nodeLogic>(), nullptr) << "the panel made way for the chest";
+  Tap(home->TaskBtn->gameObject());
+  EXPECT_EQ(OpenView<TaskView_openbox_nodeLogic>(), nullptr) << "the tap withdrew the chest";
+  FramesUntil([] { return OpenView<TaskViewLogic>() != nullptr; }, 60 * 5);
+  TaskViewLogic* panel = OpenView<TaskViewLogic>();
+  ASSERT_NE(panel, nullptr) << "the tap went on to the Tasks button";
+  Frames(60 * 3);
+  EXPECT_TRUE(tasks.IsCanOpenTaskGiftView()) << "the gift still waits for its chest";
+  EXPECT_EQ(OpenView<TaskView_openbox_nodeLogic>(), nullptr) << "the panel opened no second chest";
+  if ((panel = OpenView<TaskViewLogic>()))
+    if (engine::GameObject* close = panel->gameObject().FindDeep("CloseBtn")) Tap(*close);
+  FramesUntil([] { return OpenView<TaskView_openbox_nodeLogic>() != nullptr; }, 60 * 8);
+  TaskView_openbox_nodeLogic* chest = OpenView<TaskView_openbox_nodeLogic>();
+  ASSERT_NE(chest, nullptr) << "the chest comes again once the panel has closed";
+  EXPECT_TRUE(tasks.IsCanOpenTaskGiftView()) << "not paid as it comes";
+  FramesUntil([&tasks] { return !tasks.IsCanOpenTaskGiftView(); }, 60 * 5);
+  EXPECT_FALSE(tasks.IsCanOpenTaskGiftView()) << "seen, the chest brought the gift in";
+  EXPECT_EQ(OpenView<TaskView_openbox_nodeLogic>(), chest) << "the chest stays for its Claim";
+  FramesUntil([chest] { return chest->isEnableClick; }, 60 * 5);
+  engine::GameObject* claim = chest->gameObject().FindDeep("ButtonCanvasGroup");
+  ASSERT_TRUE(claim && claim->activeInHierarchy());
+  Tap(*claim);
+  FramesUntil([] { return OpenView<TaskViewLogic>() != nullptr; }, 60 * 8);
+  EXPECT_NE(OpenView<TaskViewLogic>(), nullptr) << "the panel with the next area follows the Claim";
+  engine::PlayerPrefs::UseMemory(true);
+}
+
 // The queue brings the task panel by itself after a level while an area's chest waits, and the player taps
 // Play at some moment of that (the home looked idle, a toast had just gone): the tap either starts the level,
 // the chest staying owed for a later showing, or it comes too late for the home and the chest comes, is
