@@ -1,5 +1,6 @@
 #include "restaurantevents/RegisterRestaurantEvents.h"
 
+#include "engine/base/ResetHooks.h"
 #include "restaurantevents/diningcar/DiningCarIconViewLogic.h"
 #include "restaurantevents/diningcar/DiningCarMouldLogic.h"
 #include "restaurantevents/diningcar/DiningCarPeopleItemLogic.h"
@@ -52,6 +53,8 @@ void RegisterRestaurantEvents() {
   engine::RegisterComponent<DiningCarProgressMoveLogic>("DiningCarProgressMoveLogic")
       .Method("OnEventMoveCallBack", &DiningCarProgressMoveLogic::OnEventMoveCallBack);
   RegisterView<UICreamWordsPanelLogic>("UICreamWordsPanelLogic");
+  // The boxes whose chests are still to come live with the app run that opened them.
+  engine::AddEngineResetHook("diningcar.chestsComing", [] { DiningCarViewLogic::chestsComing_.clear(); });
 }
 
 }  // namespace Orv

@@ -22,6 +22,8 @@
 #include "engine/ui/Button.h"
 #include "engine/store/PlayerPrefs.h"
 #include "engine/ui/RectTransformUtility.h"
+#include "home/MainPopCheckData.h"
+#include "home/MainPopManager.h"
 #include "home/MainUIViewLogic.h"
 #include "home/TopUIViewLogic.h"
 #include "home/TaskView_openbox_nodeLogic.h"
@@ -343,6 +345,110 @@ TEST_F(TaskPanelRunTest, TheTasksButtonOpeningAWaitingChestShowsThePanelAfterIts
   }
   engine::PlayerPrefs::UseMemory(true);
 }
+
+// The area's chest withdrawn unseen by a tap on the Tasks button in its first moment: the gift still waits
+// (off the counters) and the panel the tap opened opens no second chest; once that panel has closed the
+// chest comes again, and that showing, seen, brings the gift in. The panel with the next area follows its
+// Claim.
+TEST_F(TaskPanelRunTest, AnAreaChestWithdrawnUnseenPaysNothingUntilItComesAgain) {
+  engine::PlayerPrefs::UseMemory(false);
+  WritePreparedHome();
+  MainUIViewLogic* home = ToHome();
+  ASSERT_NE(home, nullptr) << "the home screen after the title";
+  TownTaskManager& tasks = TownTaskManager::Instance();
+  tasks.SetWaitingGift(1);
+  MainPopManager& queue = MainPopManager::Instance();
+  queue.ExitUpdatePopList();
+  queue.CanPop = false;
+  queue.AddMainPop(MainPopCheckData(MainPopId::TASK), 0);
+  queue.CanPop = true;
+  queue.PopShowUpdate(false);
+  FramesUntil([] { return OpenView<TaskView_openbox_nodeLogic>() != nullptr; }, 60 * 5);
+  ASSERT_NE(OpenView<TaskView_openbox_nodeLogic>(), nullptr) << "the panel made way for the chest";
+  Tap(home->TaskBtn->gameObject());
+  EXPECT_EQ(OpenView<TaskView_openbox_nodeLogic>(), nullptr) << "the tap withdrew the chest";
+  FramesUntil([] { return OpenView<TaskViewLogic>() != nullptr; }, 60 * 5);
+  TaskViewLogic* panel = OpenView<TaskViewLogic>();
+  ASSERT_NE(panel, nullptr) << "the tap went on to the Tasks button";
+  Frames(60 * 3);
+  EXPECT_TRUE(tasks.IsCanOpenTaskGiftView()) << "the gift still waits for its chest";
+  EXPECT_EQ(OpenView<TaskView_openbox_nodeLogic>(), nullptr) << "the panel opened no second chest";
+  if ((panel = OpenView<TaskViewLogic>()))
+    if (engine::GameObject* close = panel->gameObject().FindDeep("CloseBtn")) Tap(*close);
+  FramesUntil([] { return OpenView<TaskView_openbox_nodeLogic>() != nullptr; }, 60 * 8);
+  TaskView_openbox_nodeLogic* chest = OpenView<TaskView_openbox_nodeLogic>();
+  ASSERT_NE(chest, nullptr) << "the chest comes again once the panel has closed";
+  EXPECT_TRUE(tasks.IsCanOpenTaskGiftView()) << "not paid as it comes";
+  FramesUntil([&tasks] { return !tasks.IsCanOpenTaskGiftView(); }, 60 * 5);
+  EXPECT_FALSE(tasks.IsCanOpenTaskGiftView()) << "seen, the chest brought the gift in";
+  EXPECT_EQ(OpenView<TaskView_openbox_nodeLogic>(), chest) << "the chest stays for its Claim";
+  FramesUntil([chest] { return chest->isEnableClick; }, 60 * 5);
+  engine::GameObject* claim = chest->gameObject().FindDeep("ButtonCanvasGroup");
+  ASSERT_TRUE(claim && claim->activeInHierarchy());
+  Tap(*claim);
+  FramesUntil([] { return OpenView<TaskViewLogic>() != nullptr; }, 60 * 8);
+  EXPECT_NE(OpenView<TaskViewLogic>(), nullptr) << "the panel with the next area follows the Claim";
+  engine::PlayerPrefs::UseMemory(true);
+}
+
+// The queue brings the task panel by itself after a level while an area's chest waits, and the player taps
+// Play at some moment of that (the home looked idle, a toast had just gone): the tap either starts the level,
+// the chest staying owed for a later showing, or it comes too late for the home and the chest comes, is
+// seen and is claimed before its gift reaches the counters and the next area's panel comes back.
+class TaskChestPlayTapTest : public TaskPanelRunTest, public ::testing::WithParamInterface<int> {};
+
+TEST_P(TaskChestPlayTapTest, APlayTapStartsTheLevelOrTheChestIsSeenBeforeItsGiftCounts) {
+  const int delayFrames = GetParam();
+  engine::PlayerPrefs::UseMemory(false);
+  WritePreparedHome();
+  MainUIViewLogic* home = ToHome();
+  ASSERT_NE(home, nullptr) << "the home screen after the title";
+  ASSERT_TRUE(home->PlayGameBtn.Get());
+  TownTaskManager& tasks = TownTaskManager::Instance();
+  tasks.SetWaitingGift(1);  // the area's last task done: its gift paid, its chest still to show
+  MainPopManager& queue = MainPopManager::Instance();
+  queue.ExitUpdatePopList();
+  queue.CanPop = false;
+  queue.AddMainPop(MainPopCheckData(MainPopId::TASK), 0);  // as a won level's results ask for it
+  queue.CanPop = true;
+  queue.PopShowUpdate(false);
+  ASSERT_NE(OpenView<TaskViewLogic>(), nullptr) << "the queue opened the task panel";
+  Frames(delayFrames);
+  const engine::GameObject& play = home->PlayGameBtn->gameObject();
+  Tap(play);
+  const bool levelStarted = queue.GetCurrentSceneType() != CurrentSceneType::MAIN;
+  // Frame by frame: the gift reaches the counters (the chest no longer waits) only with the chest up,
+  // and the chest stays up until its Claim is tapped.
+  int chestFrames = 0;
+  bool claimed = false, releasedUnseen = false, closedUnclaimed = false;
+  for (int frame = 0; frame < 60 * 10 && !claimed; ++frame) {
+    Frames(1);
+    TaskView_openbox_nodeLogic* chest = OpenView<TaskView_openbox_nodeLogic>();
+    if (chest) ++chestFrames;
+    if (!chest && chestFrames > 0) closedUnclaimed = true;
+    if (!tasks.IsCanOpenTaskGiftView() && chestFrames < 15) releasedUnseen = true;
+    if (chest && chest->isEnableClick && chestFrames > 120) {
+      engine::GameObject* claim = chest->gameObject().FindDeep("ButtonCanvasGroup");
+      ASSERT_TRUE(claim && claim->activeInHierarchy());
+      Tap(*claim);
+      claimed = true;
+    }
+    if (closedUnclaimed) break;
+  }
+  EXPECT_FALSE(releasedUnseen) << "the area's gift reached the counters with its chest unseen";
+  EXPECT_FALSE(closedUnclaimed) << "the chest went without its Claim";
+  if (levelStarted) {
+    EXPECT_EQ(chestFrames, 0) << "the chest came over the way to the level";
+    EXPECT_TRUE(tasks.IsCanOpenTaskGiftView()) << "the chest stays owed for a later showing";
+  } else {
+    EXPECT_TRUE(claimed) << "the tap did not start the level: the chest comes and is claimed";
+  }
+  engine::PlayerPrefs::UseMemory(true);
+}
+
+// Frames after the queue opened the panel: in its first moment, as it fills the bar, as it makes way for the
+// chest, while the chest comes.
+INSTANTIATE_TEST_SUITE_P(Moments, TaskChestPlayTapTest, ::testing::Values(0, 10, 30, 60, 80, 90, 95, 100, 110, 130));
 
 }  // namespace
 }  // namespace yelvo::test

@@ -445,8 +445,10 @@ TEST_F(HomeScreenTest, APaidAreaGiftReachesTheCountersWithItsChestNotWithAnother
   EXPECT_EQ(top->GoldText->text, "1425");
   ASSERT_TRUE(tasks.OpenTaskGiftView({}));
   Step(2);
+  EXPECT_EQ(tasks.WaitingGiftAmount(1001), 100) << "not yet: the chest is still coming in";
+  Step(18);
   Orv::EventManager::Instance().DispatchEvent(UserEventType::ITEM_UPDATE, 1002);
-  EXPECT_EQ(top->StarText->text, "2") << "the chest shows the gift: the counters count it";
+  EXPECT_EQ(top->StarText->text, "2") << "the chest, seen, shows the gift: the counters count it";
   EXPECT_EQ(tasks.WaitingGiftAmount(1001), 0);
 }
 

@@ -88,6 +88,7 @@ TEST_F(TaskLineRunTest, ANewPlayerCompletesTheFirstAreaAndKeepsItsTasks) {
   EXPECT_GT(items.GetItemNum(1001), coins) << "the area gift is paid";
   const int paid = items.GetItemNum(1001);
   EXPECT_TRUE(TownTaskManager::Instance().OpenTaskGiftView(nullptr));
+  Step(20);  // the chest has come in, seen
   EXPECT_EQ(items.GetItemNum(1001), paid) << "the chest shows the gift without paying it again";
   // The area gift is the box-less chest (box style 0).
   EXPECT_EQ(Orv::CallTrace::CallsStartingWith("TaskView_openbox_nodeLogic.OnEnter(0,5,").size(), 1u);
@@ -132,6 +133,7 @@ TEST_F(TaskLineRunTest, AQuitBeforeTheAreaChestKeepsTheChestForTheNextStart) {
   EXPECT_EQ(manager.GetTaskInArea(), 2);
   Orv::CallTrace::Clear();
   EXPECT_TRUE(manager.OpenTaskGiftView(nullptr));
+  Step(20);  // the chest has come in, seen
   EXPECT_EQ(Orv::CallTrace::CallsStartingWith("TaskView_openbox_nodeLogic.OnEnter(0,5,").size(), 1u);
   EXPECT_EQ(items.GetItemNum(1001), coins) << "paid once, when the area finished";
   EXPECT_EQ(items.GetItemNum(1002), stars);

@@ -319,7 +319,8 @@ DiningCarViewLogic::BoxState DiningCarViewLogic::_CheckBoxState(int32_t box) {
 bool DiningCarViewLogic::OpenFirstClaimableBox() {
   if (mLeaving) return false;  // a box the screen did not open in time stays claimable for the next visit
   for (int32_t k = 1; k <= 3; ++k)
-    if (_CheckBoxState(k) == kBoxClaimable) {
+    if (_CheckBoxState(k) == kBoxClaimable &&
+        std::find(chestsComing_.begin(), chestsComing_.end(), k) == chestsComing_.end()) {
       _OpenReward(k, true);
       return true;
     }
@@ -353,18 +354,34 @@ void DiningCarViewLogic::_OpenReward(int32_t box, bool byItself) {
   const int32_t style = box == 1 ? 5 : box == 2 ? 4 : 3;
   const engine::Handle<engine::GameObject>* nodes[] = {&BoxNode1, &BoxNode2, &BoxNode3};
   engine::GameObject* node = nodes[box - 1]->Get();
+  // Its chest is on its way already (withdrawn unseen, to come again): one chest for one box.
+  if (std::find(chestsComing_.begin(), chestsComing_.end(), box) != chestsComing_.end()) return;
   const engine::Vector3 at = node ? node->transform().position() : transform().position();
   const auto& rewards = mModel->GetFoodRewardList();
   const std::vector<ItemRewardVO> list = static_cast<size_t>(box) <= rewards.size() ? rewards[box - 1] : std::vector<ItemRewardVO>{};
-  mModel->SetDiningCarBoxState(box, 1);
   if (node) node->SetActive(false);
+  // The box is taken (its state saved, the cycle's end) only as its chest pays: a chest that came by itself
+  // and was withdrawn unseen leaves the box claimable, also over a restart.
   bool cycleDone = true;
   for (int32_t k = 1; k <= 3; ++k) {
     const int32_t* s = mModel->GetBoxState().get(k);
-    cycleDone = cycleDone && s && *s == 1;
+    cycleDone = cycleDone && (k == box || (s && *s == 1));
   }
-  if (cycleDone) mModel->ResetDiningCarBoxState();
+  chestsComing_.push_back(box);
   auto chest = std::make_shared<TaskView_openbox_nodeData>();
+  chest->payOnceSeen = byItself;
+  chest->PaidCallback = engine::Action::Forever([box] {
+    std::erase(chestsComing_, box);
+    DiningCarModel* model = ObjectManager::GetInstance().diningCarModel.get();
+    if (!model) return;
+    model->SetDiningCarBoxState(box, 1);
+    bool all = true;
+    for (int32_t k = 1; k <= 3; ++k) {
+      const int32_t* s = model->GetBoxState().get(k);
+      all = all && s && *s == 1;
+    }
+    if (all) model->ResetDiningCarBoxState();
+  }, "DiningCarView.ChestPaid");
   chest->isExtendReward = true;
   for (const ItemRewardVO& r : list) chest->RewardList.push_back(std::make_shared<ItemRewardVO>(r));
   chest->reportTag = InfoReportSource::DiningCar;
@@ -382,10 +399,14 @@ void DiningCarViewLogic::_OpenReward(int32_t box, bool byItself) {
   });
   // Opened by the screen's own run (its customers in, a make served) the chest may come up under a finger
   // meant for a button: it has the first moment of a window that comes by itself.
-  if (byItself)
-    TaskView_openbox_nodeLogic::OpenByItself(chest, Orv::ViewManager::ViewLayer::NORMAL);
-  else
-    Orv::ViewManager::Instance().ShowView<TaskView_openbox_nodeLogic>(chest, Orv::ViewManager::ViewLayer::NORMAL, true);
+  engine::GameObject* opened =
+      byItself ? TaskView_openbox_nodeLogic::OpenByItself(chest, Orv::ViewManager::ViewLayer::NORMAL)
+               : Orv::ViewManager::Instance().ShowView<TaskView_openbox_nodeLogic>(chest, Orv::ViewManager::ViewLayer::NORMAL, true);
+  if (!opened) {
+    engine::Debug::LogError("DiningCarView: the chest of box " + std::to_string(box) + " did not open; the box stays claimable");
+    std::erase(chestsComing_, box);
+    if (node) node->SetActive(true);
+  }
   DiningCarModel::EventDotDiningCarMethon(4, box + 1);
 }
 

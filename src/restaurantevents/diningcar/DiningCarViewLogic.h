@@ -96,6 +96,8 @@ class DiningCarViewLogic : public Orv::BaseViewLogic, public Orv::IBaseViewCount
   void UpdateBoxUI(int tag = 0, const engine::EventData& data = {});
   BoxState _CheckBoxState(int32_t box);
   void _OpenReward(int32_t box, bool byItself = false);
+  // The boxes whose chest is open or withdrawn unseen to come again, not yet paid (they stay claimable).
+  static inline std::vector<int32_t> chestsComing_;
   void _ReceiveEndReward();
   // Box k's rewards in a bubble at the box; closes by itself after `autoClose` seconds when above 0.
   void PreviewBox(int32_t box, float autoClose);

@@ -206,6 +206,8 @@ std::vector<EventTaskVO> TownTaskManager::GetReceivedTaskList() {
 
 bool TownTaskManager::OpenTaskGiftView(const std::function<void()>& callback) {
   if (TaskGift_Area < 1) return false;
+  // Its chest is already on its way (withdrawn unseen, to come again): one chest for one gift.
+  if (chestComing_ == TaskGift_Area) return false;
   // The chest takes the closing panel's place: one counted view is held from before the panel goes until
   // the chest is open, so the home queue, which the panel's close asks for its next pop-up, opens
   // nothing between them (the chest would come over it).
@@ -217,13 +219,32 @@ bool TownTaskManager::OpenTaskGiftView(const std::function<void()>& callback) {
   if (const ITaskGiftItem* gift = taskModel ? taskModel->GetGigftDataDay(TaskGift_Area) : nullptr)
     for (const ItemVO& item : gift->GetAwardList()) data->RewardList.push_back(std::make_shared<ItemVO>(item));
   data->reportTag = InfoReportSource::TaskRewardBox;
-  data->isAddElement = false;
-  views.ShowView<TaskView_openbox_nodeLogic>(data, Orv::ViewManager::ViewLayer::NORMAL, false);
+  data->isAddElement = false;  // paid with the area's last task
+  // The chest comes by itself where the panel was, maybe under a finger meant for the home: the gift keeps
+  // waiting (off the counters, saved) until the player has seen the chest come in. Withdrawn before by a
+  // tap on the home, the chest comes again and the gift is still owed, also over a restart.
+  const int32_t area = TaskGift_Area;
+  data->payOnceSeen = true;
+  data->PaidCallback = engine::Action::Forever([area] {
+    if (engine::Singleton<TownTaskManager>::Exists()) TownTaskManager::Instance().GiftShown(area);
+  }, "TownTaskManager.GiftShown");
+  chestComing_ = area;
+  engine::GameObject* chest = TaskView_openbox_nodeLogic::OpenByItself(data, Orv::ViewManager::ViewLayer::NORMAL);
   views.SetOpenViewIdx(-1);
-  const auto& rows = Tables().TaskMap.list;
-  if (rows.empty() || TaskGift_Area != rows.back().Area) RemoveAllAreaTask(TaskGift_Area);
-  SetWaitingGift(-1);
+  if (!chest || !chest->GetComponent<TaskView_openbox_nodeLogic>()) {
+    // No chest to show it: the gift, in the inventory since the area finished, goes on the counters.
+    engine::Debug::LogError("TownTaskManager.OpenTaskGiftView: the chest of area " + Num(area) + " did not open");
+    GiftShown(area);
+  }
   return true;
+}
+
+void TownTaskManager::GiftShown(int32_t area) {
+  if (chestComing_ == area) chestComing_ = -1;
+  if (TaskGift_Area != area) return;
+  const auto& rows = Tables().TaskMap.list;
+  if (rows.empty() || area != rows.back().Area) RemoveAllAreaTask(area);
+  SetWaitingGift(-1);  // the counters take the gift in as its cells land
 }
 
 bool TownTaskManager::IsBusy() const {

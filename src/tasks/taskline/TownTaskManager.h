@@ -44,7 +44,11 @@ class TownTaskManager {
   void UpdateTaskList(int32_t area);
   void CheckNewTask();
   std::vector<EventTaskVO> GetReceivedTaskList();
+  // Opens the waiting gift's chest in the closing panel's place (false when no gift waits or its chest is
+  // already on its way). The gift stays waiting until the chest has been seen (GiftShown).
   bool OpenTaskGiftView(const std::function<void()>& callback);
+  // The chest of an area's gift has been seen: the gift is on the counters, the area's tasks go.
+  void GiftShown(int32_t area);
   bool IsCanOpenTaskGiftView() const { return TaskGift_Area > 0; }
   // Sets the waiting gift's area (-1 for none) and saves it with the tasks, so a quit before the chest
   // shows neither loses the chest nor shows the gift on the top bar before it.
@@ -96,6 +100,7 @@ class TownTaskManager {
   TownTaskModel* taskModel = nullptr;
 
  private:
+  int32_t chestComing_ = -1;  // the area whose chest is open or withdrawn to come again, not yet seen
   // Places one random-story character; false when none could be placed (the loop stops).
   bool PlaceRandomCharacter(int32_t randomStoryId, bool keepInList);
 };

@@ -263,6 +263,8 @@ TEST_F(DiningCarViewTest, EndModeOffersTheLettersLeftAsCoinsAndTheClaimStopsTheE
     const int chestCoins = c.progress >= 10 ? 20 : 0;
     EXPECT_EQ(Orv::CallTrace::CallsStartingWith("TaskView_openbox_nodeLogic.OnEnter(5,33,1001x20").size(),
               chestCoins ? 1u : 0u);
+    EXPECT_EQ(Coins(), before) << "the chest pays once it has been seen";
+    Step(40, 0.05f);
     EXPECT_EQ(Coins(), before + chestCoins);
     EXPECT_EQ(v->UiBtnLab->text, LocalizedLang::GetUIValueByKey(std::string("Claim_sign")));
     EXPECT_EQ(v->EndAwardLab->text, std::to_string(c.coins));
@@ -296,14 +298,17 @@ TEST_F(DiningCarViewTest, BoxesSitAtTheirThresholdsAndOnlyTheFirstClaimableOpens
   EXPECT_EQ(v->BoxLab2->text, "25");
   EXPECT_EQ(v->OrderLab->text, "49");
   EXPECT_NEAR(v->Slider->value(), 49.0f / 50, 1e-5);
-  // Cell 3 entered: box 3's preview, then box 1 opens in the chest (style 5); box 2 waits.
+  // Cell 3 entered: box 3's preview, then box 1 opens in the chest (style 5); box 2 waits. Box 1 is taken
+  // as its chest pays, once seen.
+  EXPECT_NE(Find<CosplayRewardViewLogic>(), nullptr) << "box 3's rewards previewed";
+  EXPECT_EQ(Model().GetBoxState().size(), 0u);
+  Step(40, 0.05f);
   EXPECT_EQ(Model().GetBoxState().size(), 1u);
   EXPECT_EQ(v->_CheckBoxState(1), DiningCarViewLogic::kBoxOpened);
   EXPECT_EQ(v->_CheckBoxState(2), DiningCarViewLogic::kBoxClaimable);
   EXPECT_EQ(v->_CheckBoxState(3), DiningCarViewLogic::kBoxLocked);
   EXPECT_FALSE(v->BoxNode1->activeSelf());
   EXPECT_EQ(Orv::CallTrace::CallsStartingWith("TaskView_openbox_nodeLogic.OnEnter(5,33,1001x20").size(), 1u);
-  EXPECT_NE(Find<CosplayRewardViewLogic>(), nullptr) << "box 3's rewards previewed";
   v->OnClickBox(2);
   EXPECT_EQ(Orv::CallTrace::CallsStartingWith("TaskView_openbox_nodeLogic.OnEnter(4,33,1004x5").size(), 1u);
   Orv::CallTrace::Clear();
@@ -314,9 +319,9 @@ TEST_F(DiningCarViewTest, BoxesSitAtTheirThresholdsAndOnlyTheFirstClaimableOpens
 
 // The box the screen opens by itself as its customers come in comes up under a finger already on its way
 // to a button of the screen (Make, lying under the chest's Claim): the tap in the chest's unseen moment is
-// Make's, not the chest's (with no letters Make asks for more). The chest has paid as it opened; it comes
-// again over the screen once that question has gone, pays nothing twice, and ends for the screen when
-// claimed.
+// Make's, not the chest's (with no letters Make asks for more). Withdrawn unseen, the chest has paid
+// nothing and the box stays claimable (saved); it comes again over the screen once that question has gone,
+// pays once seen, and ends for the screen when claimed.
 TEST_F(DiningCarViewTest, ATapOnMakeAsTheBoxOpensByItselfIsMakesAndTheChestComesAfter) {
   engine::Canvas* canvas = Orv::ViewManager::Instance().canvas.Get();
   ASSERT_NE(canvas, nullptr);
@@ -336,7 +341,7 @@ TEST_F(DiningCarViewTest, ATapOnMakeAsTheBoxOpensByItselfIsMakesAndTheChestComes
     chest = Find<TaskView_openbox_nodeLogic>();
   }
   ASSERT_NE(chest, nullptr) << "box 1 opened by itself";
-  EXPECT_EQ(Coins(), before + 20) << "paid as it opened";
+  EXPECT_EQ(Coins(), before) << "nothing paid before it has been seen";
   ASSERT_TRUE(v->UiBtn.Get() && chest->ButtonCanvasGroup.Get());
   chest->ButtonCanvasGroup->transform().set_position(v->UiBtn->transform().position());
   Step(5, 0.02f);
@@ -351,6 +356,9 @@ TEST_F(DiningCarViewTest, ATapOnMakeAsTheBoxOpensByItselfIsMakesAndTheChestComes
   StarLackAlertViewLogic* ask = Find<StarLackAlertViewLogic>();
   ASSERT_NE(ask, nullptr) << "the tap was Make's";
   EXPECT_EQ(Find<TaskView_openbox_nodeLogic>(), nullptr) << "the chest stayed over the question";
+  EXPECT_EQ(Coins(), before) << "withdrawn unseen, it paid nothing";
+  EXPECT_EQ(v->_CheckBoxState(1), DiningCarViewLogic::kBoxClaimable) << "the box stays owed";
+  EXPECT_EQ(Model().GetBoxState().get(1), nullptr) << "also over a restart";
   ask->CloseView();
   chest = nullptr;
   for (int i = 0; i < 100 && !(chest && chest->isEnableClick); ++i) {
@@ -361,7 +369,7 @@ TEST_F(DiningCarViewTest, ATapOnMakeAsTheBoxOpensByItselfIsMakesAndTheChestComes
   EXPECT_NE(Find<DiningCarViewLogic>(), nullptr);
   chest->ClickClose();
   Step(60, 0.05f);
-  EXPECT_EQ(Coins(), before + 20) << "nothing paid twice";
+  EXPECT_EQ(Coins(), before + 20) << "paid once, on the showing that was seen";
   EXPECT_EQ(Orv::CallTrace::CallsStartingWith("TaskView_openbox_nodeLogic.OnEnter(5,33,1001x20").size(), 2u);
   EXPECT_EQ(v->_CheckBoxState(1), DiningCarViewLogic::kBoxOpened);
 }
@@ -420,8 +428,10 @@ TEST_F(DiningCarViewTest, MakeFliesEachElementInTurnServesTheCustomerAndOpensThe
   EXPECT_EQ(v->mComposeAniIdx, 0);
   EXPECT_FALSE(Orv::ViewManager::Instance().GetTouchMaskVisible());
   EXPECT_TRUE(v->UiBtn->interactable());
-  // Box 3 reached: opened in its chest (style 3), the cycle closed and the progress back to 0.
+  // Box 3 reached: opened in its chest (style 3); once the chest has been seen and paid, the cycle closed
+  // and the progress back to 0.
   EXPECT_EQ(Orv::CallTrace::CallsStartingWith("TaskView_openbox_nodeLogic.OnEnter(3,33").size(), 1u);
+  Step(40, 0.05f);
   EXPECT_TRUE(Model().GetBoxState().empty());
   EXPECT_EQ(Model().GetDiningCarProgressNum(), 0);
   // The chest's close plays the row's clip, whose event redraws the row for the new cycle.
