@@ -120,8 +120,8 @@ void WeekendGoLevelViewLogic::OpenRewardChest(const std::vector<ItemVO>& rewards
     Orv::ViewManager::Instance().ShowView<TaskView_openbox_nodeLogic>(box, Orv::ViewManager::ViewLayer::NORMAL, false);
 }
 
-void WeekendGoLevelViewLogic::ReopenAfter(float seconds, std::function<void()> afterReopen) {
-  Orv::TimeManager::Instance().Schedule(nullptr, Orv::ScheduleAction::Forever([afterReopen](float) {
+void WeekendGoLevelViewLogic::ReopenAfter(float seconds, std::function<void()> afterReopen, bool mayHold) {
+  Orv::TimeManager::Instance().Schedule(nullptr, Orv::ScheduleAction::Forever([afterReopen, mayHold](float) {
     Orv::ViewManager& views = Orv::ViewManager::Instance();
     const bool landing = !MainPopManager::Instance().CanPop;
     // The player has left the town (Play pressed, the queue's scene no longer the home's): the view
@@ -135,9 +135,13 @@ void WeekendGoLevelViewLogic::ReopenAfter(float seconds, std::function<void()> a
     // counted view is open: the view waits for them, so it never covers the window that shows what was paid.
     if (landing || views.GetOpenViewIdx() > 0) {
       // The flight's blocker stays up past the last landing until the view is back: the town would take a
-      // press in between, and the view coming up under the finger would swallow it. Never over a window.
-      HoldTheFlightsBlocker(landing && views.GetOpenViewIdx() == 0 && (holdingTheFlightsBlocker_ || views.GetTouchMaskVisible()));
-      ReopenAfter(kReopenPoll, afterReopen);
+      // press in between, and the view coming up under the finger would swallow it. Never over a window,
+      // and once let go (a window opened meanwhile) never taken again: a blocker raised later is another
+      // screen's (a task's start, its story), which must be able to put it down.
+      const bool hold = mayHold && landing && views.GetOpenViewIdx() == 0 &&
+                        (holdingTheFlightsBlocker_ || views.GetTouchMaskVisible());
+      HoldTheFlightsBlocker(hold);
+      ReopenAfter(kReopenPoll, afterReopen, hold);
       return;
     }
     LetHomeButtonsThroughTheBlocker(false);

@@ -85,7 +85,7 @@ class WeekendGoLevelViewLogic : public Orv::BaseViewLogic, public Orv::IBaseView
   static inline std::vector<std::pair<int32_t, int32_t>> owedChests_;
   // The reopening `seconds` from now, or a poll later while the rewards still land (home pop-ups held)
   // or a counted view is open.
-  static void ReopenAfter(float seconds, std::function<void()> afterReopen);
+  static void ReopenAfter(float seconds, std::function<void()> afterReopen, bool mayHold = true);
   static constexpr float kReopenPoll = 0.1f;
   // While the rewards land (and no window is open) the reopening keeps the flight's touch blocker from
   // being hidden, until the view is back; letting go after the last landing hides it.

@@ -677,6 +677,42 @@ TEST_F(WeekendViewsTest, APressOfAHomeButtonAtAnyMomentAfterTheClaimIsTheButtons
   }
 }
 
+// The task button pressed while the garden waits to come back after its chest, and a task started from the
+// panel: the task's start and its story hold the home's pop-ups and raise the shared blocker as they begin.
+// The garden, still waiting, never takes that blocker for itself: it would hold it over the story, whose
+// lines and phone would then take no tap while the garden waits for the story to end.
+TEST_F(WeekendViewsTest, TheGardenWaitingToComeBackNeverHoldsTheBlockerOverATaskStartedMeanwhile) {
+  Orv::ViewManager& vm = Orv::ViewManager::Instance();
+  TakeTaps();
+  MainUIViewLogic* home = FreshHome();
+  ASSERT_NE(home, nullptr);
+  Record().FristSectionPassStage = 5;
+  Record().FristSectionClaimList.clear();
+  ASSERT_NO_FATAL_FAILURE(OpenAndClaimTheDueChest());
+  Seconds(0.7f);
+  ASSERT_EQ(vm.GetOpenViewIdx(), 0);
+  Tap(*home->TaskBtn);
+  Seconds(1);
+  TaskViewLogic* panel = Shown<TaskViewLogic>();
+  ASSERT_NE(panel, nullptr) << "the press was the task button's";
+  // "Start now" holds the pop-ups and puts the blocker up with the panel still open; the panel goes and the
+  // task's story holds the pop-ups on.
+  MainPopManager::Instance().CanPop = false;
+  vm.SetTouchMaskVisible(true);
+  Seconds(0.5f);
+  panel->CloseView();
+  for (int f = 0; f < 120; ++f) {
+    MainPopManager::Instance().CanPop = false;
+    Frames(1);
+  }
+  vm.SetTouchMaskVisible(false);
+  EXPECT_FALSE(Mask()) << "the story lets its blocker go";
+  EXPECT_EQ(Shown<WeekendGoLevelViewLogic>(), nullptr) << "the garden over the story";
+  MainPopManager::Instance().CanPop = true;
+  for (int f = 0; f < 60 * 5 && !Shown<WeekendGoLevelViewLogic>(); ++f) Frames(1);
+  EXPECT_NE(Shown<WeekendGoLevelViewLogic>(), nullptr) << "the garden comes back once the story is over";
+}
+
 // What the garden's chests pay is on show before the player's counters take it: the top bar counts an
 // item when it hears of it (ITEM_UPDATE), and that comes only after the chest has stood whole (every cell
 // at its full size, its claim open) and was claimed; the goal's chest and the welcome gift's alike.
