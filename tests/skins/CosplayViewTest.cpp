@@ -261,6 +261,26 @@ TEST_F(CosplayViewTest, WaitingBoxesJumpForASecondEveryThreeAndAHalf) {
   EXPECT_EQ(v->iconPos2Y, rest) << "each jump starts from the same rest height";
 }
 
+// A box stands on the bar, its lower edge on the bar's top edge, and a jump goes up from there and lands
+// back: at no frame of it does a box lie over the bar and its count.
+TEST_F(CosplayViewTest, ABoxStandsOnTheBarAndItsJumpNeverSinksIntoIt) {
+  Line(1, 0);
+  CosplayViewLogic* v = OpenView();
+  ASSERT_NE(v, nullptr);
+  ASSERT_TRUE(v->rewardJumpSwicth1);
+  ASSERT_TRUE(v->rewardJumpSwicth2);
+  for (float t = 0; t < 1.0f; t += 0.02f) {
+    for (engine::RectTransform* box : {v->rectRewardIcon1.Get(), v->rectRewardIcon2.Get()}) {
+      SCOPED_TRACE(t);
+      ASSERT_NE(box, nullptr);
+      const auto* bar = static_cast<const engine::RectTransform*>(box->parent());
+      const float lower = box->localPosition().y - box->sizeDelta().y * box->pivot().y * box->localScale().y;
+      EXPECT_GE(lower, bar->rect().yMax() - 1.0f) << box->gameObject().name() << " lies over the bar";
+    }
+    StepSeconds(0.02f);
+  }
+}
+
 TEST_F(CosplayViewTest, TheGuideStepComesOnlyInTown1) {
   int raised = -1;
   Orv::EventManager::Instance().AddEventListener(

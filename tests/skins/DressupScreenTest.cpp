@@ -845,11 +845,13 @@ TEST_F(DressupScreenTest, ThePacksSecondDressableCharacterOpensOnHisOwnStageOnce
   EXPECT_EQ(v->m_clothViewConfigList[0]->characterID, 89) << "by order";
   EXPECT_TRUE(v->btnLast->activeSelf());
   EXPECT_EQ(v->bg->sprite.name(), "ui_tex_chgCloth_bg2");
-  const RoleClothMap defaults{{T::Top, 2001}, {T::Bottom, 3001}, {T::Shoes, 5001}};
+  // He wears his half-moon glasses as his story portraits and head portraits show him: one face of him.
+  const RoleClothMap defaults{{T::Top, 2001}, {T::Bottom, 3001}, {T::Shoes, 5001}, {T::Glasses, 10101}};
   EXPECT_EQ(v->m_curViewRoleClothDic, defaults);
   engine::GameObject* avatar = v->m_ChangeClothSpace->GetCharacterObject();
   ASSERT_NE(avatar, nullptr);
   EXPECT_EQ(avatar->name().rfind("cm_oren_bip", 0), 0u);
+  EXPECT_FALSE(avatar->GetComponentsInChildren<engine::MeshRenderer>(true).empty()) << "no glasses on his face";
   EXPECT_EQ(Listed(*v), (std::vector<int>{1001, 1002})) << "his caps: the free one, then the video one";
   {
     // His name stands on the plate's straight part, a half of its height clear of each rounded end.
@@ -861,7 +863,8 @@ TEST_F(DressupScreenTest, ThePacksSecondDressableCharacterOpensOnHisOwnStageOnce
   }
   v->OnClickClothType(4);
   Entry(*v, 4001)->OnClickClothItem();
-  EXPECT_EQ(v->m_curViewRoleClothDic, (RoleClothMap{{T::Suit, 4001}, {T::Shoes, 5001}})) << "the overalls";
+  EXPECT_EQ(v->m_curViewRoleClothDic, (RoleClothMap{{T::Suit, 4001}, {T::Shoes, 5001}, {T::Glasses, 10101}}))
+      << "the overalls";
   v->OnClickNextRole(false);
   EXPECT_EQ(v->ShowCharacterID, 89);
 }

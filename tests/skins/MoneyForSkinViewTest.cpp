@@ -32,7 +32,16 @@
 #include "tasks/taskline/TownTaskModel.h"
 #include "town/TownModel.h"
 #include "town/TownSlotVO.h"
+#include "ui/TipViewLogic.h"
 #include "ui/ViewManager.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/EventSystem.h"
+#include "engine/ui/ExecuteEvents.h"
+#include "engine/ui/PointerEventData.h"
+#include "engine/ui/GraphicRaycaster.h"
+#include "engine/ui/RectTransformUtility.h"
 
 namespace yelvo::test {
 namespace {
@@ -323,6 +332,59 @@ TEST_F(MoneyForSkinViewTest, AThemeOpensBehindTheMaskInStepsAndCollapsesIntoTheP
   EXPECT_TRUE(garden->mSecondItemList.empty());
   EXPECT_EQ(v->PoolSize(), 8u) << "every cell back in the pool";
   EXPECT_EQ(Sent().back(), R"({"newExchange_decorate_close_id":1})");
+  v->OnClickUIClose(1);
+  Frames(1.0f);
+}
+
+// A skin that cannot be bought yet answers a tap on its lock or its card with a short tip saying why:
+// build the spot first when its slot is not built, else the shop's general line.
+TEST_F(MoneyForSkinViewTest, TappingALockedSkinsLockOrCardTellsWhy) {
+  MoneyForSkinViewLogic* v = OpenShop();
+  ASSERT_NE(v, nullptr);
+  v->Item(0)->OnClickUI_Display();
+  Frames(2.0f);
+  // The first unbuilt one: buyable skins come first, so it stands in one of the top rows, in view.
+  MoneyForSkinSecondItemLogic* locked = nullptr;
+  for (size_t i = 0; MoneyForSkinSecondItemLogic* c = v->Item(0)->SecondItem(i); ++i)
+    if (!locked && c->mState == 0) locked = c;
+  MoneyForSkinSecondItemLogic* later = v->Item(0)->SecondItem(1);
+  ASSERT_NE(locked, nullptr);
+  ASSERT_NE(later, nullptr);
+  ASSERT_EQ(locked->mState, 0);
+  ASSERT_EQ(later->mState, 1);
+  struct Case {
+    MoneyForSkinSecondItemLogic* cell;
+    bool onLock;  // the lock's own button, else the card's background
+    const char* key;
+  };
+  for (const Case& c : {Case{locked, true, "Decoration_title1"}, Case{locked, false, "Decoration_title1"},
+                        Case{later, false, "Decoration_title"}}) {
+    SCOPED_TRACE(std::string(c.key) + (c.onLock ? " lock" : " card"));
+    engine::GameObject& target = c.onLock ? *c.cell->lockNode.Get() : c.cell->gameObject();
+    ASSERT_TRUE(target.activeInHierarchy());
+    // A finger on the lock's middle, or on the card beside its picture, and the click it gives there.
+    engine::Canvas* root = v->gameObject().GetComponentInParent<engine::Canvas>()->rootCanvas();
+    if (!root->gameObject().GetComponent<engine::GraphicRaycaster>()) root->gameObject().AddComponent<engine::GraphicRaycaster>();
+    engine::EventSystem* system = engine::EventSystem::current();
+    if (!system) system = &engine::GameObject::Create("EventSystem").AddComponent<engine::EventSystem>();
+    Frames(0.02f);
+    engine::PointerEventData tap(system);
+    tap.position = engine::RectTransformUtility::WorldToScreenPoint(root->worldCamera.Get(), c.cell->lockNode->transform().position());
+    if (!c.onLock) tap.position.x -= 95;  // beside the picture, on the card itself
+    std::vector<engine::RaycastResult> hits;
+    system->RaycastAll(tap, hits);
+    ASSERT_FALSE(hits.empty());
+    engine::ExecuteEvents::ExecuteHierarchy<engine::IPointerClickHandler>(hits[0].gameObject.Get(), tap,
+                                                                          engine::ExecuteEvents::pointerClickHandler);
+    Orv::TipViewLogic* tip = Find<Orv::TipViewLogic>();
+    ASSERT_NE(tip, nullptr) << "the tap gave nothing";
+    const auto texts = tip->gameObject().GetComponentsInChildren<engine::Text>();
+    bool said = false;
+    for (const engine::Text* t : texts) said |= t->text == LocalizedLang::GetUIValueByKey(c.key);
+    EXPECT_TRUE(said);
+    Frames(3.0f);
+    EXPECT_EQ(Find<Orv::TipViewLogic>(), nullptr) << "the tip goes after its two seconds";
+  }
   v->OnClickUIClose(1);
   Frames(1.0f);
 }

@@ -61,15 +61,16 @@ CLOTHES = [
 ]
 OREN = "cm_oren"
 OREN_ID = 1
-# Grandpa Oren wears his vest, trousers and boots as his plain model showed them; the cap, the overalls
-# and the adornments are his to try.
+# Grandpa Oren wears his vest, trousers and boots as his plain model showed them, and his half-moon
+# glasses, as his portraits (tools/storyart, tools/portraitart) show him: one face of him everywhere. The
+# cap, the overalls and the other adornments are his to try.
 OREN_CLOTHES = [
     (1001, 1, OREN + "_hair_cap", 1, "", False),
     (2001, 2, OREN + "_top_vest", 1, "top|2", True),
     (3001, 3, OREN + "_bottom_trousers", 1, "", True),
     (4001, 4, OREN + "_suit_overalls", 1, "top|2", False),
     (5001, 5, OREN + "_shoes_boots", 1, "", True),
-    (10101, 101, OREN + "_glasses_halfmoon", 1, "", False),
+    (10101, 101, OREN + "_glasses_halfmoon", 1, "", True),
     (10201, 102, OREN + "_earring_stud", 0, "", False),
     (10301, 103, OREN + "_necklace_bowtie", 1, "", False),
 ]

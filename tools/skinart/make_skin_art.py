@@ -275,14 +275,16 @@ def curve(points):
 
 
 PANEL_H = 310  # the decoration panel's height; the bar runs through its middle
-BOX_Y = 26      # the boxes' height over the bar
+BAR_H = 34      # the bar's height; the boxes stand on it
 
 
 def reward_box(name, x, size, sprite):
-    # The box's preview bubble rises from its anchor, which stands on the panel's top edge, so the bubble
-    # never covers the panel.
-    return node(name, rect((x, BOX_Y), size), [image(sprite, raycast=True), button("", "CosplayViewLogic", "OnClickReward")],
-                [node("Node", rect((0, PANEL_H // 2 - BOX_Y), (10, 10)))])
+    # The box stands on the bar, its lower edge on the bar's top edge, so that neither it at rest nor its
+    # jump lies over the bar and its count. Its preview bubble rises from its anchor, which stands on the
+    # panel's top edge, so the bubble never covers the panel.
+    y = BAR_H // 2 + size[1] // 2
+    return node(name, rect((x, y), size), [image(sprite, raycast=True), button("", "CosplayViewLogic", "OnClickReward")],
+                [node("Node", rect((0, PANEL_H // 2 - y), (10, 10)))])
 
 
 def cosplay_view():
@@ -292,7 +294,7 @@ def cosplay_view():
     # The boxes' clicks carry their number.
     box1["components"][1]["fields"]["onClick"][0]["arg"] = 1
     box2["components"][1]["fields"]["onClick"][0]["arg"] = 2
-    bar = node("ProgressBg", rect((-10, 0), (track_w, 34)), [image("ui_cosplay_bar_bg")], [
+    bar = node("ProgressBg", rect((-10, 0), (track_w, BAR_H)), [image("ui_cosplay_bar_bg")], [
         node("ProgressBar", rect((3, 0), (0, 28), anchor=(0, 0.5), pivot=(0, 0.5)), [image("ui_cosplay_bar_fill")]),
         node("ProgressText", rect((0, 0), (200, 34)), [text("", 24, "#FFFFFFFF")]),
         box1, box2])

@@ -229,7 +229,7 @@ def theme_cell(at):
         node("sweep", rect((0, 0), (540, 140)), [img(None, "#FFFFFF30")]),
         node("previewBtn", rect((210, 30), (64, 64)), [img("ui_sevent_sub_notes", raycast=True), button(at, comp, "OnClickPreview")]),
         node("hideBtn", rect((210, -36), (80, 40)), [img("btn1", raycast=True, type=1), button(at, comp, "OnClickUI_Hide")],
-             [label("lbHide", (0, 0), (76, 36), "Hide", 20, WHITE, 4, [outline()])], active=False),
+             [label("lbHide", (0, 0), (76, 36), "Hide", 20, INK, 4)], active=False),
         node("progressNode", rect((-60, -30), (340, 34)), [img("ui_money_for_skin_bar_bg")], [
             node("fill", rect((0, 0), (340, 34)), [img("ui_money_for_skin_bar_fill", type=3, fillMethod=0, fillAmount=0)]),
             label("progressText", (0, 0), (300, 32), "", 24, "#A25B41FF", 4, [outline("#FFFFFFFF")])]),
