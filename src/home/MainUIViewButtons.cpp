@@ -260,6 +260,14 @@ std::vector<engine::Rect> MainUIViewLogic::LabelledButtonScreenAreas() {
   return home->m_SubVisible ? home->ButtonAreasNow(true) : home->shownLabelledAreas_;
 }
 
+namespace {
+// The least rectangle holding both.
+engine::Rect Joined(const engine::Rect& a, const engine::Rect& b) {
+  const float x0 = std::min(a.xMin(), b.xMin()), y0 = std::min(a.yMin(), b.yMin());
+  return {x0, y0, std::max(a.xMax(), b.xMax()) - x0, std::max(a.yMax(), b.yMax()) - y0};
+}
+}  // namespace
+
 std::vector<engine::Rect> MainUIViewLogic::ButtonAreasNow(bool withLabels) const {
   const MainUIViewLogic* home = this;
   std::vector<engine::Rect> out;
@@ -287,13 +295,9 @@ std::vector<engine::Rect> MainUIViewLogic::ButtonAreasNow(bool withLabels) const
         // A label on a plate (an event's days left) shows the whole plate.
         const engine::Transform* plate = text->transform().parent();
         if (plate && plate != &go->transform() && plate->gameObject().GetComponent<engine::Image>())
-          if (const auto* rt = plate->gameObject().GetComponent<engine::RectTransform>()) {
-            const engine::Rect back = Orv::Tools::ScreenRect(*rt);
-            const float px = std::min(label.xMin(), back.xMin()), py = std::min(label.yMin(), back.yMin());
-            label = {px, py, std::max(label.xMax(), back.xMax()) - px, std::max(label.yMax(), back.yMax()) - py};
-          }
-        const float x0 = std::min(area.xMin(), label.xMin()), y0 = std::min(area.yMin(), label.yMin());
-        area = {x0, y0, std::max(area.xMax(), label.xMax()) - x0, std::max(area.yMax(), label.yMax()) - y0};
+          if (const auto* rt = plate->gameObject().GetComponent<engine::RectTransform>())
+            label = Joined(label, Orv::Tools::ScreenRect(*rt));
+        area = Joined(area, label);
       }
     out.push_back(area);
   }

@@ -68,6 +68,14 @@ bool TownMarkPlacement::Before(const TownMarkPlacement& other) const {
          std::tuple(static_cast<int>(other.rules_.order), other.rules_.id, other.serial_);
 }
 
+namespace {
+// The screen area between two corners of a box in the town.
+engine::Rect ScreenArea(const engine::Camera& cam, const engine::Vector3& lo, const engine::Vector3& hi) {
+  const engine::Vector3 a = cam.WorldToScreenPoint(lo), b = cam.WorldToScreenPoint(hi);
+  return {std::min(a.x, b.x), std::min(a.y, b.y), std::fabs(b.x - a.x), std::fabs(b.y - a.y)};
+}
+}  // namespace
+
 std::vector<engine::Rect> TownMarkPlacement::ShownScreenAreas(Order kind) {
   std::vector<engine::Rect> areas;
   const engine::Camera* cam = TownCamera::Instance().m_camera();
@@ -78,9 +86,7 @@ std::vector<engine::Rect> TownMarkPlacement::ShownScreenAreas(Order kind) {
     // Placed this frame or the last (one no longer placed has gone or been put away).
     if (mark->rules_.order != kind || !mark->shown_ || !go || !go->activeInHierarchy() || mark->frame_ < now - 1)
       continue;
-    const engine::Vector3 lo = cam->WorldToScreenPoint(mark->box_.min());
-    const engine::Vector3 hi = cam->WorldToScreenPoint(mark->box_.max());
-    areas.push_back({std::min(lo.x, hi.x), std::min(lo.y, hi.y), std::fabs(hi.x - lo.x), std::fabs(hi.y - lo.y)});
+    areas.push_back(ScreenArea(*cam, mark->box_.min(), mark->box_.max()));
   }
   return areas;
 }
@@ -100,9 +106,7 @@ std::vector<engine::Rect> TownMarkPlacement::EarlierMarks(const engine::Camera& 
     if (!other->shown_) continue;
     const engine::Vector3 size = other->box_.size();
     const float sx = std::min(shrink, size.x * 0.25f), sy = std::min(shrink, size.y * 0.25f);
-    const engine::Vector3 lo = cam.WorldToScreenPoint(other->box_.min() + engine::Vector3{sx, sy, 0});
-    const engine::Vector3 hi = cam.WorldToScreenPoint(other->box_.max() - engine::Vector3{sx, sy, 0});
-    areas.push_back({std::min(lo.x, hi.x), std::min(lo.y, hi.y), std::fabs(hi.x - lo.x), std::fabs(hi.y - lo.y)});
+    areas.push_back(ScreenArea(cam, other->box_.min() + engine::Vector3{sx, sy, 0}, other->box_.max() - engine::Vector3{sx, sy, 0}));
   }
   return areas;
 }
