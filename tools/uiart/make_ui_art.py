@@ -7,6 +7,8 @@ change them):
   data/Atlas/ui_common/ui_pop_panel.png              a pop-up's content panel, drawn at its size
   data/Atlas/ui_common/ui_reward_bubble.png          a reward bubble's panel, in a bubble's proportions
   data/Atlas/ui_common/ui_btn_round.png              a white rounded button, tinted by its image
+  data/Atlas/ui_common/ui_tile_round.png             a white rounded square (a list tile's frame), tinted by its image
+  data/Atlas/ui_common/ui_input_box.png              a text field's box: white with a tan rim, drawn at its size
   data/Atlas/ui_common/uimain_redpoint.png           the red dot of a button with news
   data/Atlas/ui_common/uimain_gameplay{normal,hard}.png  the play button of a normal and a hard stage
   data/Atlas/ui_common/ui_switch_{on,off}.png        a slide switch: green with the knob right, grey left
@@ -144,6 +146,21 @@ def make_panels():
         shade = 255 if y < bh * 0.55 else 225
         return (shade, shade, shade, int(255 * a))
     write_png(os.path.join(common, "ui_btn_round.png"), bw, bh, button)
+    # A square tile's frame: the button's shape stretched square reads as a squashed button.
+    tw, tr = 120, 26
+    def tile(x, y):
+        return (255, 255, 255, int(255 * rounded_coverage(x, y, tw, tw, tr)))
+    write_png(os.path.join(common, "ui_tile_round.png"), tw, tw, tile)
+    # A one-line name field (306 x 64 in its layouts): a panel squeezed that low keeps only its side rims.
+    fw, fh, fr, frim = 306, 64, 14, 3
+    def field(x, y):
+        a = rounded_coverage(x, y, fw, fh, fr)
+        if a == 0:
+            return (0, 0, 0, 0)
+        edge = inner_coverage(x, y, fw, fh, fr, frim)
+        rim = (214, 160, 96)
+        return tuple(int(255 * edge + rim[i] * (1 - edge)) for i in range(3)) + (int(255 * a),)
+    write_png(os.path.join(common, "ui_input_box.png"), fw, fh, field)
     dw = 28
     def dot(x, y):
         a = rounded_coverage(x, y, dw, dw, dw / 2)
