@@ -47,7 +47,7 @@ TEXTS = [
     ("WeekGoLevel_Tips1", "All gifts opened! A new garden blooms tomorrow."),
     ("WeekGoLevel_Tips2", "All gifts opened! See you next weekend."),
     ("WeekGoLevel_PreHotTips", "A weekend of flowers and gifts"),
-    ("WeekGoLevel_PreHotContent", "Come back when the clock runs out to collect this gift."),
+    ("WeekGoLevel_PreHotContent", "A gift to start: collect it when the clock runs out, then win levels to grow the flower!"),
     ("WeekGoLevel_PreHotTips_Claim", "The garden is open! Collect your welcome gift."),
     ("WeekGoLevel_Guide_flower", "Every goal makes the flower grow."),
 ]
