@@ -380,11 +380,14 @@ void TopUIViewLogic::ApplyVisibility() {
   // Whether another request's items come in now (a screen taking the bar from the home, or giving it
   // back): the leaving ones then go at once, or a frame would show the two sets shrinking and growing
   // side by side (the avatar under the back arrow, the title behind the star counter).
+  // So do they when the items that stay take other places (the home's counters as a window keeps only its
+  // coins and gems): the kept ones stand in their new places from this frame on.
   bool arriving = false;
   for (T item : list) {
     auto it = m_AllSubVisible.find(item);
     if (it != m_AllSubVisible.end() && !it->second) arriving = true;
   }
+  if (!arriving) arriving = KeptItemsMove();
   for (T item : AllGroupList) {
     const bool shown = std::find(list.begin(), list.end(), item) != list.end();
     engine::GameObject* node = NodeOf(item);
@@ -459,24 +462,40 @@ std::vector<const engine::RectTransform*> TopUIViewLogic::ShownItems() {
   return out;
 }
 
-void TopUIViewLogic::ApplyPositions() {
+std::vector<std::pair<TopUIInfoType, float>> TopUIViewLogic::PackedPositions() {
   engine::RectTransform* base = anchors.BasePos.Get();
-  if (!base) return;
+  if (!base) return {};
   static TopUIViewLogic* self = nullptr;  // PackPositions takes a plain function
   self = this;
   const auto width = [](TopUIInfoType item) -> float {
     engine::RectTransform* a = self ? self->GetPosBySubView(item) : nullptr;
     return a ? a->rect().width : 0.0f;
   };
+  auto packed = PackPositions(CurrentList(), base->rect().width, width);
+  self = nullptr;
+  return packed;
+}
+
+bool TopUIViewLogic::KeptItemsMove() {
+  for (const auto& [item, x] : PackedPositions()) {
+    auto shown = m_AllSubVisible.find(item);
+    engine::RectTransform* a = GetPosBySubView(item);
+    if (a && shown != m_AllSubVisible.end() && shown->second && a->localPosition().x != x) return true;
+  }
+  return false;
+}
+
+void TopUIViewLogic::ApplyPositions() {
+  engine::RectTransform* base = anchors.BasePos.Get();
+  if (!base) return;
   float countersLeft = base->rect().width / 2;
-  for (const auto& [item, x] : PackPositions(CurrentList(), base->rect().width, width))
+  for (const auto& [item, x] : PackedPositions())
     if (engine::RectTransform* a = GetPosBySubView(item)) {
       engine::Vector3 p = a->localPosition();
       p.x = x;
       a->set_localPosition(p);
-      countersLeft = std::min(countersLeft, x - width(item) / 2);
+      countersLeft = std::min(countersLeft, x - a->rect().width / 2);
     }
-  self = nullptr;
   FitTitle(countersLeft);
 }
 

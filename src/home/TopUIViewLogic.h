@@ -154,6 +154,10 @@ class TopUIViewLogic : public Orv::BaseViewLogic {
   void OnViewListChanged() { plateStale = true; }
   bool plateStale = true;
   void ApplyPositions();
+  // The anchors' x of the current list, packed from the bar's right edge.
+  std::vector<std::pair<TopUIInfoType, float>> PackedPositions();
+  // Whether an item shown now and kept by the current list would take another place.
+  bool KeptItemsMove();
   void FitTitle(float countersLeft);
   // The bar's row is laid out for a screen kLayoutWidth units wide: on a narrower canvas (a phone taller
   // than the design) the whole bar is scaled down to the screen's width, so its buttons keep their places

@@ -156,6 +156,58 @@ TEST_F(TopBarItemsTest, NoFrameShowsTheItemsOfTheHomeAndOfTheScreenTakingTheBarT
   }
 }
 
+// A window that keeps only some of the home's counters (the garden, a gift offer: coins and gems): the kept
+// ones take their new places at once, so no frame shows them there beside the home's leaving items (the
+// star counter alone on the left, the menu still on the right). A request that keeps its counters where they
+// stand lets the leaving ones shrink with their clips.
+TEST_F(TopBarItemsTest, CountersThatMoveNeverStandBesideTheItemsLeaving) {
+  engine::GameObject& home = engine::GameObject::Create("Home");
+  TopUIViewLogic::PushSub(TopViewSubCell(&home, TopUIViewLogic::AllSubList), false);
+  Step(30);
+  const auto drawn = [this](T item) {
+    // The menu's holder lies in the settings button's: its scale within the bar tells.
+    const engine::GameObject* node = top->NodeOf(item);
+    if (!node || !node->activeInHierarchy()) return false;
+    float scale = 1;
+    for (const engine::Transform* t = &node->transform(); t && t != &top->transform(); t = t->parent())
+      scale *= t->localScale().x;
+    return scale > 0.05f;
+  };
+  const auto xOf = [this](T item) { return top->GetPosBySubView(item)->localPosition().x; };
+  struct Case {
+    const char* name;
+    std::vector<T> items, leaving;
+    bool clips;  // the leaving items play their hide clips
+  } cases[] = {
+      {"coins and gems, moved right", {T::COIN, T::MONEY}, {T::SETTING, T::MENU, T::STAR, T::HEAD_PORTRAIT}, false},
+      {"all but the portrait, none moved", {T::SETTING, T::COIN, T::MONEY, T::STAR},
+       {T::HEAD_PORTRAIT}, true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    engine::GameObject& window = engine::GameObject::Create("Window");
+    const float coinsAtHome = xOf(T::COIN);
+    TopUIViewLogic::PushSub(TopViewSubCell(&window, c.items), false);
+    std::string mixed;
+    for (int frame = 1; frame <= 40 && mixed.empty(); ++frame) {
+      Step(1, 1.0f / 60);
+      if (xOf(T::COIN) == coinsAtHome) continue;
+      for (T going : c.leaving)
+        if (mixed.empty() && drawn(going))
+          mixed = "frame " + std::to_string(frame) + ": item " + std::to_string(static_cast<int>(going)) +
+                  " leaving beside the moved coins";
+    }
+    EXPECT_EQ(mixed, "");
+    if (c.clips) {
+      for (T going : c.leaving) EXPECT_TRUE(Playing(going, "TopUIView_over_ani") || !drawn(going));
+    }
+    for (T going : c.leaving) EXPECT_FALSE(drawn(going)) << "item " << static_cast<int>(going) << " gone at the end";
+    for (T kept : c.items) EXPECT_TRUE(drawn(kept)) << "item " << static_cast<int>(kept) << " in at the end";
+    TopUIViewLogic::PopSub(&window);
+    Step(30);
+  }
+}
+
 // A view that asks for nothing (the quit question, settings, a story) sees no bar over it: once the items'
 // clips have run, nothing of the bar is drawn, the menu button neither (it goes with the settings button).
 TEST_F(TopBarItemsTest, AnEmptyRequestLeavesNothingOfTheBarInSight) {
