@@ -120,14 +120,13 @@ def make_digits():
     write_png(os.path.join(atlas, "ui_build_time_10.png"), 12, 40,
               digit_pixels(":", 12, 40, (255, 255, 255), (60, 40, 20), False))
 
-def rimmed_panel(w, h, r, border):
-    """A cream rounded panel with a tan rim `border` pixels wide."""
+def rimmed_panel(w, h, r, border, top=(255, 250, 238)):
+    """A rounded panel (cream unless `top` says) with a tan rim `border` pixels wide."""
     def panel(x, y):
         a = rounded_coverage(x, y, w, h, r)
         if a == 0:
             return (0, 0, 0, 0)
         edge = inner_coverage(x, y, w, h, r, border)
-        top = (255, 250, 238)
         rim = (214, 160, 96)
         c = [int(top[i] * edge + rim[i] * (1 - edge)) for i in range(3)]
         return (c[0], c[1], c[2], int(255 * a))
@@ -152,15 +151,8 @@ def make_panels():
         return (255, 255, 255, int(255 * rounded_coverage(x, y, tw, tw, tr)))
     write_png(os.path.join(common, "ui_tile_round.png"), tw, tw, tile)
     # A one-line name field (306 x 64 in its layouts): a panel squeezed that low keeps only its side rims.
-    fw, fh, fr, frim = 306, 64, 14, 3
-    def field(x, y):
-        a = rounded_coverage(x, y, fw, fh, fr)
-        if a == 0:
-            return (0, 0, 0, 0)
-        edge = inner_coverage(x, y, fw, fh, fr, frim)
-        rim = (214, 160, 96)
-        return tuple(int(255 * edge + rim[i] * (1 - edge)) for i in range(3)) + (int(255 * a),)
-    write_png(os.path.join(common, "ui_input_box.png"), fw, fh, field)
+    fw, fh = 306, 64
+    write_png(os.path.join(common, "ui_input_box.png"), fw, fh, rimmed_panel(fw, fh, 14, 3, (255, 255, 255)))
     dw = 28
     def dot(x, y):
         a = rounded_coverage(x, y, dw, dw, dw / 2)
