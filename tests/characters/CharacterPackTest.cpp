@@ -254,7 +254,8 @@ int FrontPieces(engine::GameObject& figure) {
         if (u < 0 || u >= 1 || v < 0 || v >= 1) continue;
         const int px = static_cast<int>(info->textureRect.x + u * info->textureRect.width);
         const int py = static_cast<int>(info->textureRect.y + v * info->textureRect.height);
-        if (tex->GetPixel32(px, tex->height - 1 - py).a >= 128) covered[gy * kSide + gx] = 1;
+        // Texture rectangles and GetPixel32 both count rows from the picture's bottom.
+        if (tex->GetPixel32(px, py).a >= 128) covered[gy * kSide + gx] = 1;
       }
   }
   int pieces = 0;
@@ -279,8 +280,8 @@ int FrontPieces(engine::GameObject& figure) {
   return pieces;
 }
 
-// A waving figure's raised arm stays joined to its shoulder: at every raised angle of its wave the
-// figure's front is in no more pieces than when it stands with its arms down.
+// A waving figure's raised arm stays joined to its shoulder: the standing figure's front is one piece,
+// and at every raised angle of its wave it is in no more pieces than that.
 TEST_F(CharacterPackTest, AWavingArmStaysOnItsShoulder) {
   int waving = 0;
   for (const json& r : characters) {
@@ -293,6 +294,7 @@ TEST_F(CharacterPackTest, AWavingArmStaysOnItsShoulder) {
     ASSERT_NE(figure, nullptr);
     ++waving;
     const int standing = FrontPieces(*figure);
+    EXPECT_EQ(standing, 1) << "a standing figure's front is one outline";
     for (const engine::ClipCurve& c : wave->curves) {
       if (c.property != engine::ClipProperty::EulerZ) continue;
       engine::Transform* arm = figure->transform().Find(c.path);
