@@ -280,11 +280,11 @@ def oren_pictures(p):
                 v.ellipse(0.0, y, 0.01, 0.01, mc.rgba((240, 220, 120)))
         v.save("%s_vest_%s" % (OREN, view))
         t = mc.Pic(*mc.TORSO)
-        mc.trousers_seat(t, view, half, bottom)
+        mc.trousers_seat(t, view, half, bottom, over_top=True)  # the part is drawn over the vest's hem
         t.save("%s_trousers_%s" % (OREN, view))
         # Overalls: the cream shirt, the denim bib on its straps and the denim trousers.
         o = mc.Pic(*mc.TORSO)
-        mc.trousers_seat(o, view, half, denim, belt=False)
+        mc.trousers_seat(o, view, half, denim, belt=False)  # under the shirt's hem
         o.rect(-half, -0.05, half, 0.2, mc.rgba(shirt), radius=0.06, outline=ol)
         if view != "side":
             o.rect(-half * 0.62, -0.04, half * 0.62, 0.12, mc.rgba(denim), radius=0.02)

@@ -238,13 +238,16 @@ def head_pictures(p, res):
     s.save(res + "_head_side")
 
 
-def trousers_seat(t, view, half, colour, belt=True):
-    """The top of a pair of trousers on a torso picture, from the waist (under the top's hem) to where the
-    legs take over: the hips narrowing to the legs' outer edges, parted between the legs up to the crotch
-    in front and behind, a belt (or a plain waistband) peeking below the hem, and the fly, the pockets or
-    the side seam. The lower edge carries no outline, so the seat runs on into the trouser legs."""
+def trousers_seat(t, view, half, colour, belt=True, over_top=False):
+    """The top of a pair of trousers on a torso picture, from the waist to where the legs take over: the
+    hips narrowing to the legs' outer edges, parted between the legs up to the crotch in front and behind,
+    a belt (or a plain waistband), and the fly, the pockets or the side seam. Drawn before a top, the
+    trousers reach up under its hem (at -0.05) and the band peeks out below it; drawn over one
+    (`over_top`), they begin with the band a little above the hem. The lower edge carries no outline, so
+    the seat runs on into the trouser legs."""
     ol, seam = rgba(OUTLINE), rgba(shade(colour, 0.7))
-    waist, top, bottom = half * 0.88, 0.0, -0.2
+    band_top = -0.015 if over_top else -0.048
+    waist, top, bottom = half * 0.88, band_top if over_top else 0.0, -0.2
     if view == "side":
         leg = half * 0.8
         outline = [(-leg, bottom), (-waist, -0.08), (-waist, top), (waist, top), (waist, -0.08), (leg, bottom)]
@@ -261,7 +264,7 @@ def trousers_seat(t, view, half, colour, belt=True):
     else:
         t.line(shape[:6], ol, 0.006)
         t.line(parted, ol, 0.006)
-    band = (-0.088, -0.048)
+    band = (band_top - 0.04, band_top)
     if belt:
         t.rect(-waist, band[0], waist, band[1], rgba(shade(colour, 0.5)), radius=0.006, outline=ol, width=0.004)
     else:
@@ -284,8 +287,11 @@ def trousers_seat(t, view, half, colour, belt=True):
 
 
 def trouser_leg(leg, colour, view):
-    """A trouser leg down to the shoe, with a pressed crease down its front (or its side)."""
-    leg.rect(-0.04, -0.17, 0.04, 0.22, rgba(colour), radius=0.03, outline=rgba(OUTLINE))
+    """A trouser leg down to the shoe, with a pressed crease down its front (or its side). Its top, under
+    the trousers' seat, has no outline across it, so a leg drawn over the seat shows no hem there."""
+    leg.rect(-0.04, -0.17, 0.04, 0.22, rgba(colour))
+    for sx in (-1, 1):
+        leg.line([(sx * 0.037, 0.22), (sx * 0.037, -0.17)], rgba(OUTLINE), 0.006)
     leg.line([(0.004 if view == "side" else 0.0, 0.2), (0.004 if view == "side" else 0.0, -0.16)],
              rgba(shade(colour, 0.78)), 0.005)
 
