@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <filesystem>
 #include <fstream>
 #include <map>
 #include <nlohmann/json.hpp>
@@ -254,7 +255,8 @@ int FrontPieces(engine::GameObject& figure) {
         if (u < 0 || u >= 1 || v < 0 || v >= 1) continue;
         const int px = static_cast<int>(info->textureRect.x + u * info->textureRect.width);
         const int py = static_cast<int>(info->textureRect.y + v * info->textureRect.height);
-        if (tex->GetPixel32(px, tex->height - 1 - py).a >= 128) covered[gy * kSide + gx] = 1;
+        // Texture rectangles and GetPixel32 both count rows from the picture's bottom.
+        if (tex->GetPixel32(px, py).a >= 128) covered[gy * kSide + gx] = 1;
       }
   }
   int pieces = 0;
@@ -279,8 +281,8 @@ int FrontPieces(engine::GameObject& figure) {
   return pieces;
 }
 
-// A waving figure's raised arm stays joined to its shoulder: at every raised angle of its wave the
-// figure's front is in no more pieces than when it stands with its arms down.
+// A waving figure's raised arm stays joined to its shoulder: the standing figure's front is one piece,
+// and at every raised angle of its wave it is in no more pieces than that.
 TEST_F(CharacterPackTest, AWavingArmStaysOnItsShoulder) {
   int waving = 0;
   for (const json& r : characters) {
@@ -293,6 +295,7 @@ TEST_F(CharacterPackTest, AWavingArmStaysOnItsShoulder) {
     ASSERT_NE(figure, nullptr);
     ++waving;
     const int standing = FrontPieces(*figure);
+    EXPECT_EQ(standing, 1) << "a standing figure's front is one outline";
     for (const engine::ClipCurve& c : wave->curves) {
       if (c.property != engine::ClipProperty::EulerZ) continue;
       engine::Transform* arm = figure->transform().Find(c.path);
@@ -307,6 +310,33 @@ TEST_F(CharacterPackTest, AWavingArmStaysOnItsShoulder) {
     }
   }
   EXPECT_GE(waving, 2) << "the heroine and Grandpa Oren wave";
+}
+
+// Grandpa Oren's trousers, in every colour and his overalls' too, are parted between the legs: each front
+// and back picture of the seat is see-through in the middle of its lower edge up to the crotch, and
+// cloth above it (a plain block across the hips would cover it all).
+TEST(CharacterTrousersTest, TheSeatIsPartedBetweenTheLegsUpToTheCrotch) {
+  const std::filesystem::path dir = std::filesystem::path(YELVO_SOURCE_DIR) / "data" / "Atlas" / "character";
+  int seats = 0;
+  for (const auto& entry : std::filesystem::directory_iterator(dir)) {
+    const std::string name = entry.path().filename().string();
+    if (name.rfind("cm_oren_trousers_", 0) != 0 && name.rfind("cm_oren_overalls_", 0) != 0) continue;
+    if (name.find("_side") != std::string::npos || name.find("_leg") != std::string::npos) continue;
+    SCOPED_TRACE(name);
+    std::shared_ptr<engine::Texture2D> seat = engine::Texture2D::FromFile(entry.path().string());
+    ASSERT_NE(seat, nullptr);
+    ++seats;
+    // The torso picture is 0.48 units high with its centre at the picture's middle; the seat ends 0.2 below
+    // the centre, the crotch stands 0.13 below it (rows from the bottom, 200 pixels a unit).
+    const int middle = seat->width / 2;
+    const auto row = [&](float y) { return static_cast<int>(std::lround((0.24f + y) * 200.0f)); };
+    for (float y : {-0.195f, -0.18f, -0.16f, -0.145f})
+      EXPECT_LT(seat->GetPixel32(middle, row(y)).a, 128) << "open between the legs at " << y;
+    EXPECT_GE(seat->GetPixel32(middle, row(-0.1f)).a, 128) << "cloth above the crotch";
+    for (int side : {-1, 1})  // each leg's top is cloth
+      EXPECT_GE(seat->GetPixel32(middle + side * 15, row(-0.19f)).a, 128) << "the seat over the leg " << side;
+  }
+  EXPECT_GE(seats, 6) << "the corduroy and slate trousers and the overalls, front and back";
 }
 
 TEST_F(CharacterPackTest, ClipsForPosesActionsAndSharedActionsReachTheBones) {

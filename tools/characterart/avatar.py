@@ -280,11 +280,11 @@ def oren_pictures(p):
                 v.ellipse(0.0, y, 0.01, 0.01, mc.rgba((240, 220, 120)))
         v.save("%s_vest_%s" % (OREN, view))
         t = mc.Pic(*mc.TORSO)
-        t.rect(-half * 0.9, -0.2, half * 0.9, 0.0, mc.rgba(bottom), radius=0.03)
+        mc.trousers_seat(t, view, half, bottom, over_top=True)  # the part is drawn over the vest's hem
         t.save("%s_trousers_%s" % (OREN, view))
         # Overalls: the cream shirt, the denim bib on its straps and the denim trousers.
         o = mc.Pic(*mc.TORSO)
-        o.rect(-half * 0.9, -0.2, half * 0.9, 0.0, mc.rgba(denim), radius=0.03)
+        mc.trousers_seat(o, view, half, denim, belt=False)  # under the shirt's hem
         o.rect(-half, -0.05, half, 0.2, mc.rgba(shirt), radius=0.06, outline=ol)
         if view != "side":
             o.rect(-half * 0.62, -0.04, half * 0.62, 0.12, mc.rgba(denim), radius=0.02)
@@ -315,7 +315,7 @@ def oren_pictures(p):
     for view in ("front", "side"):
         for name, colour in (("trouser_leg", bottom), ("overalls_leg", denim)):
             leg = mc.Pic(*mc.LEG)
-            leg.rect(-0.04, -0.17, 0.04, 0.22, mc.rgba(colour), radius=0.03, outline=ol)
+            mc.trouser_leg(leg, colour, view)
             leg.save("%s_%s_%s" % (OREN, name, view))
         b = mc.Pic(*mc.LEG)
         if view == "side":

@@ -238,6 +238,64 @@ def head_pictures(p, res):
     s.save(res + "_head_side")
 
 
+def trousers_seat(t, view, half, colour, belt=True, over_top=False):
+    """The top of a pair of trousers on a torso picture, from the waist to where the legs take over: the
+    hips narrowing to the legs' outer edges, parted between the legs up to the crotch in front and behind,
+    a belt (or a plain waistband), and the fly, the pockets or the side seam. Drawn before a top, the
+    trousers reach up under its hem (at -0.05) and the band peeks out below it; drawn over one
+    (`over_top`), they begin with the band a little above the hem. The lower edge carries no outline, so
+    the seat runs on into the trouser legs."""
+    ol, seam = rgba(OUTLINE), rgba(shade(colour, 0.7))
+    band_top = -0.015 if over_top else -0.048
+    waist, top, bottom = half * 0.88, band_top if over_top else 0.0, -0.2
+    if view == "side":
+        leg = half * 0.8
+        outline = [(-leg, bottom), (-waist, -0.08), (-waist, top), (waist, top), (waist, -0.08), (leg, bottom)]
+        shape = outline
+    else:  # parted between the legs, whose inner edges stand 0.035 from the middle and outer ones 0.115
+        leg, crotch = 0.118, -0.13
+        parted = [(0.035, bottom), (0.03, -0.15), (0.015, crotch + 0.004), (0.0, crotch),
+                  (-0.015, crotch + 0.004), (-0.03, -0.15), (-0.035, bottom)]
+        shape = [(-leg, bottom), (-waist, -0.08), (-waist, top), (waist, top), (waist, -0.08), (leg, bottom)] + parted
+        outline = None
+    t.poly(shape, rgba(colour))
+    if outline:
+        t.line(outline, ol, 0.006)
+    else:
+        t.line(shape[:6], ol, 0.006)
+        t.line(parted, ol, 0.006)
+    band = (band_top - 0.04, band_top)
+    if belt:
+        t.rect(-waist, band[0], waist, band[1], rgba(shade(colour, 0.5)), radius=0.006, outline=ol, width=0.004)
+    else:
+        t.rect(-waist, band[0], waist, band[1], rgba(shade(colour, 0.85)), radius=0.006, outline=seam, width=0.004)
+    if view == "front":
+        if belt:
+            t.rect(-0.024, band[0] + 0.003, 0.024, band[1] - 0.003, rgba((222, 184, 78)), radius=0.006)
+            t.rect(-0.012, band[0] + 0.012, 0.012, band[1] - 0.012, rgba(shade(colour, 0.5)))
+        t.line([(0.014, band[0]), (0.014, -0.115), (0.0, crotch)], seam, 0.005)  # the fly
+        for sx in (-1, 1):  # the pockets' slanted openings
+            t.line([(sx * waist * 0.58, band[0]), (sx * waist * 0.9, -0.118)], seam, 0.005)
+    elif view == "back":
+        t.line([(0.0, band[0]), (0.0, crotch)], seam, 0.005)  # the seat seam
+        for sx in (-1, 1):  # the back pockets
+            t.rect(sx * 0.075 - 0.03, -0.15, sx * 0.075 + 0.03, -0.1, rgba(shade(colour, 0.9)), radius=0.008,
+                   outline=seam, width=0.004)
+    else:
+        t.line([(0.0, band[0]), (0.0, bottom)], seam, 0.005)  # the side seam
+        t.line([(waist * 0.35, band[0]), (waist * 0.9, -0.13)], seam, 0.005)  # the pocket
+
+
+def trouser_leg(leg, colour, view):
+    """A trouser leg down to the shoe, with a pressed crease down its front (or its side). Its top, under
+    the trousers' seat, has no outline across it, so a leg drawn over the seat shows no hem there."""
+    leg.rect(-0.04, -0.17, 0.04, 0.22, rgba(colour))
+    for sx in (-1, 1):
+        leg.line([(sx * 0.037, 0.22), (sx * 0.037, -0.17)], rgba(OUTLINE), 0.006)
+    leg.line([(0.004 if view == "side" else 0.0, 0.2), (0.004 if view == "side" else 0.0, -0.16)],
+             rgba(shade(colour, 0.78)), 0.005)
+
+
 def torso_pictures(p, res):
     top, bottom = p["top"], p["bottom"]
     w, h = TORSO
@@ -249,7 +307,7 @@ def torso_pictures(p, res):
             t.poly([(-half * 0.85, -0.02), (half * 0.85, -0.02), (half * 1.15, -0.23), (-half * 1.15, -0.23)],
                    rgba(bottom))
         else:
-            t.rect(-half * 0.9, -0.2, half * 0.9, 0.0, rgba(bottom), radius=0.03)
+            trousers_seat(t, view, half, bottom)
         t.rect(-half, -0.05, half, 0.2, rgba(top), radius=0.06, outline=ol)
         if p["style"] == "beard" and view != "back":
             # A cream shirt under the open vest.
@@ -273,8 +331,10 @@ def limb_pictures(p, res):
     a.save(res + "_arm")
     for view in ("front", "side"):
         leg = Pic(*LEG)
-        trouser = p["skin"] if p["skirt"] else p["bottom"]
-        leg.rect(-0.04, -0.17, 0.04, 0.22, rgba(trouser), radius=0.03, outline=ol)
+        if p["skirt"]:
+            leg.rect(-0.04, -0.17, 0.04, 0.22, rgba(p["skin"]), radius=0.03, outline=ol)
+        else:
+            trouser_leg(leg, p["bottom"], view)
         if view == "side":
             leg.rect(-0.045, -0.23, 0.063, -0.17, rgba(p["shoe"]), radius=0.025)
         else:
