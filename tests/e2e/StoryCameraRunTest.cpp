@@ -185,6 +185,16 @@ class StoryCameraRunTest : public ClearViewRunTest<TownRunTestFixture> {
     }
     return {};
   }
+  // The town's tasks received (where they are not yet) and completed, in this order, as if played.
+  static void CompleteTasks(std::initializer_list<int> ids) {
+    TownTaskModel& tasks = *ObjectManager::GetInstance().townTaskModel;
+    for (const int id : ids) {
+      if (!tasks.GetTownTaskVO(id)) {
+        ASSERT_TRUE(tasks.AddTask(id)) << "task " << id;
+      }
+      TownTaskManager::Instance().CompleteToTask(*tasks.GetTownTaskVO(id));
+    }
+  }
   // Runs frames until `done` (at most `limit`), checking every one of them shows only the town's ground.
   template <class F>
   static void FramesOnTheGround(F done, int limit, const std::string& what) {
@@ -240,12 +250,7 @@ TEST_F(StoryCameraRunTest, TheBakeryDoorsTaskLeavesTheTownInsideItsGround) {
   ShowTown();
   TownTaskModel& tasks = *ObjectManager::GetInstance().townTaskModel;
   TownTaskManager& manager = TownTaskManager::Instance();
-  for (int id : {1001, 1, 1002, 1003, 1004, 78}) {
-    if (!tasks.GetTownTaskVO(id)) {
-      ASSERT_TRUE(tasks.AddTask(id)) << "task " << id;
-    }
-    manager.CompleteToTask(*tasks.GetTownTaskVO(id));
-  }
+  CompleteTasks({1001, 1, 1002, 1003, 1004, 78});
   if (!tasks.GetTownTaskVO(1101)) {
     ASSERT_TRUE(tasks.AddTask(1101));
   }
@@ -527,13 +532,7 @@ TEST_F(StoryCameraRunTest, ThePierLampsStoryShowsNoBareBlackFrameOnItsWayBackHom
     Frames(90);
   }
   TownTaskModel& tasks = *ObjectManager::GetInstance().townTaskModel;
-  TownTaskManager& manager = TownTaskManager::Instance();
-  for (const int id : {1001, 1, 1002, 1003, 1004, 78, 1101, 1102}) {
-    if (!tasks.GetTownTaskVO(id)) {
-      ASSERT_TRUE(tasks.AddTask(id)) << "task " << id;
-    }
-    manager.CompleteToTask(*tasks.GetTownTaskVO(id));
-  }
+  CompleteTasks({1001, 1, 1002, 1003, 1004, 78, 1101, 1102});
   if (!tasks.GetTownTaskVO(1103)) {
     ASSERT_TRUE(tasks.AddTask(1103));
   }

@@ -88,6 +88,24 @@ class PopUpsTest : public RewardViewsTest {
   }
   static UserDataModel& User() { return *Models().userDataModel; }
   static std::string Ui(const char* key) { return LocalizedLang::GetUIValueByKey(key); }
+  // The home's queue at home with the sign-in due, answering MAIN_POP_CLOSE_SHOW as the home screen does.
+  static void QueueAnswersAsTheHome() {
+    Orv::EventManager::Instance().AddEventListener(
+        UserEventType::MAIN_POP_CLOSE_SHOW, Orv::EventListener::Forever([](int, const engine::EventData&) {
+          MainPopManager::Instance().PopShowUpdate(false);
+        }, "test.home"));
+    Queue().InitAutoBoardOrderConfig();
+  }
+  // The rating opened by that queue's turn with the sign-in due after it, its entry played out.
+  FiveStarViewLogic* RatingWithTheSignInDue() {
+    Queue().ExitUpdatePopList();
+    Queue().currentSceneType = CurrentSceneType::MAIN;
+    Queue().AddMainPop(MainPopCheckData(MainPopId::SIGN), 0);
+    auto* rating = OpenAnimated<FiveStarViewLogic>(nullptr);
+    StepSeconds(0.5f);
+    Orv::CallTrace::Clear();
+    return rating;
+  }
 };
 
 TEST_F(PopUpsTest, RatingPayloadsNameTheCloseTheMailAnswerAndTheStars) {
@@ -413,11 +431,7 @@ TEST_F(PopUpsTest, TheQueuesNextPopUpWaitsForTheRatingsStoreToast) {
   std::unique_ptr<NativeManager> kept = std::move(sdk.nativeManager);
   sdk.nativeManager = std::make_unique<NativeManager_Android>();
   engine::Shell::SetHandlerForTests([](const std::string&) {});
-  Orv::EventManager::Instance().AddEventListener(
-      UserEventType::MAIN_POP_CLOSE_SHOW, Orv::EventListener::Forever([](int, const engine::EventData&) {
-        MainPopManager::Instance().PopShowUpdate(false);  // as the home screen answers it
-      }, "test.home"));
-  Queue().InitAutoBoardOrderConfig();
+  QueueAnswersAsTheHome();
   struct Case {
     const char* name;
     std::function<void(FiveStarViewLogic&)> press;
@@ -435,13 +449,8 @@ TEST_F(PopUpsTest, TheQueuesNextPopUpWaitsForTheRatingsStoreToast) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    Queue().ExitUpdatePopList();
-    Queue().currentSceneType = CurrentSceneType::MAIN;
-    Queue().AddMainPop(MainPopCheckData(MainPopId::SIGN), 0);
-    auto* rating = OpenAnimated<FiveStarViewLogic>(nullptr);
+    FiveStarViewLogic* rating = RatingWithTheSignInDue();
     ASSERT_NE(rating, nullptr);
-    StepSeconds(0.5f);
-    Orv::CallTrace::Clear();
     c.press(*rating);
     const auto toastShows = [] {
       for (const auto& h : Orv::ViewManager::Instance().GetViewLogicList())
@@ -481,20 +490,11 @@ TEST_F(PopUpsTest, TheQueuesNextPopUpWaitsForTheRatingsStoreToast) {
 // it would stand under the question, its buttons dimmed by the other window).
 TEST_F(PopUpsTest, TheQueuesNextPopUpWaitsForTheRatingsMailQuestion) {
   engine::Shell::SetHandlerForTests([](const std::string&) {});
-  Orv::EventManager::Instance().AddEventListener(
-      UserEventType::MAIN_POP_CLOSE_SHOW, Orv::EventListener::Forever([](int, const engine::EventData&) {
-        MainPopManager::Instance().PopShowUpdate(false);  // as the home screen answers it
-      }, "test.home"));
-  Queue().InitAutoBoardOrderConfig();
+  QueueAnswersAsTheHome();
   for (const bool writes : {false, true}) {
     SCOPED_TRACE(writes ? "answered OK" : "answered Later");
-    Queue().ExitUpdatePopList();
-    Queue().currentSceneType = CurrentSceneType::MAIN;
-    Queue().AddMainPop(MainPopCheckData(MainPopId::SIGN), 0);
-    auto* rating = OpenAnimated<FiveStarViewLogic>(nullptr);
+    FiveStarViewLogic* rating = RatingWithTheSignInDue();
     ASSERT_NE(rating, nullptr);
-    StepSeconds(0.5f);
-    Orv::CallTrace::Clear();
     rating->onClickStar(3);
     rating->onClickGoRate();
     StepSeconds(2.0f);
