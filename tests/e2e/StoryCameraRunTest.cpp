@@ -98,6 +98,15 @@ struct HomeLayout {
 template <class Base>
 class ClearViewRunTest : public Base {
  protected:
+  // The task line's home, its main line at `stage`.
+  static void WriteTaskLineHomeAt(int stage) {
+    nlohmann::json home = Base::ReadHome("task_line_home.json");
+    nlohmann::json line = nlohmann::json::parse(home["GAME_STAGE_DATA"].template get<std::string>());
+    line["stage"] = stage;
+    line["level_id"] = stage;
+    home["GAME_STAGE_DATA"] = line.dump();
+    Base::WriteHome(home);
+  }
   // A box standing up from a point of the town (a building's foot, a figure's feet), in screen pixels.
   static engine::Rect BoxAt(const HomeLayout& home, engine::Vector3 world, float up) {
     const engine::Vector2 s = Base::ScreenOf(world);
@@ -286,12 +295,7 @@ TEST_F(StoryCameraRunTest, EveryStoryThatMovesTheCameraEndsWithTheTownInsideItsG
 // heroine's round goes on by the build, she is in clear view too. The area stories replayed from the task
 // panel's story page hand the town back the same way.
 TEST_F(StoryCameraRunTest, EachTaskStoryHandsBackItsBuildInClearViewOfTheHome) {
-  nlohmann::json home = ReadHome("task_line_home.json");
-  nlohmann::json stage = nlohmann::json::parse(home["GAME_STAGE_DATA"].get<std::string>());
-  stage["stage"] = 9;  // where the task line meets these tasks: the home's icons are up
-  stage["level_id"] = 9;
-  home["GAME_STAGE_DATA"] = stage.dump();
-  WriteHome(home);
+  WriteTaskLineHomeAt(9);  // where the task line meets these tasks: the home's icons are up
   ASSERT_NE(ToHomeFromTitle(), nullptr);
   for (int i = 0; i < 3; ++i) {  // the home's queue offers the log-in window at this stage; the player closes it
     if (auto* login = OpenView<FacebookLoginViewLogic>()) login->CloseView();
@@ -456,12 +460,7 @@ class StoryCameraEventsRunTest : public ClearViewRunTest<StoreRunTestFixture> {
 // The bakery door's and the pier lamps' stories, played from that home with every icon up: each hands the
 // town back with its build clear of all of them and the heroine's round in clear view.
 TEST_F(StoryCameraEventsRunTest, TheBakeryStreetsStoriesHandBackTheirBuildsAndTheHeroineClearOfEveryIcon) {
-  nlohmann::json home = ReadHome("task_line_home.json");
-  nlohmann::json stage = nlohmann::json::parse(home["GAME_STAGE_DATA"].get<std::string>());
-  stage["stage"] = 15;
-  stage["level_id"] = 15;
-  home["GAME_STAGE_DATA"] = stage.dump();
-  WriteHome(home);
+  WriteTaskLineHomeAt(15);
   ASSERT_NE(ToHomeLoggedIn(), nullptr);
   GuideManager::Instance().FinishAllGuide();
   GuideManager::Instance().HasOpenGuide = false;
@@ -519,12 +518,7 @@ TEST_F(StoryCameraEventsRunTest, TheBakeryStreetsStoriesHandBackTheirBuildsAndTh
 // of the story until the home is back shows something of the town or of the story unless that curtain stands
 // opaque over it: no frame of bare black before or after the curtain.
 TEST_F(StoryCameraRunTest, ThePierLampsStoryShowsNoBareBlackFrameOnItsWayBackHome) {
-  nlohmann::json home = ReadHome("task_line_home.json");
-  nlohmann::json stage = nlohmann::json::parse(home["GAME_STAGE_DATA"].get<std::string>());
-  stage["stage"] = 15;
-  stage["level_id"] = 15;
-  home["GAME_STAGE_DATA"] = stage.dump();
-  WriteHome(home);
+  WriteTaskLineHomeAt(15);
   MainUIViewLogic* main = ToHomeFromTitle();
   ASSERT_NE(main, nullptr);
   for (int i = 0; i < 3; ++i) {  // the home's queue offers the log-in window at this stage; the player closes it
