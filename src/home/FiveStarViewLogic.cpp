@@ -95,6 +95,7 @@ void FiveStarViewLogic::onClickGoRate() {
     alert->content = LocalizedLang::GetUIValueByKey("Rate_Email_Content");
     alert->SureBtnStr = LocalizedLang::GetUIValueByKey("Currency_OK");
     alert->CancelBtnStr = LocalizedLang::GetUIValueByKey("Currency_Later");
+    alert->holdsThePopUps = true;  // the rating's close asks for the next pop-up while it is still up
     // The rating pop-up is gone when the dialog answers: the answer carries its own copy of the state.
     const int level = MainStage(), stars = grade;
     alert->SureCallback = engine::Action::Forever([level, stars] {

@@ -81,6 +81,7 @@
 #include "tasks/panel/TaskViewData.h"
 #include "tasks/panel/TaskViewLogic.h"
 #include "ui/BaseViewLogic.h"
+#include "ui/CommonAlertViewLogic.h"
 #include "ui/TipViewLogic.h"
 #include "ui/ViewManager.h"
 #include "ui/ViewRegistry.h"
@@ -255,7 +256,8 @@ bool MainPopManager::PopShowView(MainPopId id, bool isDelay) {
       StoryOrGuideOrRecipe())
     return false;
   // A toast answering the player's press (the rating's store link) is read first: its close asks again.
-  if (Orv::TipViewLogic::OneHoldsThePopUps()) return false;
+  // So is the rating's mail question, which outlives the rating: its close asks again.
+  if (Orv::TipViewLogic::OneHoldsThePopUps() || Orv::CommonAlertViewLogic::OneHoldsThePopUps()) return false;
   ChallengeLevelModel& challenge = *Models().challengeLevelModel;
   if (challenge.ChallengeIsNewOpen) {
     challenge.ChallengeIsNewOpen = false;

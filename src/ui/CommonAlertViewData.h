@@ -18,6 +18,9 @@ class CommonAlertViewData : public ViewData {
   std::optional<std::string> CancelBtnStr;
   engine::Action SureCallback;
   engine::Action CancelCallback;
+  // A question asked as a pop-up of the home's queue closes (the rating's mail question): the queue's next
+  // pop-up waits for the answer, and the question's close asks for it.
+  bool holdsThePopUps = false;
 };
 
 }  // namespace Orv

@@ -1,10 +1,13 @@
 #include "ui/CommonAlertViewLogic.h"
 
+#include "core/EventManager.h"
+#include "core/UserEventType.h"
 #include "home/MainUIViewLogic.h"
 #include "home/MainUIViewSubCell.h"
 #include "home/TopUIViewLogic.h"
 #include "player/LocalizedLang.h"
 #include "ui/GlimmerixUITools.h"
+#include "ui/ViewManager.h"
 
 namespace Orv {
 namespace {
@@ -70,6 +73,18 @@ void CommonAlertViewLogic::OnExit() {
   if (engine::Button* b = T2_ConfirmBtn.Get()) b->onClick.RemoveListener(engine::Bind(this, &CommonAlertViewLogic::OnConfirm));
   if (engine::Button* b = T2_CancelBtn.Get()) b->onClick.RemoveListener(engine::Bind(this, &CommonAlertViewLogic::OnCancel));
   isClick = false;
+  // Closed, it no longer holds the queue (OneHoldsThePopUps): the next pop-up may open now.
+  if (Data && Data->holdsThePopUps)
+    EventManager::Instance().DispatchEvent(static_cast<int>(UserEventType::MAIN_POP_CLOSE_SHOW));
+}
+
+bool CommonAlertViewLogic::OneHoldsThePopUps() {
+  if (!ViewManager::Exists()) return false;
+  for (const auto& h : ViewManager::Instance().GetViewLogicList()) {
+    const auto* alert = dynamic_cast<const CommonAlertViewLogic*>(h.Get());
+    if (alert && !alert->IsClosed() && alert->Data && alert->Data->holdsThePopUps) return true;
+  }
+  return false;
 }
 
 void CommonAlertViewLogic::EnterAnimation(engine::Action onComplete) {

@@ -47,6 +47,8 @@ class CommonAlertViewLogic : public BaseViewLogic, public IBaseViewAnimation {
   void ExitAnimation(engine::Action onComplete) override;
   void OnConfirm();
   void OnCancel();
+  // Whether an open dialog holds the home's pop-up queue (CommonAlertViewData::holdsThePopUps).
+  static bool OneHoldsThePopUps();
 
   YELVO_FIELDS(CommonAlertViewLogic, BaseViewLogic, GrayBg, ContentBg, ContentLb, ConfirmButton, Confirmtext, Type1Go,
                Type2Go, T2_TitleGo, T2_TitleLb, T2_ContentLb, T2_ConfirmBtn, T2_CancelBtn, T2_ConfirmText,

@@ -32,6 +32,7 @@
 #include "server/views/AccountViews.h"
 #include "story/VxStoryAutoRun.h"
 #include "story/VxStoryManager.h"
+#include "story/views/StoryScreenViews.h"
 #include "story/views/StoryViewLogic.h"
 #include "tasks/panel/EventTaskItemLogic.h"
 #include "tasks/panel/TaskItemLogic.h"
@@ -97,6 +98,15 @@ struct HomeLayout {
 template <class Base>
 class ClearViewRunTest : public Base {
  protected:
+  // The task line's home, its main line at `stage`.
+  static void WriteTaskLineHomeAt(int stage) {
+    nlohmann::json home = Base::ReadHome("task_line_home.json");
+    nlohmann::json line = nlohmann::json::parse(home["GAME_STAGE_DATA"].template get<std::string>());
+    line["stage"] = stage;
+    line["level_id"] = stage;
+    home["GAME_STAGE_DATA"] = line.dump();
+    Base::WriteHome(home);
+  }
   // A box standing up from a point of the town (a building's foot, a figure's feet), in screen pixels.
   static engine::Rect BoxAt(const HomeLayout& home, engine::Vector3 world, float up) {
     const engine::Vector2 s = Base::ScreenOf(world);
@@ -184,6 +194,16 @@ class StoryCameraRunTest : public ClearViewRunTest<TownRunTestFixture> {
     }
     return {};
   }
+  // The town's tasks received (where they are not yet) and completed, in this order, as if played.
+  static void CompleteTasks(std::initializer_list<int> ids) {
+    TownTaskModel& tasks = *ObjectManager::GetInstance().townTaskModel;
+    for (const int id : ids) {
+      if (!tasks.GetTownTaskVO(id)) {
+        ASSERT_TRUE(tasks.AddTask(id)) << "task " << id;
+      }
+      TownTaskManager::Instance().CompleteToTask(*tasks.GetTownTaskVO(id));
+    }
+  }
   // Runs frames until `done` (at most `limit`), checking every one of them shows only the town's ground.
   template <class F>
   static void FramesOnTheGround(F done, int limit, const std::string& what) {
@@ -239,12 +259,7 @@ TEST_F(StoryCameraRunTest, TheBakeryDoorsTaskLeavesTheTownInsideItsGround) {
   ShowTown();
   TownTaskModel& tasks = *ObjectManager::GetInstance().townTaskModel;
   TownTaskManager& manager = TownTaskManager::Instance();
-  for (int id : {1001, 1, 1002, 1003, 1004, 78}) {
-    if (!tasks.GetTownTaskVO(id)) {
-      ASSERT_TRUE(tasks.AddTask(id)) << "task " << id;
-    }
-    manager.CompleteToTask(*tasks.GetTownTaskVO(id));
-  }
+  CompleteTasks({1001, 1, 1002, 1003, 1004, 78});
   if (!tasks.GetTownTaskVO(1101)) {
     ASSERT_TRUE(tasks.AddTask(1101));
   }
@@ -280,12 +295,7 @@ TEST_F(StoryCameraRunTest, EveryStoryThatMovesTheCameraEndsWithTheTownInsideItsG
 // heroine's round goes on by the build, she is in clear view too. The area stories replayed from the task
 // panel's story page hand the town back the same way.
 TEST_F(StoryCameraRunTest, EachTaskStoryHandsBackItsBuildInClearViewOfTheHome) {
-  nlohmann::json home = ReadHome("task_line_home.json");
-  nlohmann::json stage = nlohmann::json::parse(home["GAME_STAGE_DATA"].get<std::string>());
-  stage["stage"] = 9;  // where the task line meets these tasks: the home's icons are up
-  stage["level_id"] = 9;
-  home["GAME_STAGE_DATA"] = stage.dump();
-  WriteHome(home);
+  WriteTaskLineHomeAt(9);  // where the task line meets these tasks: the home's icons are up
   ASSERT_NE(ToHomeFromTitle(), nullptr);
   for (int i = 0; i < 3; ++i) {  // the home's queue offers the log-in window at this stage; the player closes it
     if (auto* login = OpenView<FacebookLoginViewLogic>()) login->CloseView();
@@ -450,12 +460,7 @@ class StoryCameraEventsRunTest : public ClearViewRunTest<StoreRunTestFixture> {
 // The bakery door's and the pier lamps' stories, played from that home with every icon up: each hands the
 // town back with its build clear of all of them and the heroine's round in clear view.
 TEST_F(StoryCameraEventsRunTest, TheBakeryStreetsStoriesHandBackTheirBuildsAndTheHeroineClearOfEveryIcon) {
-  nlohmann::json home = ReadHome("task_line_home.json");
-  nlohmann::json stage = nlohmann::json::parse(home["GAME_STAGE_DATA"].get<std::string>());
-  stage["stage"] = 15;
-  stage["level_id"] = 15;
-  home["GAME_STAGE_DATA"] = stage.dump();
-  WriteHome(home);
+  WriteTaskLineHomeAt(15);
   ASSERT_NE(ToHomeLoggedIn(), nullptr);
   GuideManager::Instance().FinishAllGuide();
   GuideManager::Instance().HasOpenGuide = false;
@@ -506,6 +511,86 @@ TEST_F(StoryCameraEventsRunTest, TheBakeryStreetsStoriesHandBackTheirBuildsAndTh
     Snapshot(("after_task_" + std::to_string(c.task) + "_at_stage_15.png").c_str());
     ExpectTheHeroineInView(layout);
   }
+}
+
+// The pier lamps' task, as the player plays it after the fifteenth level: its story closes on the end-of-story
+// blackout (the curtain fades in, holds, and fades out again over the town); every frame drawn from the start
+// of the story until the home is back shows something of the town or of the story unless that curtain stands
+// opaque over it: no frame of bare black before or after the curtain.
+TEST_F(StoryCameraRunTest, ThePierLampsStoryShowsNoBareBlackFrameOnItsWayBackHome) {
+  WriteTaskLineHomeAt(15);
+  MainUIViewLogic* main = ToHomeFromTitle();
+  ASSERT_NE(main, nullptr);
+  for (int i = 0; i < 3; ++i) {  // the home's queue offers the log-in window at this stage; the player closes it
+    if (auto* login = OpenView<FacebookLoginViewLogic>()) login->CloseView();
+    Frames(90);
+  }
+  TownTaskModel& tasks = *ObjectManager::GetInstance().townTaskModel;
+  CompleteTasks({1001, 1, 1002, 1003, 1004, 78, 1101, 1102});
+  if (!tasks.GetTownTaskVO(1103)) {
+    ASSERT_TRUE(tasks.AddTask(1103));
+  }
+  const ITownTaskVO* row = StaticDataManager::GetInstance().TaskMap.GetItem(1103);
+  ASSERT_NE(row, nullptr);
+  ObjectManager::GetInstance().itemDataModel->ChangeItemNum(TaskItemLogic::kStar, row->PropNum);
+  main->showTaskView();
+  FramesUntil([] { return OpenView<TaskViewLogic>() != nullptr; }, 60 * 5);
+  Frames(90);  // the entry animation
+  TaskViewLogic* panel = OpenView<TaskViewLogic>();
+  ASSERT_NE(panel, nullptr);
+  TaskItemLogic* start = nullptr;
+  for (int i = 0; panel->scrollView.Get() && i < panel->scrollView->ItemCount(); ++i) {
+    const auto* cell = panel->scrollView->GetItem(i)->GetComponent<EventTaskItemLogic>();
+    if (cell && cell->data.TaskVo && cell->data.TaskVo->TaskID == 1103 && cell->taskItem.Get())
+      start = cell->taskItem->GetComponent<TaskItemLogic>();
+  }
+  ASSERT_NE(start, nullptr) << "the lamps' row in the panel";
+  // The whole window black: every sampled point of it.
+  const auto bareBlack = [](const engine::Texture2D& shot) {
+    for (int y = 4; y < shot.height; y += 12)
+      for (int x = 4; x < shot.width; x += 12) {
+        const engine::Color32 px = shot.GetPixel32(x, y);
+        if (px.r > 8 || px.g > 8 || px.b > 8) return false;
+      }
+    return true;
+  };
+  const auto underTheCurtain = [] {
+    const CurtainViewLogic* c = CurtainViewLogic::Current();
+    const engine::Image* black = c ? c->curtain.Get() : nullptr;
+    return black && black->gameObject().activeInHierarchy() && black->color.a > 0.9f;
+  };
+  // Small: only whether anything but black is drawn matters.
+  std::unique_ptr<engine::SdlRenderer> renderer = engine::SdlRenderer::Offscreen(160, 284);
+  if (!renderer) GTEST_SKIP() << "no renderer on this machine";
+  start->OnStartTaskClick_Star();
+  VxStoryAutoRun::Instance().StartAuto();
+  bool storied = false;
+  int afterTheEnd = -1, blackUnderTheCurtain = 0;
+  std::string bare;
+  // From the tap to four seconds after the story's end: the star's flight, the story, its curtain, the
+  // build's scaffold and the home coming back.
+  for (int frame = 0; frame < 60 * 90 && afterTheEnd < 60 * 4; ++frame) {
+    Frames(1);
+    const bool storying = VxStoryManager::Instance().isStorying;
+    storied = storied || storying;
+    if (afterTheEnd >= 0) ++afterTheEnd;
+    else if (storied && !storying) afterTheEnd = 0;
+    if (frame % 2 != 0) continue;  // every other frame: a black the eye catches lasts longer than one
+    engine::Canvas::ForceUpdateCanvases();
+    renderer->RenderFrame();
+    const std::shared_ptr<engine::Texture2D> shot = renderer->CaptureFrame();
+    ASSERT_NE(shot, nullptr);
+    if (!bareBlack(*shot)) continue;
+    if (underTheCurtain()) ++blackUnderTheCurtain;
+    else if (bare.empty())
+      bare = "frame " + std::to_string(frame) +
+             (afterTheEnd >= 0 ? ", " + std::to_string(afterTheEnd) + " after the story's end" : storied ? ", in the story" : ", before the story");
+  }
+  VxStoryAutoRun::Instance().StopAuto();
+  ASSERT_TRUE(storied);
+  ASSERT_GE(afterTheEnd, 0) << "the story ended";
+  EXPECT_EQ(bare, "") << "a bare black window";
+  EXPECT_GT(blackUnderTheCurtain, 0) << "the story's own blackout";
 }
 
 }  // namespace

@@ -88,6 +88,24 @@ class PopUpsTest : public RewardViewsTest {
   }
   static UserDataModel& User() { return *Models().userDataModel; }
   static std::string Ui(const char* key) { return LocalizedLang::GetUIValueByKey(key); }
+  // The home's queue at home with the sign-in due, answering MAIN_POP_CLOSE_SHOW as the home screen does.
+  static void QueueAnswersAsTheHome() {
+    Orv::EventManager::Instance().AddEventListener(
+        UserEventType::MAIN_POP_CLOSE_SHOW, Orv::EventListener::Forever([](int, const engine::EventData&) {
+          MainPopManager::Instance().PopShowUpdate(false);
+        }, "test.home"));
+    Queue().InitAutoBoardOrderConfig();
+  }
+  // The rating opened by that queue's turn with the sign-in due after it, its entry played out.
+  FiveStarViewLogic* RatingWithTheSignInDue() {
+    Queue().ExitUpdatePopList();
+    Queue().currentSceneType = CurrentSceneType::MAIN;
+    Queue().AddMainPop(MainPopCheckData(MainPopId::SIGN), 0);
+    auto* rating = OpenAnimated<FiveStarViewLogic>(nullptr);
+    StepSeconds(0.5f);
+    Orv::CallTrace::Clear();
+    return rating;
+  }
 };
 
 TEST_F(PopUpsTest, RatingPayloadsNameTheCloseTheMailAnswerAndTheStars) {
@@ -413,11 +431,7 @@ TEST_F(PopUpsTest, TheQueuesNextPopUpWaitsForTheRatingsStoreToast) {
   std::unique_ptr<NativeManager> kept = std::move(sdk.nativeManager);
   sdk.nativeManager = std::make_unique<NativeManager_Android>();
   engine::Shell::SetHandlerForTests([](const std::string&) {});
-  Orv::EventManager::Instance().AddEventListener(
-      UserEventType::MAIN_POP_CLOSE_SHOW, Orv::EventListener::Forever([](int, const engine::EventData&) {
-        MainPopManager::Instance().PopShowUpdate(false);  // as the home screen answers it
-      }, "test.home"));
-  Queue().InitAutoBoardOrderConfig();
+  QueueAnswersAsTheHome();
   struct Case {
     const char* name;
     std::function<void(FiveStarViewLogic&)> press;
@@ -435,13 +449,8 @@ TEST_F(PopUpsTest, TheQueuesNextPopUpWaitsForTheRatingsStoreToast) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    Queue().ExitUpdatePopList();
-    Queue().currentSceneType = CurrentSceneType::MAIN;
-    Queue().AddMainPop(MainPopCheckData(MainPopId::SIGN), 0);
-    auto* rating = OpenAnimated<FiveStarViewLogic>(nullptr);
+    FiveStarViewLogic* rating = RatingWithTheSignInDue();
     ASSERT_NE(rating, nullptr);
-    StepSeconds(0.5f);
-    Orv::CallTrace::Clear();
     c.press(*rating);
     const auto toastShows = [] {
       for (const auto& h : Orv::ViewManager::Instance().GetViewLogicList())
@@ -474,6 +483,41 @@ TEST_F(PopUpsTest, TheQueuesNextPopUpWaitsForTheRatingsStoreToast) {
   }
   engine::Shell::SetHandlerForTests(nullptr);
   sdk.nativeManager = std::move(kept);
+}
+
+// One to four stars ask whether the player will write to us; the rating closes under that question. The
+// queue's next pop-up waits for the answer, then opens as the question goes (opened at the rating's close,
+// it would stand under the question, its buttons dimmed by the other window).
+TEST_F(PopUpsTest, TheQueuesNextPopUpWaitsForTheRatingsMailQuestion) {
+  engine::Shell::SetHandlerForTests([](const std::string&) {});
+  QueueAnswersAsTheHome();
+  for (const bool writes : {false, true}) {
+    SCOPED_TRACE(writes ? "answered OK" : "answered Later");
+    FiveStarViewLogic* rating = RatingWithTheSignInDue();
+    ASSERT_NE(rating, nullptr);
+    rating->onClickStar(3);
+    rating->onClickGoRate();
+    StepSeconds(2.0f);
+    EXPECT_EQ(Find<FiveStarViewLogic>(), nullptr);
+    Orv::CommonAlertViewLogic* question = Find<Orv::CommonAlertViewLogic>();
+    ASSERT_NE(question, nullptr);
+    EXPECT_EQ(Opened(), std::vector<std::string>{}) << "nothing opens while the question is up";
+    if (writes) question->OnConfirm();
+    else question->OnCancel();
+    int frames = 0;
+    bool under = false;
+    while (Opened().empty() && frames < 500) {  // the mail's toast holds it too, six seconds
+      Step(1, 0.02f);
+      ++frames;
+      if (!Opened().empty() && Find<Orv::CommonAlertViewLogic>()) under = true;
+    }
+    EXPECT_EQ(Opened(), (std::vector<std::string>{"SignInViewLogic"}));
+    EXPECT_FALSE(under) << "the next pop-up opened while the question still showed";
+    for (const auto& h : Orv::ViewManager::Instance().GetViewLogicList())
+      if (h.Get()) h->CloseView();
+    Step(2);
+  }
+  engine::Shell::SetHandlerForTests(nullptr);
 }
 
 // Drawn, the five slots stand out from the panel before a tap, and a chosen one is a gold star (the

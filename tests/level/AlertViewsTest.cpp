@@ -197,7 +197,9 @@ TEST_F(AlertViewsTest, EachOpenedKindShowsAPictureNotABareBox) {
 
 // The ice cream's lack picture: beside the van a cone with its scoop on it, the one ice cream in the picture
 // (the van's roof sign stood apart from an empty cone and read as a scoop fallen off it). Nothing pale
-// stands over the cone's rim (an outlined scoop there reads as a white scoop, an unfinished drawing).
+// stands over the cone's rim (an outlined scoop there reads as a white scoop, an unfinished drawing). The
+// pop-up names no letter, so the scoop is of every letter's ice cream alike: one letter's colour alone
+// read as that letter being the one short.
 TEST_F(AlertViewsTest, TheIceCreamsLackPictureShowsTheScoopOnItsConeBesideTheVan) {
   StarLackAlertViewLogic* alert = OpenAlert(2);
   ASSERT_NE(alert, nullptr);
@@ -209,25 +211,45 @@ TEST_F(AlertViewsTest, TheIceCreamsLackPictureShowsTheScoopOnItsConeBesideTheVan
   ASSERT_NE(tex, nullptr);
   // The van fills the left 150 columns; the cone stands in the rest.
   const int coneLeft = tex->width * 150 / 220;
-  // The scoop's cream yellow, told from the van's pink, white, blue and dark wheels and the cone's brown.
-  const auto scoop = [](engine::Color32 c) {
-    return c.a >= 128 && std::abs(c.r - 250) < 20 && std::abs(c.g - 230) < 25 && std::abs(c.b - 150) < 35;
+  // The five letters' ice creams (A, E, I, O, U), told from the van's pink, white, blue and dark wheels and
+  // the cone's brown.
+  struct Flavour {
+    char letter;
+    int r, g, b;
   };
-  int cone = 0, pale = 0, scoopOnCone = 0, scoopOnVan = 0;
+  const Flavour flavours[] = {{'A', 250, 170, 190}, {'E', 250, 230, 150}, {'I', 170, 220, 160},
+                              {'O', 160, 200, 250}, {'U', 200, 160, 230}};
+  const auto flavourOf = [&](engine::Color32 c) {
+    for (int i = 0; i < 5; ++i)
+      if (c.a >= 128 && std::abs(c.r - flavours[i].r) < 12 && std::abs(c.g - flavours[i].g) < 12 &&
+          std::abs(c.b - flavours[i].b) < 12)
+        return i;
+    return -1;
+  };
+  int cone = 0, pale = 0, scoopOnVan = 0;
+  int onCone[5] = {};
   for (int y = 0; y < tex->height; ++y)
     for (int x = 0; x < tex->width; ++x) {
       const engine::Color32 c = tex->GetPixel32(x, y);
       if (x < coneLeft) {
-        scoopOnVan += scoop(c);
+        scoopOnVan += flavourOf(c) == 1;  // the van's own pink and blue are of its body and window
         continue;
       }
       if (c.a < 128) continue;
-      if (scoop(c)) ++scoopOnCone;
+      if (const int f = flavourOf(c); f >= 0) {
+        ++onCone[f];
+        continue;
+      }
       const int hi = std::max({c.r, c.g, c.b}), lo = std::min({c.r, c.g, c.b});
       (hi >= 180 && hi - lo < 40 ? pale : cone) += 1;
     }
+  const int scoop = onCone[0] + onCone[1] + onCone[2] + onCone[3] + onCone[4];
   EXPECT_GT(cone, 500) << "the cone";
-  EXPECT_GT(scoopOnCone, 300) << "the scoop on the cone";
+  EXPECT_GT(scoop, 1500) << "the scoop on the cone";
+  for (int i = 0; i < 5; ++i) {
+    EXPECT_GT(onCone[i] * 8, scoop) << flavours[i].letter << "'s ice cream in the scoop";
+    EXPECT_LT(onCone[i] * 3, scoop) << flavours[i].letter << "'s ice cream makes most of the scoop";
+  }
   EXPECT_EQ(scoopOnVan, 0) << "a scoop over the van, apart from the cone";
   EXPECT_EQ(pale, 0) << "a pale outline over the cone";
 }

@@ -28,17 +28,29 @@ CELL_X = [-208, 0, 208]
 
 # ---- pictures
 
-def lack_picture(truck, cone, scoop):
+def lack_picture(truck, cone, scoops):
     """The "not enough" pop-up's picture: the truck, without its roof sign, and beside it a cone with its
     scoop on it (the sign stood apart from an empty cone and read as a scoop fallen off it). The scoop is
-    filled, with no outline: an outlined one would read as a white scoop."""
+    filled, with no outline: an outlined one would read as a white scoop. It is striped in the colours of
+    all five letters' ice creams: the pop-up names no letter, and a scoop of one letter's colour read as
+    that letter being short."""
     im = Image.new("RGBA", (220, 170), (0, 0, 0, 0))
     im.alpha_composite(truck(150, sign=False), (0, 20))
-    cone(ImageDraw.Draw(im), 187, 56, 62, scoop)
+    cx, top, w = 187, 56, 62
+    cone(ImageDraw.Draw(im), cx, top, w, scoops[0])
+    box = (cx - w * .5, top, cx + w * .5, top + w * .9)
+    mask = Image.new("L", im.size, 0)
+    ImageDraw.Draw(mask).ellipse(box, fill=255)
+    stripes = Image.new("RGBA", im.size, (0, 0, 0, 0))
+    d = ImageDraw.Draw(stripes)
+    step = (box[3] - box[1]) / len(scoops)
+    for i, colour in enumerate(scoops):
+        d.rectangle((box[0], box[1] + step * i, box[2], box[1] + step * (i + 1) + 1), fill=colour + (255,))
+    im.paste(stripes, (0, 0), mask)
     return im
 
 
-def pictures(truck, cone, scoop):
+def pictures(truck, cone, scoops):
     return {
         # The screen's body, stretched edge to edge under the top bar: one plain colour (an edge line,
         # stretched with it, would show as a band around the bar's ends).
@@ -59,7 +71,7 @@ def pictures(truck, cone, scoop):
         "ui_dining_car_help_panel": shop.card(580, 700, (255, 244, 240), (240, 110, 130), light=False),
         "ui_dining_car_glow": pizza.glow(100),
         "ui_dining_car_help_truck": truck(150),
-        "NotEnough_dining_car": lack_picture(truck, cone, scoop),
+        "NotEnough_dining_car": lack_picture(truck, cone, scoops),
     }
 
 
@@ -261,8 +273,8 @@ def dining_help_view():
             "children": [backdrop, content]}
 
 
-def write(atlas, truck, cone, scoop):
-    for name, pic in pictures(truck, cone, scoop).items():
+def write(atlas, truck, cone, scoops):
+    for name, pic in pictures(truck, cone, scoops).items():
         pic.save(os.path.join(atlas, name + ".png"), optimize=True)
     for name, value in clips().items():
         shop.write_json("Anim/DiningCar/%s.json" % name, value)

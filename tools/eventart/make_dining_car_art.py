@@ -124,7 +124,7 @@ def main():
     write_pictures()
     shop.write_json("Anim/DiningCar/DiningCarIcon_begin_ani.json", icon_clip())
     shop.write_json("Prefab/Home/Icons/DiningCarIconView.json", icon())
-    dining_car_view_art.write(ATLAS, truck, cone, SIGN_SCOOP)
+    dining_car_view_art.write(ATLAS, truck, cone, SCOOPS)
     shop.write_json("Config/Icecream.json", {"list": [ICECREAM_ROW]})
     shop.write_json("Config/ActivityNPCName.json",
                     {"list": [{"id": i + 1, "name": "ui_dining_car_npc_%d" % (i + 1)} for i in range(len(CUSTOMERS))]})
