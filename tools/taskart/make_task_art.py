@@ -491,8 +491,8 @@ def event_task_item():
                 "raycastTarget": False}}], active=False)]),
         # The star the top bar flies from its counter onto the start button's star.
         node("starTuoWeiMode", rect((0, 0), (36, 36)), [image("icon_star")], active=False),
-        # The rising clip plays when the label is shown (its length is how long the label stays); it stops
-        # between the button and the gift bar's chest above the first row.
+        # The rising clip plays when the label is shown (its length is how long the label stays); it ends
+        # above the row and right of the gift bar's chest, clear of the row's top edge and of the chest.
         node("StarMoveUpMode", rect((0, 0), (120, 50)), [
             {"type": "Animation", "fields": {"clips": ["Anim/Task/TaskItem_starMoveUp_ani"]}}], [
             # dark ink: it rises from the green start button over the row's light plate

@@ -307,6 +307,8 @@ TEST_F(TaskViewPictureTest, TheFlyingStarPriceReadsOnTheButtonAndTheRow) {
 // row: the row hands the top bar a star to fly (without one nothing flew and the row sat out its wait),
 // and the landed star's "-N" is drawn in dark ink, rising clear of the button onto the light ground and
 // staying in sight for most of a second (it stood still on the button's own words for 0.4 s).
+// It rests above the row, right of the gift bar's chest: not across the row's top edge nor on the chest
+// (it stopped on the edge, under the chest's foot).
 TEST_F(TaskViewPictureTest, AStartFliesAStarOntoTheButtonAndRaisesThePriceInSight) {
   auto renderer = engine::SdlRenderer::Offscreen(640, 1136);
   ASSERT_NE(renderer, nullptr);
@@ -338,6 +340,12 @@ TEST_F(TaskViewPictureTest, AStartFliesAStarOntoTheButtonAndRaisesThePriceInSigh
   };
   engine::Vector2 btnLo, btnHi;
   screenRect(button, btnLo, btnHi);
+  // Where the risen price rests: not across the row's top edge, nor on the gift bar's chest above it.
+  engine::Vector2 plateLo, plateHi, chestLo, chestHi;
+  screenRect(&task->node->gameObject(), plateLo, plateHi);
+  ASSERT_NE(panel->GiftBtnIcon.Get(), nullptr);
+  screenRect(panel->GiftBtnIcon.Get(), chestLo, chestHi);
+  const float plateTop = std::max(plateLo.y, plateHi.y);  // screen rows grow upward
   const std::shared_ptr<engine::Texture2D> before = render();
   ASSERT_NE(before, nullptr);
 
@@ -362,7 +370,7 @@ TEST_F(TaskViewPictureTest, AStartFliesAStarOntoTheButtonAndRaisesThePriceInSigh
   ASSERT_EQ(price->text, "-10");
   const engine::Handle<engine::GameObject> kept(&price->gameObject());
   Step(3);  // shown after 0.3 s
-  int inSight = 0, clearOfTheButton = 0;
+  int inSight = 0, clearOfTheButton = 0, restingClear = 0, resting = 0;
   for (int frame = 0; frame < 10; ++frame) {
     Step(1);
     SCOPED_TRACE(frame);
@@ -372,19 +380,37 @@ TEST_F(TaskViewPictureTest, AStartFliesAStarOntoTheButtonAndRaisesThePriceInSigh
     engine::Vector2 lo, hi;
     screenRect(kept.Get(), lo, hi);
     int ink = 0;
+    int inkTop = 1 << 20, inkBottom = -1, inkLeft = 1 << 20, inkRight = -1;
     for (int y = static_cast<int>(std::min(lo.y, hi.y)); y < static_cast<int>(std::max(lo.y, hi.y)); ++y)
       for (int x = static_cast<int>(std::min(lo.x, hi.x)); x < static_cast<int>(std::max(lo.x, hi.x)); ++x) {
         if (x < 0 || y < 0 || x >= 640 || y >= 1136) continue;
         const engine::Color32 p = now->GetPixel32(x, y), q = before->GetPixel32(x, y);
-        if (p.r + p.g + p.b < 330 && q.r + q.g + q.b >= 330) ++ink;  // dark ink where the ground was light
+        if (p.r + p.g + p.b < 330 && q.r + q.g + q.b >= 330) {  // dark ink where the ground was light
+          ++ink;
+          inkTop = std::min(inkTop, y), inkBottom = std::max(inkBottom, y);
+          inkLeft = std::min(inkLeft, x), inkRight = std::max(inkRight, x);
+        }
       }
     if (ink > 40) ++inSight;
+    if (ink > 40 && frame >= 3) {  // risen (0.35 s)
+      ++resting;
+      const bool acrossTheEdge = inkTop < plateTop && inkBottom > plateTop;
+      const bool onTheChest = inkLeft < std::max(chestLo.x, chestHi.x) && inkRight > std::min(chestLo.x, chestHi.x) &&
+                              inkTop < std::max(chestLo.y, chestHi.y) && inkBottom > std::min(chestLo.y, chestHi.y);
+      if (!acrossTheEdge && !onTheChest) ++restingClear;
+      else
+        ADD_FAILURE() << "the price's ink (" << inkLeft << "," << inkTop << ")-(" << inkRight << "," << inkBottom
+                      << ") lies " << (acrossTheEdge ? "across the row's top edge" : "on the gift chest") << " (edge at "
+                      << plateTop << ", chest (" << chestLo.x << "," << chestLo.y << ")-(" << chestHi.x << "," << chestHi.y << "))";
+    }
     const bool apart = std::min(lo.y, hi.y) >= std::max(btnLo.y, btnHi.y) ||
                        std::max(lo.y, hi.y) <= std::min(btnLo.y, btnHi.y);
     if (ink > 40 && apart) ++clearOfTheButton;
   }
   EXPECT_GE(inSight, 7) << "frames of 0.1 s with the price drawn";
   EXPECT_GE(clearOfTheButton, 4) << "frames with the price risen clear of the button";
+  EXPECT_GE(resting, 3) << "frames with the risen price drawn";
+  EXPECT_EQ(restingClear, resting);
   Orv::EventManager::Instance().RemoveEventListener(UserEventType::TOPUI_STAR_FLY,
                                                     Orv::EventListener::Forever(nullptr, "test.StarFly"));
   here = -1;
