@@ -677,6 +677,44 @@ TEST_F(WeekendViewsTest, APressOfAHomeButtonAtAnyMomentAfterTheClaimIsTheButtons
   }
 }
 
+// The task panel opened while the garden waits to come back after its chest, and closed: the garden comes
+// back by itself as the player reaches for a home button again. A press begun before the garden was there,
+// or before it could be seen, is the button's (its window opens, the garden stays away meanwhile); once
+// seen, the garden takes it.
+TEST_F(WeekendViewsTest, AHomeButtonPressedAsTheGardenComesBackAfterTheTaskPanelIsTheButtons) {
+  Orv::ViewManager& vm = Orv::ViewManager::Instance();
+  TakeTaps();
+  for (int tenths : {0, 2, 4, 6, 8, 10, 13, 16, 20}) {
+    SCOPED_TRACE(testing::Message() << "the task button at " << tenths << " tenths after the panel's close");
+    MainPopManager::Instance().SetCurrentSceneType(CurrentSceneType::None);
+    vm.CloseAllView();
+    Seconds(2);
+    MainUIViewLogic* home = FreshHome();
+    ASSERT_NE(home, nullptr);
+    Record().FristSectionPassStage = 5;
+    Record().FristSectionClaimList.clear();
+    ASSERT_NO_FATAL_FAILURE(OpenAndClaimTheDueChest());
+    Frames(30);
+    ASSERT_TRUE(home->TaskBtn.Get() && home->TaskBtn->gameObject().activeInHierarchy());
+    Tap(*home->TaskBtn);
+    Seconds(3);
+    TaskViewLogic* panel = Shown<TaskViewLogic>();
+    ASSERT_NE(panel, nullptr) << "the task button opened its panel";
+    panel->CloseView();
+    bool seenBefore = false;
+    for (int f = 0; f < tenths * 6; ++f) {
+      Frames(1);
+      seenBefore = seenBefore || (Shown<WeekendGoLevelViewLogic>() && !MainPopFirstMoment::PopUpUnseen());
+    }
+    if (seenBefore) continue;  // the garden stood in plain sight before the press: the press is its own
+    ASSERT_TRUE(home->TaskBtn.Get() && home->TaskBtn->gameObject().activeInHierarchy()) << "the home's buttons stand";
+    Tap(*home->TaskBtn);
+    Seconds(3);
+    EXPECT_NE(Shown<TaskViewLogic>(), nullptr) << "the press was not the task button's";
+    EXPECT_EQ(Shown<WeekendGoLevelViewLogic>(), nullptr) << "the garden over or under the panel";
+  }
+}
+
 // The task button pressed while the garden waits to come back after its chest, and a task started from the
 // panel: the task's start and its story hold the home's pop-ups and raise the shared blocker as they begin.
 // The garden, still waiting, never takes that blocker for itself: it would hold it over the story, whose
