@@ -57,6 +57,24 @@ class WeekendRunTest : public StoreRunTestFixture {
   std::vector<std::string> ServerArgs() const override {
     return {"--activities", std::string(YELVO_SOURCE_DIR) + "/tests/e2e/weekend_seed.json"};
   }
+  // The task line's home logged in, its tutorials done, the garden past its warm-up with the warm-up's
+  // reward still waiting and its screen closed unclaimed (to come again); `icon` the garden's icon on it.
+  void HomeWithTheWarmUpsScreenToCome(WeekendGoLevelIconLogic*& icon) {
+    nlohmann::json saved = ReadHome("task_line_home.json");
+    saved["GUIDE_VO"] = R"({"list":["Guide_1_001","Guide_2_001","Guide_2_002","Guide_2_003","Guide_3_001","Guide_5_001","Guide_5_002","Guide_5_004"]})";
+    WriteHome(saved);
+    MainUIViewLogic* home = ToHomeLoggedIn();
+    ASSERT_NE(home, nullptr);
+    ASSERT_TRUE(Wait([] { return Weekend().GetCurActivitySection() == WeekendGoLevelSection::Section_2; }));
+    ASSERT_TRUE(Weekend().CanPopWeekendGoLevelSectionView(1)) << "the warm-up reward waits";
+    Frames(60 * 3);
+    CloseQueuedViews();  // closed, not claimed: the warm-up's screen stays to come
+    CloseQueuedViews();
+    ASSERT_EQ(Showing<WeekendGoLevelPreViewLogic>(), nullptr);
+    for (WeekendGoLevelIconLogic* i : home->gameObject().GetComponentsInChildren<WeekendGoLevelIconLogic>())
+      if (i->gameObject().activeInHierarchy()) icon = i;
+    ASSERT_NE(icon, nullptr) << "the garden's icon on the home";
+  }
   static WeekendGoLevelModel& Weekend() { return *ObjectManager::GetInstance().weekendGoLevelModel; }
   static int Coins() { return ObjectManager::GetInstance().itemDataModel->GetItemNum(1001); }
   // Taps the open chest's claim button once it takes taps.
@@ -232,21 +250,8 @@ TEST_F(WeekendRunTest, TheWarmUpRewardAndAGoalArePaidOnceAndTheRecordOutlivesARe
 // town under the letterbox) while the warm-up reward still waits, and the warm-up's clock runs out during that
 // build: the garden's screen comes once the build has played out and the bars have left, not over it.
 TEST_F(WeekendRunTest, TheGardensScreenWaitsForATasksBuildInTheTown) {
-  nlohmann::json saved = ReadHome("task_line_home.json");
-  saved["GUIDE_VO"] = R"({"list":["Guide_1_001","Guide_2_001","Guide_2_002","Guide_2_003","Guide_3_001","Guide_5_001","Guide_5_002","Guide_5_004"]})";
-  WriteHome(saved);
-  MainUIViewLogic* home = ToHomeLoggedIn();
-  ASSERT_NE(home, nullptr);
-  ASSERT_TRUE(Wait([] { return Weekend().GetCurActivitySection() == WeekendGoLevelSection::Section_2; }));
-  ASSERT_TRUE(Weekend().CanPopWeekendGoLevelSectionView(1)) << "the warm-up reward waits";
-  Frames(60 * 3);
-  CloseQueuedViews();  // closed, not claimed: the warm-up's screen stays to come
-  CloseQueuedViews();
-  ASSERT_EQ(Showing<WeekendGoLevelPreViewLogic>(), nullptr);
   WeekendGoLevelIconLogic* icon = nullptr;
-  for (WeekendGoLevelIconLogic* i : home->gameObject().GetComponentsInChildren<WeekendGoLevelIconLogic>())
-    if (i->gameObject().activeInHierarchy()) icon = i;
-  ASSERT_NE(icon, nullptr) << "the garden's icon on the home";
+  ASSERT_NO_FATAL_FAILURE(HomeWithTheWarmUpsScreenToCome(icon));
 
   TownTaskModel& tasks = *ObjectManager::GetInstance().townTaskModel;
   TownTaskVO* first = tasks.GetTownTaskVO(1001);
@@ -295,21 +300,8 @@ TEST_F(WeekendRunTest, TheGardensScreenWaitsForATasksBuildInTheTown) {
 // screen, which comes by itself, waits for the machine's close and never stands over it (a spin tap would
 // go to the garden).
 TEST_F(WeekendRunTest, TheGardensScreenWaitsForTheOpenSlotMachine) {
-  nlohmann::json saved = ReadHome("task_line_home.json");
-  saved["GUIDE_VO"] = R"({"list":["Guide_1_001","Guide_2_001","Guide_2_002","Guide_2_003","Guide_3_001","Guide_5_001","Guide_5_002","Guide_5_004"]})";
-  WriteHome(saved);
-  MainUIViewLogic* home = ToHomeLoggedIn();
-  ASSERT_NE(home, nullptr);
-  ASSERT_TRUE(Wait([] { return Weekend().GetCurActivitySection() == WeekendGoLevelSection::Section_2; }));
-  ASSERT_TRUE(Weekend().CanPopWeekendGoLevelSectionView(1)) << "the warm-up reward waits";
-  Frames(60 * 3);
-  CloseQueuedViews();  // closed, not claimed: the warm-up's screen stays to come
-  CloseQueuedViews();
-  ASSERT_EQ(Showing<WeekendGoLevelPreViewLogic>(), nullptr);
   WeekendGoLevelIconLogic* icon = nullptr;
-  for (WeekendGoLevelIconLogic* i : home->gameObject().GetComponentsInChildren<WeekendGoLevelIconLogic>())
-    if (i->gameObject().activeInHierarchy()) icon = i;
-  ASSERT_NE(icon, nullptr) << "the garden's icon on the home";
+  ASSERT_NO_FATAL_FAILURE(HomeWithTheWarmUpsScreenToCome(icon));
   Orv::ViewManager::Instance().ShowView<SlotMachineViewLogic>(nullptr, Orv::ViewManager::ViewLayer::NORMAL, true);
   ASSERT_TRUE(Wait([] { return Showing<SlotMachineViewLogic>() != nullptr; }, 60 * 3)) << OpenViews();
   Frames(60);
