@@ -64,6 +64,17 @@ void MainPopFirstMoment::Start(std::vector<engine::Handle<Orv::BaseViewLogic>> v
   moment.fadesWithoutOpening = true;
   moment.openedAt = engine::Time::unscaledTime();
   current = engine::Handle<MainPopFirstMoment>(&moment);
+  moment.HoldTheCover(true);
+}
+
+// A full-scene window hides the home beneath it at once: in its first moment it leaves the home up and
+// its buttons taking taps, as the player is at work on that.
+void MainPopFirstMoment::HoldTheCover(bool hold) {
+  if (coverHeld_ == hold) return;
+  coverHeld_ = hold;
+  for (const auto& h : views)
+    if (Orv::BaseViewLogic* view = h.Get()) view->coverHeld = hold;
+  if (Orv::ViewManager::Exists()) Orv::ViewManager::Instance().ResetViewListState();
 }
 
 bool MainPopFirstMoment::Seen() const {
@@ -83,8 +94,11 @@ bool MainPopFirstMoment::Seen() const {
 void MainPopFirstMoment::End() {
   if (over_) return;
   over_ = true;
+  HoldTheCover(false);
   engine::Destroy(&gameObject());
 }
+
+void MainPopFirstMoment::OnDestroy() { HoldTheCover(false); }
 
 void MainPopFirstMoment::Update() {
   if (pressed_ && !engine::Input::PressHeldOrEnding()) pressed_ = false;

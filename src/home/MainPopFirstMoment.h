@@ -48,13 +48,17 @@ class MainPopFirstMoment : public engine::Component, public engine::IPointerDown
   void Update() override;
   void OnPointerDown(engine::PointerEventData& eventData) override;
   void OnPointerClick(engine::PointerEventData& eventData) override;
+  void OnDestroy() override;
 
   YELVO_NO_FIELDS(MainPopFirstMoment, engine::Component)
 
  private:
   bool Seen() const;
   void End();
+  // A full-scene window in its first moment leaves the home beneath it up: the player is tapping that.
+  void HoldTheCover(bool hold);
   bool pressed_ = false;  // a press on the blocker keeps the moment until it is let go
   bool cameIn_ = false;   // it has been seen coming in (an opening or a fade), not standing whole at once
   bool over_ = false;
+  bool coverHeld_ = false;
 };

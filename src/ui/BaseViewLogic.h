@@ -49,6 +49,9 @@ class BaseViewLogic : public EventTarget {
   // ---- set by the framework
   bool isView = false;  // a top-level view on the view stack (false for a sub-view)
   bool isHide = false;  // hidden with SetViewVisible; the cover rule keeps it inactive
+  // A full-scene view still coming in unseen (a pop-up that opened by itself in the player's first moment
+  // of it) leaves the views beneath it up until it is seen: the player is still at work on them.
+  bool coverHeld = false;
   std::unique_ptr<ResLoader> resLoader;
   std::shared_ptr<ViewData> viewData;
   engine::Handle<BaseViewLogic> parentViewLogic;

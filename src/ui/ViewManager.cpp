@@ -239,7 +239,7 @@ void ViewManager::ResetViewListState() {
     if (!v) continue;
     if (!covered) {
       v->gameObject().SetActive(!v->isHide);
-      covered = v->isFullScene;
+      covered = v->isFullScene && !v->coverHeld;
     } else {
       v->gameObject().SetActive(v->isBackground);
     }

@@ -1471,6 +1471,59 @@ INSTANTIATE_TEST_SUITE_P(EachWay, PressOnTheWayTest,
                          ::testing::Values(PressOnTheWay{true, 1, 1}, PressOnTheWay{true, 6, 1}, PressOnTheWay{true, 2, 12},
                                            PressOnTheWay{false, 1, 1}, PressOnTheWay{false, 6, 12}));
 
+// The task panel the queue opens at once (a window's close asks for it) hides the home beneath it as it
+// comes in, while the player may still be tapping the home: a tap on Play or the mail in the panel's first
+// frames, before it could be seen, is the button's (Play starts level 3, the mail opens its box) and the
+// panel comes after the mail's close.
+struct TapAsThePanelComes {
+  bool play;   // else the mail
+  int frames;  // after the home was asked, before the press
+};
+class TapAsThePanelComesTest : public FirstRunTourTest, public ::testing::WithParamInterface<TapAsThePanelComes> {
+ protected:
+  TapAsThePanelComesTest() { keepTheLedger_ = false; }
+};
+
+TEST_P(TapAsThePanelComesTest, AHomeButtonTappedAsTheQueuesTaskPanelComesInIsTheButtons) {
+  if (!DrawTourStop()) GTEST_SKIP() << "no picture is drawn in this build";
+  const TapAsThePanelComes c = GetParam();
+  if (!HomeAfterLevelTwo()) return;
+  ASSERT_TRUE(SettleHome()) << OpenViews();
+  MainUIViewLogic* home = Showing<MainUIViewLogic>();
+  ASSERT_TRUE(home && home->PlayGameBtn.Get());
+  const auto mail = home->systemButtonMap.find(MainUIButtonType::MailBtn_position_Right);
+  ASSERT_TRUE(mail != home->systemButtonMap.end() && mail->second.Get() && mail->second->activeInHierarchy());
+  const engine::Vector2 at = PointOf(c.play ? home->PlayGameBtn->gameObject() : *mail->second.Get());
+  MainPopManager& queue = MainPopManager::Instance();
+  MainPopCheckData due(MainPopId::TASK);
+  due.isForcePop = true;
+  queue.RemoveMainPop(due.popId);
+  queue.AddMainPop(due, 0);
+  Orv::EventManager::Instance().DispatchEvent(UserEventType::MAIN_POP_CLOSE_SHOW);
+  ASSERT_NE(Showing<TaskViewLogic>(), nullptr) << "the close asked for the due panel; open: " << OpenViews();
+  Frames(c.frames);
+  TapAt(at, 1);
+  if (c.play) {
+    EXPECT_TRUE(Wait([] { return Drawing(3) || (UILOGO2Logic::Instance() && UILOGO2Logic::Instance()->gameObject().activeInHierarchy()); },
+                     60 * 2))
+        << "Play " << c.frames << " frames into the panel's coming did not start level 3; open: " << OpenViews();
+    return;
+  }
+  Frames(90);
+  const std::vector<Orv::BaseViewLogic*> open = OpenOverHome();
+  ASSERT_EQ(open.size(), 1u) << "one window for one tap; open: " << OpenViews();
+  ASSERT_NE(Showing<MailViewLogic>(), nullptr) << "the mail " << c.frames << " frames into the panel's coming opened " << OpenViews();
+  // The mail's claim shows what it paid; left too, the home gives the panel its turn.
+  for (int round = 0; round < 6 && !Showing<TaskViewLogic>(); ++round) {
+    if (const std::vector<Orv::BaseViewLogic*> now = OpenOverHome(); !now.empty()) Leave(*now.back());
+    Wait([] { return Showing<TaskViewLogic>() != nullptr; }, 60);
+  }
+  EXPECT_NE(Showing<TaskViewLogic>(), nullptr) << "the panel due was dropped; open: " << OpenViews();
+}
+INSTANTIATE_TEST_SUITE_P(EachFrame, TapAsThePanelComesTest,
+                         ::testing::Values(TapAsThePanelComes{true, 0}, TapAsThePanelComes{true, 1}, TapAsThePanelComes{true, 6},
+                                           TapAsThePanelComes{false, 0}, TapAsThePanelComes{false, 6}));
+
 // Level 4 opens the old town (its map button comes in with its lock's clip on the arrival home) and level
 // 5 the piggy bank (its icon comes in). A new player taps the newly shown button in the moment the queue
 // waits to open what is due (the notifications, the ice cream): the tap gets the button's own doing (the

@@ -37,6 +37,7 @@
 #include "tasks/taskline/TownTaskManager.h"
 #include "tasks/taskline/TownTaskModel.h"
 #include "town/TownSlotManager.h"
+#include "minigames/slotmachine/SlotMachineViewLogic.h"
 #include "minigames/weekend/WeekendGoLevelPreViewLogic.h"
 #include "minigames/weekend/WeekendGoLevelViewLogic.h"
 #include "player/ItemDataModel.h"
@@ -55,6 +56,24 @@ class WeekendRunTest : public StoreRunTestFixture {
  protected:
   std::vector<std::string> ServerArgs() const override {
     return {"--activities", std::string(YELVO_SOURCE_DIR) + "/tests/e2e/weekend_seed.json"};
+  }
+  // The task line's home logged in, its tutorials done, the garden past its warm-up with the warm-up's
+  // reward still waiting and its screen closed unclaimed (to come again); `icon` the garden's icon on it.
+  void HomeWithTheWarmUpsScreenToCome(WeekendGoLevelIconLogic*& icon) {
+    nlohmann::json saved = ReadHome("task_line_home.json");
+    saved["GUIDE_VO"] = R"({"list":["Guide_1_001","Guide_2_001","Guide_2_002","Guide_2_003","Guide_3_001","Guide_5_001","Guide_5_002","Guide_5_004"]})";
+    WriteHome(saved);
+    MainUIViewLogic* home = ToHomeLoggedIn();
+    ASSERT_NE(home, nullptr);
+    ASSERT_TRUE(Wait([] { return Weekend().GetCurActivitySection() == WeekendGoLevelSection::Section_2; }));
+    ASSERT_TRUE(Weekend().CanPopWeekendGoLevelSectionView(1)) << "the warm-up reward waits";
+    Frames(60 * 3);
+    CloseQueuedViews();  // closed, not claimed: the warm-up's screen stays to come
+    CloseQueuedViews();
+    ASSERT_EQ(Showing<WeekendGoLevelPreViewLogic>(), nullptr);
+    for (WeekendGoLevelIconLogic* i : home->gameObject().GetComponentsInChildren<WeekendGoLevelIconLogic>())
+      if (i->gameObject().activeInHierarchy()) icon = i;
+    ASSERT_NE(icon, nullptr) << "the garden's icon on the home";
   }
   static WeekendGoLevelModel& Weekend() { return *ObjectManager::GetInstance().weekendGoLevelModel; }
   static int Coins() { return ObjectManager::GetInstance().itemDataModel->GetItemNum(1001); }
@@ -231,21 +250,8 @@ TEST_F(WeekendRunTest, TheWarmUpRewardAndAGoalArePaidOnceAndTheRecordOutlivesARe
 // town under the letterbox) while the warm-up reward still waits, and the warm-up's clock runs out during that
 // build: the garden's screen comes once the build has played out and the bars have left, not over it.
 TEST_F(WeekendRunTest, TheGardensScreenWaitsForATasksBuildInTheTown) {
-  nlohmann::json saved = ReadHome("task_line_home.json");
-  saved["GUIDE_VO"] = R"({"list":["Guide_1_001","Guide_2_001","Guide_2_002","Guide_2_003","Guide_3_001","Guide_5_001","Guide_5_002","Guide_5_004"]})";
-  WriteHome(saved);
-  MainUIViewLogic* home = ToHomeLoggedIn();
-  ASSERT_NE(home, nullptr);
-  ASSERT_TRUE(Wait([] { return Weekend().GetCurActivitySection() == WeekendGoLevelSection::Section_2; }));
-  ASSERT_TRUE(Weekend().CanPopWeekendGoLevelSectionView(1)) << "the warm-up reward waits";
-  Frames(60 * 3);
-  CloseQueuedViews();  // closed, not claimed: the warm-up's screen stays to come
-  CloseQueuedViews();
-  ASSERT_EQ(Showing<WeekendGoLevelPreViewLogic>(), nullptr);
   WeekendGoLevelIconLogic* icon = nullptr;
-  for (WeekendGoLevelIconLogic* i : home->gameObject().GetComponentsInChildren<WeekendGoLevelIconLogic>())
-    if (i->gameObject().activeInHierarchy()) icon = i;
-  ASSERT_NE(icon, nullptr) << "the garden's icon on the home";
+  ASSERT_NO_FATAL_FAILURE(HomeWithTheWarmUpsScreenToCome(icon));
 
   TownTaskModel& tasks = *ObjectManager::GetInstance().townTaskModel;
   TownTaskVO* first = tasks.GetTownTaskVO(1001);
@@ -286,6 +292,31 @@ TEST_F(WeekendRunTest, TheGardensScreenWaitsForATasksBuildInTheTown) {
   }
   EXPECT_FALSE(overTheBuild) << "the garden's screen opened over the task's build";
   EXPECT_FALSE(letterbox->isDispatchMainEvent) << "the build plays out";
+  EXPECT_TRUE(Wait([] { return Showing<WeekendGoLevelPreViewLogic>() != nullptr; }, 60 * 5))
+      << "then the garden's screen opens; " << OpenViews();
+}
+
+// The warm-up's clock runs out while the player has the slot machine open over the home: the garden's
+// screen, which comes by itself, waits for the machine's close and never stands over it (a spin tap would
+// go to the garden).
+TEST_F(WeekendRunTest, TheGardensScreenWaitsForTheOpenSlotMachine) {
+  WeekendGoLevelIconLogic* icon = nullptr;
+  ASSERT_NO_FATAL_FAILURE(HomeWithTheWarmUpsScreenToCome(icon));
+  Orv::ViewManager::Instance().ShowView<SlotMachineViewLogic>(nullptr, Orv::ViewManager::ViewLayer::NORMAL, true);
+  ASSERT_TRUE(Wait([] { return Showing<SlotMachineViewLogic>() != nullptr; }, 60 * 3)) << OpenViews();
+  Frames(60);
+  // The warm-up's clock runs out now, with the machine open.
+  icon->CurSection = 1;
+  icon->EndTime = Weekend().SectionEndTime(1);
+  bool overTheMachine = false;
+  for (int i = 0; i < 60 * 5; ++i) {
+    Frames(1);
+    if (Showing<WeekendGoLevelPreViewLogic>() || Showing<WeekendGoLevelViewLogic>()) overTheMachine = true;
+  }
+  EXPECT_FALSE(overTheMachine) << "the garden's screen opened over the slot machine; " << OpenViews();
+  SlotMachineViewLogic* machine = Showing<SlotMachineViewLogic>();
+  ASSERT_NE(machine, nullptr) << "the machine stays open; " << OpenViews();
+  machine->CloseView();
   EXPECT_TRUE(Wait([] { return Showing<WeekendGoLevelPreViewLogic>() != nullptr; }, 60 * 5))
       << "then the garden's screen opens; " << OpenViews();
 }

@@ -17,6 +17,7 @@
 #include "engine/scene/GameObject.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/EventInterfaces.h"
+#include "engine/input/Input.h"
 #include "engine/ui/ExecuteEvents.h"
 #include "engine/ui/PointerEventData.h"
 #include "home/CosplayRewardViewData.h"
@@ -142,6 +143,12 @@ void WeekendGoLevelViewLogic::ReopenAfter(float seconds, std::function<void()> a
                         (holdingTheFlightsBlocker_ || views.GetTouchMaskVisible());
       HoldTheFlightsBlocker(hold);
       ReopenAfter(kReopenPoll, afterReopen, hold);
+      return;
+    }
+    // A finger on the screen (or let go in this very frame, its click not yet delivered) is the player at
+    // work on the home: the view coming up under it would take the press meant for a button.
+    if (engine::Input::PressHeldOrEnding()) {
+      ReopenAfter(kReopenPoll, afterReopen, mayHold);
       return;
     }
     LetHomeButtonsThroughTheBlocker(false);

@@ -187,6 +187,22 @@ class WeekendViewsTest : public RewardViewsTest {
     ASSERT_TRUE(chest->isEnableClick);
     chest->ClickClose();
   }
+  // What a case before left to come back gone (away from the home, it stays shut), a fresh home, and the
+  // first section's due chest opened and claimed on it. Null (with a failure) when that does not come.
+  MainUIViewLogic* FreshHomeWithTheDueChestClaimed() {
+    MainPopManager::Instance().SetCurrentSceneType(CurrentSceneType::None);
+    Orv::ViewManager::Instance().CloseAllView();
+    Seconds(2);
+    MainUIViewLogic* home = FreshHome();
+    if (!home) {
+      ADD_FAILURE() << "no home";
+      return nullptr;
+    }
+    Record().FristSectionPassStage = 5;
+    Record().FristSectionClaimList.clear();
+    OpenAndClaimTheDueChest();
+    return HasFatalFailure() ? nullptr : home;
+  }
 };
 
 // The help's rules stand each on a row of one plain light tone (a two-tone button face put a seam through
@@ -635,15 +651,8 @@ TEST_F(WeekendViewsTest, APressOfAHomeButtonAtAnyMomentAfterTheClaimIsTheButtons
     for (float after : {0.7f, 1.0f, 1.3f, 1.6f, 2.0f, 3.0f, 4.0f}) {
       SCOPED_TRACE(testing::Message() << (play ? "Play" : "the task button") << " pressed " << after
                                       << " s after the Claim");
-      // What the case before left to come back (away from the home, it stays shut) is gone.
-      MainPopManager::Instance().SetCurrentSceneType(CurrentSceneType::None);
-      vm.CloseAllView();
-      Seconds(2);
-      MainUIViewLogic* home = FreshHome();
+      MainUIViewLogic* home = FreshHomeWithTheDueChestClaimed();
       ASSERT_NE(home, nullptr);
-      Record().FristSectionPassStage = 5;
-      Record().FristSectionClaimList.clear();
-      ASSERT_NO_FATAL_FAILURE(OpenAndClaimTheDueChest());
       float landedAt = -1, backAt = -1;
       for (int f = 1; f <= static_cast<int>(after * 60); ++f) {
         Frames(1);
@@ -674,6 +683,37 @@ TEST_F(WeekendViewsTest, APressOfAHomeButtonAtAnyMomentAfterTheClaimIsTheButtons
       for (int f = 0; f < 60 * 5 && !Shown<WeekendGoLevelViewLogic>(); ++f) Frames(1);
       EXPECT_NE(Shown<WeekendGoLevelViewLogic>(), nullptr) << "the garden comes back once the panel has closed";
     }
+  }
+}
+
+// The task panel opened while the garden waits to come back after its chest, and closed: the garden comes
+// back by itself as the player reaches for a home button again. A press begun before the garden was there,
+// or before it could be seen, is the button's (its window opens, the garden stays away meanwhile); once
+// seen, the garden takes it.
+TEST_F(WeekendViewsTest, AHomeButtonPressedAsTheGardenComesBackAfterTheTaskPanelIsTheButtons) {
+  TakeTaps();
+  for (int tenths : {0, 2, 4, 6, 8, 10, 13, 16, 20}) {
+    SCOPED_TRACE(testing::Message() << "the task button at " << tenths << " tenths after the panel's close");
+    MainUIViewLogic* home = FreshHomeWithTheDueChestClaimed();
+    ASSERT_NE(home, nullptr);
+    Frames(30);
+    ASSERT_TRUE(home->TaskBtn.Get() && home->TaskBtn->gameObject().activeInHierarchy());
+    Tap(*home->TaskBtn);
+    Seconds(3);
+    TaskViewLogic* panel = Shown<TaskViewLogic>();
+    ASSERT_NE(panel, nullptr) << "the task button opened its panel";
+    panel->CloseView();
+    bool seenBefore = false;
+    for (int f = 0; f < tenths * 6; ++f) {
+      Frames(1);
+      seenBefore = seenBefore || (Shown<WeekendGoLevelViewLogic>() && !MainPopFirstMoment::PopUpUnseen());
+    }
+    if (seenBefore) continue;  // the garden stood in plain sight before the press: the press is its own
+    ASSERT_TRUE(home->TaskBtn.Get() && home->TaskBtn->gameObject().activeInHierarchy()) << "the home's buttons stand";
+    Tap(*home->TaskBtn);
+    Seconds(3);
+    EXPECT_NE(Shown<TaskViewLogic>(), nullptr) << "the press was not the task button's";
+    EXPECT_EQ(Shown<WeekendGoLevelViewLogic>(), nullptr) << "the garden over or under the panel";
   }
 }
 
