@@ -39,6 +39,9 @@ class TaskView_openbox_nodeData : public Orv::ViewData {
   bool payOnceSeen = false;
   // Runs once, as the chest pays (also when it adds nothing): the opener records its gift as handed out.
   engine::Action PaidCallback;
+  // Runs when a `payOnceSeen` chest closes before it was seen (the game closed, the scene changed):
+  // it has paid nothing, and the opener's gift is still to hand out (claimed at its next opening).
+  engine::Action UnpaidCallback;
   bool checkVideoDouble = false;
   int videoScene = 0;
 };

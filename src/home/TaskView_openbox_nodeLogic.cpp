@@ -408,8 +408,14 @@ void TaskView_openbox_nodeLogic::OnExit() {
   TopUIViewLogic::PopSub(&gameObject());
   MainUIViewLogic::PopSub(&gameObject());
   // A chest closed without its claim (by its opener or a scene change) still pays and ends for its
-  // opener, and the counters learn the silently granted items at once.
-  if (!endCalled_ && Data) {
+  // opener, and the counters learn the silently granted items at once. One that pays once seen and has
+  // not been seen yet (it pays in its first frame past its first moment) pays nothing: the game closed
+  // or the scene changed under it, and its opener keeps the gift owed, to be claimed in sight.
+  if (!endCalled_ && Data && Data->payOnceSeen && !paid_) {
+    endCalled_ = true;
+    if (const engine::Action unpaid = Data->UnpaidCallback) unpaid();
+    if (const engine::Action done = Data->EndCallback) done();
+  } else if (!endCalled_ && Data) {
     endCalled_ = true;
     Pay();
     if (Data->isAddElement)

@@ -144,55 +144,61 @@ class WeekendRunTest : public StoreRunTestFixture {
     Tap(next ? results->HomeBtn->gameObject() : results->CommonButton->gameObject(), 1);
     ASSERT_TRUE(Wait([] { return Showing<SuccessViewLogic>() == nullptr; }, 60 * 20)) << OpenViews();
   }
+  // On the stored home with section 2 running: the warm-up reward claimed through its chest, then two
+  // main-line levels won, which reach the first goal (2 levels, 50 coins).
+  void WarmUpClaimedAndTheFirstGoalReached() {
+    engine::PlayerPrefs::UseMemory(false);  // the store file, for the restart on this home
+    // The early guides done, so that no guide holds the home screen's buttons between the levels.
+    nlohmann::json saved = ReadHome("task_line_home.json");
+    saved["GUIDE_VO"] = R"({"list":["Guide_1_001","Guide_2_001","Guide_2_002","Guide_2_003","Guide_3_001","Guide_5_001","Guide_5_002","Guide_5_004"]})";
+    WriteHome(saved);
+    MainUIViewLogic* home = ToHomeLoggedIn();
+    ASSERT_NE(home, nullptr);
+    ASSERT_TRUE(Wait([] { return Weekend().GetCurActivitySection() == WeekendGoLevelSection::Section_2; }))
+        << "the listed period is adopted and its section 2 runs: period " << Weekend().activityDataVo.activitySoleId
+        << ", record " << Weekend().userWeekendGoLevelVO.ToJson() << ", assets complete "
+        << StaticDataManager::GetInstance().IsLoadFinish() << ", now " << Orv::TimeManager::GetTimeStamp(true);
+    EXPECT_EQ(Weekend().activityDataVo.activitySoleId, "8101");
+
+    // The warm-up reward waits: the queue shows the warm-up view (at the latest on the next home visit).
+    if (!Wait([] { return Showing<WeekendGoLevelPreViewLogic>() != nullptr; }, 60 * 10)) {
+      Orv::EventManager::Instance().DispatchEvent(UserEventType::MAIN_AUTO_POP_SHOW, engine::EventData::List{false, true});
+      Wait([] { return Showing<WeekendGoLevelPreViewLogic>() != nullptr; }, 60 * 10);
+    }
+    WeekendGoLevelPreViewLogic* pre = Showing<WeekendGoLevelPreViewLogic>();
+    ASSERT_NE(pre, nullptr);
+    Frames(60);
+    const int coins = Coins();
+    engine::Transform* close = pre->ContentBg->transform().Find("CloseBtn");
+    ASSERT_NE(close, nullptr);
+    Tap(close->gameObject(), 1);
+    ASSERT_TRUE(Wait([] { return Showing<TaskView_openbox_nodeLogic>() != nullptr; }, 60 * 5)) << "the chest";
+    EXPECT_EQ(Coins(), coins + 100) << "the warm-up reward, paid as the chest opens";
+    EXPECT_TRUE(Weekend().userWeekendGoLevelVO.AutoPopSection_1_Claim);
+    ClaimChest();
+    ASSERT_TRUE(Wait([] { return Showing<WeekendGoLevelViewLogic>() != nullptr; }, 60 * 5)) << "then the main view";
+    Frames(60);
+    WeekendGoLevelViewLogic* view = Showing<WeekendGoLevelViewLogic>();
+    ASSERT_EQ(view->CanClaimIndex, -1);
+    Tap(view->ContentBg->transform().Find("CloseBtn")->gameObject(), 60);
+    EXPECT_EQ(Showing<WeekendGoLevelViewLogic>(), nullptr);
+    Wait([] { return Showing<TaskView_openbox_nodeLogic>() == nullptr && !Orv::ViewManager::Instance().GetTouchMaskVisible(); },
+         60 * 5);
+    CloseOtherPopUps();
+
+    // Two main-line levels reach the first goal.
+    for (int i = 0; i < 2; ++i) {
+      SCOPED_TRACE(i);
+      WinALevel();
+      if (HasFatalFailure()) return;
+      Frames(120);
+    }
+  }
 };
 
 TEST_F(WeekendRunTest, TheWarmUpRewardAndAGoalArePaidOnceAndTheRecordOutlivesARestart) {
-  engine::PlayerPrefs::UseMemory(false);  // the store file, for the restart on this home
-  // The early guides done, so that no guide holds the home screen's buttons between the levels.
-  nlohmann::json saved = ReadHome("task_line_home.json");
-  saved["GUIDE_VO"] = R"({"list":["Guide_1_001","Guide_2_001","Guide_2_002","Guide_2_003","Guide_3_001","Guide_5_001","Guide_5_002","Guide_5_004"]})";
-  WriteHome(saved);
-  MainUIViewLogic* home = ToHomeLoggedIn();
-  ASSERT_NE(home, nullptr);
-  ASSERT_TRUE(Wait([] { return Weekend().GetCurActivitySection() == WeekendGoLevelSection::Section_2; }))
-      << "the listed period is adopted and its section 2 runs: period " << Weekend().activityDataVo.activitySoleId
-      << ", record " << Weekend().userWeekendGoLevelVO.ToJson() << ", assets complete "
-      << StaticDataManager::GetInstance().IsLoadFinish() << ", now " << Orv::TimeManager::GetTimeStamp(true);
-  EXPECT_EQ(Weekend().activityDataVo.activitySoleId, "8101");
-
-  // The warm-up reward waits: the queue shows the warm-up view (at the latest on the next home visit).
-  if (!Wait([] { return Showing<WeekendGoLevelPreViewLogic>() != nullptr; }, 60 * 10)) {
-    Orv::EventManager::Instance().DispatchEvent(UserEventType::MAIN_AUTO_POP_SHOW, engine::EventData::List{false, true});
-    Wait([] { return Showing<WeekendGoLevelPreViewLogic>() != nullptr; }, 60 * 10);
-  }
-  WeekendGoLevelPreViewLogic* pre = Showing<WeekendGoLevelPreViewLogic>();
-  ASSERT_NE(pre, nullptr);
-  Frames(60);
-  const int coins = Coins();
-  engine::Transform* close = pre->ContentBg->transform().Find("CloseBtn");
-  ASSERT_NE(close, nullptr);
-  Tap(close->gameObject(), 1);
-  ASSERT_TRUE(Wait([] { return Showing<TaskView_openbox_nodeLogic>() != nullptr; }, 60 * 5)) << "the chest";
-  EXPECT_EQ(Coins(), coins + 100) << "the warm-up reward, paid as the chest opens";
-  EXPECT_TRUE(Weekend().userWeekendGoLevelVO.AutoPopSection_1_Claim);
-  ClaimChest();
-  ASSERT_TRUE(Wait([] { return Showing<WeekendGoLevelViewLogic>() != nullptr; }, 60 * 5)) << "then the main view";
-  Frames(60);
-  WeekendGoLevelViewLogic* view = Showing<WeekendGoLevelViewLogic>();
-  ASSERT_EQ(view->CanClaimIndex, -1);
-  Tap(view->ContentBg->transform().Find("CloseBtn")->gameObject(), 60);
-  EXPECT_EQ(Showing<WeekendGoLevelViewLogic>(), nullptr);
-  Wait([] { return Showing<TaskView_openbox_nodeLogic>() == nullptr && !Orv::ViewManager::Instance().GetTouchMaskVisible(); },
-       60 * 5);
-  CloseOtherPopUps();
-
-  // Two main-line levels reach the first goal.
-  for (int i = 0; i < 2; ++i) {
-    SCOPED_TRACE(i);
-    WinALevel();
-    if (HasFatalFailure()) return;
-    Frames(120);
-  }
+  WarmUpClaimedAndTheFirstGoalReached();
+  if (HasFatalFailure()) return;
   EXPECT_EQ(Weekend().userWeekendGoLevelVO.FristSectionPassStage, 2);
 
   // Back home the main view pops for the goal, runs its ruler and the chest pays it.
@@ -244,6 +250,32 @@ TEST_F(WeekendRunTest, TheWarmUpRewardAndAGoalArePaidOnceAndTheRecordOutlivesARe
   }
   EXPECT_EQ(Showing<TaskView_openbox_nodeLogic>(), nullptr) << "no chest for the claimed goal";
   EXPECT_EQ(Coins(), afterRestart) << "the goal is not paid again";
+}
+
+// The game closed while the goal's chest still comes in unseen (as a player quits on the home it just
+// opened over): nothing is paid, in the game or in its store, and the goal stays unclaimed; at the next
+// start the garden claims it again and the coins move only once its chest has been seen.
+TEST_F(WeekendRunTest, AGoalsChestTheGameClosedOnUnseenIsPaidAtTheNextStartOnlyInSight) {
+  WarmUpClaimedAndTheFirstGoalReached();
+  if (HasFatalFailure()) return;
+  const int beforeGoal = Coins();
+  ASSERT_TRUE(Wait([] { return Showing<TaskView_openbox_nodeLogic>() != nullptr; }, 60 * 25)) << OpenViews();
+  ASSERT_TRUE(MainPopFirstMoment::PopUpUnseen()) << "the chest still comes in";
+  EXPECT_EQ(Coins(), beforeGoal);
+
+  RestartEngine();  // the game closes here
+  const std::string record = engine::PlayerPrefs::GetString("USER_WeekendGoLevel", "");
+  EXPECT_NE(record.find("\"FristSectionClaimList\":[]"), std::string::npos) << "claimed unseen on the way out: " << record;
+  EXPECT_NE(record.find("\"FristSectionPassStage\":2"), std::string::npos) << record;
+  SetAddresses();
+  ASSERT_NE(ToHomeLoggedIn(), nullptr);
+  for (int f = 0; f < 60 * 40 && Weekend().userWeekendGoLevelVO.FristSectionClaimList.empty(); ++f) {
+    if (!Showing<WeekendGoLevelViewLogic>() && !Showing<TaskView_openbox_nodeLogic>()) CloseOtherPopUps();
+    Frames(1);
+  }
+  Frames(2);
+  EXPECT_EQ(Weekend().userWeekendGoLevelVO.FristSectionClaimList, (std::vector<int32_t>{0})) << OpenViews();
+  EXPECT_EQ(Coins(), beforeGoal + 50) << "paid once, in sight";
 }
 
 // The rubbish by the cafe cleared from the task panel (a task without story: its slot's build plays in the

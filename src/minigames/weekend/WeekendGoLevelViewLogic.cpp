@@ -105,6 +105,10 @@ void WeekendGoLevelViewLogic::OpenRewardChest(const std::vector<ItemVO>& rewards
     std::erase(owedChests_, owed);
     if (onPaid) onPaid();
   }, "WeekendGoLevelViewLogic.ChestPaid");
+  // Closed unseen (the game closing, a scene change): nothing was paid and the goal is not recorded, so
+  // the next opening claims it again in sight.
+  box->UnpaidCallback =
+      engine::Action::Forever([owed] { std::erase(owedChests_, owed); }, "WeekendGoLevelViewLogic.ChestUnpaid");
   box->boxType = 1;
   box->RewardList = TaskView_openbox_nodeData::Plain(rewards);
   box->reportTag = InfoReportSource::WeekendActivity;

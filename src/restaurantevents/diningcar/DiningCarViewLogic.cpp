@@ -382,6 +382,8 @@ void DiningCarViewLogic::_OpenReward(int32_t box, bool byItself) {
     }
     if (all) model->ResetDiningCarBoxState();
   }, "DiningCarView.ChestPaid");
+  // Closed unseen (the scene changed under it): nothing paid, the box stays to claim.
+  chest->UnpaidCallback = engine::Action::Forever([box] { std::erase(chestsComing_, box); }, "DiningCarView.ChestUnpaid");
   chest->isExtendReward = true;
   for (const ItemRewardVO& r : list) chest->RewardList.push_back(std::make_shared<ItemRewardVO>(r));
   chest->reportTag = InfoReportSource::DiningCar;

@@ -461,6 +461,52 @@ TEST_F(WeekendViewsTest, TheClaimChainRunsEachGoalPaysOnceAcrossARestartAndReope
   EXPECT_EQ(Count(1001), coins + 10) << "nothing paid twice";
 }
 
+// The game closing (or the scene changing) while the goal's chest still comes in unseen pays nothing
+// and leaves the goal unclaimed, in memory and in the save: the next opening claims it in sight, once.
+TEST_F(WeekendViewsTest, AChestClosedBeforeItWasSeenPaysNothingAndTheGoalIsClaimedAgainInSight) {
+  struct Case {
+    const char* how;
+    bool wholeScene;  // every window torn down (the game closing), or the chest alone closed
+  };
+  for (const Case c : {Case{"the game closing", true}, Case{"the chest closed", false}}) {
+    SCOPED_TRACE(c.how);
+    Orv::ViewManager::Instance().CloseAllView();
+    Frames(2);
+    Record().FristSectionPassStage = 3;
+    Record().FristSectionClaimList.clear();
+    Model().SaveUserPBData();
+    const int coins = Count(1001);
+    ASSERT_NE(Open<WeekendGoLevelViewLogic>(), nullptr);
+    Seconds(2.4f);
+    TaskView_openbox_nodeLogic* chest = Shown<TaskView_openbox_nodeLogic>();
+    ASSERT_NE(chest, nullptr);
+    ASSERT_TRUE(MainPopFirstMoment::OpenedUnseen(chest->gameObject())) << "still coming in";
+    if (c.wholeScene)
+      Orv::ViewManager::Instance().CloseAllView();
+    else
+      Orv::ViewManager::Instance().CloseView(&chest->gameObject(), false);
+    Frames(2);
+    EXPECT_EQ(Count(1001), coins) << "paid a chest nobody saw";
+    EXPECT_TRUE(Record().FristSectionClaimList.empty()) << "the goal recorded claimed unpaid";
+    EXPECT_FALSE(WeekendGoLevelViewLogic::Owed(2, 0)) << "the goal left waiting for a chest that never comes";
+    Record() = WeekendGoLevelVO();
+    Model().InitModel();
+    EXPECT_EQ(Model().GetUnClaimSectionReward(2), 0) << "the save holds the goal unclaimed";
+
+    Orv::ViewManager::Instance().CloseAllView();
+    Frames(2);
+    WeekendGoLevelViewLogic* v = Open<WeekendGoLevelViewLogic>();
+    ASSERT_NE(v, nullptr);
+    EXPECT_EQ(v->CanClaimIndex, 0) << "the next opening claims the goal";
+    Seconds(2.5f);
+    chest = Shown<TaskView_openbox_nodeLogic>();
+    ASSERT_NE(chest, nullptr);
+    UntilSeen(*chest);
+    EXPECT_EQ(Count(1001), coins + 10) << "paid once, in sight";
+    EXPECT_EQ(Record().FristSectionClaimList, (std::vector<int32_t>{0}));
+  }
+}
+
 // The run moves a fixed step a frame, so on a device slower than 60 frames a second it takes longer than
 // its half second: the flower still grows and the chest still comes only once the ruler stands at the
 // goal with its gift ticked, or the window would close on the old count with the reward it never showed.
