@@ -315,10 +315,12 @@ class PizzaTutorialRunTest : public PizzaRunTest {
     }
     return tip;
   }
-  // The tutorial's speech box stands whole on the screen and hides none of the order card's lines (the
-  // order, its delivery time, its rewards, Deliver), nor the progress bar with its boxes, nor a customer's
-  // head on the map, nor the pizzas in hand, nor the shop and help buttons beside them.
-  static void ExpectTheSpeechBoxClearOfTheCardAndTheCustomers(TakeawayViewLogic& screen) {
+  // The tutorial's speech box stands whole on the screen and hides no customer's head on the map, nor the
+  // progress bar with its boxes, nor the pizzas in hand, nor the shop and help buttons beside them, nor the
+  // header (the count-down pill) and the top bar over it (its title, counters and buttons), nor Deliver.
+  // It may lie over the order card's portrait and lines: the one tap the step asks for redraws the card
+  // with the tapped customer's order as the box goes.
+  static void ExpectTheSpeechBoxClearOfTheMapAndTheHeader(TakeawayViewLogic& screen) {
     GuideViewLogic* guide = Guide().GuideView();
     ASSERT_TRUE(guide && guide->Dialogue.Get() && guide->Dialogue->activeInHierarchy()) << "the speech box shows";
     engine::Canvas* canvas = screen.gameObject().GetComponentInParent<engine::Canvas>();
@@ -335,10 +337,8 @@ class PizzaTutorialRunTest : public PizzaRunTest {
       return Box{std::min(a.x, b.x), std::min(a.y, b.y), std::max(a.x, b.x), std::max(a.y, b.y)};
     };
     std::vector<std::pair<std::string, Box>> kept;
-    for (engine::Text* line : {screen.LabShow1Title.Get(), screen.LabShow1Num.Get(), screen.LabTime1Title.Get(),
-                               screen.LabTime1Time.Get(), screen.LabReward1Title.Get(), screen.BtnDeliverLab.Get()})
-      if (line && line->gameObject().activeInHierarchy()) kept.emplace_back(line->gameObject().name(), box(*line->rectTransform()));
-    EXPECT_GE(kept.size(), 4u) << "the order card's lines";
+    ASSERT_TRUE(screen.BtnDeliverLab.Get() && screen.BtnDeliverLab->gameObject().activeInHierarchy()) << "Deliver shows";
+    kept.emplace_back("Deliver", box(*screen.BtnDeliverLab->rectTransform()));
     // The progress bar with its count and its boxes (their gifts and numbers).
     if (screen.ProgressNode.Get()) kept.emplace_back("the progress bar", box(*screen.ProgressNode->rectTransform()));
     if (screen.LabOrderNum.Get()) kept.emplace_back("the progress count", box(*screen.LabOrderNum->rectTransform()));
@@ -349,8 +349,23 @@ class PizzaTutorialRunTest : public PizzaRunTest {
       for (engine::Component* part : {static_cast<engine::Component*>(b->BoxBtn.Get()), static_cast<engine::Component*>(b->BoxLab1.Get())})
         if (part && part->gameObject().activeInHierarchy()) kept.emplace_back("a progress box", box(*part->gameObject().rectTransform()));
     for (TakeawayHeadUILogic* head : screen.gameObject().GetComponentsInChildren<TakeawayHeadUILogic>())
-      if (head->ContentNode.Get() && head->ContentNode->activeInHierarchy())
+      if (head->ContentNode.Get() && head->ContentNode->activeInHierarchy() &&
+          !(screen.ShowHeadNode.Get() && head->transform().IsChildOf(*screen.ShowHeadNode)))
         kept.emplace_back("a customer's head", box(*head->ContentNode->rectTransform()));
+    if (screen.CountDownTimeText.Get() && screen.CountDownTimeText->gameObject().activeInHierarchy())
+      kept.emplace_back("the count-down pill", box(*screen.CountDownTimeText->transform().parent()->gameObject().rectTransform()));
+    EXPECT_TRUE(screen.CountDownTimeText.Get() && screen.CountDownTimeText->gameObject().activeInHierarchy())
+        << "the count-down shows";
+    if (TopUIViewLogic* top = Showing<TopUIViewLogic>()) {
+      for (engine::Button* b : top->gameObject().GetComponentsInChildren<engine::Button>())
+        if (b->gameObject().activeInHierarchy()) kept.emplace_back("the top bar's " + b->gameObject().name(), box(*b->gameObject().rectTransform()));
+      for (engine::Text* t : top->gameObject().GetComponentsInChildren<engine::Text>())
+        if (t->gameObject().activeInHierarchy() && !t->text.empty())
+          kept.emplace_back("the top bar's \"" + t->text + "\"", box(*t->rectTransform()));
+    } else {
+      ADD_FAILURE() << "the top bar shows over the screen";
+    }
+    std::erase_if(kept, [](const auto& k) { return k.second.right <= k.second.left || k.second.top <= k.second.bottom; });
     const Box whole = box(*screen.ContentBg->rectTransform());
     int boxes = 0;
     for (engine::RectTransform* part : guide->Dialogue->GetComponentsInChildren<engine::RectTransform>()) {
@@ -389,7 +404,7 @@ TEST_F(PizzaTutorialRunTest, TheFirstVisitsTutorialPointsAtItsCustomerAndATapWhe
   TakeawayHeadUILogic* head = WaitForTheTutorialsTap(*screen);
   ASSERT_NE(head, nullptr) << "the screen's tutorial reaches its tap on its customer";
   EXPECT_EQ(head->gameObject().name(), TakeawayHeadUILogic::kGuideName);
-  ExpectTheSpeechBoxClearOfTheCardAndTheCustomers(*screen);
+  ExpectTheSpeechBoxClearOfTheMapAndTheHeader(*screen);
   TapWhereTheFingerPointsEndsTheTutorial(FingerTipOn(*head));
   // The screen answers the player again: another customer is selected by a tap.
   int32_t other = -1;

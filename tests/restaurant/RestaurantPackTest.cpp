@@ -2,9 +2,14 @@
 // dialogues fit together.
 #include <gtest/gtest.h>
 
+#include <cctype>
 #include <cmath>
 #include <map>
+#include <nlohmann/json.hpp>
+#include <optional>
 #include <set>
+#include <string>
+#include <vector>
 
 #include "player/UserDataModel.h"
 #include "core/ObjectManager.h"
@@ -14,6 +19,8 @@
 #include "core/StaticDataManager.h"
 #include "core/StoryDataManager.h"
 #include "engine/base/Log.h"
+#include "engine/render/Texture2D.h"
+#include "engine/store/Files.h"
 #include "player/INpcAiLangVO.h"
 #include "player/LocalizedLang.h"
 #include "restaurant/INPCEmployShopVO.h"
@@ -110,6 +117,121 @@ TEST_F(RestaurantPackTest, NoSceneEventMarkerStandsOnASlotsBuildSign) {
       for (const ITownMapPathPoint* a : anchors)
         EXPECT_GE(std::hypot(e->Point.x - a->Point.x, e->Point.y - a->Point.y), kSignReach)
             << "event point " << e->id << " lies on slot " << a->SlotId << "'s sign or bubble";
+  }
+}
+
+// A scene event's bubble floats over its event point (its background stands on the point's canvas spot,
+// 59 px up in the bubble's layout); at the town's opening zoom (orthographic size 5.68 over the 1136 px
+// high canvas) a canvas pixel is 0.01 units. The bubble hangs over no slot's drawing in any of its looks,
+// or it reads as a flower on the bakery's wall.
+TEST_F(RestaurantPackTest, NoSceneEventBubbleHangsOverABuildingsDrawing) {
+  constexpr int kEventPoint = 18;
+  constexpr float kUnitsPerCanvasPx = 0.01f;
+  const std::string data = YELVO_SOURCE_DIR "/data/";
+  struct Box {
+    float left, bottom, right, top;
+    bool Meets(const Box& o) const { return left < o.right && o.left < right && bottom < o.top && o.bottom < top; }
+    Box Joined(const Box& o) const {
+      return {std::min(left, o.left), std::min(bottom, o.bottom), std::max(right, o.right), std::max(top, o.top)};
+    }
+  };
+  const auto json = [](const std::string& path) {
+    std::string text;
+    EXPECT_TRUE(engine::Files::ReadAllText(path, text)) << path;
+    return text.empty() ? nlohmann::json::object() : nlohmann::json::parse(text);
+  };
+  // A picture's drawn part as shares of its width and height, (0, 0) its lower left corner (pixel row 0).
+  std::map<std::string, std::optional<Box>> drawnParts;
+  const auto drawnPart = [&](const std::string& path) -> std::optional<Box> {
+    if (auto it = drawnParts.find(path); it != drawnParts.end()) return it->second;
+    std::optional<Box> out;
+    if (auto p = engine::Texture2D::FromFile(path)) {
+      for (int y = 0; y < p->height; ++y)
+        for (int x = 0; x < p->width; ++x)
+          if (p->GetPixel32(x, y).a > 0) {
+            const Box px{float(x) / p->width, float(y) / p->height, float(x + 1) / p->width, float(y + 1) / p->height};
+            out = out ? out->Joined(px) : px;
+          }
+    }
+    return drawnParts[path] = out;
+  };
+  // The bubble round its point.
+  const nlohmann::json layout = json(data + "Prefab/Town/SceneEventBubble.json");
+  std::optional<Box> bubble;
+  for (const auto& child : layout.value("children", nlohmann::json::array())) {
+    if (child.value("name", "") != "Bubble_bg") continue;
+    const auto& r = child.at("rect");
+    const float w = r.at("size")[0], h = r.at("size")[1];
+    const float left = r.at("pos")[0].get<float>() - w * r.value("pivot", std::vector<float>{0.5f, 0.5f})[0];
+    const float bottom = r.at("pos")[1].get<float>() - h * r.value("pivot", std::vector<float>{0.5f, 0.5f})[1];
+    for (const auto& c : child.at("components"))
+      if (c.value("type", "") == "Image")
+        if (auto part = drawnPart(data + "Atlas/ui_sevent/" + c.at("fields").value("sprite", "") + ".png"))
+          bubble = Box{kUnitsPerCanvasPx * (left + w * part->left), kUnitsPerCanvasPx * (bottom + h * part->bottom),
+                       kUnitsPerCanvasPx * (left + w * part->right), kUnitsPerCanvasPx * (bottom + h * part->top)};
+  }
+  ASSERT_TRUE(bubble) << "the bubble's background picture";
+  EXPECT_GT(bubble->bottom, 0.3f) << "the bubble stands over its point";
+  // A look's sprites round its anchor.
+  const auto sprites = [&](const nlohmann::json& node, float x, float y, float scale, std::optional<Box>& out,
+                           auto&& self) -> void {
+    const auto t = node.value("transform", nlohmann::json::object());
+    const auto pos = t.value("pos", std::vector<float>{0, 0, 0});
+    const auto sc = t.value("scale", std::vector<float>{1, 1, 1});
+    x += scale * pos[0], y += scale * pos[1], scale *= sc[0];
+    for (const auto& c : node.value("components", nlohmann::json::array())) {
+      if (c.value("type", "") != "SpriteRenderer") continue;
+      const auto& f = c.at("fields");
+      const std::string path = data + "Atlas/town/" + f.value("sprite", "") + ".png";
+      const auto part = drawnPart(path);
+      if (!part) continue;
+      auto p = engine::Texture2D::FromFile(path);
+      const auto size = f.value("size", std::vector<float>{p->width / 100.0f, p->height / 100.0f});
+      const Box b{x + scale * size[0] * (part->left - 0.5f), y + scale * size[1] * (part->bottom - 0.5f),
+                  x + scale * size[0] * (part->right - 0.5f), y + scale * size[1] * (part->top - 0.5f)};
+      out = out ? out->Joined(b) : b;
+    }
+    for (const auto& child : node.value("children", nlohmann::json::array())) self(child, x, y, scale, out, self);
+  };
+  std::vector<std::string> looks;
+  for (const std::string& file : engine::Files::ListFiles(data + "Prefab/Town/Slots", false))
+    if (file.ends_with(".json")) looks.push_back(file);
+  ResMgr::Instance().Init();
+  StaticDataManager::GetInstance().LoadAllStaticData();
+  TownWayPointManager& graph = TownWayPointManager::Instance();
+  for (int town : {1, 2}) {
+    SCOPED_TRACE(town);
+    std::map<int, std::string> themes;
+    for (const auto& row : json(data + "Config/Story/TownSlotList" + std::to_string(town) + ".json").value("list", nlohmann::json::array()))
+      themes[row.value("id", 0)] = row.value("themePre", "");
+    StoryDataManager::GetInstance().LoadSlotJsonDataByTownID(town);
+    ObjectManager::GetInstance().userDataModel->userDataVo.curTownMapID = town;
+    graph.Init();
+    std::vector<std::pair<int, Box>> drawn;
+    std::vector<const ITownMapPathPoint*> events;
+    for (const ITownMapPathPoint& p : graph.Points()) {
+      if (!p.ActionType.empty() && p.ActionType.front() == kEventPoint) events.push_back(&p);
+      if (p.SlotId == 0 || !p.ActionType.empty() || themes[p.SlotId].empty()) continue;
+      // Every look the slot can show: <themePre><skin>..., its scaffold.
+      std::optional<Box> box;
+      for (const std::string& file : looks) {
+        const std::string name = file.substr(file.find_last_of('/') + 1);
+        if (!name.starts_with(themes[p.SlotId])) continue;
+        const std::string rest = name.substr(themes[p.SlotId].size());
+        if (!std::isdigit(static_cast<unsigned char>(rest[0])) && rest != "scaffold.json") continue;
+        sprites(json(file), p.Point.x, p.Point.y, 1.0f, box, sprites);
+      }
+      if (box) drawn.emplace_back(p.SlotId, *box);
+    }
+    ASSERT_GT(drawn.size(), 10u) << "the slots' drawings";
+    ASSERT_FALSE(events.empty());
+    for (const ITownMapPathPoint* e : events) {
+      const Box at{e->Point.x + bubble->left, e->Point.y + bubble->bottom, e->Point.x + bubble->right, e->Point.y + bubble->top};
+      for (const auto& [slot, box] : drawn)
+        EXPECT_FALSE(at.Meets(box)) << "event point " << e->id << "'s bubble (" << at.left << "," << at.bottom << ")-("
+                                    << at.right << "," << at.top << ") hangs over slot " << slot << "'s drawing ("
+                                    << box.left << "," << box.bottom << ")-(" << box.right << "," << box.top << ")";
+    }
   }
 }
 

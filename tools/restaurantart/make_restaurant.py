@@ -91,7 +91,7 @@ def save(obj_rows, *parts):
         f.write('{"list":[\n' + ",\n".join(json.dumps(r, ensure_ascii=False) for r in obj_rows) + "\n]}\n")
 
 
-def graph(town, areas, slots, slot_pos, rng):
+def graph(town, areas, slots, slot_pos, rng, drawn=()):
     """The way point rows of one town. areas: [(area id, centre, size)]; slots: [(slot id, area id)]."""
     rows = []
     for i, (sid, _area) in enumerate(slots):
@@ -150,7 +150,7 @@ def graph(town, areas, slots, slot_pos, rng):
         staff = [s for s in STAFF_SLOTS if s[1] == town and s[2] == area]
         staff_at = [(cx + 1.3 * (i - (len(staff) - 1) / 2.0), cy + h * 0.4) for i in range(len(staff))]
         # Nor does the event marker stand on a hire bubble.
-        members.append(point(*open_ground(cx, cy, w, h, list(slot_pos.values()) + staff_at), [EVENT, area]))
+        members.append(point(*open_ground(cx, cy, w, h, list(slot_pos.values()) + staff_at, drawn), [EVENT, area]))
         for s, (x, y) in zip(staff, staff_at):
             members.append(point(x, y, [STAFF_SLOT, area], slot=s[0]))
         for m in members:
@@ -166,22 +166,93 @@ def graph(town, areas, slots, slot_pos, rng):
 # A slot's build sign stands just over its anchor and is tapped there, so a scene event's marker keeps this
 # far from every anchor of the town (the jitter of a point included).
 SIGN_REACH = 0.9
+JITTER = 0.04
+UNITS_PER_CANVAS_PX = 0.01  # the town's opening zoom: orthographic size 5.68 over the 1136 px high canvas
 
 
-def open_ground(cx, cy, w, h, anchors):
+def picture_bounds(path):
+    """The drawn (not clear) part of a picture: (left, top, right, bottom) in its pixels, top row 0."""
+    from PIL import Image
+    with Image.open(path) as im:
+        box = im.convert("RGBA").getchannel("A").getbbox()
+        return box or (0, 0, 0, 0), im.size
+
+
+def event_bubble_box():
+    """What a scene event's bubble draws round its point, in units at the town's opening zoom: the bubble's
+    background (tools/eventart's layout, pivot at its foot), its picture's drawn part."""
+    layout = json.load(open(os.path.join(DATA, "Prefab", "Town", "SceneEventBubble.json"), encoding="utf-8"))
+    bg = next(c for c in layout["children"] if c["name"] == "Bubble_bg")
+    sprite = next(c["fields"]["sprite"] for c in bg["components"] if c["type"] == "Image")
+    (l, t, r, b), (pw, ph) = picture_bounds(os.path.join(DATA, "Atlas", "ui_sevent", sprite + ".png"))
+    (x, y), (w, h), (px, py) = bg["rect"]["pos"], bg["rect"]["size"], bg["rect"].get("pivot", [0.5, 0.5])
+    left, bottom = x - px * w, y - py * h
+    k = UNITS_PER_CANVAS_PX
+    return (k * (left + w * l / pw), k * (bottom + h * (ph - b) / ph), k * (left + w * r / pw), k * (bottom + h * (ph - t) / ph))
+
+
+def slot_drawn_boxes(slots, slot_pos):
+    """Each slot's drawn box in the town: the union of every look it can show (<themePre><skin>..., its
+    scaffold), the sprites' drawn parts round the slot's anchor."""
+    folder = os.path.join(DATA, "Prefab", "Town", "Slots")
+    pictures = {}
+
+    def sprites(node, x, y, scale):
+        t = node.get("transform", {})
+        pos, sc = t.get("pos", [0, 0, 0]), t.get("scale", [1, 1, 1])
+        x, y, scale = x + scale * pos[0], y + scale * pos[1], scale * sc[0]
+        for c in node.get("components", []):
+            if c["type"] != "SpriteRenderer":
+                continue
+            name = c["fields"].get("sprite", "")
+            if name not in pictures:
+                path = os.path.join(DATA, "Atlas", "town", name + ".png")
+                pictures[name] = picture_bounds(path) if os.path.exists(path) else None
+            if not pictures[name]:
+                continue
+            (l, t_, r, b), (pw, ph) = pictures[name]
+            w, h = c["fields"].get("size", [pw / 100.0, ph / 100.0])
+            yield (x + scale * w * (l / pw - 0.5), y + scale * h * (0.5 - b / ph),
+                   x + scale * w * (r / pw - 0.5), y + scale * h * (0.5 - t_ / ph))
+        for child in node.get("children", []):
+            yield from sprites(child, x, y, scale)
+
+    out = []
+    for sid, theme in slots:
+        if sid not in slot_pos:
+            continue
+        ax, ay = slot_pos[sid]
+        boxes = []
+        for f in sorted(os.listdir(folder)):
+            rest = f[len(theme):-len(".json")] if f.startswith(theme) and f.endswith(".json") else ""
+            if rest[:1].isdigit() or rest == "scaffold":
+                boxes += list(sprites(json.load(open(os.path.join(folder, f), encoding="utf-8")), ax, ay, 1.0))
+        if boxes:
+            out.append((min(b[0] for b in boxes), min(b[1] for b in boxes), max(b[2] for b in boxes), max(b[3] for b in boxes)))
+    return out
+
+
+def open_ground(cx, cy, w, h, anchors, drawn=(), bubble=None):
     """The spot of the area nearest its middle (a little above it) that keeps clear of every slot's sign and of
-    the other tapped spots given."""
+    the other tapped spots given, and whose event bubble hangs over none of the drawn boxes given; a spot a
+    little in from the area's edges, else one on them (a street lined with buildings)."""
     anchors = list(anchors)
-    best = None
-    for i in range(int((w - 0.6) / 0.1) + 1):
-        for j in range(int((h - 0.6) / 0.1) + 1):
-            x, y = cx - w / 2 + 0.3 + 0.1 * i, cy - h / 2 + 0.3 + 0.1 * j
-            if all(((x - ax) ** 2 + (y - ay) ** 2) ** 0.5 >= SIGN_REACH + 0.1 for ax, ay in anchors):
+    bubble = bubble or event_bubble_box()
+    for inset in (0.1, 0.0):
+        best = None
+        for i in range(int(round((w - 2 * inset) / 0.1)) + 1):
+            for j in range(int(round((h - 2 * inset) / 0.1)) + 1):
+                x, y = cx - w / 2 + inset + 0.1 * i, cy - h / 2 + inset + 0.1 * j
+                if any(((x - ax) ** 2 + (y - ay) ** 2) ** 0.5 < SIGN_REACH + 0.1 for ax, ay in anchors):
+                    continue
+                b = (x + bubble[0] - JITTER, y + bubble[1] - JITTER, x + bubble[2] + JITTER, y + bubble[3] + JITTER)
+                if any(b[0] < d[2] and d[0] < b[2] and b[1] < d[3] and d[1] < b[3] for d in drawn):
+                    continue
                 key = ((x - cx) ** 2 + (y - cy - h * 0.1) ** 2, x, y)
                 best = key if best is None or key < best else best
-    if best is None:
-        raise SystemExit("area at (%.2f, %.2f) has no ground clear of the slots' signs" % (cx, cy))
-    return round(best[1], 3), round(best[2], 3)
+        if best is not None:
+            return round(best[1], 3), round(best[2], 3)
+    raise SystemExit("area at (%.2f, %.2f) has no ground clear of the slots' signs and drawings" % (cx, cy))
 
 
 def top_of(cy, h):
@@ -200,7 +271,8 @@ def make(town_module):
         area_of = {a: ai for (tt, a, ai, *_r) in t.AREAS if tt == town}
         areas = [(ai, centre, size) for (tt, a, ai, d, hot, centre, size, colour) in t.AREAS if tt == town]
         slots = [(s[0], area_of.get(s[1], 0)) for s in t.SLOTS[town]]
-        save(graph(town, areas, slots, slot_pos, rng), "Config", "Story", "TownMapPoint%d.json" % town)
+        drawn = slot_drawn_boxes([(s[0], s[2]) for s in t.SLOTS[town]], slot_pos)
+        save(graph(town, areas, slots, slot_pos, rng, drawn), "Config", "Story", "TownMapPoint%d.json" % town)
     # The scene events' spot points go after the restaurant's own (tools/eventart/make_events.py).
     sys.path.insert(0, os.path.join(ROOT, "tools", "eventart"))
     __import__("make_events").add_event_points()
