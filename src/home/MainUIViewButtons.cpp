@@ -25,6 +25,7 @@
 #include "engine/ui/Text.h"
 #include "home/CommonCompleteViewLogic.h"
 #include "home/FlyTargetAnswer.h"
+#include "home/GrowingButtonHit.h"
 #include "home/MainPopManager.h"
 #include "home/MainUIViewLogic.h"
 #include "home/MapMainUIButtonLogic.h"
@@ -447,6 +448,8 @@ void MainUIViewLogic::AnimateButton(engine::GameObject* button, engine::Animatio
   if (!anim) return;
   anim->Stop();
   anim->Play(show ? showAnim : hideAnim);
+  // Growing back in, it takes taps on the spot where it stands whole.
+  if (show) GrowingButtonHit::Cover(*button, *anim, showAnim);
 }
 
 void MainUIViewLogic::HideAllSubVisble() {

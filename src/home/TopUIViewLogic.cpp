@@ -18,6 +18,7 @@
 #include "home/FlyTargetAnswer.h"
 #include "home/GameSettingNewViewLogic.h"
 #include "home/GameSingleSettingViewLogic.h"
+#include "home/MainPopFirstMoment.h"
 #include "home/MainMenuCatalogViewLogic.h"
 #include "home/PlayerPortrait.h"
 #include "home/StarObtainViewLogic.h"
@@ -541,6 +542,12 @@ void TopUIViewLogic::FitTitle(float countersLeft) {
   text->resizeTextMaxSize = text->fontSize;
 }
 
+bool TopUIViewLogic::AddStateHeldForThePopUp() const {
+  if (m_TopList.empty()) return false;
+  const engine::GameObject* owner = m_TopList.front().cKey.Get();
+  return owner && MainPopFirstMoment::OpenedUnseen(*owner);
+}
+
 void TopUIViewLogic::ApplyAddIcons() {
   const std::vector<TopUIInfoType>& list = CurrentList();
   for (T item : list) {
@@ -772,7 +779,9 @@ void TopUIViewLogic::Update() {
     ApplyPositions();
     plateStale = true;
   }
-  if (isAddIconChange) {
+  // A pop-up the queue has just opened asks for its counters' add buttons (a panel turns the coin's off):
+  // until the player can see it come, the bar is still the home's and a tap on the coin is the coin's.
+  if (isAddIconChange && !AddStateHeldForThePopUp()) {
     isAddIconChange = false;
     ApplyAddIcons();
   }

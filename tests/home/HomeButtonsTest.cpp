@@ -72,6 +72,7 @@
 #include "seasonevents/ExchangeFixture.h"
 #include "seasonevents/ExchangeModel.h"
 #include "story/VxStoryManager.h"
+#include "tasks/panel/TaskViewLogic.h"
 #include "ui/ViewManager.h"
 #include "wordpuzzle/GameViewLogicData.h"
 
@@ -567,6 +568,42 @@ TEST_F(HomeButtonsTest, AnEmptyRequestHidesTheButtonsWithTheirClipsAndItsCloseSh
   Step(1);
   EXPECT_TRUE(home->ChangeClothBtnAni->IsPlaying(MainUIViewLogic::showAnim));
   EXPECT_FALSE(home->NpcEmployBtnPosition->activeSelf()) << "the staff place stays away while staff cannot be hired";
+}
+
+// As a window that had put the home's buttons away closes, they grow back in from nothing by their show
+// clip. The player aims at where a button stands: a tap on its spot while it is still small (a fifth of its
+// size, the tap off its middle, on what it covers whole) is the button's. Once grown, the spot is the
+// button's own; beside it, nothing is taken.
+TEST_F(HomeButtonsTest, AFootButtonTappedOnItsSpotWhileGrowingBackInIsTheButtons) {
+  struct Case {
+    const char* name;
+    float out;  // how far from its middle the tap lands, in its whole width and height (past 0.5: beside it)
+  };
+  for (const Case& c : {Case{"on the growing task button's spot", 0.25f}, Case{"beside the growing task button", 0.75f}}) {
+    SCOPED_TRACE(c.name);
+    engine::GameObject& shop = engine::GameObject::Create("Shop");
+    MainUIViewLogic::PushSub(MainUIViewSubCell(&shop, MainUIInfoType::EMPTY));
+    Step(5);
+    MainUIViewLogic::PopSub(&shop);
+    Step(1, 0.02f);
+    engine::GameObject& button = home->TaskBtn->gameObject();
+    ASSERT_TRUE(home->TaskBtnAni->IsPlaying(MainUIViewLogic::showAnim));
+    ASSERT_LT(button.transform().localScale().x, 0.3f) << "it is still growing in";
+    const engine::RectTransform* rect = button.rectTransform();
+    ASSERT_NE(rect, nullptr);
+    // Towards the screen's lower right corner, away from the other buttons.
+    const engine::Vector3 local = rect->localPosition() + engine::Vector3{rect->rect().width * c.out, -rect->rect().height * c.out, 0};
+    ClickByMouseAt(button, button.transform().parent()->TransformPoint(local));
+    Step(5);
+    const bool opened = Find<TaskViewLogic>() != nullptr;
+    if (c.out < 0.5f)
+      EXPECT_TRUE(opened) << "the tap on the growing button's spot was dropped";
+    else
+      EXPECT_FALSE(opened) << "a tap beside the button opened its panel";
+    for (const auto& h : Orv::ViewManager::Instance().GetViewLogicList())
+      if (h.Get() && h.Get() != home && h.Get() != top) h->CloseView();
+    Step(5);
+  }
 }
 
 // Once staff can be hired, the staff button goes and comes back with the other foot buttons, by the same

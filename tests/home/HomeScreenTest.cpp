@@ -18,6 +18,7 @@
 #include "engine/input/Input.h"
 #include "engine/ui/PointerInputModule.h"
 #include "engine/render/Camera.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/GraphicRaycaster.h"
@@ -731,6 +732,40 @@ TEST_F(HomeScreenTest, AQueuedPopUpTakesNoTapBeforeItHasShown) {
     ClickByMouse(*close);
     Step(10, 0.1f);
     EXPECT_EQ(Find<TaskViewLogic>(), nullptr) << "once shown, the panel takes the tap";
+    for (const auto& h : Orv::ViewManager::Instance().GetViewLogicList())
+      if (h.Get() && h.Get() != home && h.Get() != top) h->CloseView();
+    Step(5, 0.1f);
+  }
+}
+
+// The task panel asks the top bar to turn its counters' add buttons off. Opened by the queue, it has not
+// been seen in its first moment: the bar is still the home's, and a tap on the coin counter then opens the
+// shop, the panel coming once the shop has closed. Once the panel has come in, the coin is the panel's (off).
+TEST_F(HomeScreenTest, TheCoinCounterTappedAsTheQueuesTaskPanelComesInOpensTheShop) {
+  for (const int framesIn : {0, 4}) {
+    SCOPED_TRACE("tapped " + std::to_string(framesIn) + " frames into the panel's coming");
+    Queue().ExitUpdatePopList();
+    Models().userDataModel->userDataVo.isFirstEnterMain = false;
+    Models().mainPopModel->MarkPopClear();
+    Queue().AddMainPop(MainPopCheckData(MainPopId::TASK), 0);
+    EnterTown();
+    for (int i = 0; i < 100 && !Find<TaskViewLogic>(); ++i) Step(1, 0.02f);
+    ASSERT_NE(Find<TaskViewLogic>(), nullptr) << "the queue opened the task panel";
+    ASSERT_TRUE(MainPopFirstMoment::PopUpUnseen());
+    Step(framesIn, 0.02f);
+    engine::Button* coin = top->nodes.GoldNode.Get();
+    ASSERT_TRUE(coin && coin->gameObject().activeInHierarchy());
+    EXPECT_TRUE(coin->enabled()) << "the unseen panel turned the home's coin off";
+    ClickByMouse(coin->gameObject());
+    Step(20, 0.1f);
+    ShopViewLogic* shop = Find<ShopViewLogic>();
+    ASSERT_NE(shop, nullptr) << "the coin tapped in the panel's first moment did not open the shop";
+    EXPECT_EQ(Find<TaskViewLogic>(), nullptr) << "the panel stays open under or over the shop";
+    shop->CloseView();
+    for (int i = 0; i < 60 && !Find<TaskViewLogic>(); ++i) Step(1, 0.05f);
+    ASSERT_NE(Find<TaskViewLogic>(), nullptr) << "the panel comes once the shop has closed";
+    Step(20, 0.1f);
+    EXPECT_FALSE(coin->enabled()) << "the panel, once in, has the bar's coin off";
     for (const auto& h : Orv::ViewManager::Instance().GetViewLogicList())
       if (h.Get() && h.Get() != home && h.Get() != top) h->CloseView();
     Step(5, 0.1f);

@@ -95,12 +95,13 @@ class HomeTest : public CoreTest {
     }
   }
   // The mouse presses and releases on the object, as the player clicks it in the window.
-  void ClickByMouse(const engine::GameObject& target) {
+  void ClickByMouse(const engine::GameObject& target) { ClickByMouseAt(target, target.transform().position()); }
+  // The same at a world point on the object's canvas (off the object's middle).
+  void ClickByMouseAt(const engine::GameObject& onCanvas, engine::Vector3 world) {
     if (!canvas->gameObject().GetComponent<engine::GraphicRaycaster>()) canvas->gameObject().AddComponent<engine::GraphicRaycaster>();
     if (!engine::EventSystem::current()) engine::GameObject::Create("EventSystem").AddComponent<engine::EventSystem>();
-    engine::Canvas* c = target.GetComponentInParent<engine::Canvas>();
-    const engine::Vector2 at = engine::RectTransformUtility::WorldToScreenPoint(c ? c->rootCanvas()->worldCamera.Get() : nullptr,
-                                                                               target.transform().position());
+    engine::Canvas* c = onCanvas.GetComponentInParent<engine::Canvas>();
+    const engine::Vector2 at = engine::RectTransformUtility::WorldToScreenPoint(c ? c->rootCanvas()->worldCamera.Get() : nullptr, world);
     engine::Input::QueueMouseButton(0, true, at);
     Step(1, 0.02f);
     engine::Input::QueueMouseButton(0, false, at);
