@@ -433,6 +433,30 @@ TEST_F(GameSettingViewTest, TheDesktopsMailAnswerLiesOnNoButtonOfThePanel) {
   sdk.nativeManager = std::move(kept);
 }
 
+// The mail's answer floats low under the panel that sent it; once the panel is closed the home's own
+// buttons (Dress, Play, Tasks) stand there, so the toast goes with the panel instead of lying on them.
+TEST_F(GameSettingViewTest, TheDesktopsMailAnswerGoesWithThePanelThatSentIt) {
+  SDKManager& sdk = SDKManager::Instance();
+  std::unique_ptr<NativeManager> kept = std::move(sdk.nativeManager);
+  sdk.nativeManager = std::make_unique<NativeManager_Android>();
+  sdk.nativeManager->config.supportMail = "support@yelvo.example";
+  engine::Shell::SetHandlerForTests([](const std::string&) {});
+  View* v = OpenSettings();
+  ASSERT_NE(v, nullptr);
+  Step(2);
+  v->OnClickMail();
+  StepSeconds(0.5f);
+  ASSERT_NE(Find<Orv::TipViewLogic>(), nullptr) << "the mail is answered";
+  StepSeconds(1.0f);
+  EXPECT_NE(Find<Orv::TipViewLogic>(), nullptr) << "it stays while the panel stays";
+  v->OnCloseClick();
+  StepSeconds(0.2f);
+  EXPECT_EQ(Find<Orv::TipViewLogic>(), nullptr) << "the toast outlives the panel, over the home's buttons";
+  StepSeconds(1.0f);
+  engine::Shell::SetHandlerForTests(nullptr);
+  sdk.nativeManager = std::move(kept);
+}
+
 TEST_F(GameSettingViewTest, TwoQuickMailClicksSendOneMailAfterTheGuard) {
   View* v = OpenSettings();
   v->OnClickMail();
