@@ -113,9 +113,11 @@ constexpr float kToastDesignHeight = 110;  // a two-line toast's height in desig
 // Whether an open pop-up (on the pop-up or dialog layer, or a window that counts itself a pop-up, as the
 // mailbox does) draws a text between the world heights lo and hi; one already going away (the rating that
 // handed the link on) does not count.
-bool APopUpsTextLiesIn(float lo, float hi) {
+// The open pop-ups, in the order they opened (see APopUpsTextLiesIn).
+std::vector<BaseViewLogic*> OpenPopUps() {
   ViewManager& views = ViewManager::Instance();
   const engine::GameObject* layers[] = {views.pop.Get(), views.dialog.Get()};
+  std::vector<BaseViewLogic*> open;
   for (const auto& h : views.GetViewLogicList()) {
     BaseViewLogic* view = h.Get();
     if (!view || dynamic_cast<TipViewLogic*>(view) || !view->gameObject().activeInHierarchy() || view->IsLeaving())
@@ -124,7 +126,13 @@ bool APopUpsTextLiesIn(float lo, float hi) {
     const bool onAPopUpLayer = parent && std::any_of(std::begin(layers), std::end(layers), [&](const engine::GameObject* l) {
       return l && &l->transform() == parent;
     });
-    if (!onAPopUpLayer && !view->isPop) continue;
+    if (onAPopUpLayer || view->isPop) open.push_back(view);
+  }
+  return open;
+}
+
+bool APopUpsTextLiesIn(float lo, float hi) {
+  for (BaseViewLogic* view : OpenPopUps()) {
     for (engine::Text* text : view->gameObject().GetComponentsInChildren<engine::Text>(false)) {
       if (!text->enabled() || text->text.empty() || !text->rectTransform()) continue;
       engine::Vector3 c[4];
@@ -184,6 +192,10 @@ void TellThePlayer(const std::string& key, const std::string& what, bool fromThe
     if (!fromTheFoot && APopUpsTextLiesIn(top - band, top)) fromTheFoot = true;
     if (fromTheFoot) {
       tip->startBottom = c[0].y + kMailToastFoot;
+      // Its place is under the window that sent it (the settings panel, its switches high); when that
+      // window goes, the home's own buttons stand there again, so the toast goes with the window.
+      const std::vector<BaseViewLogic*> open = OpenPopUps();
+      if (!open.empty()) tip->goesWith = engine::Handle<engine::GameObject>(&open.back()->gameObject());
     } else {
       // Over the home the toast keeps off its buttons, icon columns and what the town shows between them:
       // from just under the top bar it goes down to the first height where it covers none, as fitted

@@ -9,11 +9,14 @@
 // `holdsThePopUps` marks a toast that answers the player's own press (a link
 // handed to the browser): the home's pop-ups wait while it shows, as a panel opening over or under it
 // would hide the one or the other, and go on once it has gone.
+// `goesWith` names the window the toast answers (the panel whose button sent a mail): the toast goes
+// as that window goes, since what lies under it then is the home's buttons, not the window's foot.
 #include <functional>
 #include <optional>
 #include <string>
 
 #include "engine/scene/Callback.h"
+#include "engine/scene/GameObject.h"
 #include "engine/scene/MathTypes.h"
 #include "ui/ViewData.h"
 
@@ -33,6 +36,7 @@ class TipViewData : public ViewData {
   std::function<float(const engine::Rect& box)> chooseTop;
   bool narrowsToItsText = false;
   bool holdsThePopUps = false;
+  engine::Handle<engine::GameObject> goesWith;
 };
 
 }  // namespace Orv

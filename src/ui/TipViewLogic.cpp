@@ -26,7 +26,18 @@ void TipViewLogic::OnEnter() {
     if (engine::Text* label = TipLb.Get()) label->text = *Data->text;
     FitSize();
   }
+  withAWindow_ = Data->goesWith.Get() != nullptr;
   StartFlight();
+}
+
+void TipViewLogic::Update() {
+  if (!withAWindow_ || IsClosed()) return;
+  engine::GameObject* window = Data ? Data->goesWith.Get() : nullptr;
+  const BaseViewLogic* view = window ? window->GetComponent<BaseViewLogic>() : nullptr;
+  if (window && window->activeInHierarchy() && !(view && (view->IsLeaving() || view->IsClosed()))) return;
+  withAWindow_ = false;
+  if (Data->endCallback) Data->endCallback();
+  CloseView(false);
 }
 
 void TipViewLogic::OnExit() {

@@ -6,7 +6,8 @@
 // TipViewData::narrowsToItsText, also takes that size when its text is narrower). Toasts opened in a row are
 // independent and overlap; there is no queue. Opened without animation, mostly in POP. One that holds
 // the pop-ups (TipViewData::holdsThePopUps) raises MAIN_POP_CLOSE_SHOW as it closes, so the home's
-// queue, which waits while it shows, goes on.
+// queue, which waits while it shows, goes on. One that goes with a window (TipViewData::goesWith)
+// closes as soon as that window leaves or is gone.
 #include <memory>
 #include <optional>
 
@@ -29,6 +30,7 @@ class TipViewLogic : public BaseViewLogic {
 
   void OnEnter() override;
   void OnExit() override;
+  void Update() override;
 
   // Whether a toast that holds the pop-ups shows now.
   static bool OneHoldsThePopUps();
@@ -42,6 +44,7 @@ class TipViewLogic : public BaseViewLogic {
  private:
   void FitSize();
   void StartFlight();
+  bool withAWindow_ = false;
 };
 
 }  // namespace Orv

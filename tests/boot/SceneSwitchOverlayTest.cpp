@@ -108,6 +108,27 @@ TEST_F(SceneSwitchOverlayTest, ItsHalvesCoverTheScreenForAsLongAsTheInputIsOff) 
   ASSERT_TRUE(back) << "the input comes back";
   EXPECT_EQ(free, 0) << "the screen stood free " << free << " frames with the input off";
 }
+
+// The halves come in from the screen's edges from the overlay's first frame: what the screen held
+// before (the intro's last page) is never followed by frames of the bare backdrop with no curtain on it.
+TEST_F(SceneSwitchOverlayTest, ItsHalvesAreOnTheScreenFromTheFirstFrame) {
+  Show();
+  engine::GameObject* overlay = UILOGO2Logic::uiLogoModel.Get();
+  ASSERT_NE(overlay, nullptr);
+  engine::RectTransform* left = overlay->FindDeep("Left")->GetComponent<engine::RectTransform>();
+  engine::RectTransform* right = overlay->FindDeep("Right")->GetComponent<engine::RectTransform>();
+  ASSERT_TRUE(left && right && overlay->rectTransform());
+  // In the overlay's own units (it is cover-scaled over the screen): its edges and each half's inner one.
+  const float edge = overlay->rectTransform()->rect().width / 2;
+  for (int i = 0; i < 36; ++i) {  // the first 0.6 s, the halves' closing
+    Run(1);
+    const float leftInner = left->localPosition().x + left->rect().width / 2;
+    const float rightInner = right->localPosition().x - right->rect().width / 2;
+    EXPECT_GT(leftInner, -edge) << "frame " << frame << ": the left half is not on the screen yet";
+    EXPECT_LT(rightInner, edge) << "frame " << frame << ": the right half is not on the screen yet";
+  }
+}
+
 TEST_F(SceneSwitchOverlayTest, SwallowsTheBackKeyWhileItShows) {
   Show();
   EXPECT_TRUE(UILOGO2Logic::Instance()->OnBackPressed());

@@ -52,6 +52,31 @@ class GameSettingViewTest : public RewardViewsTest {
     engine::GameObject* go = Orv::ViewManager::Instance().ShowView<View>(nullptr, Orv::ViewManager::ViewLayer::POP, false);
     return go ? go->GetComponent<View>() : nullptr;
   }
+  // The desktop's native answers (a mail goes to the mail program and a toast says so), for the test's
+  // length; the real manager comes back after.
+  struct DesktopMail {
+    DesktopMail() {
+      SDKManager& sdk = SDKManager::Instance();
+      kept = std::move(sdk.nativeManager);
+      sdk.nativeManager = std::make_unique<NativeManager_Android>();
+      sdk.nativeManager->config.supportMail = "support@yelvo.example";  // two lines of the toast
+      engine::Shell::SetHandlerForTests([](const std::string&) {});
+    }
+    ~DesktopMail() {
+      engine::Shell::SetHandlerForTests(nullptr);
+      SDKManager::Instance().nativeManager = std::move(kept);
+    }
+    std::unique_ptr<NativeManager> kept;
+  };
+  // Settings open, Contact us pressed, half a second on: the mail's answer shows.
+  View* SendAMail() {
+    View* v = OpenSettings();
+    if (!v) return nullptr;
+    Step(2);
+    v->OnClickMail();
+    StepSeconds(0.5f);
+    return v;
+  }
   static NoticeManager& Notices() { return *SDKManager::Instance().noticeManager; }
   // The English UI table as the game ships it (key to text).
   static std::map<std::string, std::string> EnglishTexts() {
@@ -404,16 +429,9 @@ TEST_F(GameSettingViewTest, TheSettingsToastsLieOnNoButtonOfThePanel) {
 // The desktop's answer to Contact us (a toast saying the mail went to the mail program, over the
 // pop-ups) also floats where no button of the panel lies, and stays whole on the screen as it rises.
 TEST_F(GameSettingViewTest, TheDesktopsMailAnswerLiesOnNoButtonOfThePanel) {
-  SDKManager& sdk = SDKManager::Instance();
-  std::unique_ptr<NativeManager> kept = std::move(sdk.nativeManager);
-  sdk.nativeManager = std::make_unique<NativeManager_Android>();  // the desktop's answers
-  sdk.nativeManager->config.supportMail = "support@yelvo.example";  // two lines of the toast
-  engine::Shell::SetHandlerForTests([](const std::string&) {});
-  View* v = OpenSettings();
+  DesktopMail desktop;
+  View* v = SendAMail();
   ASSERT_NE(v, nullptr);
-  Step(2);
-  v->OnClickMail();
-  StepSeconds(0.5f);
   auto* toast = Find<Orv::TipViewLogic>();
   ASSERT_NE(toast, nullptr) << "the mail is answered";
   EXPECT_EQ(toast->TipLb->text, LocalizedLang::GetUIValueByKey("Desktop_Mail_Opened", std::vector<std::string>{"support@yelvo.example"}));
@@ -429,8 +447,21 @@ TEST_F(GameSettingViewTest, TheDesktopsMailAnswerLiesOnNoButtonOfThePanel) {
                                                             << t[0].y << " to " << t[1].y << ", screen foot " << screen[0].y;
   toast->CloseView();
   Step(2);
-  engine::Shell::SetHandlerForTests(nullptr);
-  sdk.nativeManager = std::move(kept);
+}
+
+// The mail's answer floats low under the panel that sent it; once the panel is closed the home's own
+// buttons (Dress, Play, Tasks) stand there, so the toast goes with the panel instead of lying on them.
+TEST_F(GameSettingViewTest, TheDesktopsMailAnswerGoesWithThePanelThatSentIt) {
+  DesktopMail desktop;
+  View* v = SendAMail();
+  ASSERT_NE(v, nullptr);
+  ASSERT_NE(Find<Orv::TipViewLogic>(), nullptr) << "the mail is answered";
+  StepSeconds(1.0f);
+  EXPECT_NE(Find<Orv::TipViewLogic>(), nullptr) << "it stays while the panel stays";
+  v->OnCloseClick();
+  StepSeconds(0.2f);
+  EXPECT_EQ(Find<Orv::TipViewLogic>(), nullptr) << "the toast outlives the panel, over the home's buttons";
+  StepSeconds(1.0f);
 }
 
 TEST_F(GameSettingViewTest, TwoQuickMailClicksSendOneMailAfterTheGuard) {
