@@ -3,7 +3,8 @@
 // won through the input queue reach the first goal; back home the main view pops, runs its ruler and the
 // chest pays the goal; the saved record keeps the count and the claim across a restart, and the goal is not
 // paid again. The warm-up's screen coming due while a task's build plays in the town waits for that build.
-// A warm-up whose clock runs out while a level is played offers its gift back home, once.
+// A warm-up whose clock runs out while a level is played offers its gift back home, once; one that runs on
+// through a level is counted by the garden's icon from the time left at the arrival home.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -20,6 +21,7 @@
 #include "e2e/WheelSwipe.h"
 #include "engine/store/PlayerPrefs.h"
 #include "home/MainPopFirstMoment.h"
+#include "home/MainPopManager.h"
 #include "home/MainUIViewLogic.h"
 #include "ui/IBaseViewCounter.h"
 #include "ui/ViewManager.h"
@@ -442,6 +444,70 @@ TEST_P(WeekendWarmUpRunTest, TheWarmUpGiftIsOfferedWhenItsClockRanOutDuringALeve
   EXPECT_EQ(Coins(), coins + 100) << "and paid once";
 }
 INSTANTIATE_TEST_SUITE_P(QueueOrGardenFirst, WeekendWarmUpRunTest, ::testing::Bool());
+
+// The warm-up's clock runs on while a level is played; back home the garden's icon counts down from the
+// time left now, second by second, never showing the time the level began with.
+TEST_F(WeekendWarmUpRunTest, TheIconCountsTheWarmUpsTimeLeftFromTheArrivalHome) {
+  nlohmann::json saved = ReadHome("task_line_home.json");
+  saved["GUIDE_VO"] = R"({"list":["Guide_1_001","Guide_2_001","Guide_2_002","Guide_2_003","Guide_3_001","Guide_5_001","Guide_5_002","Guide_5_004"]})";
+  WriteHome(saved);
+  ASSERT_NE(ToHomeLoggedIn(), nullptr);
+  ASSERT_TRUE(Wait([] { return Weekend().GetCurActivitySection() == WeekendGoLevelSection::Section_1; }));
+  Weekend().userWeekendGoLevelVO.AutoPopSection_1 = true;  // the warm-up's window seen: the home stays quiet
+  Weekend().SaveUserPBData();
+  Frames(60 * 3);
+  CloseQueuedViews();
+  CloseOtherPopUps();
+  const int64_t end = Weekend().SectionEndTime(1);
+  // Each second from the level on, whenever the home shows the icon: its text against the time left.
+  static std::string seen;
+  static int wrong = 0, looked = 0;
+  static bool watching = false;
+  seen.clear();
+  wrong = looked = 0;
+  watching = false;
+  const Orv::EventListener look = Orv::EventListener::Forever([end](int, const engine::EventData&) {
+    if (!watching) return;
+    MainUIViewLogic* home = Showing<MainUIViewLogic>();
+    if (!home) return;
+    for (WeekendGoLevelIconLogic* icon : home->gameObject().GetComponentsInChildren<WeekendGoLevelIconLogic>()) {
+      if (!icon->gameObject().activeInHierarchy() || !icon->lbTime.Get()) continue;
+      const std::string shown = icon->lbTime->text;
+      const int64_t left = end - Orv::TimeManager::GetTimeStamp(true);
+      // This look and the icon's own tick may fall either side of the second's turn.
+      const bool right = shown == Orv::TimeManager::GetTimeFormatString(left) ||
+                         shown == Orv::TimeManager::GetTimeFormatString(left + 1);
+      ++looked;
+      if (!right) ++wrong;
+      seen += shown + (right ? "" : " (left " + Orv::TimeManager::GetTimeFormatString(left) + ")") + " scene " +
+              std::to_string(static_cast<int>(MainPopManager::Instance().GetCurrentSceneType())) +
+              (Showing<SuccessViewLogic>() ? " under the results" : "") + "; ";
+    }
+  }, "test.weekendIcon");
+  Orv::EventManager::Instance().AddEventListener(UserEventType::UPDATE_TIMER, look);
+  struct Unlisten {
+    const Orv::EventListener& listener;
+    ~Unlisten() {
+      watching = false;
+      Orv::EventManager::Instance().RemoveEventListener(UserEventType::UPDATE_TIMER, listener);
+    }
+  } unlisten{look};
+  // A minute of the warm-up goes by in the level.
+  WinALevel([] {
+    Orv::TimeManager::adjustTime += 60;
+    watching = true;
+  });
+  if (HasFatalFailure()) return;
+  ASSERT_EQ(Weekend().GetCurActivitySection(), WeekendGoLevelSection::Section_1);
+  ASSERT_EQ(Weekend().SectionEndTime(1), end) << "the period stays where it was";
+  for (int second = 0; second < 8; ++second) {
+    Frames(60);
+    CloseOtherPopUps();
+  }
+  watching = false;
+  EXPECT_GE(looked, 4) << seen << OpenViews();
+  EXPECT_EQ(wrong, 0) << "the icon's text each second back home: " << seen << OpenViews();
+}
 
 // A goal reached in the level just won: back home the garden is due, and the player presses the home's Play
 // at some moment of the arrival. Whatever the moment, the goal's gems reach the counters only after its
