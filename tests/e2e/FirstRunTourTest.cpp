@@ -1472,11 +1472,13 @@ INSTANTIATE_TEST_SUITE_P(EachWay, PressOnTheWayTest,
                                            PressOnTheWay{false, 1, 1}, PressOnTheWay{false, 6, 12}));
 
 // The task panel the queue opens at once (a window's close asks for it) hides the home beneath it as it
-// comes in, while the player may still be tapping the home: a tap on Play or the mail in the panel's first
-// frames, before it could be seen, is the button's (Play starts level 3, the mail opens its box) and the
-// panel comes after the mail's close.
+// comes in, while the player may still be tapping the home: a tap on Play, the mail or the task button in
+// the panel's first frames, before it could be seen and the tap held back (up to some 0.5 s in), is the
+// button's (Play starts level 3, the mail opens its box and the panel comes after its close, the task
+// button opens the panel whole, which closes back to the home).
+enum class TappedAtHome { Play, Mail, Tasks };
 struct TapAsThePanelComes {
-  bool play;   // else the mail
+  TappedAtHome button;
   int frames;  // after the home was asked, before the press
 };
 class TapAsThePanelComesTest : public FirstRunTourTest, public ::testing::WithParamInterface<TapAsThePanelComes> {
@@ -1490,10 +1492,12 @@ TEST_P(TapAsThePanelComesTest, AHomeButtonTappedAsTheQueuesTaskPanelComesInIsThe
   if (!HomeAfterLevelTwo()) return;
   ASSERT_TRUE(SettleHome()) << OpenViews();
   MainUIViewLogic* home = Showing<MainUIViewLogic>();
-  ASSERT_TRUE(home && home->PlayGameBtn.Get());
+  ASSERT_TRUE(home && home->PlayGameBtn.Get() && home->TaskBtn.Get());
   const auto mail = home->systemButtonMap.find(MainUIButtonType::MailBtn_position_Right);
   ASSERT_TRUE(mail != home->systemButtonMap.end() && mail->second.Get() && mail->second->activeInHierarchy());
-  const engine::Vector2 at = PointOf(c.play ? home->PlayGameBtn->gameObject() : *mail->second.Get());
+  const engine::Vector2 at = PointOf(c.button == TappedAtHome::Play   ? home->PlayGameBtn->gameObject()
+                                     : c.button == TappedAtHome::Mail ? *mail->second.Get()
+                                                                      : home->TaskBtn->gameObject());
   MainPopManager& queue = MainPopManager::Instance();
   MainPopCheckData due(MainPopId::TASK);
   due.isForcePop = true;
@@ -1503,7 +1507,7 @@ TEST_P(TapAsThePanelComesTest, AHomeButtonTappedAsTheQueuesTaskPanelComesInIsThe
   ASSERT_NE(Showing<TaskViewLogic>(), nullptr) << "the close asked for the due panel; open: " << OpenViews();
   Frames(c.frames);
   TapAt(at, 1);
-  if (c.play) {
+  if (c.button == TappedAtHome::Play) {
     EXPECT_TRUE(Wait([] { return Drawing(3) || (UILOGO2Logic::Instance() && UILOGO2Logic::Instance()->gameObject().activeInHierarchy()); },
                      60 * 2))
         << "Play " << c.frames << " frames into the panel's coming did not start level 3; open: " << OpenViews();
@@ -1512,6 +1516,21 @@ TEST_P(TapAsThePanelComesTest, AHomeButtonTappedAsTheQueuesTaskPanelComesInIsThe
   Frames(90);
   const std::vector<Orv::BaseViewLogic*> open = OpenOverHome();
   ASSERT_EQ(open.size(), 1u) << "one window for one tap; open: " << OpenViews();
+  if (c.button == TappedAtHome::Tasks) {
+    // The button's own panel, whole and taking taps; closed, the home is back with its town and buttons.
+    TaskViewLogic* panel = Showing<TaskViewLogic>();
+    ASSERT_NE(panel, nullptr) << "the task button " << c.frames << " frames into the panel's coming opened " << OpenViews();
+    ASSERT_TRUE(panel->gameObject().activeInHierarchy()) << "the panel is open but not drawn";
+    engine::GameObject* close = panel->gameObject().FindDeep("CloseBtn");
+    ASSERT_TRUE(close && close->activeInHierarchy()) << "the panel has no close button on screen";
+    TapAt(PointOf(*close), 1);
+    EXPECT_TRUE(Wait([] { return OpenOverHome().empty(); }, 60 * 3)) << "the panel did not close; open: " << OpenViews();
+    Frames(60);
+    EXPECT_TRUE(home->gameObject().activeInHierarchy() && home->TaskBtn->gameObject().activeInHierarchy())
+        << "the home is not back after the panel's close";
+    EXPECT_TRUE(Wait([&] { return home->PlayGameBtn->gameObject().activeInHierarchy(); }, 60 * 2));
+    return;
+  }
   ASSERT_NE(Showing<MailViewLogic>(), nullptr) << "the mail " << c.frames << " frames into the panel's coming opened " << OpenViews();
   // The mail's claim shows what it paid; left too, the home gives the panel its turn.
   for (int round = 0; round < 6 && !Showing<TaskViewLogic>(); ++round) {
@@ -1521,8 +1540,11 @@ TEST_P(TapAsThePanelComesTest, AHomeButtonTappedAsTheQueuesTaskPanelComesInIsThe
   EXPECT_NE(Showing<TaskViewLogic>(), nullptr) << "the panel due was dropped; open: " << OpenViews();
 }
 INSTANTIATE_TEST_SUITE_P(EachFrame, TapAsThePanelComesTest,
-                         ::testing::Values(TapAsThePanelComes{true, 0}, TapAsThePanelComes{true, 1}, TapAsThePanelComes{true, 6},
-                                           TapAsThePanelComes{false, 0}, TapAsThePanelComes{false, 6}));
+                         ::testing::Values(TapAsThePanelComes{TappedAtHome::Play, 0}, TapAsThePanelComes{TappedAtHome::Play, 1},
+                                           TapAsThePanelComes{TappedAtHome::Play, 6}, TapAsThePanelComes{TappedAtHome::Play, 27},
+                                           TapAsThePanelComes{TappedAtHome::Mail, 0}, TapAsThePanelComes{TappedAtHome::Mail, 6},
+                                           TapAsThePanelComes{TappedAtHome::Mail, 27}, TapAsThePanelComes{TappedAtHome::Tasks, 0},
+                                           TapAsThePanelComes{TappedAtHome::Tasks, 6}, TapAsThePanelComes{TappedAtHome::Tasks, 27}));
 
 // Level 4 opens the old town (its map button comes in with its lock's clip on the arrival home) and level
 // 5 the piggy bank (its icon comes in). A new player taps the newly shown button in the moment the queue

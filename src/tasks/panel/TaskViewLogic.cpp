@@ -60,7 +60,10 @@ void TaskViewLogic::Show(std::shared_ptr<Orv::ViewData> data, std::function<void
   Orv::ComponentUtil::EnableTouchManager(false);
   Bus(UserEventType::POLYGONTOUCH_IGNORE_CLICK, true);
   Orv::ViewManager& views = Orv::ViewManager::Instance();
+  // A panel closed outright (withdrawn unseen in its first moment) is torn down at the frame's end: it is
+  // not the one to show again, a new one opens.
   TaskViewLogic* live = taskLogic.Get();
+  if (live && live->IsClosed()) live = nullptr;
   if (!live) {
     engine::Action done;
     if (callBack) done = engine::Action::Forever([] { if (callBack) callBack(); }, "TaskViewLogic.Shown");
