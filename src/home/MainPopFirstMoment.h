@@ -23,10 +23,12 @@ class BaseViewLogic;
 
 class MainPopFirstMoment : public engine::Component, public engine::IPointerDownHandler, public engine::IPointerClickHandler {
  public:
-  static constexpr float kUnseenSeconds = 0.3f;  // the least the player takes to see a window come
+  // The least the player takes to see a window come and to hold back a tap already on its way to the home
+  // (a tap lands some 0.2 s after the finger set out for it).
+  static constexpr float kUnseenSeconds = 0.5f;
   // A window that stands whole at once (no opening motion, no fade) gives no warning as it comes: a tap
   // the player began on the home before it was there lands this long after it.
-  static constexpr float kWholeAtOnceSeconds = 0.6f;
+  static constexpr float kWholeAtOnceSeconds = 0.8f;
   static constexpr float kSeenOpacity = 0.9f;    // a panel fading in at this opacity has been seen
 
   MainPopId popId = MainPopId::None;  // None for a window opened by another feature

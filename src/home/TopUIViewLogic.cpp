@@ -542,7 +542,7 @@ void TopUIViewLogic::FitTitle(float countersLeft) {
   text->resizeTextMaxSize = text->fontSize;
 }
 
-bool TopUIViewLogic::AddStateHeldForThePopUp() const {
+bool TopUIViewLogic::HeldForThePopUp() const {
   if (m_TopList.empty()) return false;
   const engine::GameObject* owner = m_TopList.front().cKey.Get();
   return owner && MainPopFirstMoment::OpenedUnseen(*owner);
@@ -773,15 +773,17 @@ void TopUIViewLogic::Update() {
   if (mIsPlayMoneyAnim)
     if (engine::Text* t = MoneyText.Get()) t->set_text(std::to_string(static_cast<int>(mMoneyInitial)));
   if (FitToScreenWidth()) ApplyPositions();
-  if (isSubViewChange) {
+  // A pop-up the queue has just opened asks for its own items (the task panel's back button and counters)
+  // and its counters' add buttons (the panel turns the coin's off): until the player can see it come, the
+  // bar is still the home's, whole, and a tap on the portrait, the menu or the coin is theirs.
+  const bool held = HeldForThePopUp();
+  if (isSubViewChange && !held) {
     isSubViewChange = false;
     ApplyVisibility();
     ApplyPositions();
     plateStale = true;
   }
-  // A pop-up the queue has just opened asks for its counters' add buttons (a panel turns the coin's off):
-  // until the player can see it come, the bar is still the home's and a tap on the coin is the coin's.
-  if (isAddIconChange && !AddStateHeldForThePopUp()) {
+  if (isAddIconChange && !held) {
     isAddIconChange = false;
     ApplyAddIcons();
   }

@@ -168,8 +168,9 @@ class TopUIViewLogic : public Orv::BaseViewLogic {
   // The title's box as the layout places it (its centre and widest width in the bar).
   static constexpr float kTitleX = -120, kTitleWidth = 200;
   void ApplyAddIcons();
-  // Whether the newest request is a pop-up's still in its first moment (its add buttons wait for its end).
-  bool AddStateHeldForThePopUp() const;
+  // Whether the newest request is a pop-up's still in its first moment (its items and add buttons wait
+  // for its end).
+  bool HeldForThePopUp() const;
   void OnHideAll(int tag, const engine::EventData& data);
   void OnHideSub(int tag, const engine::EventData& data);
   void OnShowChange(int tag, const engine::EventData& data);

@@ -58,6 +58,7 @@
 #include "shop/ShopViewLogic.h"
 #include "story/tutorial/GuideManager.h"
 #include "story/VxStoryManager.h"
+#include "home/ChangeCharacterInfoViewLogic.h"
 #include "home/MainMenuCatalogViewLogic.h"
 #include "home/TaskView_openbox_nodeLogic.h"
 #include "restaurant/employ/CharacterHireViewLogic.h"
@@ -738,42 +739,63 @@ TEST_F(HomeScreenTest, AQueuedPopUpTakesNoTapBeforeItHasShown) {
   }
 }
 
-// The task panel asks the top bar to turn its counters' add buttons off. Opened by the queue, it has not
-// been seen in its first moment: the bar is still the home's, and a tap on the coin counter then opens the
-// shop, the panel coming once the shop has closed. Once the panel has come in, the coin is the panel's (off).
-TEST_F(HomeScreenTest, TheCoinCounterTappedAsTheQueuesTaskPanelComesInOpensTheShop) {
-  for (const int framesIn : {0, 4}) {
-    SCOPED_TRACE("tapped " + std::to_string(framesIn) + " frames into the panel's coming");
-    Queue().ExitUpdatePopList();
-    Models().userDataModel->userDataVo.isFirstEnterMain = false;
-    Models().mainPopModel->MarkPopClear();
-    Queue().AddMainPop(MainPopCheckData(MainPopId::TASK), 0);
-    EnterTown();
-    for (int i = 0; i < 100 && !Find<TaskViewLogic>(); ++i) Step(1, 0.02f);
-    ASSERT_NE(Find<TaskViewLogic>(), nullptr) << "the queue opened the task panel";
-    ASSERT_TRUE(MainPopFirstMoment::PopUpUnseen());
-    Step(framesIn, 0.02f);
-    engine::Button* coin = top->nodes.GoldNode.Get();
-    ASSERT_TRUE(coin && coin->gameObject().activeInHierarchy());
-    EXPECT_TRUE(coin->enabled()) << "the unseen panel turned the home's coin off";
-    ClickByMouse(coin->gameObject());
-    Step(20, 0.1f);
-    ShopViewLogic* shop = Find<ShopViewLogic>();
-    ASSERT_NE(shop, nullptr) << "the coin tapped in the panel's first moment did not open the shop";
-    EXPECT_EQ(Find<TaskViewLogic>(), nullptr) << "the panel stays open under or over the shop";
-    shop->CloseView();
-    for (int i = 0; i < 60 && !Find<TaskViewLogic>(); ++i) Step(1, 0.05f);
-    ASSERT_NE(Find<TaskViewLogic>(), nullptr) << "the panel comes once the shop has closed";
-    Step(20, 0.1f);
-    EXPECT_FALSE(coin->enabled()) << "the panel, once in, has the bar's coin off";
-    for (const auto& h : Orv::ViewManager::Instance().GetViewLogicList())
-      if (h.Get() && h.Get() != home && h.Get() != top) h->CloseView();
-    Step(5, 0.1f);
-  }
+// The task panel asks the top bar for its own items (back, counters: the portrait and the menu go) and to
+// turn its counters' add buttons off. Opened by the queue, it has not been seen in its first moment: the bar
+// is still the home's, whole, and a tap on the coin counter, the portrait or the menu then opens its window,
+// the panel coming once that window has closed. Once the panel has come in, the bar is the panel's.
+TEST_F(HomeScreenTest, ATopBarItemTappedAsTheQueuesTaskPanelComesInOpensItsWindow) {
+  struct Case {
+    const char* name;
+    engine::Handle<engine::Button> TopUIViewLogic::Nodes::*node;
+    std::function<Orv::BaseViewLogic*()> opened;
+    bool stays;  // the item stands in the panel's bar too
+  };
+  const Case cases[] = {
+      {"the coin counter", &TopUIViewLogic::Nodes::GoldNode, [] { return Find<ShopViewLogic>(); }, true},
+      {"the portrait", &TopUIViewLogic::Nodes::HeadPortraitNode, [] { return Find<ChangeCharacterInfoViewLogic>(); }, false},
+      {"the menu", &TopUIViewLogic::Nodes::MenuNode, [] { return Find<MainMenuCatalogViewLogic>(); }, false},
+  };
+  for (const Case& c : cases)
+    for (const int framesIn : {0, 4}) {
+      SCOPED_TRACE(std::string(c.name) + " tapped " + std::to_string(framesIn) + " frames into the panel's coming");
+      Queue().ExitUpdatePopList();
+      Models().userDataModel->userDataVo.isFirstEnterMain = false;
+      Models().mainPopModel->MarkPopClear();
+      Queue().AddMainPop(MainPopCheckData(MainPopId::TASK), 0);
+      EnterTown();
+      for (int i = 0; i < 100 && !Find<TaskViewLogic>(); ++i) Step(1, 0.02f);
+      ASSERT_NE(Find<TaskViewLogic>(), nullptr) << "the queue opened the task panel";
+      ASSERT_TRUE(MainPopFirstMoment::PopUpUnseen());
+      Step(framesIn, 0.02f);
+      engine::Button* item = (top->nodes.*c.node).Get();
+      ASSERT_NE(item, nullptr);
+      // Drawn at its whole size: its scale on the screen against the bar's own.
+      const auto drawnScale = [&] {
+        return item->gameObject().activeInHierarchy() ? item->transform().lossyScale().x / top->transform().lossyScale().x : 0.0f;
+      };
+      EXPECT_TRUE(drawnScale() > 0.99f && item->enabled()) << "the unseen panel put the home's item away";
+      ClickByMouse(item->gameObject());
+      Step(20, 0.1f);
+      Orv::BaseViewLogic* window = c.opened();
+      ASSERT_NE(window, nullptr) << "the item tapped in the panel's first moment did not open its window";
+      EXPECT_EQ(Find<TaskViewLogic>(), nullptr) << "the panel stays open under or over the window";
+      window->CloseView();
+      for (int i = 0; i < 60 && !Find<TaskViewLogic>(); ++i) Step(1, 0.05f);
+      ASSERT_NE(Find<TaskViewLogic>(), nullptr) << "the panel comes once the window has closed";
+      Step(20, 0.1f);
+      if (c.stays)
+        EXPECT_FALSE(item->enabled()) << "the panel, once in, has the bar's coin off";
+      else
+        EXPECT_LT(drawnScale(), 0.01f) << "the panel, once in, has its own bar";
+      for (const auto& h : Orv::ViewManager::Instance().GetViewLogicList())
+        if (h.Get() && h.Get() != home && h.Get() != top) h->CloseView();
+      Step(5, 0.1f);
+    }
 }
 
 // A home button tapped in the frames just after the queue opened its pop-up by itself, before the pop-up
-// has come in (its panel still fading in): the tap is the button's, whose window opens; the pop-up is not
+// has come in (its panel still fading in) or too soon after for the player to hold the tap back: the tap
+// is the button's, whose window opens; the pop-up is not
 // left under or over that window and comes once it has closed. A Claim lying where the tap lands pays
 // nothing: the unseen pop-up never takes the tap.
 TEST_F(HomeScreenTest, AButtonTappedAsTheQueuesPopUpOpensUnseenOpensItsWindowAndThePopUpComesAfter) {
@@ -787,6 +809,7 @@ TEST_F(HomeScreenTest, AButtonTappedAsTheQueuesPopUpOpensUnseenOpensItsWindowAnd
       {"in the frame it opens", 0, false, false},
       {"a tenth of a second in", 5, false, false},
       {"just before it has come in", 10, false, false},
+      {"faded in 0.4 s ago: a tap already on its way", 20, false, false},
       {"with its Claim under the tap", 3, true, false},
       {"half a second in, still fading in", 25, false, true},
   };
