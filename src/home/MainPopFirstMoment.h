@@ -28,7 +28,7 @@ class MainPopFirstMoment : public engine::Component, public engine::IPointerDown
   static constexpr float kUnseenSeconds = 0.5f;
   // A window that stands whole at once (no opening motion, no fade) gives no warning as it comes: a tap
   // the player began on the home before it was there lands this long after it.
-  static constexpr float kWholeAtOnceSeconds = 0.8f;
+  static constexpr float kWholeAtOnceSeconds = 0.6f;
   static constexpr float kSeenOpacity = 0.9f;    // a panel fading in at this opacity has been seen
 
   MainPopId popId = MainPopId::None;  // None for a window opened by another feature

@@ -804,12 +804,13 @@ TEST_F(HomeScreenTest, AButtonTappedAsTheQueuesPopUpOpensUnseenOpensItsWindowAnd
     int framesIn;       // frames of 0.02 s from the pop-up's opening to the press
     bool claimBeneath;  // the sign-in's Claim moved under the tap
     bool slowFade;      // the window fades in slower than the standard opening: half seen at half a second
+    int wholeFrom = 0;  // from this frame on the window stands faded in whole (0: as its opening plays)
   };
   const Case cases[] = {
       {"in the frame it opens", 0, false, false},
       {"a tenth of a second in", 5, false, false},
       {"just before it has come in", 10, false, false},
-      {"faded in 0.4 s ago: a tap already on its way", 20, false, false},
+      {"faded in at 0.2 s, tapped at 0.4 s: a tap already on its way", 20, false, false, 10},
       {"with its Claim under the tap", 3, true, false},
       {"half a second in, still fading in", 25, false, true},
   };
@@ -828,7 +829,13 @@ TEST_F(HomeScreenTest, AButtonTappedAsTheQueuesPopUpOpensUnseenOpensItsWindowAnd
       sign->receive->transform().set_position(button.transform().position());
     }
     if (c.slowFade) engine::CanvasGroup::GetOrAdd(sign->gameObject()).alpha = 0.5f;
-    Step(c.framesIn, 0.02f);
+    for (int frame = 0; frame < c.framesIn; ++frame) {
+      // Seen coming in (clear), then faded in whole.
+      if (c.wholeFrom > 0)
+        for (engine::CanvasGroup* group : sign->gameObject().GetComponentsInChildren<engine::CanvasGroup>())
+          group->alpha = frame >= c.wholeFrom ? 1.0f : 0.0f;
+      Step(1, 0.02f);
+    }
     ASSERT_TRUE(button.activeInHierarchy());
     ClickByMouse(button);
     Step(30, 0.1f);
