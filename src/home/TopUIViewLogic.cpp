@@ -548,6 +548,14 @@ bool TopUIViewLogic::HeldForThePopUp() const {
   return owner && MainPopFirstMoment::OpenedUnseen(*owner);
 }
 
+const TopViewSubCell* TopUIViewLogic::RequestBeneathThePopUp() const {
+  for (const TopViewSubCell& request : m_TopList) {
+    const engine::GameObject* owner = request.cKey.Get();
+    if (!owner || !MainPopFirstMoment::OpenedUnseen(*owner)) return &request;
+  }
+  return nullptr;
+}
+
 void TopUIViewLogic::ApplyAddIcons() {
   const std::vector<TopUIInfoType>& list = CurrentList();
   for (T item : list) {
@@ -779,9 +787,23 @@ void TopUIViewLogic::Update() {
   const bool held = HeldForThePopUp();
   if (isSubViewChange && !held) {
     isSubViewChange = false;
+    heldShown_.reset();
     ApplyVisibility();
     ApplyPositions();
     plateStale = true;
+  } else if (isSubViewChange && held) {
+    // Meanwhile the bar is the one beneath the pop-up's request: a window that closed as the pop-up came
+    // takes its own items away (its back arrow), the home's come back whole.
+    const TopViewSubCell* beneath = RequestBeneathThePopUp();
+    std::vector<TopUIInfoType> under = beneath ? beneath->uiList : EmptySubList;
+    if (heldShown_ != under) {
+      std::swap(m_Current_TopSub, under);
+      ApplyVisibility();
+      ApplyPositions();
+      std::swap(m_Current_TopSub, under);
+      heldShown_ = std::move(under);
+      plateStale = true;
+    }
   }
   if (isAddIconChange && !held) {
     isAddIconChange = false;

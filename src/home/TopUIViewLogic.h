@@ -171,6 +171,9 @@ class TopUIViewLogic : public Orv::BaseViewLogic {
   // Whether the newest request is a pop-up's still in its first moment (its items and add buttons wait
   // for its end).
   bool HeldForThePopUp() const;
+  // The newest request that is no unseen pop-up's (null: none left).
+  const TopViewSubCell* RequestBeneathThePopUp() const;
+  std::optional<std::vector<TopUIInfoType>> heldShown_;  // the bar shown beneath an unseen pop-up's request
   void OnHideAll(int tag, const engine::EventData& data);
   void OnHideSub(int tag, const engine::EventData& data);
   void OnShowChange(int tag, const engine::EventData& data);

@@ -793,6 +793,48 @@ TEST_F(HomeScreenTest, ATopBarItemTappedAsTheQueuesTaskPanelComesInOpensItsWindo
     }
 }
 
+// A window that closes as the queue's pop-up comes in by itself (the task panel closed, the dining car due):
+// in the pop-up's first moment the bar is the one beneath the pop-up's request, the home's whole (its
+// portrait), not the closed panel's left standing; once the pop-up has come in, the bar is the pop-up's.
+TEST_F(HomeScreenTest, AWindowClosingAsTheQueuesPopUpComesInTakesItsTopBarWithIt) {
+  Queue().ExitUpdatePopList();
+  Models().userDataModel->userDataVo.isFirstEnterMain = false;
+  Models().mainPopModel->MarkPopClear();
+  EnterTown();
+  Step(20, 0.05f);
+  Queue().SetCurrentSceneType(CurrentSceneType::MAIN);
+  for (const auto& h : Orv::ViewManager::Instance().GetViewLogicList())
+    if (h.Get() && h.Get() != home && h.Get() != top) h->CloseView();
+  Step(10, 0.1f);
+  engine::Button* portrait = top->nodes.HeadPortraitNode.Get();
+  ASSERT_NE(portrait, nullptr);
+  const auto drawn = [&](const engine::Button& item) {
+    return item.gameObject().activeInHierarchy() ? item.transform().lossyScale().x / top->transform().lossyScale().x : 0.0f;
+  };
+  ASSERT_GT(drawn(*portrait), 0.99f) << "the home's bar has its portrait";
+  TaskViewLogic::Show();
+  Step(20, 0.05f);
+  TaskViewLogic* panel = Find<TaskViewLogic>();
+  ASSERT_NE(panel, nullptr);
+  ASSERT_LT(drawn(*portrait), 0.01f) << "the panel's bar has no portrait";
+  MainPopCheckData car(MainPopId::DINING_CAR);
+  car.isForcePop = true;
+  Queue().AddMainPop(car, 0);
+  panel->onClickCloseView();
+  for (int i = 0; i < 20 && !Find<DiningCarViewLogic>(); ++i) Step(1, 0.02f);
+  ASSERT_NE(Find<DiningCarViewLogic>(), nullptr) << "the panel's close opened the due pop-up";
+  ASSERT_TRUE(MainPopFirstMoment::PopUpUnseen());
+  Step(15, 0.02f);  // the home's items back through their show clip, within the pop-up's moment
+  ASSERT_TRUE(MainPopFirstMoment::PopUpUnseen());
+  EXPECT_GT(drawn(*portrait), 0.99f) << "the closed panel's bar stands over the unseen pop-up";
+  Step(40, 0.05f);
+  EXPECT_FALSE(MainPopFirstMoment::PopUpUnseen());
+  EXPECT_LT(drawn(*portrait), 0.01f) << "the pop-up, once in, has its own bar";
+  for (const auto& h : Orv::ViewManager::Instance().GetViewLogicList())
+    if (h.Get() && h.Get() != home && h.Get() != top) h->CloseView();
+  Step(5, 0.1f);
+}
+
 // A home button tapped in the frames just after the queue opened its pop-up by itself, before the pop-up
 // has come in (its panel still fading in) or too soon after for the player to hold the tap back: the tap
 // is the button's, whose window opens; the pop-up is not
