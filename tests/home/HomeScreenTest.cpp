@@ -97,6 +97,22 @@ class HomeScreenTest : public HomeTest {
     SignedInYesterday();
     Models().mainPopModel->MarkPopClear();
   }
+  // Closes every window over the home screen and its top bar.
+  void CloseWindowsOverTheHome() {
+    for (const auto& h : Orv::ViewManager::Instance().GetViewLogicList())
+      if (h.Get() && h.Get() != home && h.Get() != top) h->CloseView();
+  }
+  // A later home visit with nothing due, settled: the home and its bar alone.
+  void AtAnIdleHome() {
+    Queue().ExitUpdatePopList();
+    Models().userDataModel->userDataVo.isFirstEnterMain = false;
+    Models().mainPopModel->MarkPopClear();
+    EnterTown();
+    Step(20, 0.05f);
+    Queue().SetCurrentSceneType(CurrentSceneType::MAIN);
+    CloseWindowsOverTheHome();
+    Step(10, 0.1f);
+  }
   TopUIViewLogic* top = nullptr;
   MainUIViewLogic* home = nullptr;
 };
@@ -650,8 +666,7 @@ TEST_F(HomeScreenTest, EachHomeButtonClickedWhileTheQueueWaitsOpensItsOwnWindowA
     window->CloseView();
     Step(30, 0.1f);
     EXPECT_NE(Find<SignInViewLogic>(), nullptr) << "the pop-up comes once the window has closed";
-    for (const auto& h : Orv::ViewManager::Instance().GetViewLogicList())
-      if (h.Get() && h.Get() != home && h.Get() != top) h->CloseView();
+    CloseWindowsOverTheHome();
     Step(5, 0.1f);
   }
 }
@@ -690,8 +705,7 @@ TEST_F(HomeScreenTest, TheTaskPanelOpenedByItsButtonWhileTheQueueWaitsIsNotOpene
     }
     EXPECT_EQ(Orv::CallTrace::CallsStartingWith("TaskViewLogic.Show").size(), 1u)
         << "the panel the player has just closed opened again by itself";
-    for (const auto& h : Orv::ViewManager::Instance().GetViewLogicList())
-      if (h.Get() && h.Get() != home && h.Get() != top) h->CloseView();
+    CloseWindowsOverTheHome();
     Step(5, 0.1f);
   }
 }
@@ -733,8 +747,7 @@ TEST_F(HomeScreenTest, AQueuedPopUpTakesNoTapBeforeItHasShown) {
     ClickByMouse(*close);
     Step(10, 0.1f);
     EXPECT_EQ(Find<TaskViewLogic>(), nullptr) << "once shown, the panel takes the tap";
-    for (const auto& h : Orv::ViewManager::Instance().GetViewLogicList())
-      if (h.Get() && h.Get() != home && h.Get() != top) h->CloseView();
+    CloseWindowsOverTheHome();
     Step(5, 0.1f);
   }
 }
@@ -787,8 +800,7 @@ TEST_F(HomeScreenTest, ATopBarItemTappedAsTheQueuesTaskPanelComesInOpensItsWindo
         EXPECT_FALSE(item->enabled()) << "the panel, once in, has the bar's coin off";
       else
         EXPECT_LT(drawnScale(), 0.01f) << "the panel, once in, has its own bar";
-      for (const auto& h : Orv::ViewManager::Instance().GetViewLogicList())
-        if (h.Get() && h.Get() != home && h.Get() != top) h->CloseView();
+      CloseWindowsOverTheHome();
       Step(5, 0.1f);
     }
 }
@@ -797,15 +809,7 @@ TEST_F(HomeScreenTest, ATopBarItemTappedAsTheQueuesTaskPanelComesInOpensItsWindo
 // in the pop-up's first moment the bar is the one beneath the pop-up's request, the home's whole (its
 // portrait), not the closed panel's left standing; once the pop-up has come in, the bar is the pop-up's.
 TEST_F(HomeScreenTest, AWindowClosingAsTheQueuesPopUpComesInTakesItsTopBarWithIt) {
-  Queue().ExitUpdatePopList();
-  Models().userDataModel->userDataVo.isFirstEnterMain = false;
-  Models().mainPopModel->MarkPopClear();
-  EnterTown();
-  Step(20, 0.05f);
-  Queue().SetCurrentSceneType(CurrentSceneType::MAIN);
-  for (const auto& h : Orv::ViewManager::Instance().GetViewLogicList())
-    if (h.Get() && h.Get() != home && h.Get() != top) h->CloseView();
-  Step(10, 0.1f);
+  AtAnIdleHome();
   engine::Button* portrait = top->nodes.HeadPortraitNode.Get();
   ASSERT_NE(portrait, nullptr);
   const auto drawn = [&](const engine::Button& item) {
@@ -830,8 +834,7 @@ TEST_F(HomeScreenTest, AWindowClosingAsTheQueuesPopUpComesInTakesItsTopBarWithIt
   Step(40, 0.05f);
   EXPECT_FALSE(MainPopFirstMoment::PopUpUnseen());
   EXPECT_LT(drawn(*portrait), 0.01f) << "the pop-up, once in, has its own bar";
-  for (const auto& h : Orv::ViewManager::Instance().GetViewLogicList())
-    if (h.Get() && h.Get() != home && h.Get() != top) h->CloseView();
+  CloseWindowsOverTheHome();
   Step(5, 0.1f);
 }
 
@@ -889,8 +892,7 @@ TEST_F(HomeScreenTest, AButtonTappedAsTheQueuesPopUpOpensUnseenOpensItsWindowAnd
     Step(30, 0.1f);
     EXPECT_NE(Find<SignInViewLogic>(), nullptr) << "the pop-up comes once the window has closed";
     EXPECT_EQ(Models().signInModel->GetLastSignMap(), lastSignIn);
-    for (const auto& h : Orv::ViewManager::Instance().GetViewLogicList())
-      if (h.Get() && h.Get() != home && h.Get() != top) h->CloseView();
+    CloseWindowsOverTheHome();
     Step(5, 0.1f);
   }
 }
@@ -906,15 +908,7 @@ TEST_F(HomeScreenTest, AButtonTappedJustAfterAClaimAsTheNextPopUpComesInOpensIts
   for (int step = 0; step <= 16; ++step) {
     const float after = 0.05f * static_cast<float>(step);
     SCOPED_TRACE("tapped " + std::to_string(after) + " s after the Claim");
-    Queue().ExitUpdatePopList();
-    Models().userDataModel->userDataVo.isFirstEnterMain = false;
-    Models().mainPopModel->MarkPopClear();
-    EnterTown();
-    Step(20, 0.05f);
-    Queue().SetCurrentSceneType(CurrentSceneType::MAIN);
-    for (const auto& h : Orv::ViewManager::Instance().GetViewLogicList())
-      if (h.Get() && h.Get() != home && h.Get() != top) h->CloseView();
-    Step(10, 0.1f);
+    AtAnIdleHome();
     ASSERT_EQ(Orv::ViewManager::Instance().GetOpenViewIdx(), 0);
     auto data = std::make_shared<CommonReceiveRewardsViewData>();
     data->rewardList = {ItemVO(1002, 5)};
@@ -952,8 +946,7 @@ TEST_F(HomeScreenTest, AButtonTappedJustAfterAClaimAsTheNextPopUpComesInOpensIts
       Step(30, 0.1f);
       EXPECT_NE(Find<DiningCarViewLogic>(), nullptr) << "the pop-up comes once the window has closed";
     }
-    for (const auto& h : Orv::ViewManager::Instance().GetViewLogicList())
-      if (h.Get() && h.Get() != home && h.Get() != top) h->CloseView();
+    CloseWindowsOverTheHome();
     Step(5, 0.1f);
   }
 }
