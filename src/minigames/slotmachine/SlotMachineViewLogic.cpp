@@ -145,8 +145,10 @@ void SlotMachineViewLogic::InitDownArea() {
 }
 
 std::string SlotMachineViewLogic::FreeTimeText(int64_t millis) {
+  // Hours are counted whole: the wait right after a free spin is a full day, and a day's hours taken
+  // modulo 24 would read "0:0:0" as if the next spin were free already.
   const int64_t total = millis < 0 ? 0 : millis / 1000;
-  return std::to_string((total / 3600) % 24) + ":" + std::to_string((total / 60) % 60) + ":" +
+  return std::to_string(total / 3600) + ":" + std::to_string((total / 60) % 60) + ":" +
          std::to_string(total % 60);
 }
 
