@@ -156,7 +156,8 @@ TEST_F(SceneEventRunTest, AnEventIsStartedFromItsBubbleFinishedWithEnergyAndPaid
 // bubbles of the open areas and the spot bubbles of a running event in town, a figure's bubble a player
 // sees is whole on the screen and takes the tap at its middle: none lies under a home-screen icon or the
 // top bar, across another bubble or past the screen's edge. The event and spot markers stand on their
-// spots of the town wherever those are.
+// spots of the town wherever those are: drawn (by the UI camera, in their layer fitted inside the safe
+// area and over the banner strip) where the town's camera draws their points.
 TEST_F(SceneEventRunTest, EveryBubbleInSightTakesItsTapWhereverTheCameraStands) {
   ASSERT_NE(HomeInTownTwo(true), nullptr);
   const ISceneEventVO* row = StaticDataManager::GetInstance().SenceEventMap.GetItem(11);
@@ -165,6 +166,12 @@ TEST_F(SceneEventRunTest, EveryBubbleInSightTakesItsTapWhereverTheCameraStands) 
   SceneEventManager::Instance().InitSubEvent();
   Frames(60);
   ASSERT_FALSE(SceneEventManager::Instance().subEventList.empty());
+  engine::GameObject* uiCameraObject = engine::GameObject::FindGlobal("UICamera");
+  ASSERT_NE(uiCameraObject, nullptr);
+  const engine::Camera* ui = uiCameraObject->GetComponent<engine::Camera>();
+  const engine::Camera* town = VxStoryManager::Instance().mCamera.Get();
+  ASSERT_TRUE(ui && town);
+  int seen = 0;
   TownCamera& camera = TownCamera::Instance();
   for (const float scale : {camera._minCameraScale, 1.0f, camera._maxCameraScale}) {
     camera.SetCameraScale(1 / scale);
@@ -190,51 +197,16 @@ TEST_F(SceneEventRunTest, EveryBubbleInSightTakesItsTapWhereverTheCameraStands) 
           EXPECT_NEAR(b->transform().localPosition().x, spot.x, 1e-2);
           EXPECT_NEAR(b->transform().localPosition().y, spot.y, 1e-2);
           EXPECT_FALSE(BubbleViewLogic::Waits(b->transform()));
+          const engine::Vector3 point = town->WorldToScreenPoint(b->Data.TownPoint->Point);
+          if (point.x < 0 || point.y < 0 || point.x > town->pixelWidth() || point.y > town->pixelHeight()) continue;
+          const engine::Vector3 drawn = ui->WorldToScreenPoint(b->transform().position());
+          ++seen;
+          EXPECT_NEAR(drawn.x, point.x, 1) << "way point " << b->Data.TownPoint->id << ", scale " << scale;
+          EXPECT_NEAR(drawn.y, point.y, 1) << "way point " << b->Data.TownPoint->id << ", scale " << scale;
         }
       }
   }
-}
-
-// A scene event's marker stands on its point of the town as the player sees them both: the marker's
-// place on the screen (its layer's, drawn by the UI camera) is the point's place through the town's
-// camera, wherever the camera stands and however near it is, also while the home's screen is fitted
-// inside the safe area and the banner strip.
-TEST_F(SceneEventRunTest, AMarkerIsDrawnOnItsPointsPlaceOnTheScreen) {
-  ASSERT_NE(HomeInTownTwo(true), nullptr);
-  const ISceneEventVO* row = StaticDataManager::GetInstance().SenceEventMap.GetItem(11);
-  ASSERT_NE(row, nullptr);
-  ASSERT_TRUE(Model().InitSceneEvent(*row, 0, 0, 1, 1, SceneEventModel::kFree));
-  SceneEventManager::Instance().InitSubEvent();
-  Frames(60);
-  engine::GameObject* uiCameraObject = engine::GameObject::FindGlobal("UICamera");
-  ASSERT_NE(uiCameraObject, nullptr);
-  const engine::Camera* ui = uiCameraObject->GetComponent<engine::Camera>();
-  const engine::Camera* town = VxStoryManager::Instance().mCamera.Get();
-  ASSERT_TRUE(ui && town);
-  TownCamera& camera = TownCamera::Instance();
-  int seen = 0;
-  for (const float scale : {camera._minCameraScale, 1.0f, camera._maxCameraScale}) {
-    camera.SetCameraScale(1 / scale);
-    Frames(2);
-    const engine::Rect range = camera.GetMoveRect();
-    for (const engine::Vector2 share : {engine::Vector2{0.5f, 0.5f}, {0, 0}, {1, 1}, {0.25f, 0.75f}}) {
-      camera.SetCameraPos({range.xMin() + range.width * share.x, range.yMin() + range.height * share.y});
-      Frames(2);
-      std::vector<SceneEventBubbleLogic*> markers;
-      for (const auto& h : SceneEventManager::Instance().sceneEventList) markers.push_back(h.Get());
-      for (const auto& h : SceneEventManager::Instance().subEventList) markers.push_back(h.Get());
-      for (SceneEventBubbleLogic* b : markers) {
-        if (!b || !b->Data.TownPoint || !b->gameObject().activeInHierarchy()) continue;
-        const engine::Vector3 point = town->WorldToScreenPoint(b->Data.TownPoint->Point);
-        if (point.x < 0 || point.y < 0 || point.x > town->pixelWidth() || point.y > town->pixelHeight()) continue;
-        const engine::Vector3 drawn = ui->WorldToScreenPoint(b->transform().position());
-        ++seen;
-        EXPECT_NEAR(drawn.x, point.x, 1) << "way point " << b->Data.TownPoint->id << ", scale " << scale;
-        EXPECT_NEAR(drawn.y, point.y, 1) << "way point " << b->Data.TownPoint->id << ", scale " << scale;
-      }
-    }
-  }
-  EXPECT_GT(seen, 4) << "markers in sight";
+  EXPECT_GT(seen, 10) << "markers in sight";
 }
 
 // The garden's to-task star (a slot's skin and to-task button) and the cafe's event bubble stand side by side
