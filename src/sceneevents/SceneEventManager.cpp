@@ -30,6 +30,7 @@
 #include "story/VxStoryManager.h"
 #include "story/engine/EndStoryParams.h"
 #include "story/events/StoryCamera.h"
+#include "ui/ViewManager.h"
 #include "town/TownMapCtrl.h"
 
 namespace {
@@ -404,20 +405,32 @@ engine::Camera* SceneEventManager::StoryCamera(bool take) {
   return storyCamera_.Get();
 }
 
+// The town's bubbles lie in the bubble layer, which stands in the normal layer: that layer is fitted inside
+// the safe area and above the banner strip, so its middle is not the canvas's. A point is given in the
+// layer's own space, where the bubbles' local positions are read; the canvas only before any layer is up.
+engine::RectTransform* SceneEventManager::BubbleRoom() {
+  if (VxStoryManager::Exists())
+    if (BubbleViewLogic* bubbles = VxStoryManager::Instance().Bubble())
+      if (engine::RectTransform* room = bubbles->gameObject().rectTransform()) return room;
+  if (Orv::ViewManager::Exists())
+    if (engine::GameObject* layer = Orv::ViewManager::Instance().normal.Get())
+      if (engine::RectTransform* room = layer->rectTransform()) return room;
+  if (!canvas_.Get())
+    if (engine::GameObject* go = engine::GameObject::FindGlobal("Canvas"))
+      canvas_ = engine::Handle<engine::RectTransform>(go->rectTransform());
+  return canvas_.Get();
+}
+
 engine::Vector2 SceneEventManager::ConvertUIPosition(engine::Vector3 worldPosition) {
   engine::Camera* story = StoryCamera(true);
   if (!uiCamera_.Get())
     if (engine::GameObject* go = engine::GameObject::FindGlobal("UICamera"))
       uiCamera_ = engine::Handle<engine::Camera>(go->GetComponent<engine::Camera>());
-  if (!canvas_.Get())
-    if (engine::GameObject* go = engine::GameObject::FindGlobal("Canvas"))
-      canvas_ = engine::Handle<engine::RectTransform>(go->rectTransform());
-  engine::RectTransform* canvas = canvas_.Get();
-  if (!story || !uiCamera_.Get() || !canvas) return {0, 0};
+  engine::RectTransform* room = BubbleRoom();
+  if (!story || !uiCamera_.Get() || !room) return {0, 0};
   const engine::Vector3 screen = story->WorldToScreenPoint(worldPosition);
   engine::Vector2 local{0, 0};
-  if (!engine::RectTransformUtility::ScreenPointToLocalPointInRectangle(*canvas, {screen.x, screen.y}, uiCamera_.Get(),
-                                                                        local))
+  if (!engine::RectTransformUtility::ScreenPointToLocalPointInRectangle(*room, {screen.x, screen.y}, uiCamera_.Get(), local))
     return {0, 0};
   return local;
 }

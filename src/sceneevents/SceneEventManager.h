@@ -54,9 +54,10 @@ class SceneEventManager {
   std::unique_ptr<std::vector<int>> GetOtherSubEventTypeList() const;
   static int GetPointTypeByEventType(int type);
 
-  // The point through the story camera onto the screen, then into the main canvas ("Canvas") through the
-  // UI camera ("UICamera"); (0, 0) when any of them is missing or the conversion fails. The cameras and
-  // the canvas are found on first need and kept while they live.
+  // The point through the story camera onto the screen, then through the UI camera ("UICamera") into the
+  // space of the layer the town's bubbles lie in (the bubble layer, else the normal layer it opens in, else
+  // the main canvas "Canvas"), the local position that puts a bubble there on the screen; (0, 0) when any
+  // of them is missing or the conversion fails. The cameras are found on first need and kept while they live.
   engine::Vector2 ConvertUIPosition(engine::Vector3 worldPosition);
   // False until the story camera was taken by ConvertUIPosition; otherwise true only for a point in
   // front of it whose viewport x and y both lie within 0 to 1.
@@ -82,6 +83,7 @@ class SceneEventManager {
   // Places one new sub-event (a guest or a spot); false when it was dropped.
   bool PlaceSubEvent(const std::shared_ptr<CookieSenceSubEvent>& subEvent);
   engine::Camera* StoryCamera(bool take);
+  engine::RectTransform* BubbleRoom();
   engine::Handle<engine::Camera> storyCamera_;
   engine::Handle<engine::Camera> uiCamera_;
   engine::Handle<engine::RectTransform> canvas_;

@@ -74,6 +74,9 @@ void SlotCosplayBtnTouch::LateUpdate() {
   rules.marginPixels = kEdgeMargin;
   rules.keepInView = true;
   rules.spritesOnly = true;
+  // The scene events' bubbles (and the staff spots') stand on their spots: a button under or by one would
+  // read as one mark with it, whatever the zoom, so it keeps off them.
+  rules.clearOfStaffSpots = true;
   placement_.Place(gameObject(), rules);
 }
 

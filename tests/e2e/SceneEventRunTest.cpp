@@ -29,6 +29,8 @@
 #include "town/ITownMapPathPoint.h"
 #include "town/TownCamera.h"
 #include "town/TownMapCtrl.h"
+#include "town/TownSlotManager.h"
+#include "engine/render/SpriteRenderer.h"
 #include "town/UICloudFlipEffectViewLogic.h"
 
 namespace yelvo::test {
@@ -154,7 +156,8 @@ TEST_F(SceneEventRunTest, AnEventIsStartedFromItsBubbleFinishedWithEnergyAndPaid
 // bubbles of the open areas and the spot bubbles of a running event in town, a figure's bubble a player
 // sees is whole on the screen and takes the tap at its middle: none lies under a home-screen icon or the
 // top bar, across another bubble or past the screen's edge. The event and spot markers stand on their
-// spots of the town wherever those are.
+// spots of the town wherever those are: drawn (by the UI camera, in their layer fitted inside the safe
+// area and over the banner strip) where the town's camera draws their points.
 TEST_F(SceneEventRunTest, EveryBubbleInSightTakesItsTapWhereverTheCameraStands) {
   ASSERT_NE(HomeInTownTwo(true), nullptr);
   const ISceneEventVO* row = StaticDataManager::GetInstance().SenceEventMap.GetItem(11);
@@ -163,6 +166,12 @@ TEST_F(SceneEventRunTest, EveryBubbleInSightTakesItsTapWhereverTheCameraStands) 
   SceneEventManager::Instance().InitSubEvent();
   Frames(60);
   ASSERT_FALSE(SceneEventManager::Instance().subEventList.empty());
+  engine::GameObject* uiCameraObject = engine::GameObject::FindGlobal("UICamera");
+  ASSERT_NE(uiCameraObject, nullptr);
+  const engine::Camera* ui = uiCameraObject->GetComponent<engine::Camera>();
+  const engine::Camera* town = VxStoryManager::Instance().mCamera.Get();
+  ASSERT_TRUE(ui && town);
+  int seen = 0;
   TownCamera& camera = TownCamera::Instance();
   for (const float scale : {camera._minCameraScale, 1.0f, camera._maxCameraScale}) {
     camera.SetCameraScale(1 / scale);
@@ -188,9 +197,71 @@ TEST_F(SceneEventRunTest, EveryBubbleInSightTakesItsTapWhereverTheCameraStands) 
           EXPECT_NEAR(b->transform().localPosition().x, spot.x, 1e-2);
           EXPECT_NEAR(b->transform().localPosition().y, spot.y, 1e-2);
           EXPECT_FALSE(BubbleViewLogic::Waits(b->transform()));
+          const engine::Vector3 point = town->WorldToScreenPoint(b->Data.TownPoint->Point);
+          if (point.x < 0 || point.y < 0 || point.x > town->pixelWidth() || point.y > town->pixelHeight()) continue;
+          const engine::Vector3 drawn = ui->WorldToScreenPoint(b->transform().position());
+          ++seen;
+          EXPECT_NEAR(drawn.x, point.x, 1) << "way point " << b->Data.TownPoint->id << ", scale " << scale;
+          EXPECT_NEAR(drawn.y, point.y, 1) << "way point " << b->Data.TownPoint->id << ", scale " << scale;
         }
       }
   }
+  EXPECT_GT(seen, 10) << "markers in sight";
+}
+
+// The garden's to-task star (a slot's skin and to-task button) and the cafe's event bubble stand side by side
+// over the first street: at every zoom, and wherever the camera stands round them, the two are drawn
+// apart, never one over or touching the other (they read as one mark).
+TEST_F(SceneEventRunTest, AnEventBubbleAndASlotsToTaskStarAreDrawnApartAtEveryZoom) {
+  constexpr int kGarden = 2003;
+  ASSERT_NE(HomeInTownTwo(true), nullptr);
+  SceneEventBubbleLogic* bubble = CafeBubble();
+  ASSERT_TRUE(bubble && bubble->Data.TownPoint);
+  TownSlotManager& slots = TownSlotManager::Instance();
+  slots._slotMode = SlotManagerMode::SMM_TOTASK;
+  slots.SetSlotCosplayBtnVisible(kGarden, true, true, 1);
+  Frames(2);
+  SlotMonoData* garden = slots.GetSlotMonoDataBySlotID(kGarden);
+  ASSERT_TRUE(garden && garden->cosplayPosImageTran.Get()) << "the garden's button";
+  engine::GameObject& star = *garden->cosplayPosImageTran.Get();
+  const engine::Camera* town = VxStoryManager::Instance().mCamera.Get();
+  ASSERT_NE(town, nullptr);
+  // The button's drawn pictures on the screen.
+  const auto starArea = [&]() -> std::optional<engine::Rect> {
+    std::optional<engine::Rect> out;
+    for (const engine::SpriteRenderer* r : star.GetComponentsInChildren<engine::SpriteRenderer>()) {
+      if (!r->gameObject().activeInHierarchy() || !r->enabled()) continue;
+      const engine::Bounds b = r->bounds();
+      const engine::Vector3 lo = town->WorldToScreenPoint(b.min()), hi = town->WorldToScreenPoint(b.max());
+      const engine::Rect e{lo.x, lo.y, hi.x - lo.x, hi.y - lo.y};
+      if (out) {
+        const float x0 = std::min(out->xMin(), e.xMin()), y0 = std::min(out->yMin(), e.yMin());
+        out = engine::Rect{x0, y0, std::max(out->xMax(), e.xMax()) - x0, std::max(out->yMax(), e.yMax()) - y0};
+      } else {
+        out = e;
+      }
+    }
+    return out;
+  };
+  TownCamera& camera = TownCamera::Instance();
+  const engine::Vector3 point = bubble->Data.TownPoint->Point;
+  int seen = 0;
+  for (const float scale : {camera._minCameraScale, 1.0f, camera._maxCameraScale})
+    for (const engine::Vector2 off : {engine::Vector2{0, 0}, {-1.5f, 0}, {1.5f, 0}, {0, -2}, {0, 2}}) {
+      camera.SetCameraScale(1 / scale);
+      camera.SetCameraPos({point.x + off.x, point.y + off.y});
+      Frames(3);
+      engine::Canvas::ForceUpdateCanvases();
+      const std::optional<engine::Rect> s = starArea();
+      const std::optional<engine::Rect> b = BubbleViewLogic::FullSizeScreenArea(bubble->transform());
+      if (!s || !b || !bubble->gameObject().activeInHierarchy()) continue;
+      ++seen;
+      const bool meet = s->xMin() < b->xMax() && b->xMin() < s->xMax() && s->yMin() < b->yMax() && b->yMin() < s->yMax();
+      EXPECT_FALSE(meet) << "scale " << scale << ", camera off the point by (" << off.x << ", " << off.y << "): the star ("
+                         << s->xMin() << "," << s->yMin() << ")-(" << s->xMax() << "," << s->yMax() << "), the bubble ("
+                         << b->xMin() << "," << b->yMin() << ")-(" << b->xMax() << "," << b->yMax() << ")";
+    }
+  EXPECT_GT(seen, 5) << "both in sight";
 }
 
 TEST_F(SceneEventRunTest, ARunningEventResumesAfterARestart) {

@@ -43,6 +43,8 @@
 #include "shop/ShopDataMode.h"
 #include "home/MainUIViewLogic.h"
 #include "home/TopUIViewLogic.h"
+#include "home/MainPopFirstMoment.h"
+#include "engine/ui/CanvasGroup.h"
 #include "ui/ViewManager.h"
 #include "characters/Character.h"
 #include "characters/CharacterAi.h"
@@ -789,6 +791,55 @@ TEST_F(TownRunTest, ATownBubbleIsDimmedUnderTheMaskOfEveryWindowOverTheHome) {
     Frames(30);
     closeAllButTheHome();
   }
+}
+
+// A pop-up the home's queue opens by itself fades in over the town (its panel to full in 0.3 s, its backdrop
+// to 0.6 in 0.4 s) while the home stands for its first moment: at every frame of that fade a town bubble
+// under the panel shows only as much as the panel still lets through, never drawn over the panel.
+TEST_F(TownRunTest, ATownBubbleStaysUnderAPopUpAtEveryFrameOfItsFadeIn) {
+  WriteHome(ReadHome("task_line_home.json"));
+  ASSERT_NE(ToHomeFromTitle(), nullptr);
+  Frames(120);
+  BubbleViewLogic* bubbles = VxStoryManager::Instance().Bubble();
+  ASSERT_NE(bubbles, nullptr);
+  BubbleAIItemLogic* line = bubbles->CreateAIBubble();
+  ASSERT_TRUE(line && line->bubble_bg.Get());
+  line->SetString("No table today.", false, false);
+  engine::Vector3 corners[4];
+  Orv::ViewManager::Instance().normal->GetComponent<engine::RectTransform>()->GetWorldCorners(corners);
+  line->transform().set_position((corners[0] + corners[2]) * 0.5f);  // where the panel comes
+  Frames(30);
+  line->transform().set_localScale({1, 1, 1});
+  Frames(1);
+  const engine::Camera& ui = *engine::GameObject::FindGlobal("UICamera")->GetComponent<engine::Camera>();
+  const auto added = [&] {
+    const engine::Vector3 at = ui.WorldToScreenPoint(line->bubble_bg->transform().position());
+    line->gameObject().SetActive(true);
+    const auto with = Picture();
+    line->gameObject().SetActive(false);
+    const auto without = Picture();
+    line->gameObject().SetActive(true);
+    if (!with || !without) return -1;
+    const engine::Color32 a = with->GetPixel32(int(at.x), int(at.y)), b = without->GetPixel32(int(at.x), int(at.y));
+    return std::abs(a.r - b.r) + std::abs(a.g - b.g) + std::abs(a.b - b.b);
+  };
+  const int bare = added();
+  if (bare < 0) GTEST_SKIP() << "this machine cannot render offscreen";
+  ASSERT_GT(bare, 100) << "the bubble shows over the town";
+  Orv::ViewManager::Instance().ShowView<FiveStarViewLogic>(nullptr, Orv::ViewManager::ViewLayer::POP, true);
+  auto* rating = OpenView<FiveStarViewLogic>();
+  ASSERT_TRUE(rating && rating->ContentBg.Get());
+  MainPopFirstMoment::Start(MainPopId::RATE, {engine::Handle<Orv::BaseViewLogic>(rating)});
+  const auto* panel = rating->ContentBg->gameObject().GetComponent<engine::CanvasGroup>();
+  ASSERT_NE(panel, nullptr) << "the panel fades in as a group";
+  EXPECT_TRUE(MainPopFirstMoment::PopUpUnseen()) << "the pop-up's first moment";
+  for (int frame = 0; frame < 30; ++frame) {
+    SCOPED_TRACE(frame);
+    const float through = 1 - panel->alpha;
+    EXPECT_LE(added(), bare * through + 8) << "the bubble over the panel at opacity " << panel->alpha;
+    Frames(1);
+  }
+  EXPECT_GE(panel->alpha, 1.0f);
 }
 
 // The town's people are drawn by the town's camera, under the UI: a figure walking behind the top bar's round

@@ -123,10 +123,12 @@ TEST_F(RestaurantPackTest, NoSceneEventMarkerStandsOnASlotsBuildSign) {
 // A scene event's bubble floats over its event point (its background stands on the point's canvas spot,
 // 59 px up in the bubble's layout); at the town's opening zoom (orthographic size 5.68 over the 1136 px
 // high canvas) a canvas pixel is 0.01 units. The bubble hangs over no slot's drawing in any of its looks,
-// or it reads as a flower on the bakery's wall.
+// or it reads as a flower on the bakery's wall; nor over a slot's skin or to-task button (the star disc
+// over a slot with a task), where the two read as one mark.
 TEST_F(RestaurantPackTest, NoSceneEventBubbleHangsOverABuildingsDrawing) {
   constexpr int kEventPoint = 18;
   constexpr float kUnitsPerCanvasPx = 0.01f;
+  constexpr float kButtonRoom = 0.03f;  // 3 canvas pixels
   const std::string data = YELVO_SOURCE_DIR "/data/";
   struct Box {
     float left, bottom, right, top;
@@ -207,11 +209,30 @@ TEST_F(RestaurantPackTest, NoSceneEventBubbleHangsOverABuildingsDrawing) {
     StoryDataManager::GetInstance().LoadSlotJsonDataByTownID(town);
     ObjectManager::GetInstance().userDataModel->userDataVo.curTownMapID = town;
     graph.Init();
+    // Each slot's skin and to-task button (the star disc of a slot with a task to go to) stands at its own
+    // place over the slot's anchor.
+    std::map<int, std::vector<float>> buttonAt;
+    const auto buttons = [&](const nlohmann::json& node, auto&& self) -> void {
+      for (const auto& c : node.value("components", nlohmann::json::array()))
+        if (c.value("type", "") == "SlotMonoList")
+          for (const auto& e : c.at("fields").at("SlotMonoDataList"))
+            buttonAt[e.value("slotID", 0)] = e.value("cosplayImgLocalPosition", std::vector<float>{0, 0, 0});
+      for (const auto& child : node.value("children", nlohmann::json::array())) self(child, self);
+    };
+    buttons(json(data + "Prefab/Town/TownMap_" + std::to_string(town) + ".json"), buttons);
+    const nlohmann::json button = json(data + "Prefab/Town/CosplayPosImage.json");
     std::vector<std::pair<int, Box>> drawn;
     std::vector<const ITownMapPathPoint*> events;
     for (const ITownMapPathPoint& p : graph.Points()) {
       if (!p.ActionType.empty() && p.ActionType.front() == kEventPoint) events.push_back(&p);
       if (p.SlotId == 0 || !p.ActionType.empty() || themes[p.SlotId].empty()) continue;
+      if (auto it = buttonAt.find(p.SlotId); it != buttonAt.end()) {
+        std::optional<Box> disc;
+        sprites(button, p.Point.x + it->second[0], p.Point.y + it->second[1], 1.0f, disc, sprites);
+        // A little room round it (told apart from the drawing by its sign).
+        if (disc) drawn.emplace_back(-p.SlotId, Box{disc->left - kButtonRoom, disc->bottom - kButtonRoom,
+                                                    disc->right + kButtonRoom, disc->top + kButtonRoom});
+      }
       // Every look the slot can show: <themePre><skin>..., its scaffold.
       std::optional<Box> box;
       for (const std::string& file : looks) {
@@ -229,7 +250,8 @@ TEST_F(RestaurantPackTest, NoSceneEventBubbleHangsOverABuildingsDrawing) {
       const Box at{e->Point.x + bubble->left, e->Point.y + bubble->bottom, e->Point.x + bubble->right, e->Point.y + bubble->top};
       for (const auto& [slot, box] : drawn)
         EXPECT_FALSE(at.Meets(box)) << "event point " << e->id << "'s bubble (" << at.left << "," << at.bottom << ")-("
-                                    << at.right << "," << at.top << ") hangs over slot " << slot << "'s drawing ("
+                                    << at.right << "," << at.top << ") hangs over slot " << std::abs(slot)
+                                    << (slot < 0 ? "'s skin or to-task button (" : "'s drawing (")
                                     << box.left << "," << box.bottom << ")-(" << box.right << "," << box.top << ")";
     }
   }

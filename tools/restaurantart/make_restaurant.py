@@ -193,7 +193,7 @@ def event_bubble_box():
 
 def slot_drawn_boxes(slots, slot_pos):
     """Each slot's drawn box in the town: the union of every look it can show (<themePre><skin>..., its
-    scaffold), the sprites' drawn parts round the slot's anchor."""
+    scaffold), the sprites' drawn parts round the slot's anchor; and the box of its skin button over them."""
     folder = os.path.join(DATA, "Prefab", "Town", "Slots")
     pictures = {}
 
@@ -217,18 +217,30 @@ def slot_drawn_boxes(slots, slot_pos):
         for child in node.get("children", []):
             yield from sprites(child, x, y, scale)
 
+    # The skin button (and the to-task star disc in its place) stands on the top of the slot's looks
+    # (tools/townart/build_art.place_skin_buttons): its pictures round that foot. A marker by it would read
+    # as one mark with it, so it is kept off as a drawing is (the jitter's room apart at least).
+    sys.path.insert(0, os.path.join(ROOT, "tools", "townart"))
+    build_art = __import__("build_art")
+    button = json.load(open(os.path.join(DATA, "Prefab", "Town", "CosplayPosImage.json"), encoding="utf-8"))
     out = []
     for sid, theme in slots:
         if sid not in slot_pos:
             continue
         ax, ay = slot_pos[sid]
-        boxes = []
+        boxes, tops = [], []
         for f in sorted(os.listdir(folder)):
             rest = f[len(theme):-len(".json")] if f.startswith(theme) and f.endswith(".json") else ""
             if rest[:1].isdigit() or rest == "scaffold":
-                boxes += list(sprites(json.load(open(os.path.join(folder, f), encoding="utf-8")), ax, ay, 1.0))
+                look = json.load(open(os.path.join(folder, f), encoding="utf-8"))
+                boxes += list(sprites(look, ax, ay, 1.0))
+                tops += [t for _b, t in build_art._sprite_spans(look, DATA)]
         if boxes:
             out.append((min(b[0] for b in boxes), min(b[1] for b in boxes), max(b[2] for b in boxes), max(b[3] for b in boxes)))
+            discs = list(sprites(button, ax, ay + round(max(tops) + build_art.BUTTON_GAP, 3), 1.0)) if tops else []
+            if discs:
+                out.append((min(b[0] for b in discs), min(b[1] for b in discs), max(b[2] for b in discs),
+                            max(b[3] for b in discs)))
     return out
 
 
