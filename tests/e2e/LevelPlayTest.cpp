@@ -749,7 +749,7 @@ TEST_F(LevelPlayTest, ScreenshotOfTheFirstGuideShowsTheHoleTheFingerAndTheSpeech
   EXPECT_GT(panel.r, 240);
   EXPECT_GT(panel.g, 230);
   EXPECT_GT(panel.b, 200) << "the speech box's pale panel";
-  EXPECT_EQ(guide.DialogueView()->shownText, "Swipe the letters C, A, T to make your first word!");
+  EXPECT_EQ(guide.DialogueView()->shownText, "Swipe the letters C,\u00a0A,\u00a0T to make your first word!");
 }
 
 // A new player's first level runs its guides from the data pack: each guide waits for its word (another

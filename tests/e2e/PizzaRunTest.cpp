@@ -317,9 +317,10 @@ class PizzaTutorialRunTest : public PizzaRunTest {
   }
   // The tutorial's speech box stands whole on the screen and hides no customer's head on the map, nor the
   // progress bar with its boxes, nor the pizzas in hand, nor the shop and help buttons beside them, nor the
-  // header (the count-down pill) and the top bar over it (its title, counters and buttons), nor Deliver.
-  // It may lie over the order card's portrait and lines: the one tap the step asks for redraws the card
-  // with the tapped customer's order as the box goes.
+  // header (the count-down pill) and the top bar over it (its title, counters and buttons), nor Deliver,
+  // nor the order card's title row (its title, pizza and count) and the customer's pin beside the card.
+  // It may lie over the card's lines beneath its title: the one tap the step asks for redraws them with
+  // the tapped customer's order as the box goes.
   static void ExpectTheSpeechBoxClearOfTheMapAndTheHeader(TakeawayViewLogic& screen) {
     GuideViewLogic* guide = Guide().GuideView();
     ASSERT_TRUE(guide && guide->Dialogue.Get() && guide->Dialogue->activeInHierarchy()) << "the speech box shows";
@@ -352,6 +353,19 @@ class PizzaTutorialRunTest : public PizzaRunTest {
       if (head->ContentNode.Get() && head->ContentNode->activeInHierarchy() &&
           !(screen.ShowHeadNode.Get() && head->transform().IsChildOf(*screen.ShowHeadNode)))
         kept.emplace_back("a customer's head", box(*head->ContentNode->rectTransform()));
+    for (engine::Component* row : {static_cast<engine::Component*>(screen.LabShow1Title.Get()),
+                                   static_cast<engine::Component*>(screen.ImgShow1Icon.Get()),
+                                   static_cast<engine::Component*>(screen.LabShow1Num.Get())})
+      if (row && row->gameObject().activeInHierarchy()) kept.emplace_back("the card's " + row->gameObject().name(), box(*row->gameObject().rectTransform()));
+    EXPECT_TRUE(screen.LabShow1Title.Get() && screen.LabShow1Title->gameObject().activeInHierarchy()) << "the card's title shows";
+    int pins = 0;
+    if (screen.ShowHeadNode.Get())
+      for (TakeawayHeadUILogic* pin : screen.ShowHeadNode->gameObject().GetComponentsInChildren<TakeawayHeadUILogic>())
+        if (pin->ContentNode.Get() && pin->ContentNode->activeInHierarchy()) {
+          kept.emplace_back("the card's customer pin", box(*pin->ContentNode->rectTransform()));
+          ++pins;
+        }
+    EXPECT_GT(pins, 0) << "the card shows its customer's pin";
     if (screen.CountDownTimeText.Get() && screen.CountDownTimeText->gameObject().activeInHierarchy())
       kept.emplace_back("the count-down pill", box(*screen.CountDownTimeText->transform().parent()->gameObject().rectTransform()));
     EXPECT_TRUE(screen.CountDownTimeText.Get() && screen.CountDownTimeText->gameObject().activeInHierarchy())

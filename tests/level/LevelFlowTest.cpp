@@ -734,6 +734,55 @@ TEST_F(LevelFlowTest, TheFingersCopyOfAKeyedCellShowsTheKeyWhole) {
   renderer.reset();
 }
 
+// A trigger word's letter that lands before the word is complete (the lightning opens it) keeps its
+// key, at the cell's corner: the letter is drawn over the key, never the key over the letter. The ink
+// of each opened glyph (the pixels the letter changes) is drawn the same with and without the key.
+TEST_F(LevelFlowTest, AnOpenedLetterOfATriggerWordIsDrawnOverItsKey) {
+  auto renderer = engine::SdlRenderer::Offscreen(640, 1136);
+  if (!renderer) GTEST_SKIP() << "no offscreen renderer on this machine";
+  Open(8);  // tea is the trigger: its t, e and a carry keys
+  Plane* board = Board()->GetNowPlane();
+  ASSERT_NE(board, nullptr);
+  Step(30);  // the cells stand still on their squares
+  std::vector<GeneralLetter*> keyed = board->FindWordLetters("tea");
+  ASSERT_EQ(keyed.size(), 3u);
+  keyed.erase(keyed.begin() + 1);  // the t and the a, as the lightning opened them: tea stays open
+  Board()->FillLetters(keyed, false, false);
+  Step(60);  // the letters have landed
+  for (GeneralLetter* cell : keyed) {
+    SCOPED_TRACE(cell->ConfigData.Letter);
+    ASSERT_TRUE(cell->IsFill);
+    engine::GameObject* key = cell->LitterKey.Get();
+    ASSERT_NE(key, nullptr);
+    ASSERT_TRUE(key->name().starts_with("Effect_ui_key_min")) << "the key stays until its word is complete";
+    engine::Image* glyph = cell->letterImg.Get();
+    ASSERT_NE(glyph, nullptr);
+    const engine::Vector2 at = engine::RectTransformUtility::WorldToScreenPoint(uiCamera, cell->transform().position());
+    auto shot = [&](bool showKey, bool showLetter) {
+      key->SetActive(showKey);
+      glyph->gameObject().SetActive(showLetter);
+      auto f = DrawNow(*renderer);
+      key->SetActive(true);
+      glyph->gameObject().SetActive(true);
+      return f;
+    };
+    auto bare = shot(false, false), letter = shot(false, true), both = shot(true, true);
+    ASSERT_TRUE(bare && letter && both);
+    auto diff = [](engine::Color32 a, engine::Color32 b) { return std::abs(a.r - b.r) + std::abs(a.g - b.g) + std::abs(a.b - b.b); };
+    int ink = 0, covered = 0;  // the glyph's solid pixels (its soft rim blends with what is under it)
+    for (int dy = -60; dy <= 60; ++dy)
+      for (int dx = -60; dx <= 60; ++dx) {
+        const int x = static_cast<int>(at.x) + dx, y = static_cast<int>(at.y) + dy;
+        if (diff(bare->GetPixel32(x, y), letter->GetPixel32(x, y)) < 120) continue;
+        ++ink;
+        if (diff(letter->GetPixel32(x, y), both->GetPixel32(x, y)) > 120) ++covered;
+      }
+    EXPECT_GT(ink, 200) << "the glyph is drawn";
+    EXPECT_LT(covered, 10) << covered << " of the glyph's " << ink << " pixels are hidden by the key";
+  }
+  renderer.reset();
+}
+
 TEST_F(LevelFlowTest, AMultiBoardStageTargetsBoardsLeftAndEndsAfterItsLastBoard) {
   Open(1);
   Orv::GameDataVO& record = *Progress().gameDataVO;

@@ -228,7 +228,7 @@ TEST_F(OfferViewsTest, TheBankOfferTellsWhatToDoNext) {
     float bar;
     bool fullPig;
   } cases[] = {
-      {100, "Fill the piggy bank", "Win levels to add coins: 200 more fill it.", 100.0f / 300, false},
+      {100, "Fill the piggy bank", "Win levels to add coins: 200 more to fill it.", 100.0f / 300, false},
       {160, "Ready to break", "Over 100 coins saved: break it now, or keep winning to fill it.", 160.0f / 300, false},
       {300, "The bank is full", "Break it now: full banks save nothing more.", 1.0f, true},
   };
@@ -241,6 +241,8 @@ TEST_F(OfferViewsTest, TheBankOfferTellsWhatToDoNext) {
     ASSERT_NE(view, nullptr);
     EXPECT_EQ(TextOf(view->ContentTitleText), c.title);
     EXPECT_EQ(TextOf(view->ContentText), c.content);
+    engine::Canvas::ForceUpdateCanvases();
+    EXPECT_FALSE(view->ContentText->GetLayout().truncated) << "the advice is read whole";
     EXPECT_FLOAT_EQ(view->progressBar->fillAmount(), c.bar);
     // The bank's coins stand once, in the bubble over the pig: no other label repeats them (the bar's
     // labels are its minimum and its capacity).

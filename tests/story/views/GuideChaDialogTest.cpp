@@ -150,7 +150,7 @@ TEST_F(GuideChaDialogTest, ABoxShowsTheVariantOfItsKindAtItsOffsetAndFadesIn) {
   EXPECT_FALSE(box->MainBtnDialog->activeSelf());
   EXPECT_TRUE(box->TapText->activeSelf()) << "the tap hint of the main build's top-button kind";
   EXPECT_EQ(box->MainDialog->transform().localPosition(), (engine::Vector3{0, -300, 0}));
-  EXPECT_EQ(Speech().shownText, "Swipe the letters C, A, T to make your first word!");
+  EXPECT_EQ(Speech().shownText, "Swipe the letters C,\u00a0A,\u00a0T to make your first word!");
   auto* group = box->MainDialog->GetComponent<engine::CanvasGroup>();
   ASSERT_NE(group, nullptr);
   EXPECT_FLOAT_EQ(group->alpha, 0);
@@ -303,6 +303,34 @@ TEST_F(GuideChaDialogTest, TheGotItVariantsHoldTheirTextAndButtonInsideTheirRims
       EXPECT_LE(dialog->EffectJiantouWu->rectTransform()->anchoredPosition().y + 17, -half + 1)
           << "the arrow hangs under the panel";
     }
+  }
+}
+
+// The first level's boxes name the letters to swipe: wherever the box breaks its lines, the list of
+// letters ("C, A, T") stays on one line and no word is cut.
+TEST_F(GuideChaDialogTest, TheFirstLevelsBoxesKeepTheirListOfLettersOnOneLine) {
+  BuildAndLevel::Set(GameConstType::MAIN);
+  for (const char* key : {"guide_swipe_first_word", "guide_swipe_second_word"}) {
+    SCOPED_TRACE(key);
+    Speech().ShowDialogue(0, {}, key, false, false, {});
+    Step(12, 0.05f);
+    auto* box = Speech().ChaDialog.back()->GetComponent<GuideChaDialog>();
+    ASSERT_NE(box, nullptr);
+    const engine::Text* label = box->Shown()->textObj->GetComponent<engine::Text>();
+    ASSERT_NE(label, nullptr);
+    const engine::TextLayout& layout = label->GetLayout();
+    ASSERT_GT(layout.lines.size(), 1u) << "the text takes two lines in its box";
+    std::vector<std::string> lines(layout.lines.size());
+    for (const engine::TextRun& run : layout.runs) lines.at(static_cast<size_t>(run.line)) += run.text;
+    std::string all;
+    for (const std::string& l : lines) all += l + "|";
+    for (size_t i = 0; i + 1 < lines.size(); ++i) {
+      const std::string& l = lines[i];
+      const bool endsInList = l.size() >= 2 && l.back() == ',' && std::isupper(static_cast<unsigned char>(l[l.size() - 2])) &&
+                              (l.size() == 2 || l[l.size() - 3] == ' ');
+      EXPECT_FALSE(endsInList) << "line " << i << " ends inside the list of letters: " << all;
+    }
+    EXPECT_FALSE(layout.truncated) << all;
   }
 }
 
