@@ -128,8 +128,11 @@ void MainPopFirstMoment::OnPointerClick(engine::PointerEventData& eventData) {
   const engine::Handle<engine::GameObject> target(Orv::ClickHandlerBeneath(eventData, popUpOrBlocker));
   if (!target.Get()) return;  // nothing of the home there: the tap is dropped, the pop-up comes on
   End();
+  const bool queued = popId != MainPopId::None && withdraw;
   if (withdraw) std::exchange(withdraw, nullptr)();
   if (engine::GameObject* button = target.Get())
     engine::ExecuteEvents::Execute(button, eventData, engine::ExecuteEvents::pointerClickHandler);
-  MainPopManager::Instance().ServeWhatThePlayerOpened();
+  MainPopManager& queue = MainPopManager::Instance();
+  queue.ServeWhatThePlayerOpened();
+  if (queued && Orv::ViewManager::Instance().GetOpenViewIdx() > 0) queue.AskAgainOnceTheTappedWindowsClose(popId);
 }

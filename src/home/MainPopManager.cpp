@@ -250,6 +250,20 @@ void MainPopManager::WithdrawUnseenPopUp(MainPopId popId, const std::vector<engi
   popNum = std::max(0, popNum - 1);
 }
 
+void MainPopManager::AskAgainOnceTheTappedWindowsClose(MainPopId popId) {
+  Orv::TimeManager::Instance().Schedule(nullptr, Orv::ScheduleAction::Forever([popId](float) {
+    MainPopManager& queue = Instance();
+    const MainPopData* entry = queue.popDic.get(popId);
+    if (!entry || entry->showNum < 1 || queue.currentSceneType != CurrentSceneType::MAIN) return;
+    if (!Orv::ViewManager::Exists()) return;
+    if (Orv::ViewManager::Instance().GetOpenViewIdx() > 0 || !queue.isCanPop) {
+      queue.AskAgainOnceTheTappedWindowsClose(popId);
+      return;
+    }
+    queue.PopShowUpdate(false);
+  }, "MainPopManager.AskAgainAfterTheTap"), kAskAgainPoll, 1, -1);
+}
+
 bool MainPopManager::PopShowView(MainPopId id, bool isDelay) {
   Orv::ViewManager& vm = Orv::ViewManager::Instance();
   if (!isCanPop || !CanPop || vm.GetOpenViewIdx() > 0 || currentSceneType != CurrentSceneType::MAIN ||

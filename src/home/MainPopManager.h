@@ -52,6 +52,11 @@ class MainPopManager {
   // A pop-up the queue opened is withdrawn in its first moment, before the player has seen it, for a tap
   // meant for the home: its views close at once, it stays due (uncounted) and comes at the next ask.
   void WithdrawUnseenPopUp(MainPopId popId, const std::vector<engine::Handle<Orv::BaseViewLogic>>& views);
+  // After such a withdrawal the tap opened a window of its own: once every counted window has closed the
+  // queue is asked again, for a window that closes without asking the queue on (a scene event's) would
+  // leave the withdrawn pop-up waiting for the next visit. Nothing is asked when it has come meanwhile,
+  // its entry has gone or the player has left the town.
+  void AskAgainOnceTheTappedWindowsClose(MainPopId popId);
   // Whether a press of the pointer landed on the wait's blocker with nothing of the interface beneath it:
   // the press then belongs to the town under the home (a slot's finished sign, its count-down), and the
   // wait starts afresh once it is over instead of opening the pop-up where the press was meant to go.
@@ -95,6 +100,7 @@ class MainPopManager {
   void WaitForThePlayer(MainPopCheckData request, float seconds);
   // An opening asked for at once while a press is on the screen waits for the press to end.
   void AskAgainAfterThePress();
+  static constexpr float kAskAgainPoll = 0.1f;
   static constexpr float kWaitSeconds = 0.8f;  // the player's moment of the home before a pop-up opens
   bool IsQueuedForIce() const;
   void RunStrategyGroups();

@@ -237,7 +237,28 @@ void ShopViewLogic::shopCloseView() {
   PlayExitAnimation(engine::Action::Owned(this, "ShopViewLogic.Close", [this] { CloseViewAin(); }));
 }
 
-void ShopViewLogic::CloseCountCallBack() { Orv::EventManager::Instance().DispatchEvent(UserEventType::MAIN_POP_CLOSE_SHOW); }
+void ShopViewLogic::CloseCountCallBack() {
+  // The coin video offer left behind is not a counted window of its own: the shop goes on standing over the
+  // home until the offer has gone, or the home's next pop-up would open under it (two windows at once).
+  if (leaveOffer_.Get()) {
+    Orv::ViewManager::Instance().SetOpenViewIdx(1);
+    AwaitLeaveOffer(leaveOffer_);
+    return;
+  }
+  Orv::EventManager::Instance().DispatchEvent(UserEventType::MAIN_POP_CLOSE_SHOW);
+}
+
+void ShopViewLogic::AwaitLeaveOffer(engine::Handle<Orv::AlertViewLogic> offer) {
+  Orv::TimeManager::Instance().Schedule(nullptr, Orv::ScheduleAction::Forever([offer](float) {
+    if (offer.Get()) {
+      AwaitLeaveOffer(offer);
+      return;
+    }
+    if (!Orv::ViewManager::Exists()) return;
+    Orv::ViewManager::Instance().SetOpenViewIdx(-1);
+    Orv::EventManager::Instance().DispatchEvent(UserEventType::MAIN_POP_CLOSE_SHOW);
+  }, "ShopViewLogic.LeaveOfferGone"), kLeaveOfferPoll, 1, -1);
+}
 
 void ShopViewLogic::OnTimer(int, const engine::EventData&) { ++remainTime; }
 
@@ -336,5 +357,6 @@ void ShopViewLogic::adCoinLogic() {
     AnalyticInit::OnEvent("g_shopad_close",
                           engine::json::Dump(engine::json::Value{{"g_close_type", Orv::AlertViewLogic::closeType}}));
   });
-  Orv::ViewManager::Instance().ShowView<Orv::AlertViewLogic>(alert, Orv::ViewManager::ViewLayer::DIALOG, true);
+  engine::GameObject* shown = Orv::ViewManager::Instance().ShowView<Orv::AlertViewLogic>(alert, Orv::ViewManager::ViewLayer::DIALOG, true);
+  leaveOffer_ = engine::Handle<Orv::AlertViewLogic>(shown ? shown->GetComponent<Orv::AlertViewLogic>() : nullptr);
 }

@@ -39,6 +39,9 @@ class ShopViewData : public Orv::ViewData {
 };
 
 class ShopItemLogic;
+namespace Orv {
+class AlertViewLogic;
+}
 
 class ShopViewLogic : public Orv::BaseViewLogic, public Orv::IBaseViewAnimation, public Orv::IBaseViewCounter {
   YELVO_PREFAB_PATH("Prefab/Shop/ShopView")
@@ -89,5 +92,10 @@ class ShopViewLogic : public Orv::BaseViewLogic, public Orv::IBaseViewAnimation,
   void _closeFromViewLogic(bool videoReady);
   void exitShowPopLogic();
   void adCoinLogic();
+  // Until the coin video offer left behind on leaving has closed, the shop's count stays on the view
+  // manager; then the home queue is told to go on.
+  static void AwaitLeaveOffer(engine::Handle<Orv::AlertViewLogic> offer);
+  static constexpr float kLeaveOfferPoll = 0.1f;
   bool closing_ = false;
+  engine::Handle<Orv::AlertViewLogic> leaveOffer_;
 };

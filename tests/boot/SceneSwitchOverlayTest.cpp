@@ -101,9 +101,12 @@ TEST_F(SceneSwitchOverlayTest, ItsHalvesCoverTheScreenForAsLongAsTheInputIsOff) 
   for (int i = 0; i < 60 * 4 && !back; ++i) {
     Run(1);
     back = eventSystem->enabled();
-    const float l = left->GetComponent<engine::RectTransform>()->anchoredPosition().x;
-    const float r = right->GetComponent<engine::RectTransform>()->anchoredPosition().x;
-    if (!back && swaps.size() == 1 && l <= -700.0f && r >= 700.0f) ++free;
+    // A half has left the screen once it has moved by its own width (it fills its half of the screen).
+    const engine::RectTransform* lr = left->GetComponent<engine::RectTransform>();
+    const engine::RectTransform* rr = right->GetComponent<engine::RectTransform>();
+    const bool leftGone = lr->anchoredPosition().x <= -(lr->rect().width - 1.0f);
+    const bool rightGone = rr->anchoredPosition().x >= rr->rect().width - 1.0f;
+    if (!back && swaps.size() == 1 && (leftGone || rightGone)) ++free;
   }
   ASSERT_TRUE(back) << "the input comes back";
   EXPECT_EQ(free, 0) << "the screen stood free " << free << " frames with the input off";

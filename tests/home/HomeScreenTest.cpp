@@ -40,6 +40,7 @@
 #include "engine/render/Texture2D.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
+#include "minigames/weekend/WeekendGoLeveHelpViewLogic.h"
 #include "player/CsvDataCached.h"
 #include "player/GameCSVType.h"
 #include "core/ConditionCtrl.h"
@@ -750,6 +751,43 @@ TEST_F(HomeScreenTest, AQueuedPopUpTakesNoTapBeforeItHasShown) {
     CloseWindowsOverTheHome();
     Step(5, 0.1f);
   }
+}
+
+// A tap on the home in the queue's pop-up's first moment withdraws the pop-up and opens what was tapped (a
+// town bubble's event window, say). That window may close without asking the queue on (the scene event's
+// does not): the withdrawn pop-up still comes once it has closed, not only at the next visit.
+TEST_F(HomeScreenTest, APopUpWithdrawnByATapComesOnceTheTappedWindowHasClosedThoughItTellsNothing) {
+  AtAnIdleHome();
+  engine::GameObject& spot = engine::GameObject::Create("BubbleStandIn", &home->transform(), true);
+  spot.transform().SetAsLastSibling();
+  if (engine::RectTransform* r = spot.rectTransform()) {
+    r->set_sizeDelta({120, 120});
+    r->set_anchoredPosition({0, 60});
+  }
+  spot.AddComponent<engine::Image>().color = {1, 1, 1, 0};
+  spot.AddComponent<engine::Button>().onClick.AddListener(engine::Action::Forever(
+      [] {
+        Orv::ViewManager::Instance().ShowView<WeekendGoLeveHelpViewLogic>(nullptr, Orv::ViewManager::ViewLayer::NORMAL, false);
+      },
+      "test.bubble"));
+  Queue().ExitUpdatePopList();
+  Queue().AddMainPop(MainPopCheckData(MainPopId::TASK), 0);
+  Queue().PopShowUpdate(true);
+  for (int i = 0; i < 100 && !Find<TaskViewLogic>(); ++i) Step(1, 0.02f);
+  ASSERT_NE(Find<TaskViewLogic>(), nullptr) << "the queue opened the task panel";
+  ASSERT_TRUE(MainPopFirstMoment::PopUpUnseen());
+  ClickByMouse(spot);
+  Step(2, 0.02f);
+  auto* window = Find<WeekendGoLeveHelpViewLogic>();
+  ASSERT_NE(window, nullptr) << "the tap went on to the home's spot";
+  ASSERT_EQ(Find<TaskViewLogic>(), nullptr) << "the unseen panel was withdrawn";
+  Step(20, 0.1f);
+  window->CloseView();
+  for (int i = 0; i < 60 && !Find<TaskViewLogic>(); ++i) Step(1, 0.05f);
+  EXPECT_NE(Find<TaskViewLogic>(), nullptr) << "the withdrawn panel comes once the tapped window has closed";
+  CloseWindowsOverTheHome();
+  engine::Destroy(&spot);
+  Step(5, 0.1f);
 }
 
 // The task panel asks the top bar for its own items (back, counters: the portrait and the menu go) and to

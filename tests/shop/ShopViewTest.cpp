@@ -338,6 +338,52 @@ TEST_F(ShopViewTest, WhileTheShopIsOpenItIsCountedAndItsCloseLetsTheHomeQueueGoO
   EXPECT_EQ(told, 1);
 }
 
+// Left with its coin video offer up, the shop still stands over the home until the offer has gone: the
+// home's pop-ups (and the weekend garden coming back) would otherwise open under the offer, two windows
+// at once, the lower one taking the taps around the upper one.
+TEST_F(ShopViewTest, TheHomeQueueGoesOnOnlyOnceTheLeavingCoinOfferHasClosed) {
+  struct Case {
+    const char* name;
+    void (*close)(Orv::AlertViewLogic&);
+  } cases[] = {
+      {"its close button", [](Orv::AlertViewLogic& a) { a.OnClickClose(); }},
+      {"the back key", [](Orv::AlertViewLogic& a) { a.OnBackPressed(); }},
+      {"its advert button, video watched",
+       [](Orv::AlertViewLogic& a) {
+         a.OnClickAD();
+         SDKManager::Instance().FinishRewardVideo(true);
+       }},
+  };
+  Orv::ViewManager& views = Orv::ViewManager::Instance();
+  int told = 0;
+  Orv::EventManager::Instance().AddEventListener(
+      UserEventType::MAIN_POP_CLOSE_SHOW, Orv::EventListener::Forever([&told](int, const engine::EventData&) { ++told; }, "told"));
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    views.CloseAllView();
+    Step(5);
+    SDKManager::Instance().rewardVideoReady = true;
+    const int before = views.GetOpenViewIdx();
+    ShopViewLogic* shop = OpenShop();
+    ASSERT_NE(shop, nullptr);
+    Step(20);
+    told = 0;
+    shop->OnBackPressed();
+    Step(60);
+    auto* alert = Find<Orv::AlertViewLogic>();
+    ASSERT_NE(alert, nullptr);
+    EXPECT_EQ(Find<ShopViewLogic>(), nullptr);
+    EXPECT_EQ(views.GetOpenViewIdx(), before + 1) << "the offer keeps the home's pop-ups waiting";
+    EXPECT_EQ(told, 0) << "the queue is not told to go on under the offer";
+    c.close(*alert);
+    Step(60);
+    EXPECT_EQ(Find<Orv::AlertViewLogic>(), nullptr);
+    EXPECT_EQ(views.GetOpenViewIdx(), before);
+    EXPECT_EQ(told, 1) << "once the offer has gone the queue goes on, once";
+  }
+  SDKManager::Instance().rewardVideoReady = false;
+}
+
 TEST_F(ShopViewTest, TheFullPageOnceAndTheRemoveAdsDuration) {
   ShopViewLogic* shop = OpenShop();
   ASSERT_NE(shop, nullptr);
