@@ -4,7 +4,8 @@
 // chest pays the goal; the saved record keeps the count and the claim across a restart, and the goal is not
 // paid again. The warm-up's screen coming due while a task's build plays in the town waits for that build.
 // A warm-up whose clock runs out while a level is played offers its gift back home, once; one that runs on
-// through a level is counted by the garden's icon from the time left at the arrival home.
+// through a level is counted by the garden's icon from the time left at the arrival home, from the first
+// frame the home is seen (also when the icon stood through the level, Play pressed as a window closed).
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -507,6 +508,69 @@ TEST_F(WeekendWarmUpRunTest, TheIconCountsTheWarmUpsTimeLeftFromTheArrivalHome) 
   watching = false;
   EXPECT_GE(looked, 4) << seen << OpenViews();
   EXPECT_EQ(wrong, 0) << "the icon's text each second back home: " << seen << OpenViews();
+}
+
+// Play pressed as a window over the home closes: the home's buttons come back under the way out (the
+// window's leave brings them), so the garden's icon stands through the level, its clock held while the
+// scene is not the home's. Back home the results' close shows the home again before the arrival makes the
+// scene the home's: from the first frame the opening curtain lets the home be seen, the icon shows the
+// time left now, not the time the level began with.
+TEST_F(WeekendWarmUpRunTest, TheIconShowsTheTimeLeftFromTheFirstFrameOfTheHomeAfterALevel) {
+  nlohmann::json saved = ReadHome("task_line_home.json");
+  saved["GUIDE_VO"] = R"({"list":["Guide_1_001","Guide_2_001","Guide_2_002","Guide_2_003","Guide_3_001","Guide_5_001","Guide_5_002","Guide_5_004"]})";
+  WriteHome(saved);
+  MainUIViewLogic* home = ToHomeLoggedIn();
+  ASSERT_NE(home, nullptr);
+  ASSERT_TRUE(Wait([] { return Weekend().GetCurActivitySection() == WeekendGoLevelSection::Section_1; }));
+  Weekend().userWeekendGoLevelVO.AutoPopSection_1 = true;  // the warm-up's window seen: the home stays quiet
+  Weekend().SaveUserPBData();
+  Frames(60 * 3);
+  CloseQueuedViews();
+  CloseOtherPopUps();
+  Wait([] { return !Orv::ViewManager::Instance().GetTouchMaskVisible(); }, 60 * 5);
+  const auto shownIcon = [home]() -> WeekendGoLevelIconLogic* {
+    for (WeekendGoLevelIconLogic* i : home->gameObject().GetComponentsInChildren<WeekendGoLevelIconLogic>(true))
+      if (i->lbTime.Get()) return i;
+    return nullptr;
+  };
+  WeekendGoLevelIconLogic* icon = shownIcon();
+  ASSERT_NE(icon, nullptr);
+  const int64_t end = Weekend().SectionEndTime(1);
+
+  // The warm-up's window, opened from the icon, closes; Play is pressed while it goes.
+  Tap(icon->gameObject(), 60);
+  WeekendGoLevelPreViewLogic* pre = Showing<WeekendGoLevelPreViewLogic>();
+  ASSERT_NE(pre, nullptr);
+  Tap(pre->ContentBg->transform().Find("CloseBtn")->gameObject(), 3);
+  home->DoPlayGame();
+  ASSERT_TRUE(Wait([] { return Showing<WeekendGoLevelPreViewLogic>() == nullptr; }, 60 * 2));
+  Frames(2);
+  ASSERT_TRUE(icon->gameObject().activeInHierarchy()) << "the icon stands on the way out";
+  ASSERT_NE(MainPopManager::Instance().GetCurrentSceneType(), CurrentSceneType::MAIN);
+
+  // A minute of the warm-up goes by in the level; Collect leaves it through the curtain.
+  WinALevel([] { Orv::TimeManager::adjustTime += 60; });
+  if (HasFatalFailure()) return;
+  ASSERT_EQ(Weekend().GetCurActivitySection(), WeekendGoLevelSection::Section_1);
+  std::string seen;
+  int looked = 0, wrong = 0;
+  for (int f = 0; f < 90; ++f) {
+    if (icon->gameObject().activeInHierarchy() && Showing<MainUIViewLogic>() && !Showing<GameViewLogic>()) {
+      const std::string shown = icon->lbTime->text;
+      const int64_t left = end - Orv::TimeManager::GetTimeStamp(true);
+      const bool right = shown == Orv::TimeManager::GetTimeFormatString(left) ||
+                         shown == Orv::TimeManager::GetTimeFormatString(left + 1);
+      ++looked;
+      if (!right) {
+        ++wrong;
+        seen += "frame " + std::to_string(f) + ": " + shown + " (left " + Orv::TimeManager::GetTimeFormatString(left) +
+                ", scene " + std::to_string(static_cast<int>(MainPopManager::Instance().GetCurrentSceneType())) + "); ";
+      }
+    }
+    Frames(1);
+  }
+  EXPECT_GE(looked, 60) << OpenViews();
+  EXPECT_EQ(wrong, 0) << "the icon's text on the frames the home is seen: " << seen;
 }
 
 // A goal reached in the level just won: back home the garden is due, and the player presses the home's Play
