@@ -675,6 +675,88 @@ TEST_P(WeekendPlayOnArrivalRunTest, TheGoalsGiftIsNeverCountedUnseen) {
   }
 }
 
+// The goal's chest, come by itself back home, is passed by a press of Play in its first moment: it is owed
+// and the level starts. Back home after that level the garden comes first (its ruler past the goal) and
+// the player leaves again by the garden's own Play. On that way out the owed chest stays shut: it pays
+// nothing under the curtain and stands under no level; it comes at the next arrival home and pays once seen.
+TEST_F(WeekendRunTest, AnOwedGoalsChestStaysShutOnTheGardensWayOutAndPaysOnceSeenBackHome) {
+  nlohmann::json saved = ReadHome("task_line_home.json");
+  saved["GUIDE_VO"] = R"({"list":["Guide_1_001","Guide_2_001","Guide_2_002","Guide_2_003","Guide_3_001","Guide_5_001","Guide_5_002","Guide_5_004"]})";
+  WriteHome(saved);
+  ASSERT_NE(ToHomeLoggedIn(), nullptr);
+  ASSERT_TRUE(Wait([] { return Weekend().GetCurActivitySection() == WeekendGoLevelSection::Section_2; }));
+  WeekendGoLevelVO& r = Weekend().userWeekendGoLevelVO;
+  r.AutoPopSection_1 = r.AutoPopSection_1_Claim = r.AutoPopSection_2 = true;
+  r.FristSectionPassStage = r.FristSectionSeeStage = 1;
+  Weekend().hasPopWeekendGolevelView = true;
+  Weekend().SaveUserPBData();
+  CloseQueuedViews();
+  const auto gems = [] { return ObjectManager::GetInstance().itemDataModel->GetItemNum(1004); };
+  WinALevel();
+  if (HasFatalFailure()) return;
+  ASSERT_EQ(r.FristSectionPassStage, 2) << "the first goal reached";
+  const int gemsBefore = gems();
+
+  // Back home the garden claims the goal and its chest comes by itself; Play is pressed in its first moment.
+  ASSERT_TRUE(Wait([] { return Showing<TaskView_openbox_nodeLogic>() != nullptr; }, 60 * 20)) << OpenViews();
+  ASSERT_TRUE(MainPopFirstMoment::PopUpUnseen());
+  MainUIViewLogic* home = Showing<MainUIViewLogic>();
+  ASSERT_NE(home, nullptr);
+  TapUi(home->PlayGameBtn->gameObject(), 1);
+  ASSERT_TRUE(Wait([] { return Showing<GameViewLogic>() != nullptr; }, 60 * 10)) << "the level; " << OpenViews();
+  ASSERT_TRUE(r.FristSectionClaimList.empty()) << "the chest withdrawn unseen, its goal still to claim";
+  ASSERT_EQ(gems(), gemsBefore);
+
+  // Back home after the next level: the garden first, then out again through its Play.
+  WinALevel();
+  if (HasFatalFailure()) return;
+  ASSERT_TRUE(Wait([] { return Showing<WeekendGoLevelViewLogic>() != nullptr; }, 60 * 20)) << OpenViews();
+  Frames(90);
+  WeekendGoLevelViewLogic* garden = Showing<WeekendGoLevelViewLogic>();
+  ASSERT_NE(garden, nullptr);
+  ASSERT_EQ(Showing<TaskView_openbox_nodeLogic>(), nullptr) << OpenViews();
+  Tap(garden->ContentBg->transform().Find("GoLevelBtn")->gameObject(), 1);
+  std::string events;
+  bool chestOnTheWayOut = false;
+  for (int f = 0; f < 60 * 10 && !Showing<GameViewLogic>(); ++f) {
+    Frames(1);
+    if (Showing<TaskView_openbox_nodeLogic>() && !chestOnTheWayOut) {
+      chestOnTheWayOut = true;
+      events += "chest on the way out@" + std::to_string(f) + " ";
+    }
+  }
+  ASSERT_NE(Showing<GameViewLogic>(), nullptr) << "the garden's Play starts the level; " << OpenViews();
+  Frames(60);
+  EXPECT_FALSE(chestOnTheWayOut) << events;
+  EXPECT_EQ(gems(), gemsBefore) << "nothing paid on the way out; " << events << OpenViews();
+  EXPECT_TRUE(r.FristSectionClaimList.empty());
+
+  // Back home the chest comes and pays once seen.
+  WinALevel();
+  if (HasFatalFailure()) return;
+  bool seen = false;
+  for (int f = 0; f < 60 * 20 && !seen; ++f) {
+    Frames(1);
+    TaskView_openbox_nodeLogic* chest = Showing<TaskView_openbox_nodeLogic>();
+    if (chest && chest->isEnableClick && !MainPopFirstMoment::PopUpUnseen()) seen = true;
+    if (!seen) {
+      ASSERT_EQ(gems(), gemsBefore) << "paid before its chest was seen, frame " << f << "; " << OpenViews();
+    }
+    // The windows the arrival brings before it (the garden among them, its ruler at the count) are closed.
+    if (!chest && !seen && f % 60 == 59) {
+      CloseOtherPopUps();
+      if (WeekendGoLevelViewLogic* g = Showing<WeekendGoLevelViewLogic>(); g && g->CanClaimIndex < 0)
+        Tap(g->ContentBg->transform().Find("CloseBtn")->gameObject(), 1);
+    }
+  }
+  ASSERT_TRUE(seen) << "the owed chest back home; " << OpenViews();
+  Frames(2);
+  EXPECT_GT(gems(), gemsBefore) << "paid once seen";
+  ClaimChest();
+  Frames(60 * 3);
+  EXPECT_EQ(r.FristSectionClaimList, (std::vector<int32_t>{0}));
+}
+
 INSTANTIATE_TEST_SUITE_P(PressMoments, WeekendPlayOnArrivalRunTest,
                          ::testing::Values(0, 30, 60, 75, 90, 120, 135, 150, 180, 240, 270, 300, 330));
 
