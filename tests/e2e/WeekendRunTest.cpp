@@ -78,6 +78,25 @@ class WeekendRunTest : public StoreRunTestFixture {
       if (i->gameObject().activeInHierarchy()) icon = i;
     ASSERT_NE(icon, nullptr) << "the garden's icon on the home";
   }
+  // The task line's home, its early guides done (no guide holds the home's buttons), logged in.
+  MainUIViewLogic* ToTheTaskLineHomeLoggedIn() {
+    nlohmann::json saved = ReadHome("task_line_home.json");
+    saved["GUIDE_VO"] = R"({"list":["Guide_1_001","Guide_2_001","Guide_2_002","Guide_2_003","Guide_3_001","Guide_5_001","Guide_5_002","Guide_5_004"]})";
+    WriteHome(saved);
+    return ToHomeLoggedIn();
+  }
+  // The task line's home logged in with section 2 running, the warm-up's gift handed out and the garden
+  // seen in this run; one level won in the section (the first goal, at 2, one level away).
+  void HomeInSection2WithTheGardenSeen() {
+    ASSERT_NE(ToTheTaskLineHomeLoggedIn(), nullptr);
+    ASSERT_TRUE(Wait([] { return Weekend().GetCurActivitySection() == WeekendGoLevelSection::Section_2; }));
+    WeekendGoLevelVO& r = Weekend().userWeekendGoLevelVO;
+    r.AutoPopSection_1 = r.AutoPopSection_1_Claim = r.AutoPopSection_2 = true;
+    r.FristSectionPassStage = r.FristSectionSeeStage = 1;
+    Weekend().hasPopWeekendGolevelView = true;
+    Weekend().SaveUserPBData();
+    CloseQueuedViews();
+  }
   static WeekendGoLevelModel& Weekend() { return *ObjectManager::GetInstance().weekendGoLevelModel; }
   static int Coins() { return ObjectManager::GetInstance().itemDataModel->GetItemNum(1001); }
   // Taps the open chest's claim button once it takes taps.
@@ -369,6 +388,17 @@ class WeekendWarmUpRunTest : public WeekendRunTest, public ::testing::WithParamI
     WeekendRunTest::TearDown();
   }
   static int Gems() { return ObjectManager::GetInstance().itemDataModel->GetItemNum(1004); }
+  // The task line's home logged in during the warm-up, its window seen (the home stays quiet), the
+  // windows of the arrival closed.
+  void HomeInTheWarmUpWithItsWindowSeen() {
+    ASSERT_NE(ToTheTaskLineHomeLoggedIn(), nullptr);
+    ASSERT_TRUE(Wait([] { return Weekend().GetCurActivitySection() == WeekendGoLevelSection::Section_1; }));
+    Weekend().userWeekendGoLevelVO.AutoPopSection_1 = true;
+    Weekend().SaveUserPBData();
+    Frames(60 * 3);
+    CloseQueuedViews();
+    CloseOtherPopUps();
+  }
 };
 
 // Back home the queue offers the gift; a player who taps the garden's icon at once sees the garden first,
@@ -449,16 +479,8 @@ INSTANTIATE_TEST_SUITE_P(QueueOrGardenFirst, WeekendWarmUpRunTest, ::testing::Bo
 // The warm-up's clock runs on while a level is played; back home the garden's icon counts down from the
 // time left now, second by second, never showing the time the level began with.
 TEST_F(WeekendWarmUpRunTest, TheIconCountsTheWarmUpsTimeLeftFromTheArrivalHome) {
-  nlohmann::json saved = ReadHome("task_line_home.json");
-  saved["GUIDE_VO"] = R"({"list":["Guide_1_001","Guide_2_001","Guide_2_002","Guide_2_003","Guide_3_001","Guide_5_001","Guide_5_002","Guide_5_004"]})";
-  WriteHome(saved);
-  ASSERT_NE(ToHomeLoggedIn(), nullptr);
-  ASSERT_TRUE(Wait([] { return Weekend().GetCurActivitySection() == WeekendGoLevelSection::Section_1; }));
-  Weekend().userWeekendGoLevelVO.AutoPopSection_1 = true;  // the warm-up's window seen: the home stays quiet
-  Weekend().SaveUserPBData();
-  Frames(60 * 3);
-  CloseQueuedViews();
-  CloseOtherPopUps();
+  HomeInTheWarmUpWithItsWindowSeen();
+  if (HasFatalFailure()) return;
   const int64_t end = Weekend().SectionEndTime(1);
   // Each second from the level on, whenever the home shows the icon: its text against the time left.
   static std::string seen;
@@ -516,17 +538,10 @@ TEST_F(WeekendWarmUpRunTest, TheIconCountsTheWarmUpsTimeLeftFromTheArrivalHome) 
 // scene the home's: from the first frame the opening curtain lets the home be seen, the icon shows the
 // time left now, not the time the level began with.
 TEST_F(WeekendWarmUpRunTest, TheIconShowsTheTimeLeftFromTheFirstFrameOfTheHomeAfterALevel) {
-  nlohmann::json saved = ReadHome("task_line_home.json");
-  saved["GUIDE_VO"] = R"({"list":["Guide_1_001","Guide_2_001","Guide_2_002","Guide_2_003","Guide_3_001","Guide_5_001","Guide_5_002","Guide_5_004"]})";
-  WriteHome(saved);
-  MainUIViewLogic* home = ToHomeLoggedIn();
+  HomeInTheWarmUpWithItsWindowSeen();
+  if (HasFatalFailure()) return;
+  MainUIViewLogic* home = Showing<MainUIViewLogic>();
   ASSERT_NE(home, nullptr);
-  ASSERT_TRUE(Wait([] { return Weekend().GetCurActivitySection() == WeekendGoLevelSection::Section_1; }));
-  Weekend().userWeekendGoLevelVO.AutoPopSection_1 = true;  // the warm-up's window seen: the home stays quiet
-  Weekend().SaveUserPBData();
-  Frames(60 * 3);
-  CloseQueuedViews();
-  CloseOtherPopUps();
   Wait([] { return !Orv::ViewManager::Instance().GetTouchMaskVisible(); }, 60 * 5);
   const auto shownIcon = [home]() -> WeekendGoLevelIconLogic* {
     for (WeekendGoLevelIconLogic* i : home->gameObject().GetComponentsInChildren<WeekendGoLevelIconLogic>(true))
@@ -581,18 +596,9 @@ class WeekendPlayOnArrivalRunTest : public WeekendRunTest, public ::testing::Wit
 
 TEST_P(WeekendPlayOnArrivalRunTest, TheGoalsGiftIsNeverCountedUnseen) {
   const int pressAfterFrames = GetParam();
-  nlohmann::json saved = ReadHome("task_line_home.json");
-  saved["GUIDE_VO"] = R"({"list":["Guide_1_001","Guide_2_001","Guide_2_002","Guide_2_003","Guide_3_001","Guide_5_001","Guide_5_002","Guide_5_004"]})";
-  WriteHome(saved);
-  ASSERT_NE(ToHomeLoggedIn(), nullptr);
-  ASSERT_TRUE(Wait([] { return Weekend().GetCurActivitySection() == WeekendGoLevelSection::Section_2; }));
-  // The warm-up's gift handed out and the garden seen in this run; one level won in the section.
+  HomeInSection2WithTheGardenSeen();
+  if (HasFatalFailure()) return;
   WeekendGoLevelVO& r = Weekend().userWeekendGoLevelVO;
-  r.AutoPopSection_1 = r.AutoPopSection_1_Claim = r.AutoPopSection_2 = true;
-  r.FristSectionPassStage = r.FristSectionSeeStage = 1;
-  Weekend().hasPopWeekendGolevelView = true;
-  Weekend().SaveUserPBData();
-  CloseQueuedViews();
   static std::vector<int> updates;
   updates.clear();
   Orv::EventManager::Instance().AddEventListener(
@@ -680,17 +686,9 @@ TEST_P(WeekendPlayOnArrivalRunTest, TheGoalsGiftIsNeverCountedUnseen) {
 // the player leaves again by the garden's own Play. On that way out the owed chest stays shut: it pays
 // nothing under the curtain and stands under no level; it comes at the next arrival home and pays once seen.
 TEST_F(WeekendRunTest, AnOwedGoalsChestStaysShutOnTheGardensWayOutAndPaysOnceSeenBackHome) {
-  nlohmann::json saved = ReadHome("task_line_home.json");
-  saved["GUIDE_VO"] = R"({"list":["Guide_1_001","Guide_2_001","Guide_2_002","Guide_2_003","Guide_3_001","Guide_5_001","Guide_5_002","Guide_5_004"]})";
-  WriteHome(saved);
-  ASSERT_NE(ToHomeLoggedIn(), nullptr);
-  ASSERT_TRUE(Wait([] { return Weekend().GetCurActivitySection() == WeekendGoLevelSection::Section_2; }));
+  HomeInSection2WithTheGardenSeen();
+  if (HasFatalFailure()) return;
   WeekendGoLevelVO& r = Weekend().userWeekendGoLevelVO;
-  r.AutoPopSection_1 = r.AutoPopSection_1_Claim = r.AutoPopSection_2 = true;
-  r.FristSectionPassStage = r.FristSectionSeeStage = 1;
-  Weekend().hasPopWeekendGolevelView = true;
-  Weekend().SaveUserPBData();
-  CloseQueuedViews();
   const auto gems = [] { return ObjectManager::GetInstance().itemDataModel->GetItemNum(1004); };
   WinALevel();
   if (HasFatalFailure()) return;
