@@ -4,7 +4,8 @@
 // chest pays the goal; the saved record keeps the count and the claim across a restart, and the goal is not
 // paid again. The warm-up's screen coming due while a task's build plays in the town waits for that build.
 // A warm-up whose clock runs out while a level is played offers its gift back home, once; one that runs on
-// through a level is counted by the garden's icon from the time left at the arrival home.
+// through a level is counted by the garden's icon from the time left at the arrival home, from the first
+// frame the home is seen (also when the icon stood through the level, Play pressed as a window closed).
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -76,6 +77,25 @@ class WeekendRunTest : public StoreRunTestFixture {
     for (WeekendGoLevelIconLogic* i : home->gameObject().GetComponentsInChildren<WeekendGoLevelIconLogic>())
       if (i->gameObject().activeInHierarchy()) icon = i;
     ASSERT_NE(icon, nullptr) << "the garden's icon on the home";
+  }
+  // The task line's home, its early guides done (no guide holds the home's buttons), logged in.
+  MainUIViewLogic* ToTheTaskLineHomeLoggedIn() {
+    nlohmann::json saved = ReadHome("task_line_home.json");
+    saved["GUIDE_VO"] = R"({"list":["Guide_1_001","Guide_2_001","Guide_2_002","Guide_2_003","Guide_3_001","Guide_5_001","Guide_5_002","Guide_5_004"]})";
+    WriteHome(saved);
+    return ToHomeLoggedIn();
+  }
+  // The task line's home logged in with section 2 running, the warm-up's gift handed out and the garden
+  // seen in this run; one level won in the section (the first goal, at 2, one level away).
+  void HomeInSection2WithTheGardenSeen() {
+    ASSERT_NE(ToTheTaskLineHomeLoggedIn(), nullptr);
+    ASSERT_TRUE(Wait([] { return Weekend().GetCurActivitySection() == WeekendGoLevelSection::Section_2; }));
+    WeekendGoLevelVO& r = Weekend().userWeekendGoLevelVO;
+    r.AutoPopSection_1 = r.AutoPopSection_1_Claim = r.AutoPopSection_2 = true;
+    r.FristSectionPassStage = r.FristSectionSeeStage = 1;
+    Weekend().hasPopWeekendGolevelView = true;
+    Weekend().SaveUserPBData();
+    CloseQueuedViews();
   }
   static WeekendGoLevelModel& Weekend() { return *ObjectManager::GetInstance().weekendGoLevelModel; }
   static int Coins() { return ObjectManager::GetInstance().itemDataModel->GetItemNum(1001); }
@@ -368,6 +388,17 @@ class WeekendWarmUpRunTest : public WeekendRunTest, public ::testing::WithParamI
     WeekendRunTest::TearDown();
   }
   static int Gems() { return ObjectManager::GetInstance().itemDataModel->GetItemNum(1004); }
+  // The task line's home logged in during the warm-up, its window seen (the home stays quiet), the
+  // windows of the arrival closed.
+  void HomeInTheWarmUpWithItsWindowSeen() {
+    ASSERT_NE(ToTheTaskLineHomeLoggedIn(), nullptr);
+    ASSERT_TRUE(Wait([] { return Weekend().GetCurActivitySection() == WeekendGoLevelSection::Section_1; }));
+    Weekend().userWeekendGoLevelVO.AutoPopSection_1 = true;
+    Weekend().SaveUserPBData();
+    Frames(60 * 3);
+    CloseQueuedViews();
+    CloseOtherPopUps();
+  }
 };
 
 // Back home the queue offers the gift; a player who taps the garden's icon at once sees the garden first,
@@ -448,16 +479,8 @@ INSTANTIATE_TEST_SUITE_P(QueueOrGardenFirst, WeekendWarmUpRunTest, ::testing::Bo
 // The warm-up's clock runs on while a level is played; back home the garden's icon counts down from the
 // time left now, second by second, never showing the time the level began with.
 TEST_F(WeekendWarmUpRunTest, TheIconCountsTheWarmUpsTimeLeftFromTheArrivalHome) {
-  nlohmann::json saved = ReadHome("task_line_home.json");
-  saved["GUIDE_VO"] = R"({"list":["Guide_1_001","Guide_2_001","Guide_2_002","Guide_2_003","Guide_3_001","Guide_5_001","Guide_5_002","Guide_5_004"]})";
-  WriteHome(saved);
-  ASSERT_NE(ToHomeLoggedIn(), nullptr);
-  ASSERT_TRUE(Wait([] { return Weekend().GetCurActivitySection() == WeekendGoLevelSection::Section_1; }));
-  Weekend().userWeekendGoLevelVO.AutoPopSection_1 = true;  // the warm-up's window seen: the home stays quiet
-  Weekend().SaveUserPBData();
-  Frames(60 * 3);
-  CloseQueuedViews();
-  CloseOtherPopUps();
+  HomeInTheWarmUpWithItsWindowSeen();
+  if (HasFatalFailure()) return;
   const int64_t end = Weekend().SectionEndTime(1);
   // Each second from the level on, whenever the home shows the icon: its text against the time left.
   static std::string seen;
@@ -509,6 +532,62 @@ TEST_F(WeekendWarmUpRunTest, TheIconCountsTheWarmUpsTimeLeftFromTheArrivalHome) 
   EXPECT_EQ(wrong, 0) << "the icon's text each second back home: " << seen << OpenViews();
 }
 
+// Play pressed as a window over the home closes: the home's buttons come back under the way out (the
+// window's leave brings them), so the garden's icon stands through the level, its clock held while the
+// scene is not the home's. Back home the results' close shows the home again before the arrival makes the
+// scene the home's: from the first frame the opening curtain lets the home be seen, the icon shows the
+// time left now, not the time the level began with.
+TEST_F(WeekendWarmUpRunTest, TheIconShowsTheTimeLeftFromTheFirstFrameOfTheHomeAfterALevel) {
+  HomeInTheWarmUpWithItsWindowSeen();
+  if (HasFatalFailure()) return;
+  MainUIViewLogic* home = Showing<MainUIViewLogic>();
+  ASSERT_NE(home, nullptr);
+  Wait([] { return !Orv::ViewManager::Instance().GetTouchMaskVisible(); }, 60 * 5);
+  const auto shownIcon = [home]() -> WeekendGoLevelIconLogic* {
+    for (WeekendGoLevelIconLogic* i : home->gameObject().GetComponentsInChildren<WeekendGoLevelIconLogic>(true))
+      if (i->lbTime.Get()) return i;
+    return nullptr;
+  };
+  WeekendGoLevelIconLogic* icon = shownIcon();
+  ASSERT_NE(icon, nullptr);
+  const int64_t end = Weekend().SectionEndTime(1);
+
+  // The warm-up's window, opened from the icon, closes; Play is pressed while it goes.
+  Tap(icon->gameObject(), 60);
+  WeekendGoLevelPreViewLogic* pre = Showing<WeekendGoLevelPreViewLogic>();
+  ASSERT_NE(pre, nullptr);
+  Tap(pre->ContentBg->transform().Find("CloseBtn")->gameObject(), 3);
+  home->DoPlayGame();
+  ASSERT_TRUE(Wait([] { return Showing<WeekendGoLevelPreViewLogic>() == nullptr; }, 60 * 2));
+  Frames(2);
+  ASSERT_TRUE(icon->gameObject().activeInHierarchy()) << "the icon stands on the way out";
+  ASSERT_NE(MainPopManager::Instance().GetCurrentSceneType(), CurrentSceneType::MAIN);
+
+  // A minute of the warm-up goes by in the level; Collect leaves it through the curtain.
+  WinALevel([] { Orv::TimeManager::adjustTime += 60; });
+  if (HasFatalFailure()) return;
+  ASSERT_EQ(Weekend().GetCurActivitySection(), WeekendGoLevelSection::Section_1);
+  std::string seen;
+  int looked = 0, wrong = 0;
+  for (int f = 0; f < 90; ++f) {
+    if (icon->gameObject().activeInHierarchy() && Showing<MainUIViewLogic>() && !Showing<GameViewLogic>()) {
+      const std::string shown = icon->lbTime->text;
+      const int64_t left = end - Orv::TimeManager::GetTimeStamp(true);
+      const bool right = shown == Orv::TimeManager::GetTimeFormatString(left) ||
+                         shown == Orv::TimeManager::GetTimeFormatString(left + 1);
+      ++looked;
+      if (!right) {
+        ++wrong;
+        seen += "frame " + std::to_string(f) + ": " + shown + " (left " + Orv::TimeManager::GetTimeFormatString(left) +
+                ", scene " + std::to_string(static_cast<int>(MainPopManager::Instance().GetCurrentSceneType())) + "); ";
+      }
+    }
+    Frames(1);
+  }
+  EXPECT_GE(looked, 60) << OpenViews();
+  EXPECT_EQ(wrong, 0) << "the icon's text on the frames the home is seen: " << seen;
+}
+
 // A goal reached in the level just won: back home the garden is due, and the player presses the home's Play
 // at some moment of the arrival. Whatever the moment, the goal's gems reach the counters only after its
 // chest has stood on screen with its claim open (a chest the press withdrew pays nothing more to see), and
@@ -517,18 +596,9 @@ class WeekendPlayOnArrivalRunTest : public WeekendRunTest, public ::testing::Wit
 
 TEST_P(WeekendPlayOnArrivalRunTest, TheGoalsGiftIsNeverCountedUnseen) {
   const int pressAfterFrames = GetParam();
-  nlohmann::json saved = ReadHome("task_line_home.json");
-  saved["GUIDE_VO"] = R"({"list":["Guide_1_001","Guide_2_001","Guide_2_002","Guide_2_003","Guide_3_001","Guide_5_001","Guide_5_002","Guide_5_004"]})";
-  WriteHome(saved);
-  ASSERT_NE(ToHomeLoggedIn(), nullptr);
-  ASSERT_TRUE(Wait([] { return Weekend().GetCurActivitySection() == WeekendGoLevelSection::Section_2; }));
-  // The warm-up's gift handed out and the garden seen in this run; one level won in the section.
+  HomeInSection2WithTheGardenSeen();
+  if (HasFatalFailure()) return;
   WeekendGoLevelVO& r = Weekend().userWeekendGoLevelVO;
-  r.AutoPopSection_1 = r.AutoPopSection_1_Claim = r.AutoPopSection_2 = true;
-  r.FristSectionPassStage = r.FristSectionSeeStage = 1;
-  Weekend().hasPopWeekendGolevelView = true;
-  Weekend().SaveUserPBData();
-  CloseQueuedViews();
   static std::vector<int> updates;
   updates.clear();
   Orv::EventManager::Instance().AddEventListener(
@@ -609,6 +679,80 @@ TEST_P(WeekendPlayOnArrivalRunTest, TheGoalsGiftIsNeverCountedUnseen) {
   if (!levelStarted) {
     EXPECT_NE(Showing<WeekendGoLevelViewLogic>(), nullptr) << "neither the level nor the garden: " << events << OpenViews();
   }
+}
+
+// The goal's chest, come by itself back home, is passed by a press of Play in its first moment: it is owed
+// and the level starts. Back home after that level the garden comes first (its ruler past the goal) and
+// the player leaves again by the garden's own Play. On that way out the owed chest stays shut: it pays
+// nothing under the curtain and stands under no level; it comes at the next arrival home and pays once seen.
+TEST_F(WeekendRunTest, AnOwedGoalsChestStaysShutOnTheGardensWayOutAndPaysOnceSeenBackHome) {
+  HomeInSection2WithTheGardenSeen();
+  if (HasFatalFailure()) return;
+  WeekendGoLevelVO& r = Weekend().userWeekendGoLevelVO;
+  const auto gems = [] { return ObjectManager::GetInstance().itemDataModel->GetItemNum(1004); };
+  WinALevel();
+  if (HasFatalFailure()) return;
+  ASSERT_EQ(r.FristSectionPassStage, 2) << "the first goal reached";
+  const int gemsBefore = gems();
+
+  // Back home the garden claims the goal and its chest comes by itself; Play is pressed in its first moment.
+  ASSERT_TRUE(Wait([] { return Showing<TaskView_openbox_nodeLogic>() != nullptr; }, 60 * 20)) << OpenViews();
+  ASSERT_TRUE(MainPopFirstMoment::PopUpUnseen());
+  MainUIViewLogic* home = Showing<MainUIViewLogic>();
+  ASSERT_NE(home, nullptr);
+  TapUi(home->PlayGameBtn->gameObject(), 1);
+  ASSERT_TRUE(Wait([] { return Showing<GameViewLogic>() != nullptr; }, 60 * 10)) << "the level; " << OpenViews();
+  ASSERT_TRUE(r.FristSectionClaimList.empty()) << "the chest withdrawn unseen, its goal still to claim";
+  ASSERT_EQ(gems(), gemsBefore);
+
+  // Back home after the next level: the garden first, then out again through its Play.
+  WinALevel();
+  if (HasFatalFailure()) return;
+  ASSERT_TRUE(Wait([] { return Showing<WeekendGoLevelViewLogic>() != nullptr; }, 60 * 20)) << OpenViews();
+  Frames(90);
+  WeekendGoLevelViewLogic* garden = Showing<WeekendGoLevelViewLogic>();
+  ASSERT_NE(garden, nullptr);
+  ASSERT_EQ(Showing<TaskView_openbox_nodeLogic>(), nullptr) << OpenViews();
+  Tap(garden->ContentBg->transform().Find("GoLevelBtn")->gameObject(), 1);
+  std::string events;
+  bool chestOnTheWayOut = false;
+  for (int f = 0; f < 60 * 10 && !Showing<GameViewLogic>(); ++f) {
+    Frames(1);
+    if (Showing<TaskView_openbox_nodeLogic>() && !chestOnTheWayOut) {
+      chestOnTheWayOut = true;
+      events += "chest on the way out@" + std::to_string(f) + " ";
+    }
+  }
+  ASSERT_NE(Showing<GameViewLogic>(), nullptr) << "the garden's Play starts the level; " << OpenViews();
+  Frames(60);
+  EXPECT_FALSE(chestOnTheWayOut) << events;
+  EXPECT_EQ(gems(), gemsBefore) << "nothing paid on the way out; " << events << OpenViews();
+  EXPECT_TRUE(r.FristSectionClaimList.empty());
+
+  // Back home the chest comes and pays once seen.
+  WinALevel();
+  if (HasFatalFailure()) return;
+  bool seen = false;
+  for (int f = 0; f < 60 * 20 && !seen; ++f) {
+    Frames(1);
+    TaskView_openbox_nodeLogic* chest = Showing<TaskView_openbox_nodeLogic>();
+    if (chest && chest->isEnableClick && !MainPopFirstMoment::PopUpUnseen()) seen = true;
+    if (!seen) {
+      ASSERT_EQ(gems(), gemsBefore) << "paid before its chest was seen, frame " << f << "; " << OpenViews();
+    }
+    // The windows the arrival brings before it (the garden among them, its ruler at the count) are closed.
+    if (!chest && !seen && f % 60 == 59) {
+      CloseOtherPopUps();
+      if (WeekendGoLevelViewLogic* g = Showing<WeekendGoLevelViewLogic>(); g && g->CanClaimIndex < 0)
+        Tap(g->ContentBg->transform().Find("CloseBtn")->gameObject(), 1);
+    }
+  }
+  ASSERT_TRUE(seen) << "the owed chest back home; " << OpenViews();
+  Frames(2);
+  EXPECT_GT(gems(), gemsBefore) << "paid once seen";
+  ClaimChest();
+  Frames(60 * 3);
+  EXPECT_EQ(r.FristSectionClaimList, (std::vector<int32_t>{0}));
 }
 
 INSTANTIATE_TEST_SUITE_P(PressMoments, WeekendPlayOnArrivalRunTest,

@@ -57,8 +57,17 @@ void WeekendGoLevelIconLogic::init() {
   UpdateTime(0, {});  // the count-down once, as each tick runs it
 }
 
+// The clock is held while the scene is not the home's (a level, the loading). The home can stand again
+// before the arrival makes the scene the home's: a level's results, closing under the curtain, bring the
+// home back, and the arrival follows them. The first frame the scene is the home's shows the time left
+// now, not the time the level began with until the next tick.
+void WeekendGoLevelIconLogic::Update() {
+  if (heldOutsideHome_ && MainPopManager::Instance().GetCurrentSceneType() == CurrentSceneType::MAIN) UpdateTime(0, {});
+}
+
 void WeekendGoLevelIconLogic::UpdateTime(int, const engine::EventData&) {
-  if (MainPopManager::Instance().GetCurrentSceneType() != CurrentSceneType::MAIN) return;
+  heldOutsideHome_ = MainPopManager::Instance().GetCurrentSceneType() != CurrentSceneType::MAIN;
+  if (heldOutsideHome_) return;
   WeekendGoLevelModel& model = WeekendIconModel();
   // The shown section's end moved: the period was set up again under the icon (the server started it anew
   // with another begin, or closed it). The icon takes up the section running now and its end, so it

@@ -503,6 +503,10 @@ void WeekendGoLevelViewLogic::OnClickGoLevel() {
   if (CanClaimIndex >= 0 || closing_) return;
   closing_ = true;
   isGoLevel = true;
+  // The way out of the town starts with the press, as with the home's Play: nothing of the home comes
+  // up over the curtain meanwhile (a goal's chest still to come again would open there, pay unseen and
+  // stand under the level).
+  MainPopManager::Instance().SetCurrentSceneType(CurrentSceneType::None);
   CloseViewAin();
   UILOGO2Logic::Show(std::make_unique<ResLoader>(), engine::Action::Forever([] {
                        ObjectManager::GetInstance().gameDataModel->DoPlayStageLogic();
