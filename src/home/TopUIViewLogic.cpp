@@ -33,6 +33,8 @@
 #include "ui/IBaseViewAnimation.h"
 #include "shop/ShopViewLogic.h"
 #include "tasks/taskline/TownTaskManager.h"
+#include "wordpuzzle/GameViewLogicData.h"
+#include "wordpuzzle/StageLogicData.h"
 
 using T = TopUIInfoType;
 
@@ -262,7 +264,9 @@ int TopUIViewLogic::ShownCount(int itemId) {
   if (!items) return 0;
   // An area gift paid ahead of its chest is counted when the chest shows it, not by whichever window
   // refreshes the bar or counts up to it first (a purchase or another chest would show it as its own).
-  const int waiting = engine::Singleton<TownTaskManager>::Exists() ? TownTaskManager::Instance().WaitingGiftAmount(itemId) : 0;
+  int waiting = engine::Singleton<TownTaskManager>::Exists() ? TownTaskManager::Instance().WaitingGiftAmount(itemId) : 0;
+  // What a won level paid is counted when the results fly it in.
+  if (const auto& level = GameViewLogicData::Instance().m_stageData) waiting += level->HeldForResults(itemId);
   return std::max(items->GetItemNum(itemId) - waiting, 0);
 }
 

@@ -188,13 +188,15 @@ void FingerHintViewLogic::doSelectLogic(GeneralLetter* copy) {
   Raise(Ev::FillGroupLetters, engine::EventData::List{engine::EventData(&cell->gameObject())});
   picked = true;
   gameObject().SetActive(false);
-  const int index = cell->Index;
-  Orv::TimeManager::Instance().Schedule(this, Orv::ScheduleAction::Owned(this, "FingerHintViewLogic.Reveal", [this, index](float) {
+  const engine::Handle<GeneralLetter> picked(cell);
+  Orv::TimeManager::Instance().Schedule(this, Orv::ScheduleAction::Owned(this, "FingerHintViewLogic.Reveal", [this, picked](float) {
                                           ObjectManager::GetInstance().itemDataModel->UseItem(
                                               static_cast<int>(EItemID::Finger), 1, EItemChgReason::CutCoin,
                                               InfoReportSource::UIGame, 0);
-                                          // The bus carries no records: the board view finds the cell by its index.
-                                          Raise(Ev::LetterPlayRocketFx, index);
+                                          // The cell itself, not its square: a locked word's letter may
+                                          // have set off for its own square since the pick.
+                                          if (GeneralLetter* c = picked.Get())
+                                            Raise(Ev::LetterPlayRocketFx, engine::EventData(&c->gameObject()));
                                           CloseView();
                                         }),
                                         1, 1, 0);

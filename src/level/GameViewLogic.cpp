@@ -446,10 +446,11 @@ void GameViewLogic::BoxFlyItem2Letter(int, const engine::EventData& data) {
 void GameViewLogic::LetterPlayRocketFx(int, const engine::EventData& data) {
   Plane* plane = nowPlane.Get();
   if (!plane) return;
-  const int index = data.AsInt(-1);
+  GeneralLetter* picked = CellOf(data);
+  const int index = picked ? picked->Index : data.AsInt(-1);
   for (const auto& h : plane->GridObject) {
     GeneralLetter* cell = h.Get();
-    if (!cell || cell->Index != index) continue;
+    if (!cell || cell->Index != index || (picked && cell != picked)) continue;
     cell->PlayRocketFx();
     plane->SetLetterAlpha(*cell);
     break;

@@ -83,7 +83,7 @@ class GameViewLogic : public Orv::BaseViewLogic {
   void FlyCollectItemToLetter(int tag, const engine::EventData& data);
   // Payload: the list of coin effects flying from the combo box to the gold word.
   void BoxFlyItem2Letter(int tag, const engine::EventData& data);
-  // Payload: the picked cell's index on the current board (the bus carries no records).
+  // Payload: the picked cell (its object or the cell), or its index on the current board.
   void LetterPlayRocketFx(int tag, const engine::EventData& data);
   void RefreshLetterAlpha(int tag, const engine::EventData& data);
   void CheckCreateComboWord(int tag, const engine::EventData& data);

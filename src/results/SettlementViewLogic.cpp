@@ -169,6 +169,8 @@ void SettlementViewLogic::OnEnter() {
   if (!Data) Data = std::make_shared<SettlementViewData>();
   Orv::CallTrace::Record("SettlementViewLogic.OnEnter(" + engine::NumberFormat::ToString(Data->rewardList.size()) + ")");
   curGameVO = Models().gameDataModel->GetGameDataVO(GameViewLogicData::Instance().m_gameCsvType);
+  // This screen counts its coins on the bar as it opens: nothing the win paid is held back for it.
+  if (auto& level = GameViewLogicData::Instance().m_stageData) level->ReleaseForResults();
   InitData();
   PlayEnterAnim();
   if (Orv::AniButton* b = AdButton.Get())

@@ -459,7 +459,8 @@ void SuccessViewLogic::dataLogic() {
     } else if (item.id == static_cast<int>(EItemID::EasterEgg) || item.id == kCoin) {
       const ItemVO* done = granted.get(item.id);
       const int rest = item.num - (done ? done->num : 0);
-      if (rest > 0) Items().ChangeItemNum(item.id, rest, EItemChgReason::None, false);
+      if (rest > 0 && Items().ChangeItemNum(item.id, rest, EItemChgReason::None, false) >= 0 && level)
+        level->HoldForResults(item.id, rest);
     }
   }
 }
@@ -896,13 +897,22 @@ void SuccessViewLogic::FlyCells(std::vector<SettlementElementLogic*> cells, engi
   });
 }
 
+namespace {
+// The top bar counts what the win paid from the moment its flight lands (or the screen closes).
+void ReleaseForResults(int itemId) {
+  if (auto& level = GameViewLogicData::m_Instance().m_stageData) level->ReleaseForResults(itemId);
+}
+}  // namespace
+
 void SuccessViewLogic::Finish(int itemId, int left) {
   if (itemId != 0) {
+    ReleaseForResults(itemId);
     Dispatch(UserEventType::ITEM_UPDATE, itemId);
     if (left > 0) return;
   }
   if (finished_) return;
   finished_ = true;
+  ReleaseForResults(0);
   engine::EventData::List books;
   for (auto& [h, f] : collectDic)
     if (SettlementElementLogic* c = h.Get())
@@ -1010,7 +1020,10 @@ void SuccessViewLogic::OnClickWordBtn() {
 void SuccessViewLogic::OnExit() {
   BaseViewLogic::OnExit();
   isSuccessView = false;
-  if (auto& level = GameViewLogicData::m_Instance().m_stageData) level->m_wordDictionary.clear();
+  if (auto& level = GameViewLogicData::m_Instance().m_stageData) {
+    level->m_wordDictionary.clear();
+    level->ReleaseForResults();
+  }
   Orv::ViewManager::Instance().SetTouchMaskVisible(false);
   TopUIViewLogic::PopSub(&gameObject());
   MainUIViewLogic::PopSub(&gameObject());

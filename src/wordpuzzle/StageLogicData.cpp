@@ -141,7 +141,26 @@ void StageLogicData::GrantWinReward() {
   if (m_winRewardGranted) return;
   m_winRewardGranted = true;
   auto& items = *ObjectManager::GetInstance().itemDataModel;
-  for (const auto& [id, item] : GetWinReward()) items.ChangeItemNum(id, item.num, EItemChgReason::RewardGameOver, false);
+  for (const auto& [id, item] : GetWinReward())
+    if (items.ChangeItemNum(id, item.num, EItemChgReason::RewardGameOver, false) >= 0) HoldForResults(id, item.num);
+}
+
+void StageLogicData::HoldForResults(int itemId, int num) {
+  const bool flown = itemId == static_cast<int>(EItemID::Coin) || itemId == static_cast<int>(EItemID::Star) ||
+                     itemId == static_cast<int>(EItemID::Money);
+  if (flown && num > 0) m_heldForResults[itemId] += num;
+}
+
+void StageLogicData::ReleaseForResults(int itemId) {
+  if (itemId == 0)
+    m_heldForResults.clear();
+  else
+    m_heldForResults.erase(itemId);
+}
+
+int StageLogicData::HeldForResults(int itemId) const {
+  const auto it = m_heldForResults.find(itemId);
+  return it == m_heldForResults.end() ? 0 : it->second;
 }
 
 engine::OrderedDict<int, ItemVO> StageLogicData::GetInGameReward() const {

@@ -7,6 +7,7 @@
 // The score breakdown (ScoreAddMap) always adds up to the score: a combo step i credits the word score
 // to Normal and (i - 1) word scores to Combo.
 #include <cstdint>
+#include <map>
 #include <memory>
 #include <optional>
 #include <set>
@@ -85,6 +86,13 @@ class StageLogicData {
   // before the exit animation ends loses nothing; the exit animation's grant then does nothing.
   void GrantWinReward();
   bool WinRewardGranted() const { return m_winRewardGranted; }
+  // Coins, stars and gems the win paid (the win reward, the results' own share) that the top bar counts
+  // only when the results fly them in: granted at the win so nothing is lost, shown at Collect, whatever
+  // else refreshes the bar meanwhile (a combo box's coins landing late, a pop-up's count-up).
+  void HoldForResults(int itemId, int num);
+  // Lets the bar count what was held of `itemId` (0: of every item).
+  void ReleaseForResults(int itemId = 0);
+  int HeldForResults(int itemId) const;
   engine::OrderedDict<int, ItemVO> GetInGameReward() const;
   engine::OrderedDict<int, ItemVO> GetTotalReward() const;
   // The coins the boards paid while the level was played (a full combo bar's, a combo box's, a coin on a
@@ -113,6 +121,7 @@ class StageLogicData {
 
  private:
   bool m_winRewardGranted = false;
+  std::map<int, int> m_heldForResults;  // item id -> granted, not yet flown in by the results
   int CountMedals() const;
   void CollectDish(bool jumping);
   void RequestChallengeItem(ElementInfoVo element);

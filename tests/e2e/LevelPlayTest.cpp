@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <array>
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <set>
@@ -51,6 +52,9 @@
 #include "core/UserEventType.h"
 #include "story/tutorial/GuideOverlays.h"
 #include "wordpuzzle/GeneralLetter.h"
+#include "player/ItemVO.h"
+#include "wordpuzzle/StageLogicData.h"
+#include "wordpuzzle/GameViewLogicData.h"
 #include "wordpuzzle/LetterObject.h"
 #include "tasks/panel/TaskViewLogic.h"
 #include "core/GameConst.h"
@@ -353,11 +357,18 @@ class LevelPlayTest : public StartUpTest {
     // button (built with the home screen) starts the next level as the progress model does.
     const bool home = results->btnType == SuccessViewLogic::BTNType::Next_Hide;
     if (home) homeAfter.push_back(stage);
+    if (atResults) atResults(stage, *results);
     Tap(ScreenOf(results->CommonButton->transform()));
     FramesUntil([] { return OpenView<SuccessViewLogic>() == nullptr; }, 60 * 10);
     EXPECT_EQ(OpenView<SuccessViewLogic>(), nullptr) << "the main button left the results";
+    if (afterResults) afterResults(stage);
     if (home && stage < 8) ObjectManager::GetInstance().gameDataModel->DoPlayStageLogic();
   }
+
+  // Called by PlayLevel on the results with their main button shown (before the tap), and once they
+  // have closed.
+  std::function<void(int stage, SuccessViewLogic& results)> atResults;
+  std::function<void(int stage)> afterResults;
 
   // From the title through the pack's levels before `stage`, up to that level's drawing words.
   void PlayUpTo(int stage) {
@@ -522,6 +533,43 @@ TEST_F(LevelPlayTest, TheDataPacksLevelsArePlayedInARowThroughTheResultsNextButt
   EXPECT_EQ(record["stage"], 9);
   for (const char* guide : {"Guide_5_001", "Guide_5_004", "Guide_5_002"})
     EXPECT_TRUE(GuideManager::Instance().mGuideModel.IsFinish(guide)) << guide;
+}
+
+// The coins a won level pays reach the top bar when the results fly them in at Collect, at every level
+// of the pack: level 5's combo box pays coins whose landing refreshes the bar after the win was paid, and
+// level 3's win pays without one. At Collect the bar goes up by at least the coins of the coins' cell that
+// the boards did not pay in play, and ends on the whole count.
+TEST_F(LevelPlayTest, EveryLevelsWinCoinsReachTheTopBarAtCollect) {
+  ASSERT_NE(PlayFromTitle(), nullptr);
+  ItemDataModel& items = *ObjectManager::GetInstance().itemDataModel;
+  const auto bar = [] {
+    TopUIViewLogic* top = OpenView<TopUIViewLogic>();
+    return top && top->GoldText.Get() ? std::stoi(top->GoldText->text) : -1;
+  };
+  int paying = 0, before = 0, atCollect = 0;
+  atResults = [&](int, SuccessViewLogic& results) {
+    const auto& level = GameViewLogicData::Instance().m_stageData;
+    ASSERT_NE(level, nullptr);
+    int cell = 0;
+    for (const ItemVO& item : results.Data->rewardList)
+      if (item.id == static_cast<int>(EItemID::Coin)) cell += item.num;
+    atCollect = cell - level->InLevelCoins();
+    if (atCollect > 0) ++paying;
+    before = bar();
+  };
+  afterResults = [&](int stage) {
+    const int after = bar();
+    EXPECT_EQ(after, items.GetItemNum(static_cast<int>(EItemID::Coin))) << "level " << stage << ": the bar counts them all";
+    EXPECT_GE(after - before, atCollect) << "level " << stage << ": the win's " << atCollect
+                                         << " coins were on the bar before Collect (" << before << ")";
+  };
+  std::vector<int> homeAfter;
+  for (int stage = 1; stage <= 8; ++stage) {
+    SCOPED_TRACE(stage);
+    PlayLevel(stage, homeAfter);
+    if (HasFatalFailure()) return;
+  }
+  EXPECT_GE(paying, 1) << "a win of the pack pays coins";
 }
 
 // From level 2 on the level screen covers the town: the figures' speech bubbles (a view layer of the

@@ -153,7 +153,7 @@ const Route kRoutes[] = {
        ASSERT_EQ(rocket->AsList().size(), 3u) << "a world position as three floats";
        EXPECT_FLOAT_EQ(rocket->AsList()[0].AsFloat(), filled[0]->transform().position().x);
        BoardRoutesTest::Step(60);
-       EXPECT_TRUE(GlyphShown(*filled[0])) << "LetterPlayRocketFx found the cell by its index";
+       EXPECT_TRUE(GlyphShown(*filled[0])) << "LetterPlayRocketFx showed the picked cell";
        EXPECT_EQ(FingerView(), nullptr);
      }},
     {"FillGroupLetters", 1,
