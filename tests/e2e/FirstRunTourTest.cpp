@@ -470,6 +470,12 @@ class FirstRunTourTest : public StoreRunTestFixture {
       }
       if (open.empty()) return true;
       const std::string name = NameOf(*open.back());
+      // The server's wait sign is no pop-up of the queue: it goes by itself when the reply is in, which
+      // on a loaded machine can take longer than a frame or two.
+      if (name.starts_with("NetLoadingView")) {
+        Frames(10);
+        continue;
+      }
       if (queueSeen_.insert(name).second) {
         engine::Handle<Orv::BaseViewLogic> shown(open.back());
         Frames(60);  // its opening motion
