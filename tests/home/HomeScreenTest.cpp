@@ -805,13 +805,26 @@ TEST_F(HomeScreenTest, ATopBarItemTappedAsTheQueuesTaskPanelComesInOpensItsWindo
     }
 }
 
-// A window that closes as the queue's pop-up comes in by itself (the task panel closed, the dining car due):
-// in the pop-up's first moment the bar is the one beneath the pop-up's request, the home's whole (its
-// portrait), not the closed panel's left standing; once the pop-up has come in, the bar is the pop-up's.
-TEST_F(HomeScreenTest, AWindowClosingAsTheQueuesPopUpComesInTakesItsTopBarWithIt) {
-  AtAnIdleHome();
+// A window that closes as the queue's pop-up comes in by itself (the task panel closed, the dining car due
+// at its close): the player was looking at a window's bar, not the home's, so the bar goes straight from
+// the panel's to the pop-up's (newest request first), through the pop-up's first moment too: the home's
+// (its portrait) never shows between the two windows, and the closed panel's own items (its star) go at once.
+TEST_F(HomeScreenTest, AWindowClosingAsTheQueuesPopUpComesInHandsTheBarToThePopUp) {
+  Queue().ExitUpdatePopList();
+  Models().userDataModel->userDataVo.isFirstEnterMain = false;
+  Models().mainPopModel->MarkPopClear();
+  EnterTown();
+  Step(20, 0.05f);
+  Queue().SetCurrentSceneType(CurrentSceneType::MAIN);
+  for (const auto& h : Orv::ViewManager::Instance().GetViewLogicList())
+    if (h.Get() && h.Get() != home && h.Get() != top) h->CloseView();
+  Step(10, 0.1f);
   engine::Button* portrait = top->nodes.HeadPortraitNode.Get();
+  engine::Button* star = top->nodes.StarNode.Get();
+  engine::Button* back = top->nodes.BackNode.Get();
   ASSERT_NE(portrait, nullptr);
+  ASSERT_NE(star, nullptr);
+  ASSERT_NE(back, nullptr);
   const auto drawn = [&](const engine::Button& item) {
     return item.gameObject().activeInHierarchy() ? item.transform().lossyScale().x / top->transform().lossyScale().x : 0.0f;
   };
@@ -821,6 +834,7 @@ TEST_F(HomeScreenTest, AWindowClosingAsTheQueuesPopUpComesInTakesItsTopBarWithIt
   TaskViewLogic* panel = Find<TaskViewLogic>();
   ASSERT_NE(panel, nullptr);
   ASSERT_LT(drawn(*portrait), 0.01f) << "the panel's bar has no portrait";
+  ASSERT_GT(drawn(*star), 0.99f) << "the panel's bar has the stars";
   MainPopCheckData car(MainPopId::DINING_CAR);
   car.isForcePop = true;
   Queue().AddMainPop(car, 0);
@@ -828,20 +842,25 @@ TEST_F(HomeScreenTest, AWindowClosingAsTheQueuesPopUpComesInTakesItsTopBarWithIt
   for (int i = 0; i < 20 && !Find<DiningCarViewLogic>(); ++i) Step(1, 0.02f);
   ASSERT_NE(Find<DiningCarViewLogic>(), nullptr) << "the panel's close opened the due pop-up";
   ASSERT_TRUE(MainPopFirstMoment::PopUpUnseen());
-  Step(15, 0.02f);  // the home's items back through their show clip, within the pop-up's moment
-  ASSERT_TRUE(MainPopFirstMoment::PopUpUnseen());
-  EXPECT_GT(drawn(*portrait), 0.99f) << "the closed panel's bar stands over the unseen pop-up";
-  Step(40, 0.05f);
-  EXPECT_FALSE(MainPopFirstMoment::PopUpUnseen());
+  float mostPortrait = 0, leastBack = 1;
+  int frames = 0;
+  for (; frames < 100 && MainPopFirstMoment::PopUpUnseen(); ++frames) {
+    Step(1, 0.02f);
+    mostPortrait = std::max(mostPortrait, drawn(*portrait));
+    if (frames >= 15) leastBack = std::min(leastBack, drawn(*back));  // past the show clip
+  }
+  ASSERT_GT(frames, 15) << "the pop-up's first moment ran";
+  EXPECT_LT(mostPortrait, 0.01f) << "no home bar between the closed panel and the pop-up";
+  EXPECT_LT(drawn(*star), 0.01f) << "the closed panel's stars went with it";
+  EXPECT_GT(leastBack, 0.99f) << "the pop-up's back arrow stands through its first moment";
+  Step(20, 0.05f);
   EXPECT_LT(drawn(*portrait), 0.01f) << "the pop-up, once in, has its own bar";
-  CloseWindowsOverTheHome();
+  EXPECT_GT(drawn(*back), 0.99f);
+  for (const auto& h : Orv::ViewManager::Instance().GetViewLogicList())
+    if (h.Get() && h.Get() != home && h.Get() != top) h->CloseView();
   Step(5, 0.1f);
 }
 
-// A home button tapped in the frames just after the queue opened its pop-up by itself, before the pop-up
-// has come in (its panel still fading in) or too soon after for the player to hold the tap back: the tap
-// is the button's, whose window opens; the pop-up is not
-// left under or over that window and comes once it has closed. A Claim lying where the tap lands pays
 // nothing: the unseen pop-up never takes the tap.
 TEST_F(HomeScreenTest, AButtonTappedAsTheQueuesPopUpOpensUnseenOpensItsWindowAndThePopUpComesAfter) {
   struct Case {
