@@ -810,15 +810,7 @@ TEST_F(HomeScreenTest, ATopBarItemTappedAsTheQueuesTaskPanelComesInOpensItsWindo
 // the panel's to the pop-up's (newest request first), through the pop-up's first moment too: the home's
 // (its portrait) never shows between the two windows, and the closed panel's own items (its star) go at once.
 TEST_F(HomeScreenTest, AWindowClosingAsTheQueuesPopUpComesInHandsTheBarToThePopUp) {
-  Queue().ExitUpdatePopList();
-  Models().userDataModel->userDataVo.isFirstEnterMain = false;
-  Models().mainPopModel->MarkPopClear();
-  EnterTown();
-  Step(20, 0.05f);
-  Queue().SetCurrentSceneType(CurrentSceneType::MAIN);
-  for (const auto& h : Orv::ViewManager::Instance().GetViewLogicList())
-    if (h.Get() && h.Get() != home && h.Get() != top) h->CloseView();
-  Step(10, 0.1f);
+  AtAnIdleHome();
   engine::Button* portrait = top->nodes.HeadPortraitNode.Get();
   engine::Button* star = top->nodes.StarNode.Get();
   engine::Button* back = top->nodes.BackNode.Get();
@@ -856,8 +848,7 @@ TEST_F(HomeScreenTest, AWindowClosingAsTheQueuesPopUpComesInHandsTheBarToThePopU
   Step(20, 0.05f);
   EXPECT_LT(drawn(*portrait), 0.01f) << "the pop-up, once in, has its own bar";
   EXPECT_GT(drawn(*back), 0.99f);
-  for (const auto& h : Orv::ViewManager::Instance().GetViewLogicList())
-    if (h.Get() && h.Get() != home && h.Get() != top) h->CloseView();
+  CloseWindowsOverTheHome();
   Step(5, 0.1f);
 }
 
