@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "boot/UILOGO2Logic.h"
 #include "challenge/ChallengeTicketBuyViewLogic.h"
 #include "core/CustomEvent.h"
 #include "core/EventManager.h"
@@ -548,7 +549,10 @@ bool TopUIViewLogic::HeldForThePopUp() {
   if (!owner || !MainPopFirstMoment::OpenedUnseen(*owner)) return false;
   if (holdDecidedFor_.Get() != owner) {
     holdDecidedFor_ = m_TopList.front().cKey;
-    holdsForIt_ = heldShown_.has_value() || ShowsTheBarBeneath();
+    // Under the scene-switch curtain (input off) no tap is on its way to the home.
+    const engine::GameObject* curtain = UILOGO2Logic::uiLogoModel.Get();
+    const bool underTheCurtain = curtain && curtain->activeInHierarchy();
+    holdsForIt_ = !underTheCurtain && (heldShown_.has_value() || ShowsTheBarBeneath());
   }
   return holdsForIt_;
 }

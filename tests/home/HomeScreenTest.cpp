@@ -4,6 +4,7 @@
 #include <array>
 #include <functional>
 
+#include "boot/UILOGO2Logic.h"
 #include "boot/VersionUpdateViewLogic.h"
 #include "home/CommonReceiveRewardsViewLogic.h"
 #include "home/MainPopFirstMoment.h"
@@ -848,6 +849,43 @@ TEST_F(HomeScreenTest, AWindowClosingAsTheQueuesPopUpComesInHandsTheBarToThePopU
   Step(20, 0.05f);
   EXPECT_LT(drawn(*portrait), 0.01f) << "the pop-up, once in, has its own bar";
   EXPECT_GT(drawn(*back), 0.99f);
+  CloseWindowsOverTheHome();
+  Step(5, 0.1f);
+}
+
+// A pop-up the queue opens behind the scene-switch curtain (the ice cream, due on the way home from a
+// level): no tap could reach the home while the curtain held input off, and the page stands whole at
+// once over it, so the bar is the pop-up's from the curtain's opening on, never the home's over its page.
+TEST_F(HomeScreenTest, APopUpOpenedBehindTheCurtainHasItsOwnBarAsTheCurtainOpens) {
+  AtAnIdleHome();
+  engine::Button* portrait = top->nodes.HeadPortraitNode.Get();
+  engine::Button* back = top->nodes.BackNode.Get();
+  ASSERT_NE(portrait, nullptr);
+  ASSERT_NE(back, nullptr);
+  const auto drawn = [&](const engine::Button& item) {
+    return item.gameObject().activeInHierarchy() ? item.transform().lossyScale().x / top->transform().lossyScale().x : 0.0f;
+  };
+  ASSERT_GT(drawn(*portrait), 0.99f) << "the home's bar has its portrait";
+  UILOGO2Logic::Show(std::make_unique<ResLoader>(), engine::Action::Forever([this] {
+                       MainPopCheckData car(MainPopId::DINING_CAR);
+                       car.isForcePop = true;
+                       Queue().AddMainPop(car, 0);
+                       Queue().PopShowUpdate(false);
+                     }, "test.swap"),
+                     {});
+  for (int i = 0; i < 200 && !Find<DiningCarViewLogic>(); ++i) Step(1, 0.02f);
+  ASSERT_NE(Find<DiningCarViewLogic>(), nullptr) << "the swap opened the due pop-up";
+  ASSERT_TRUE(MainPopFirstMoment::PopUpUnseen());
+  float mostPortrait = 0;
+  int frames = 0;
+  for (; frames < 100 && MainPopFirstMoment::PopUpUnseen(); ++frames) {
+    Step(1, 0.02f);
+    mostPortrait = std::max(mostPortrait, drawn(*portrait));
+  }
+  ASSERT_GT(frames, 10) << "the pop-up's first moment ran";
+  EXPECT_LT(mostPortrait, 0.01f) << "no home bar over the pop-up's page";
+  Step(40, 0.05f);
+  EXPECT_GT(drawn(*back), 0.99f) << "the pop-up's own bar";
   CloseWindowsOverTheHome();
   Step(5, 0.1f);
 }
