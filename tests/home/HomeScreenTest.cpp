@@ -103,6 +103,25 @@ class HomeScreenTest : public HomeTest {
     for (const auto& h : Orv::ViewManager::Instance().GetViewLogicList())
       if (h.Get() && h.Get() != home && h.Get() != top) h->CloseView();
   }
+  // How large a bar item is drawn: its scale on the screen against the bar's own (0 while out).
+  float Drawn(const engine::Button& item) const {
+    return item.gameObject().activeInHierarchy() ? item.transform().lossyScale().x / top->transform().lossyScale().x : 0.0f;
+  }
+  // The bar through the first moment of the pop-up the queue has just opened, in frames of 0.02 s: how
+  // many it ran, the most `shown` was drawn, the least `kept` was once past its show clip (15 frames).
+  struct BarThroughTheMoment {
+    int frames = 0;
+    float mostShown = 0, leastKept = 1;
+  };
+  BarThroughTheMoment WatchTheBarThroughTheMoment(const engine::Button& shown, const engine::Button& kept) {
+    BarThroughTheMoment seen;
+    for (; seen.frames < 100 && MainPopFirstMoment::PopUpUnseen(); ++seen.frames) {
+      Step(1, 0.02f);
+      seen.mostShown = std::max(seen.mostShown, Drawn(shown));
+      if (seen.frames >= 15) seen.leastKept = std::min(seen.leastKept, Drawn(kept));
+    }
+    return seen;
+  }
   // A later home visit with nothing due, settled: the home and its bar alone.
   void AtAnIdleHome() {
     Queue().ExitUpdatePopList();
@@ -818,16 +837,13 @@ TEST_F(HomeScreenTest, AWindowClosingAsTheQueuesPopUpComesInHandsTheBarToThePopU
   ASSERT_NE(portrait, nullptr);
   ASSERT_NE(star, nullptr);
   ASSERT_NE(back, nullptr);
-  const auto drawn = [&](const engine::Button& item) {
-    return item.gameObject().activeInHierarchy() ? item.transform().lossyScale().x / top->transform().lossyScale().x : 0.0f;
-  };
-  ASSERT_GT(drawn(*portrait), 0.99f) << "the home's bar has its portrait";
+  ASSERT_GT(Drawn(*portrait), 0.99f) << "the home's bar has its portrait";
   TaskViewLogic::Show();
   Step(20, 0.05f);
   TaskViewLogic* panel = Find<TaskViewLogic>();
   ASSERT_NE(panel, nullptr);
-  ASSERT_LT(drawn(*portrait), 0.01f) << "the panel's bar has no portrait";
-  ASSERT_GT(drawn(*star), 0.99f) << "the panel's bar has the stars";
+  ASSERT_LT(Drawn(*portrait), 0.01f) << "the panel's bar has no portrait";
+  ASSERT_GT(Drawn(*star), 0.99f) << "the panel's bar has the stars";
   MainPopCheckData car(MainPopId::DINING_CAR);
   car.isForcePop = true;
   Queue().AddMainPop(car, 0);
@@ -835,20 +851,14 @@ TEST_F(HomeScreenTest, AWindowClosingAsTheQueuesPopUpComesInHandsTheBarToThePopU
   for (int i = 0; i < 20 && !Find<DiningCarViewLogic>(); ++i) Step(1, 0.02f);
   ASSERT_NE(Find<DiningCarViewLogic>(), nullptr) << "the panel's close opened the due pop-up";
   ASSERT_TRUE(MainPopFirstMoment::PopUpUnseen());
-  float mostPortrait = 0, leastBack = 1;
-  int frames = 0;
-  for (; frames < 100 && MainPopFirstMoment::PopUpUnseen(); ++frames) {
-    Step(1, 0.02f);
-    mostPortrait = std::max(mostPortrait, drawn(*portrait));
-    if (frames >= 15) leastBack = std::min(leastBack, drawn(*back));  // past the show clip
-  }
-  ASSERT_GT(frames, 15) << "the pop-up's first moment ran";
-  EXPECT_LT(mostPortrait, 0.01f) << "no home bar between the closed panel and the pop-up";
-  EXPECT_LT(drawn(*star), 0.01f) << "the closed panel's stars went with it";
-  EXPECT_GT(leastBack, 0.99f) << "the pop-up's back arrow stands through its first moment";
+  const BarThroughTheMoment seen = WatchTheBarThroughTheMoment(*portrait, *back);
+  ASSERT_GT(seen.frames, 15) << "the pop-up's first moment ran";
+  EXPECT_LT(seen.mostShown, 0.01f) << "no home bar between the closed panel and the pop-up";
+  EXPECT_LT(Drawn(*star), 0.01f) << "the closed panel's stars went with it";
+  EXPECT_GT(seen.leastKept, 0.99f) << "the pop-up's back arrow stands through its first moment";
   Step(20, 0.05f);
-  EXPECT_LT(drawn(*portrait), 0.01f) << "the pop-up, once in, has its own bar";
-  EXPECT_GT(drawn(*back), 0.99f);
+  EXPECT_LT(Drawn(*portrait), 0.01f) << "the pop-up, once in, has its own bar";
+  EXPECT_GT(Drawn(*back), 0.99f);
   CloseWindowsOverTheHome();
   Step(5, 0.1f);
 }
@@ -862,10 +872,7 @@ TEST_F(HomeScreenTest, APopUpOpenedBehindTheCurtainHasItsOwnBarAsTheCurtainOpens
   engine::Button* back = top->nodes.BackNode.Get();
   ASSERT_NE(portrait, nullptr);
   ASSERT_NE(back, nullptr);
-  const auto drawn = [&](const engine::Button& item) {
-    return item.gameObject().activeInHierarchy() ? item.transform().lossyScale().x / top->transform().lossyScale().x : 0.0f;
-  };
-  ASSERT_GT(drawn(*portrait), 0.99f) << "the home's bar has its portrait";
+  ASSERT_GT(Drawn(*portrait), 0.99f) << "the home's bar has its portrait";
   UILOGO2Logic::Show(std::make_unique<ResLoader>(), engine::Action::Forever([this] {
                        MainPopCheckData car(MainPopId::DINING_CAR);
                        car.isForcePop = true;
@@ -876,20 +883,18 @@ TEST_F(HomeScreenTest, APopUpOpenedBehindTheCurtainHasItsOwnBarAsTheCurtainOpens
   for (int i = 0; i < 200 && !Find<DiningCarViewLogic>(); ++i) Step(1, 0.02f);
   ASSERT_NE(Find<DiningCarViewLogic>(), nullptr) << "the swap opened the due pop-up";
   ASSERT_TRUE(MainPopFirstMoment::PopUpUnseen());
-  float mostPortrait = 0;
-  int frames = 0;
-  for (; frames < 100 && MainPopFirstMoment::PopUpUnseen(); ++frames) {
-    Step(1, 0.02f);
-    mostPortrait = std::max(mostPortrait, drawn(*portrait));
-  }
-  ASSERT_GT(frames, 10) << "the pop-up's first moment ran";
-  EXPECT_LT(mostPortrait, 0.01f) << "no home bar over the pop-up's page";
-  Step(40, 0.05f);
-  EXPECT_GT(drawn(*back), 0.99f) << "the pop-up's own bar";
+  const BarThroughTheMoment seen = WatchTheBarThroughTheMoment(*portrait, *back);
+  ASSERT_GT(seen.frames, 15) << "the pop-up's first moment ran";
+  EXPECT_LT(seen.mostShown, 0.01f) << "no home bar over the pop-up's page";
+  EXPECT_GT(seen.leastKept, 0.99f) << "the pop-up's own bar, its back arrow, as the curtain opens";
   CloseWindowsOverTheHome();
   Step(5, 0.1f);
 }
 
+// A home button tapped in the frames just after the queue opened its pop-up by itself, before the pop-up
+// has come in (its panel still fading in) or too soon after for the player to hold the tap back: the tap
+// is the button's, whose window opens; the pop-up is not
+// left under or over that window and comes once it has closed. A Claim lying where the tap lands pays
 // nothing: the unseen pop-up never takes the tap.
 TEST_F(HomeScreenTest, AButtonTappedAsTheQueuesPopUpOpensUnseenOpensItsWindowAndThePopUpComesAfter) {
   struct Case {
