@@ -825,70 +825,67 @@ TEST_F(HomeScreenTest, ATopBarItemTappedAsTheQueuesTaskPanelComesInOpensItsWindo
     }
 }
 
-// A window that closes as the queue's pop-up comes in by itself (the task panel closed, the dining car due
-// at its close): the player was looking at a window's bar, not the home's, so the bar goes straight from
-// the panel's to the pop-up's (newest request first), through the pop-up's first moment too: the home's
-// (its portrait) never shows between the two windows, and the closed panel's own items (its star) go at once.
-TEST_F(HomeScreenTest, AWindowClosingAsTheQueuesPopUpComesInHandsTheBarToThePopUp) {
-  AtAnIdleHome();
-  engine::Button* portrait = top->nodes.HeadPortraitNode.Get();
-  engine::Button* star = top->nodes.StarNode.Get();
-  engine::Button* back = top->nodes.BackNode.Get();
-  ASSERT_NE(portrait, nullptr);
-  ASSERT_NE(star, nullptr);
-  ASSERT_NE(back, nullptr);
-  ASSERT_GT(Drawn(*portrait), 0.99f) << "the home's bar has its portrait";
-  TaskViewLogic::Show();
-  Step(20, 0.05f);
-  TaskViewLogic* panel = Find<TaskViewLogic>();
-  ASSERT_NE(panel, nullptr);
-  ASSERT_LT(Drawn(*portrait), 0.01f) << "the panel's bar has no portrait";
-  ASSERT_GT(Drawn(*star), 0.99f) << "the panel's bar has the stars";
-  MainPopCheckData car(MainPopId::DINING_CAR);
-  car.isForcePop = true;
-  Queue().AddMainPop(car, 0);
-  panel->onClickCloseView();
-  for (int i = 0; i < 20 && !Find<DiningCarViewLogic>(); ++i) Step(1, 0.02f);
-  ASSERT_NE(Find<DiningCarViewLogic>(), nullptr) << "the panel's close opened the due pop-up";
-  ASSERT_TRUE(MainPopFirstMoment::PopUpUnseen());
-  const BarThroughTheMoment seen = WatchTheBarThroughTheMoment(*portrait, *back);
-  ASSERT_GT(seen.frames, 15) << "the pop-up's first moment ran";
-  EXPECT_LT(seen.mostShown, 0.01f) << "no home bar between the closed panel and the pop-up";
-  EXPECT_LT(Drawn(*star), 0.01f) << "the closed panel's stars went with it";
-  EXPECT_GT(seen.leastKept, 0.99f) << "the pop-up's back arrow stands through its first moment";
-  Step(20, 0.05f);
-  EXPECT_LT(Drawn(*portrait), 0.01f) << "the pop-up, once in, has its own bar";
-  EXPECT_GT(Drawn(*back), 0.99f);
-  CloseWindowsOverTheHome();
-  Step(5, 0.1f);
-}
-
-// A pop-up the queue opens behind the scene-switch curtain (the ice cream, due on the way home from a
-// level): no tap could reach the home while the curtain held input off, and the page stands whole at
-// once over it, so the bar is the pop-up's from the curtain's opening on, never the home's over its page.
-TEST_F(HomeScreenTest, APopUpOpenedBehindTheCurtainHasItsOwnBarAsTheCurtainOpens) {
-  AtAnIdleHome();
-  engine::Button* portrait = top->nodes.HeadPortraitNode.Get();
-  engine::Button* back = top->nodes.BackNode.Get();
-  ASSERT_NE(portrait, nullptr);
-  ASSERT_NE(back, nullptr);
-  ASSERT_GT(Drawn(*portrait), 0.99f) << "the home's bar has its portrait";
-  UILOGO2Logic::Show(std::make_unique<ResLoader>(), engine::Action::Forever([this] {
-                       MainPopCheckData car(MainPopId::DINING_CAR);
-                       car.isForcePop = true;
-                       Queue().AddMainPop(car, 0);
-                       Queue().PopShowUpdate(false);
-                     }, "test.swap"),
-                     {});
-  for (int i = 0; i < 200 && !Find<DiningCarViewLogic>(); ++i) Step(1, 0.02f);
-  ASSERT_NE(Find<DiningCarViewLogic>(), nullptr) << "the swap opened the due pop-up";
-  ASSERT_TRUE(MainPopFirstMoment::PopUpUnseen());
-  const BarThroughTheMoment seen = WatchTheBarThroughTheMoment(*portrait, *back);
-  ASSERT_GT(seen.frames, 15) << "the pop-up's first moment ran";
-  EXPECT_LT(seen.mostShown, 0.01f) << "no home bar over the pop-up's page";
-  EXPECT_GT(seen.leastKept, 0.99f) << "the pop-up's own bar, its back arrow, as the curtain opens";
-  CloseWindowsOverTheHome();
-  Step(5, 0.1f);
+// A pop-up the queue opens where the player was not looking at the home has its own bar at once (newest
+// request first), through its first moment too; the home's (its portrait) never shows over it:
+// - a window closes as the pop-up comes in by itself (the task panel closed, the dining car due at its
+//   close): the bar goes straight from the panel's to the pop-up's, the panel's own items (its star) at once;
+// - the pop-up opens behind the scene-switch curtain (the ice cream, due on the way home from a level): no
+//   tap could reach the home while the curtain held input off, and the page stands whole over it.
+TEST_F(HomeScreenTest, APopUpTheQueueOpensWhereTheHomeWasNotInSightHasItsOwnBarAtOnce) {
+  const auto dueCar = [this] {
+    MainPopCheckData car(MainPopId::DINING_CAR);
+    car.isForcePop = true;
+    Queue().AddMainPop(car, 0);
+  };
+  struct Case {
+    const char* name;
+    std::function<void(engine::Button& star)> open;  // opens the pop-up
+    int framesToOpen;                                // at most, in frames of 0.02 s
+  } cases[] = {
+      {"a window closing as it comes",
+       [&](engine::Button& star) {
+         TaskViewLogic::Show();
+         Step(20, 0.05f);
+         TaskViewLogic* panel = Find<TaskViewLogic>();
+         ASSERT_NE(panel, nullptr);
+         ASSERT_GT(Drawn(star), 0.99f) << "the panel's bar has the stars";
+         dueCar();
+         panel->onClickCloseView();
+       },
+       20},
+      {"behind the curtain",
+       [&](engine::Button&) {
+         UILOGO2Logic::Show(std::make_unique<ResLoader>(), engine::Action::Forever([&] {
+                              dueCar();
+                              Queue().PopShowUpdate(false);
+                            }, "test.swap"),
+                            {});
+       },
+       200},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    AtAnIdleHome();
+    engine::Button* portrait = top->nodes.HeadPortraitNode.Get();
+    engine::Button* star = top->nodes.StarNode.Get();
+    engine::Button* back = top->nodes.BackNode.Get();
+    ASSERT_TRUE(portrait && star && back);
+    ASSERT_GT(Drawn(*portrait), 0.99f) << "the home's bar has its portrait";
+    c.open(*star);
+    for (int i = 0; i < c.framesToOpen && !Find<DiningCarViewLogic>(); ++i) Step(1, 0.02f);
+    ASSERT_NE(Find<DiningCarViewLogic>(), nullptr) << "the due pop-up opened";
+    ASSERT_TRUE(MainPopFirstMoment::PopUpUnseen());
+    const BarThroughTheMoment seen = WatchTheBarThroughTheMoment(*portrait, *back);
+    ASSERT_GT(seen.frames, 15) << "the pop-up's first moment ran";
+    EXPECT_LT(seen.mostShown, 0.01f) << "no home bar over the pop-up";
+    EXPECT_LT(Drawn(*star), 0.01f) << "no stars in the pop-up's bar";
+    EXPECT_GT(seen.leastKept, 0.99f) << "the pop-up's back arrow stands through its first moment";
+    Step(20, 0.05f);
+    EXPECT_LT(Drawn(*portrait), 0.01f) << "the pop-up, once in, has its own bar";
+    EXPECT_GT(Drawn(*back), 0.99f);
+    CloseWindowsOverTheHome();
+    Step(5, 0.1f);
+  }
 }
 
 // A home button tapped in the frames just after the queue opened its pop-up by itself, before the pop-up
