@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "boot/UILOGO2Logic.h"
 #include "challenge/ChallengeTicketBuyViewLogic.h"
 #include "core/CustomEvent.h"
 #include "core/EventManager.h"
@@ -546,10 +547,26 @@ void TopUIViewLogic::FitTitle(float countersLeft) {
   text->resizeTextMaxSize = text->fontSize;
 }
 
-bool TopUIViewLogic::HeldForThePopUp() const {
+bool TopUIViewLogic::HeldForThePopUp() {
   if (m_TopList.empty()) return false;
   const engine::GameObject* owner = m_TopList.front().cKey.Get();
-  return owner && MainPopFirstMoment::OpenedUnseen(*owner);
+  if (!owner || !MainPopFirstMoment::OpenedUnseen(*owner)) return false;
+  if (holdDecidedFor_.Get() != owner) {
+    holdDecidedFor_ = m_TopList.front().cKey;
+    // Under the scene-switch curtain (input off) no tap is on its way to the home.
+    const engine::GameObject* curtain = UILOGO2Logic::uiLogoModel.Get();
+    const bool underTheCurtain = curtain && curtain->activeInHierarchy();
+    holdsForIt_ = !underTheCurtain && (heldShown_.has_value() || ShowsTheBarBeneath());
+  }
+  return holdsForIt_;
+}
+
+bool TopUIViewLogic::ShowsTheBarBeneath() const {
+  const TopViewSubCell* beneath = RequestBeneathThePopUp();
+  const std::vector<TopUIInfoType>& under = beneath ? beneath->uiList : EmptySubList;
+  for (const auto& [item, shown] : m_AllSubVisible)
+    if (shown != (std::find(under.begin(), under.end(), item) != under.end())) return false;
+  return true;
 }
 
 const TopViewSubCell* TopUIViewLogic::RequestBeneathThePopUp() const {
@@ -787,7 +804,9 @@ void TopUIViewLogic::Update() {
   if (FitToScreenWidth()) ApplyPositions();
   // A pop-up the queue has just opened asks for its own items (the task panel's back button and counters)
   // and its counters' add buttons (the panel turns the coin's off): until the player can see it come, the
-  // bar is still the home's, whole, and a tap on the portrait, the menu or the coin is theirs.
+  // bar is still the home's, whole, and a tap on the portrait, the menu or the coin is theirs. One that
+  // comes as another window closes (the next of the queue) finds that window's bar, not the home's: it
+  // takes the bar at once, or the home's would flash between the two windows.
   const bool held = HeldForThePopUp();
   if (isSubViewChange && !held) {
     isSubViewChange = false;

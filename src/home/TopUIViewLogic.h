@@ -169,11 +169,18 @@ class TopUIViewLogic : public Orv::BaseViewLogic {
   static constexpr float kTitleX = -120, kTitleWidth = 200;
   void ApplyAddIcons();
   // Whether the newest request is a pop-up's still in its first moment (its items and add buttons wait
-  // for its end).
-  bool HeldForThePopUp() const;
+  // for its end). Decided at the pop-up's first frame: only a bar that stood as the one beneath (the
+  // home's, seen and perhaps being tapped) is held; a pop-up that comes as a window's bar still stands
+  // (the next of the queue, due as that window closed), or behind the scene-switch curtain (input off),
+  // has its own at once, with no home bar between.
+  bool HeldForThePopUp();
   // The newest request that is no unseen pop-up's (null: none left).
   const TopViewSubCell* RequestBeneathThePopUp() const;
+  // Whether the items shown now are those of the request beneath the unseen pop-up.
+  bool ShowsTheBarBeneath() const;
   std::optional<std::vector<TopUIInfoType>> heldShown_;  // the bar shown beneath an unseen pop-up's request
+  engine::Handle<engine::GameObject> holdDecidedFor_;  // the unseen pop-up whose hold was decided
+  bool holdsForIt_ = false;
   void OnHideAll(int tag, const engine::EventData& data);
   void OnHideSub(int tag, const engine::EventData& data);
   void OnShowChange(int tag, const engine::EventData& data);

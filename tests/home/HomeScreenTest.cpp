@@ -4,6 +4,7 @@
 #include <array>
 #include <functional>
 
+#include "boot/UILOGO2Logic.h"
 #include "boot/VersionUpdateViewLogic.h"
 #include "home/CommonReceiveRewardsViewLogic.h"
 #include "home/MainPopFirstMoment.h"
@@ -102,6 +103,25 @@ class HomeScreenTest : public HomeTest {
   void CloseWindowsOverTheHome() {
     for (const auto& h : Orv::ViewManager::Instance().GetViewLogicList())
       if (h.Get() && h.Get() != home && h.Get() != top) h->CloseView();
+  }
+  // How large a bar item is drawn: its scale on the screen against the bar's own (0 while out).
+  float Drawn(const engine::Button& item) const {
+    return item.gameObject().activeInHierarchy() ? item.transform().lossyScale().x / top->transform().lossyScale().x : 0.0f;
+  }
+  // The bar through the first moment of the pop-up the queue has just opened, in frames of 0.02 s: how
+  // many it ran, the most `shown` was drawn, the least `kept` was once past its show clip (15 frames).
+  struct BarThroughTheMoment {
+    int frames = 0;
+    float mostShown = 0, leastKept = 1;
+  };
+  BarThroughTheMoment WatchTheBarThroughTheMoment(const engine::Button& shown, const engine::Button& kept) {
+    BarThroughTheMoment seen;
+    for (; seen.frames < 100 && MainPopFirstMoment::PopUpUnseen(); ++seen.frames) {
+      Step(1, 0.02f);
+      seen.mostShown = std::max(seen.mostShown, Drawn(shown));
+      if (seen.frames >= 15) seen.leastKept = std::min(seen.leastKept, Drawn(kept));
+    }
+    return seen;
   }
   // A later home visit with nothing due, settled: the home and its bar alone.
   void AtAnIdleHome() {
@@ -843,37 +863,67 @@ TEST_F(HomeScreenTest, ATopBarItemTappedAsTheQueuesTaskPanelComesInOpensItsWindo
     }
 }
 
-// A window that closes as the queue's pop-up comes in by itself (the task panel closed, the dining car due):
-// in the pop-up's first moment the bar is the one beneath the pop-up's request, the home's whole (its
-// portrait), not the closed panel's left standing; once the pop-up has come in, the bar is the pop-up's.
-TEST_F(HomeScreenTest, AWindowClosingAsTheQueuesPopUpComesInTakesItsTopBarWithIt) {
-  AtAnIdleHome();
-  engine::Button* portrait = top->nodes.HeadPortraitNode.Get();
-  ASSERT_NE(portrait, nullptr);
-  const auto drawn = [&](const engine::Button& item) {
-    return item.gameObject().activeInHierarchy() ? item.transform().lossyScale().x / top->transform().lossyScale().x : 0.0f;
+// A pop-up the queue opens where the player was not looking at the home has its own bar at once (newest
+// request first), through its first moment too; the home's (its portrait) never shows over it:
+// - a window closes as the pop-up comes in by itself (the task panel closed, the dining car due at its
+//   close): the bar goes straight from the panel's to the pop-up's, the panel's own items (its star) at once;
+// - the pop-up opens behind the scene-switch curtain (the ice cream, due on the way home from a level): no
+//   tap could reach the home while the curtain held input off, and the page stands whole over it.
+TEST_F(HomeScreenTest, APopUpTheQueueOpensWhereTheHomeWasNotInSightHasItsOwnBarAtOnce) {
+  const auto dueCar = [this] {
+    MainPopCheckData car(MainPopId::DINING_CAR);
+    car.isForcePop = true;
+    Queue().AddMainPop(car, 0);
   };
-  ASSERT_GT(drawn(*portrait), 0.99f) << "the home's bar has its portrait";
-  TaskViewLogic::Show();
-  Step(20, 0.05f);
-  TaskViewLogic* panel = Find<TaskViewLogic>();
-  ASSERT_NE(panel, nullptr);
-  ASSERT_LT(drawn(*portrait), 0.01f) << "the panel's bar has no portrait";
-  MainPopCheckData car(MainPopId::DINING_CAR);
-  car.isForcePop = true;
-  Queue().AddMainPop(car, 0);
-  panel->onClickCloseView();
-  for (int i = 0; i < 20 && !Find<DiningCarViewLogic>(); ++i) Step(1, 0.02f);
-  ASSERT_NE(Find<DiningCarViewLogic>(), nullptr) << "the panel's close opened the due pop-up";
-  ASSERT_TRUE(MainPopFirstMoment::PopUpUnseen());
-  Step(15, 0.02f);  // the home's items back through their show clip, within the pop-up's moment
-  ASSERT_TRUE(MainPopFirstMoment::PopUpUnseen());
-  EXPECT_GT(drawn(*portrait), 0.99f) << "the closed panel's bar stands over the unseen pop-up";
-  Step(40, 0.05f);
-  EXPECT_FALSE(MainPopFirstMoment::PopUpUnseen());
-  EXPECT_LT(drawn(*portrait), 0.01f) << "the pop-up, once in, has its own bar";
-  CloseWindowsOverTheHome();
-  Step(5, 0.1f);
+  struct Case {
+    const char* name;
+    std::function<void(engine::Button& star)> open;  // opens the pop-up
+    int framesToOpen;                                // at most, in frames of 0.02 s
+  } cases[] = {
+      {"a window closing as it comes",
+       [&](engine::Button& star) {
+         TaskViewLogic::Show();
+         Step(20, 0.05f);
+         TaskViewLogic* panel = Find<TaskViewLogic>();
+         ASSERT_NE(panel, nullptr);
+         ASSERT_GT(Drawn(star), 0.99f) << "the panel's bar has the stars";
+         dueCar();
+         panel->onClickCloseView();
+       },
+       20},
+      {"behind the curtain",
+       [&](engine::Button&) {
+         UILOGO2Logic::Show(std::make_unique<ResLoader>(), engine::Action::Forever([&] {
+                              dueCar();
+                              Queue().PopShowUpdate(false);
+                            }, "test.swap"),
+                            {});
+       },
+       200},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    AtAnIdleHome();
+    engine::Button* portrait = top->nodes.HeadPortraitNode.Get();
+    engine::Button* star = top->nodes.StarNode.Get();
+    engine::Button* back = top->nodes.BackNode.Get();
+    ASSERT_TRUE(portrait && star && back);
+    ASSERT_GT(Drawn(*portrait), 0.99f) << "the home's bar has its portrait";
+    c.open(*star);
+    for (int i = 0; i < c.framesToOpen && !Find<DiningCarViewLogic>(); ++i) Step(1, 0.02f);
+    ASSERT_NE(Find<DiningCarViewLogic>(), nullptr) << "the due pop-up opened";
+    ASSERT_TRUE(MainPopFirstMoment::PopUpUnseen());
+    const BarThroughTheMoment seen = WatchTheBarThroughTheMoment(*portrait, *back);
+    ASSERT_GT(seen.frames, 15) << "the pop-up's first moment ran";
+    EXPECT_LT(seen.mostShown, 0.01f) << "no home bar over the pop-up";
+    EXPECT_LT(Drawn(*star), 0.01f) << "no stars in the pop-up's bar";
+    EXPECT_GT(seen.leastKept, 0.99f) << "the pop-up's back arrow stands through its first moment";
+    Step(20, 0.05f);
+    EXPECT_LT(Drawn(*portrait), 0.01f) << "the pop-up, once in, has its own bar";
+    EXPECT_GT(Drawn(*back), 0.99f);
+    CloseWindowsOverTheHome();
+    Step(5, 0.1f);
+  }
 }
 
 // A home button tapped in the frames just after the queue opened its pop-up by itself, before the pop-up

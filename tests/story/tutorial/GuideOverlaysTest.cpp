@@ -427,6 +427,58 @@ TEST_F(GuideOverlayCmdsTest, CloseFingerFinishesWhenItsFingersHaveGone) {
   }
 }
 
+// The pack's guides that point at a button with a speech box: the tap on the button is the player's answer,
+// and what it opens (the task panel, a booster's use) comes at once, so the box goes with the tap: its hide
+// starts in the frame after the click and it is gone once its shrink (0.1667 s) has run, not after the
+// finger's shrink has run first.
+TEST_F(GuideOverlayCmdsTest, ThePacksButtonGuidesPutTheirSpeechBoxAwayWithTheTap) {
+  struct Case {
+    const char* script;
+    std::vector<const char*> targets;  // what the script points at
+    const char* clicked;
+  } cases[] = {
+      {"Guide_2_001", {"TaskBtn"}, "TaskBtn"},
+      {"Guide_5_001", {"Tishi"}, "Tishi"},
+      {"Guide_5_002", {"Shandian"}, "Shandian"},
+      {"Guide_5_004", {"Shouzhi"}, "Shouzhi"},
+      {"Guide_5_006", {"ComboBtn"}, "ComboBtn"},
+      {"Guide_5_017", {"GuideTakeawayHeadNode"}, "ContentNode"},
+  };
+  constexpr float kFrame = 1.0f / 60;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.script);
+    TearDown();
+    SetUp();
+    LogCounter quiet(engine::LogType::Warning);
+    for (const char* name : c.targets) Box(name, *panel, {0, 100}).AddComponent<engine::Button>();
+    std::string text;
+    ASSERT_TRUE(engine::Files::ReadAllText(std::string(YELVO_SOURCE_DIR "/data/Guide/") + c.script + ".txt", text));
+    Play(text);
+    DialogueViewLogic& speech = *Guide().DialogueView();
+    auto boxes = [&] {
+      return std::count_if(speech.ChaDialog.begin(), speech.ChaDialog.end(), [](const auto& h) { return h.Get() != nullptr; });
+    };
+    Step(30, 0.1f);  // the box and the finger are up; the script waits for the button
+    ASSERT_TRUE(Guide().IsPlayGuide());
+    ASSERT_EQ(boxes(), 1);
+    const size_t asked = speech.calls.size();
+    Raise(Orv::EventManager::EVENT_CLICK_BUTTON, std::string(c.clicked));
+    Step(1, kFrame);
+    const bool hiding = std::find(speech.calls.begin() + static_cast<long>(asked), speech.calls.end(), "HideDialogue") != speech.calls.end();
+    EXPECT_TRUE(hiding) << "the box's hide starts with the frame after the tap";
+    int frames = 1;
+    while (boxes() > 0 && frames < 60) {
+      Step(1, kFrame);
+      ++frames;
+    }
+    EXPECT_LE(frames, 12) << "the box is gone once its own shrink has run";
+    Step(30, kFrame);
+    EXPECT_FALSE(Guide().IsPlayGuide()) << "the script still ends";
+    EXPECT_TRUE(Guide().FingerView()->FingerObj.empty());
+    EXPECT_FALSE(Guide().mInterceptView->activeSelf());
+  }
+}
+
 // The view a guide was started on closes while every overlay is up and the town is held still: the guide
 // ends, nothing it put up stays, and every input works again.
 TEST_F(GuideOverlayCmdsTest, AViewClosedUnderAGuideEndsItAndGivesEveryInputBack) {
