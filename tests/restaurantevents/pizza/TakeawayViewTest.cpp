@@ -805,6 +805,32 @@ TEST_F(TakeawayViewTest, TheBackButtonWhileAnOrdersRewardsFlyClosesTheScreen) {
   EXPECT_FALSE(Model().modelDataVO.npcDataDic.contains(4)) << "the finished order is gone at the next opening";
 }
 
+// An arrival pays at once and the bar shows the new total; the coins that fly to the bar afterwards do
+// not take its counter back to the old total to count it up again.
+TEST_F(TakeawayViewTest, TheCoinCounterNeverDropsWhileAnArrivalsCoinsFlyIn) {
+  Period(ScreenParams(), {{4, 0, 1, kNowSeconds + 20, 0}});
+  auto* top = Orv::ViewManager::Instance()
+                  .ShowView<TopUIViewLogic>(nullptr, Orv::ViewManager::ViewLayer::POP, false)
+                  ->GetComponent<TopUIViewLogic>();
+  ASSERT_NE(top, nullptr);
+  TakeawayViewLogic* v = OpenScreen();
+  ASSERT_NE(v, nullptr);
+  const int coins = Coins();
+  engine::Random::Inject([] { return 0u; });
+  Second(21);
+  ASSERT_EQ(Coins() - coins, 10) << "the arrival paid";
+  Step(1, 1.0f / 60);
+  ASSERT_EQ(top->GoldText->text, std::to_string(coins + 10)) << "the bar shows the payment at once";
+  int least = coins + 10;
+  for (int f = 0; f < 240; ++f) {
+    Step(1, 1.0f / 60);
+    least = std::min(least, std::stoi(top->GoldText->text));
+  }
+  EXPECT_EQ(least, coins + 10) << "the counter went back down while the coins flew";
+  EXPECT_EQ(top->GoldText->text, std::to_string(coins + 10));
+  EXPECT_FALSE(Model().modelDataVO.npcDataDic.contains(4)) << "the flight ended the order";
+}
+
 TEST_F(TakeawayViewTest, DeliveringWithNoOrderSelectedDoesNothing) {
   Period(ScreenParams(), {});
   Model().AddOwnItemNum(5);
