@@ -275,11 +275,17 @@ void TopUIViewLogic::RefreshCounter(int itemId) {
   ItemDataModel* items = ObjectManager::GetInstance().itemDataModel.get();
   if (!items) return;
   if (itemId == 1001) {
-    if (engine::Text* t = GoldText.Get(); t && !mIsPlayCoinAnim) t->set_text(ItemVO::GetItemFormat(ShownCount(1001)));
+    if (engine::Text* t = GoldText.Get(); t && !mIsPlayCoinAnim) {
+      coinShown_ = ShownCount(1001);
+      t->set_text(ItemVO::GetItemFormat(coinShown_));
+    }
   } else if (itemId == 1002) {
     if (engine::Text* t = StarText.Get()) t->set_text(ItemVO::GetItemFormat(ShownCount(1002)));
   } else if (itemId == 1004) {
-    if (engine::Text* t = MoneyText.Get(); t && !mIsPlayMoneyAnim) t->set_text(std::to_string(ShownCount(1004)));
+    if (engine::Text* t = MoneyText.Get(); t && !mIsPlayMoneyAnim) {
+      moneyShown_ = ShownCount(1004);
+      t->set_text(std::to_string(moneyShown_));
+    }
   } else if (itemId == static_cast<int>(EItemID::ChallengeTicket)) {
     if (engine::Text* t = extras.ChallengeText.Get()) t->set_text(items->GetItemNum_K(EItemID::ChallengeTicket));
   }
@@ -650,10 +656,17 @@ void TopUIViewLogic::OnBuyTicketAnim(int, const engine::EventData& data) { RunWi
 
 // ---- count-ups
 
+int TopUIViewLogic::CountUpStart(int initial, int shown, int endValue) {
+  initial = std::max(initial, 0);
+  // A payer that told the bar at once has it showing some or all of the added amount already: the roll
+  // goes on from there rather than back down to the total before the payment.
+  return initial < shown && shown <= endValue ? shown : initial;
+}
+
 void TopUIViewLogic::PlayCoinAddedAnim(int initial, int endValue, float duration) {
   coinTween_.Kill();
   mIsPlayCoinAnim = true;
-  mCoinInitial = static_cast<float>(std::max(initial, 0));
+  mCoinInitial = static_cast<float>(CountUpStart(initial, coinShown_, endValue));
   coinTween_ = engine::tween::To([this] { return mCoinInitial; }, [this](float v) { mCoinInitial = v; },
                                  static_cast<float>(endValue), duration)
                    .SetLink(&gameObject())
@@ -666,7 +679,7 @@ void TopUIViewLogic::PlayCoinAddedAnim(int initial, int endValue, float duration
 void TopUIViewLogic::PlayMoneyAddedAnim(int initial, int endValue, float duration, int) {
   moneyTween_.Kill();
   mIsPlayMoneyAnim = true;
-  mMoneyInitial = static_cast<float>(std::max(initial, 0));
+  mMoneyInitial = static_cast<float>(CountUpStart(initial, moneyShown_, endValue));
   moneyTween_ = engine::tween::To([this] { return mMoneyInitial; }, [this](float v) { mMoneyInitial = v; },
                                   static_cast<float>(endValue), duration)
                     .SetLink(&gameObject())
@@ -796,11 +809,14 @@ void TopUIViewLogic::Update() {
   ItemDataModel* items = ObjectManager::GetInstance().itemDataModel.get();
   if (mIsPlayCoinAnim)
     if (engine::Text* t = GoldText.Get()) {
-      const int shown = static_cast<int>(mCoinInitial);
+      const int shown = coinShown_ = static_cast<int>(mCoinInitial);
       t->set_text(shown < 100000 || !items ? std::to_string(shown) : ItemVO::GetItemFormat(items->GetItemNum(1001)));
     }
   if (mIsPlayMoneyAnim)
-    if (engine::Text* t = MoneyText.Get()) t->set_text(std::to_string(static_cast<int>(mMoneyInitial)));
+    if (engine::Text* t = MoneyText.Get()) {
+      moneyShown_ = static_cast<int>(mMoneyInitial);
+      t->set_text(std::to_string(moneyShown_));
+    }
   if (FitToScreenWidth()) ApplyPositions();
   // A pop-up the queue has just opened asks for its own items (the task panel's back button and counters)
   // and its counters' add buttons (the panel turns the coin's off): until the player can see it come, the

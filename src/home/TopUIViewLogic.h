@@ -200,6 +200,10 @@ class TopUIViewLogic : public Orv::BaseViewLogic {
   void PlayCoinAddedAnim(int initial, int endValue, float duration);
   void PlayMoneyAddedAnim(int initial, int endValue, float duration, int addType = 0);
   float mCoinInitial = 0, mMoneyInitial = 0;
+  // The number each counter reads now (the count it last showed, or the running value of its roll).
+  int coinShown_ = 0, moneyShown_ = 0;
+  // Where a roll from `initial` to `endValue` starts on a counter reading `shown`: never below it.
+  static int CountUpStart(int initial, int shown, int endValue);
   bool mIsPlayCoinAnim = false, mIsPlayMoneyAnim = false;
 
   // Star flight (TOPUI_STAR_FLY with StarFlyData::ToEventData): copies of the effect fly from the star

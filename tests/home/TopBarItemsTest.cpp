@@ -614,6 +614,48 @@ TEST_F(TopBarItemsTest, CoinsCountUpThenShowTheRealCount) {
   EXPECT_EQ(top->MoneyText->text, "10");
 }
 
+// A reward that flies to the bar rolls its counter up from the total before it; when the payer already
+// told the bar (the pizza's delivery pays with notice, the bar shows the new total at once), the roll
+// starts where the counter stands and never takes the counter back down. A counter still showing the
+// old total rolls from it as before.
+TEST_F(TopBarItemsTest, ACountUpNeverTakesTheCounterBelowWhatItShows) {
+  struct Case {
+    const char* name;
+    int item;
+    bool paidWithNotice;  // the bar heard of the payment before the flight rolls it
+    int lowest;           // the least the counter may read while rolling
+  } cases[] = {{"coins paid with notice", 1001, true, 1055},
+               {"coins paid quietly", 1001, false, 1045},
+               {"gems paid with notice", 1004, true, 1055},
+               {"gems paid quietly", 1004, false, 1045}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const bool coin = c.item == 1001;
+    engine::Text* text = ShowCount(c.item, 1045, coin ? &TopUIViewLogic::GoldText : &TopUIViewLogic::MoneyText);
+    ASSERT_EQ(text->text, "1045");
+    Models().itemDataModel->itemMap[c.item] = ItemVO(c.item, 1055);
+    if (c.paidWithNotice) {
+      Raise(UserEventType::ITEM_UPDATE, c.item);
+      Step(1);
+      ASSERT_EQ(text->text, "1055");
+    }
+    if (coin)
+      top->PlayCoinAddedAnim(1045, 1055, 1.0f);
+    else
+      top->PlayMoneyAddedAnim(1045, 1055, 1.0f, 0);
+    int last = c.lowest, least = 1055;
+    for (int i = 0; i < 12; ++i) {
+      Step(1, 0.1f);
+      const int now = std::stoi(text->text);
+      EXPECT_GE(now, last) << "the counter goes down at step " << i;
+      last = now;
+      least = std::min(least, now);
+    }
+    EXPECT_EQ(least, c.lowest);
+    EXPECT_EQ(text->text, "1055");
+  }
+}
+
 // A counter shows its whole count on one line inside its own box, up to the largest count shown as a
 // plain number (99999 coins or stars; above it they read in thousands with "K"), and a gem count (always a
 // plain number) of six digits.

@@ -119,6 +119,24 @@ class TakeawayViewTest : public ShopTest {
     Step(3);
     return Find<TakeawayViewLogic>();
   }
+  // The top bar and the screen over one delivery (spot 4) whose arrival has just paid its 10 coins;
+  // `coins` is the count before it. Both pointers are null when either did not open.
+  struct Arrival {
+    TopUIViewLogic* top = nullptr;
+    TakeawayViewLogic* view = nullptr;
+    int coins = 0;
+  };
+  Arrival OpenOnAnArrival() {
+    Period(ScreenParams(), {{4, 0, 1, kNowSeconds + 20, 0}});
+    engine::GameObject* bar =
+        Orv::ViewManager::Instance().ShowView<TopUIViewLogic>(nullptr, Orv::ViewManager::ViewLayer::POP, false);
+    Arrival a{bar ? bar->GetComponent<TopUIViewLogic>() : nullptr, OpenScreen(), Coins()};
+    if (!a.top || !a.view) return {};
+    engine::Random::Inject([] { return 0u; });
+    Second(21);
+    EXPECT_EQ(Coins() - a.coins, 10) << "the arrival paid";
+    return a;
+  }
   TakeawayShopViewLogic* OpenShop() {
     Orv::ViewManager::Instance().ShowView<TakeawayShopViewLogic>(std::make_shared<TakeawayShopViewData>(),
                                                                  Orv::ViewManager::ViewLayer::NORMAL, false);
@@ -766,16 +784,12 @@ TEST_F(TakeawayViewTest, TheBackKeyClosesTheScreen) {
 // at once, the rewards were paid when the order finished, and the finished order goes at the next
 // opening; nothing is left locked behind the screen.
 TEST_F(TakeawayViewTest, TheBackButtonWhileAnOrdersRewardsFlyClosesTheScreen) {
-  Period(ScreenParams(), {{4, 0, 1, kNowSeconds + 20, 0}});
   Orv::ViewManager& vm = Orv::ViewManager::Instance();
-  auto* top = vm.ShowView<TopUIViewLogic>(nullptr, Orv::ViewManager::ViewLayer::POP, false)->GetComponent<TopUIViewLogic>();
-  ASSERT_NE(top, nullptr);
-  TakeawayViewLogic* v = OpenScreen();
-  ASSERT_NE(v, nullptr);
-  const int coins = Coins();
-  engine::Random::Inject([] { return 0u; });
-  Second(21);
-  ASSERT_EQ(Coins() - coins, 10) << "the arrival paid";
+  const Arrival arrival = OpenOnAnArrival();
+  ASSERT_NE(arrival.view, nullptr);
+  TopUIViewLogic* top = arrival.top;
+  TakeawayViewLogic* v = arrival.view;
+  const int coins = arrival.coins;
   Step(40, 1.0f / 60);  // the cells shown, the flights under way
   ASSERT_GT(v->mTouchStateCount, 0) << "the flight still holds the screen's lock";
   engine::Button* back = top->nodes.BackNode.Get();
@@ -803,6 +817,25 @@ TEST_F(TakeawayViewTest, TheBackButtonWhileAnOrdersRewardsFlyClosesTheScreen) {
   v = OpenScreen();
   ASSERT_NE(v, nullptr);
   EXPECT_FALSE(Model().modelDataVO.npcDataDic.contains(4)) << "the finished order is gone at the next opening";
+}
+
+// An arrival pays at once and the bar shows the new total; the coins that fly to the bar afterwards do
+// not take its counter back to the old total to count it up again.
+TEST_F(TakeawayViewTest, TheCoinCounterNeverDropsWhileAnArrivalsCoinsFlyIn) {
+  const Arrival arrival = OpenOnAnArrival();
+  ASSERT_NE(arrival.view, nullptr);
+  TopUIViewLogic* top = arrival.top;
+  const int coins = arrival.coins;
+  Step(1, 1.0f / 60);
+  ASSERT_EQ(top->GoldText->text, std::to_string(coins + 10)) << "the bar shows the payment at once";
+  int least = coins + 10;
+  for (int f = 0; f < 240; ++f) {
+    Step(1, 1.0f / 60);
+    least = std::min(least, std::stoi(top->GoldText->text));
+  }
+  EXPECT_EQ(least, coins + 10) << "the counter went back down while the coins flew";
+  EXPECT_EQ(top->GoldText->text, std::to_string(coins + 10));
+  EXPECT_FALSE(Model().modelDataVO.npcDataDic.contains(4)) << "the flight ended the order";
 }
 
 TEST_F(TakeawayViewTest, DeliveringWithNoOrderSelectedDoesNothing) {
