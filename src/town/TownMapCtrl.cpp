@@ -436,6 +436,10 @@ void TownMapCtrl::LoadingSuccess(bool isDelay) {
   NpcManager::Instance().InitNpc();
   VxStoryManager::Instance().InitCharacterData();
   TownCamera::Instance().FocusToCharacter();
+  // The buttons over the open tasks' buildings went with the old map: when they were up, the new map's come
+  // up (not while a window that hid them is open, nor while a story plays: its end brings them).
+  TownSlotManager& slots = TownSlotManager::Instance();
+  if (slots.ToTaskButtonsUp()) slots.SetSlotCosplayBtnVisibleToTask(true, false);
   Orv::CallTrace::Record(isDelay ? "AnimalMrg.Init(delayed)" : "AnimalMrg.Init");
   if (!isDelay) {
     AnimalMrg::Instance().Init();

@@ -272,8 +272,12 @@ void TownSlotManager::SetSlotCosplayBtnVisible(int32_t slotId, bool show, bool i
 
 void TownSlotManager::SetSlotCosplayBtnVisibleToTask(bool visible, bool) {
   Orv::CallTrace::Record(std::string("TownSlotManager.SetSlotCosplayBtnVisibleToTask(") + (visible ? "True" : "False") + ")");
+  if (!visible) _toTaskUp = false;  // also while a story plays: whoever hid them shows them again
   if (VxStoryManager::Instance().isStorying) return;
-  if (visible) _slotMode = SlotManagerMode::SMM_TOTASK;
+  if (visible) {
+    _slotMode = SlotManagerMode::SMM_TOTASK;
+    _toTaskUp = true;
+  }
   TownTaskModel* tasks = ObjectManager::GetInstance().townTaskModel.get();
   if (!tasks) return;
   for (const TownTaskVO* t : tasks->GetReceiveTaskList()) SetSlotCosplayBtnVisible(t->BuildID, visible, true, t->TaskID);
@@ -298,6 +302,7 @@ void TownSlotManager::StartStory(int, const engine::EventData&) {
   // A story hides the buttons that lead to the tasks (none shows again while it plays); its end brings them
   // back. Buttons shown since the last task started (a window closing over the town) go too.
   if (_slotMode != SlotManagerMode::SMM_TOTASK) return;
+  _toTaskUp = false;  // the story's end shows them
   std::vector<int32_t> shown;
   for (auto& [id, d] : townMapPartsChangeDic)
     if (d.cosplayPosImageTran.Get()) shown.push_back(id);

@@ -81,6 +81,7 @@ class TownSlotManager {
   engine::OrderedDict<int, SlotMonoData> townMapPartsChangeDic;
   std::map<int, EndCall> slotActionCache;  // the end call of each running whole-list play
   SlotManagerMode _slotMode = SlotManagerMode::SMM_NORMAL;
+  bool _toTaskUp = false;
   std::unique_ptr<ResLoader> resLoader;
   UnLockSlotCompleteData unLockSlotCompleteData;
 
@@ -108,6 +109,9 @@ class TownSlotManager {
   // each new look at once.
   int WornLookOnlyCount();
   void SetSlotCosplayBtnVisibleToTask(bool visible, bool nextTask);
+  // Whether the buttons over the open tasks' buildings are up (last shown and not hidden since): a map switch
+  // brings them up again on the new map's buildings.
+  bool ToTaskButtonsUp() const { return _toTaskUp; }
   int32_t GetToTaskSlotID() const;
   engine::GameObject* CreateGameObjectBySlotId(SlotMonoData* data);
   // The to-task buttons leave the slots while a story plays (`START_STORY`) and come back at its end.

@@ -64,6 +64,7 @@
 #include "story/VxStoryManager.h"
 #include "story/views/DialogViewLogic.h"
 #include "tasks/panel/TaskViewLogic.h"
+#include "tasks/taskline/TownTaskModel.h"
 #include "player/LocalizedLang.h"
 #include "town/TownMapCtrl.h"
 #include "town/TownCamera.h"
@@ -205,6 +206,48 @@ TEST_F(TownRunTest, TheMapSwitchReachesTownOneBehindTheCloudsAndPlaysItsFilmOnce
   FramesUntil([] { return !OpenView<UICloudFlipEffectViewLogic>(); }, 60 * 10);
   EXPECT_EQ(TownMapCtrl::GetCurTownMapID(), 1);
   EXPECT_EQ(OpenView<LoginVideoLogic>(), nullptr) << "the film plays once";
+}
+
+// The star over the building of an open task leads to the task panel; a trip to the other town and back
+// brings the town's buildings up anew, and their stars with them, unless a window that hid them (the skin
+// chooser over a building of the other town) is still open.
+TEST_F(TownRunTest, TheStarsOverTheOpenTasksBuildingsComeBackAfterATripToTheOtherTown) {
+  ASSERT_NE(ToHomeFromTitle(), nullptr);
+  ReachStageSix();
+  TownSlotManager& slots = TownSlotManager::Instance();
+  // The buildings of the open tasks that stand in this town, with their stars shown.
+  const auto starred = [&slots] {
+    std::vector<int> ids;
+    for (const TownTaskVO* t : ObjectManager::GetInstance().townTaskModel->GetReceiveTaskList())
+      if (SlotMonoData* d = slots.GetSlotMonoDataBySlotID(t->BuildID))
+        if (engine::GameObject* btn = d->cosplayPosImageTran.Get(); btn && btn->activeSelf()) ids.push_back(t->BuildID);
+    return ids;
+  };
+  const auto tripToTownOneAndBack = [] {
+    Town().OpenTownMapByTownID(1, {}, SwitchMapSource::OnClick);
+    FramesUntil([] { return OpenView<LoginVideoLogic>() != nullptr || !OpenView<UICloudFlipEffectViewLogic>(); }, 60 * 10);
+    if (LoginVideoLogic* film = OpenView<LoginVideoLogic>()) film->CloseCG(1);
+    FramesUntil([] { return !OpenView<UICloudFlipEffectViewLogic>() && !OpenView<LoginVideoLogic>(); }, 60 * 10);
+    ASSERT_EQ(TownMapCtrl::GetCurTownMapID(), 1);
+    Frames(60);
+    Town().OpenTownMapByTownID(2, {}, SwitchMapSource::OnClick);
+    FramesUntil([] { return !OpenView<UICloudFlipEffectViewLogic>(); }, 60 * 10);
+    ASSERT_EQ(TownMapCtrl::GetCurTownMapID(), 2);
+    Frames(120);
+  };
+  // The home shows the stars as it comes back over the town.
+  slots.SetSlotCosplayBtnVisibleToTask(true, true);
+  const std::vector<int> before = starred();
+  ASSERT_FALSE(before.empty()) << "a fresh home has an open task with a star over its building";
+
+  tripToTownOneAndBack();
+  EXPECT_EQ(starred(), before) << "back in the town, the open tasks' buildings show their stars again";
+
+  slots.SetSlotCosplayBtnVisibleToTask(false, true);  // a window over the town hides them
+  tripToTownOneAndBack();
+  EXPECT_TRUE(starred().empty()) << "the trip does not bring them up under the window that hid them";
+  slots.SetSlotCosplayBtnVisibleToTask(true, true);  // it closes
+  EXPECT_EQ(starred(), before);
 }
 
 TEST_F(TownRunTest, AStoryOfTheOtherTownSwitchesToItAndTheTownStaysStillWhileItPlays) {
