@@ -228,9 +228,9 @@ TEST_F(OfferViewsTest, TheBankOfferTellsWhatToDoNext) {
     float bar;
     bool fullPig;
   } cases[] = {
-      {100, "Fill the piggy bank", "Win levels to add coins: 200 more to fill it.", 100.0f / 300, false},
-      {160, "Ready to break", "Over 100 coins saved: break it now, or keep winning to fill it.", 160.0f / 300, false},
-      {300, "The bank is full", "Break it now: full banks save nothing more.", 1.0f, true},
+      {100, "Fill the piggy bank", "Win levels to save 200 more coins.", 100.0f / 300, false},
+      {160, "Ready to break", "Over 100 saved: break it or win more.", 160.0f / 300, false},
+      {300, "The bank is full", "Break it now: it saves no more coins.", 1.0f, true},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.coins);
@@ -265,6 +265,41 @@ TEST_F(OfferViewsTest, TheBankOfferTellsWhatToDoNext) {
   Bank().userPiggyBankVO.CurPiggyBankCoin = 5000;
   PiggyBankShowViewLogic* view = Open<PiggyBankShowViewLogic>(nullptr, Orv::ViewManager::ViewLayer::NORMAL);
   EXPECT_FLOAT_EQ(view->progressBar->fillAmount(), 1.0f) << "capped at a full bar";
+}
+
+// The advice under the bar stands on one line for banks of any size the tables may hold (up to five
+// figures), inside its box and clear of the button beneath it: a wrapped last word sat on the button's rim.
+TEST_F(OfferViewsTest, TheBankOfferAdviceStandsOnOneLineClearOfTheButton) {
+  IPiggyBankVO& row = Bank().userPiggyBankVO.CurrentPBVo;
+  row.MinCollectCoin = 9999;
+  row.MaxCollectCoin = 99999;
+  Bank().ResetPiggyData();
+  for (int coins : {9999, 10000, 99999}) {
+    SCOPED_TRACE(coins);
+    Bank().userPiggyBankVO.CurPiggyBankCoin = coins;
+    auto data = std::make_shared<PiggyBankShowViewData>();
+    data->state = 2;
+    PiggyBankShowViewLogic* view = Open<PiggyBankShowViewLogic>(data, Orv::ViewManager::ViewLayer::NORMAL);
+    ASSERT_NE(view, nullptr);
+    ASSERT_TRUE(view->ContentText.Get() && view->BuyBtn.Get() && view->BuyBtn->activeSelf());
+    engine::Canvas::ForceUpdateCanvases();
+    const engine::Text& advice = *view->ContentText;
+    const engine::TextLayout& laid = advice.GetLayout();
+    EXPECT_FALSE(laid.truncated);
+    ASSERT_FALSE(laid.lines.empty());
+    EXPECT_EQ(laid.lines.size(), 1u) << advice.text;
+    EXPECT_LE(laid.width, advice.rectTransform()->rect().width) << "inside its box";
+    engine::Vector3 text[4], button[4];
+    advice.rectTransform()->GetWorldCorners(text);
+    view->BuyBtn->rectTransform()->GetWorldCorners(button);
+    const float scale = (text[2].y - text[0].y) / advice.rectTransform()->rect().height;
+    const float middle = (text[0].y + text[2].y) / 2;
+    const engine::Rect box = advice.rectTransform()->rect();
+    const float inkBottom = middle + (laid.lines.back().top - laid.lines.back().height - (box.yMin() + box.height / 2)) * scale;
+    EXPECT_GE(inkBottom - button[2].y, 10 * scale) << "the words keep clear of the button";
+    view->CloseView();
+    Step(2);
+  }
 }
 
 // The two counted texts have a place for their number in every language the pack offers.

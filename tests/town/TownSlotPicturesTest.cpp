@@ -15,6 +15,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/render/SortingLayer.h"
 #include "engine/render/Texture2D.h"
 #include "engine/store/Files.h"
 
@@ -145,9 +146,10 @@ TEST(TownSlotPictures, TheCafesTerraceLiesUnderLeavesAndCratesUntilItIsSwept) {
   EXPECT_GT(wood, 200) << "crates";
 }
 
-// A locked area's sign and its label ("Locked", "Soon") draw over every plot, ground and building of the
-// towns they may stand on (the placement can move a sign onto the open area's rows below it), label over
-// sign. Each drawn order is gathered from the towns' maps, their areas and the slots' looks.
+// A locked area's sign and its label ("Locked", "Soon") draw over the figures walking the town and over
+// every plot, ground and building of the towns they may stand on (the placement can move a sign onto the
+// open area's rows below it), label over sign. Each drawn order is gathered from the towns' maps, their
+// areas and the slots' looks.
 TEST(TownSlotPictures, ALockedAreasSignDrawsOverThePlotsAndBuildingsOfTheTown) {
   const std::string data = YELVO_SOURCE_DIR "/data/";
   // The highest sorting order under a node; the town's life (cars, rocks, the airship) passes over the
@@ -183,16 +185,26 @@ TEST(TownSlotPictures, ALockedAreasSignDrawsOverThePlotsAndBuildingsOfTheTown) {
     if (file.ends_with(".json")) gather(ReadJson(file), file, ground, gather);
   ASSERT_GT(ground.top, 0) << "no plots or buildings read";
   ASSERT_GE(signs.size(), 4u);
+  // The figures walking the town sort as a group on their own layer, drawn over the town's pictures; the
+  // signs (and the star of their opening) sort on a layer drawn after it, so a passer-by goes under them.
+  const int figures = engine::SortingLayer::GetLayerValueFromName("Character");
+  const auto overFigures = [&](const nlohmann::json& fields) {
+    return engine::SortingLayer::GetLayerValueFromName(fields.value("sortingLayerName", "Default")) > figures;
+  };
   for (const auto& [where, sign] : signs) {
     SCOPED_TRACE(where);
     int picture = -1, label = -1;
     for (const auto& child : sign.at("children")) {
       const auto& fields = child.at("components").at(0).at("fields");
       (child.value("name", "") == "Label" ? label : picture) = fields.value("sortingOrder", 0);
+      EXPECT_TRUE(overFigures(fields)) << child.value("name", "") << " under the walking figures";
     }
     EXPECT_GT(picture, ground.top) << "under " << ground.where << " (" << ground.top << ")";
     EXPECT_GT(label, picture) << "the label under its sign";
   }
+  const nlohmann::json opening = ReadJson(data + "Prefab/Town/Effect_areaLock_open.json");
+  for (const auto& child : opening.at("children"))
+    EXPECT_TRUE(overFigures(child.at("components").at(0).at("fields"))) << "the opening's " << child.value("name", "");
 }
 
 // A look that stands on a narrow foot (the garden's trunk, a sign's post) stands on open ground: nothing of

@@ -604,6 +604,12 @@ def clip_file(name, length, curves):
               "Anim", "Town", name + ".json")
 
 
+def on_layer(obj, layer):
+    """The object's sprite sorted on the sorting layer `layer`."""
+    obj["components"][0]["fields"]["sortingLayerName"] = layer
+    return obj
+
+
 def sprite_obj(name, sprite, pos=(0, 0, 0), order=0, size=None, active=True):
     fields = {"sprite": sprite, "sortingOrder": order}
     if size:
@@ -624,6 +630,9 @@ def order_for(y):
 # follow the rows, up to about 130; the placement may move a sign onto the rows below it), under the slots'
 # build and skin marks (build_art.SIGN_ORDER and up).
 LOCK_ORDER = 190
+# The lock signs (and the star of their opening) sort on the "UI" layer, drawn after the figures' own
+# "Character" layer: a townsperson walking past a locked area passes under its sign, not over it.
+LOCK_LAYER = "UI"
 
 
 def slot_positions(n, centre, size):
@@ -829,15 +838,15 @@ def main():
                                                                   "playAutomatically": False}},
                                  {"type": "PolygonCollider2D", "fields": {"points": [[-0.5, -0.55], [0.5, -0.55],
                                                                                      [0.5, 0.55], [-0.5, 0.55]]}}],
-                             "children": [sprite_obj("Sign", "town_lock", (0, 0, 0), LOCK_ORDER),
+                             "children": [on_layer(sprite_obj("Sign", "town_lock", (0, 0, 0), LOCK_ORDER), LOCK_LAYER),
                                           {"name": "Label", "layer": "TownView", "transform": {"pos": [0, -0.85, 0]},
                                            "components": [{"type": "TextMesh", "fields": {
-                                               "text": label, "fontSize": 28, "sortingOrder": LOCK_ORDER + 1,
-                                               "color": "#FFFFFFFF"}}]}]})
+                                               "text": label, "fontSize": 28, "sortingLayerName": LOCK_LAYER,
+                                               "sortingOrder": LOCK_ORDER + 1, "color": "#FFFFFFFF"}}]}]})
         save_json({"name": "TownMap_%d" % town, "layer": "TownView", "transform": {}, "children": children},
                   "Prefab", "Town", "TownMap_%d.json" % town)
     save_json({"name": "Effect_areaLock_open", "layer": "TownView", "transform": {},
-               "children": [sprite_obj("Star", "town_star", (0, 0.2, 0), LOCK_ORDER + 5)]}, "Prefab", "Town", "Effect_areaLock_open.json")
+               "children": [on_layer(sprite_obj("Star", "town_star", (0, 0.2, 0), LOCK_ORDER + 5), LOCK_LAYER)]}, "Prefab", "Town", "Effect_areaLock_open.json")
 
     # The cloud transition and the switch progress view (UI layouts).
     clouds = []
