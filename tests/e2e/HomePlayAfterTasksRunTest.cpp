@@ -29,9 +29,10 @@ namespace {
 enum class Close { Cross, TopBarBack, BackKey };
 const char* const kCloseNames[] = {"Cross", "TopBarBack", "BackKey"};
 void PrintTo(Close way, std::ostream* out) { *out << kCloseNames[static_cast<int>(way)]; }
-// The close, a pop-up due in the queue, the frame's length (a quick machine, a slow one), the seconds
-// from the close to the tap on Play.
-using Case = std::tuple<Close, bool, float, float>;
+// The panel opened by its button or by the home queue (as after a won level), the close, a pop-up due
+// in the queue after the panel, the frame's length (a quick machine, a slow one), the seconds from the
+// close to the tap on Play.
+using Case = std::tuple<bool, Close, bool, float, float>;
 
 class HomePlayAfterTasksRunTest : public StoreRunTestFixture, public ::testing::WithParamInterface<Case> {
  protected:
@@ -54,7 +55,7 @@ class HomePlayAfterTasksRunTest : public StoreRunTestFixture, public ::testing::
 };
 
 TEST_P(HomePlayAfterTasksRunTest, PlayTappedSoonAfterClosingTheTasksPanelStartsTheLevel) {
-  const auto [way, popUpDue, dt, seconds] = GetParam();
+  const auto [byTheQueue, way, popUpDue, dt, seconds] = GetParam();
   MainUIViewLogic* home = ToTaskLineHomeAtStageSix();
   ASSERT_NE(home, nullptr);
   Frames(120);
@@ -64,16 +65,23 @@ TEST_P(HomePlayAfterTasksRunTest, PlayTappedSoonAfterClosingTheTasksPanelStartsT
     home = Showing<MainUIViewLogic>();
     ASSERT_NE(home, nullptr);
     ASSERT_TRUE(home->TaskBtn->gameObject().activeInHierarchy());
-    TapOn(home->TaskBtn->gameObject(), dt);
-    For(1.5f, dt);
-    TaskViewLogic* panel = Showing<TaskViewLogic>();
-    ASSERT_NE(panel, nullptr) << "the Tasks button opened the panel";
-    if (popUpDue) {  // as after a won level: the queue opens it as the panel closes
-      MainPopManager::Instance().ExitUpdatePopList();
-      MainPopCheckData request(MainPopId::SLOTMACHINE);
+    MainPopManager& queue = MainPopManager::Instance();
+    queue.ExitUpdatePopList();
+    const auto due = [&queue](MainPopId id) {
+      MainPopCheckData request(id);
       request.isForcePop = true;
-      MainPopManager::Instance().AddMainPop(request, 0);
+      queue.AddMainPop(request, 0);
+    };
+    if (byTheQueue) {
+      due(MainPopId::TASK);
+      queue.PopShowUpdate(true);
+    } else {
+      TapOn(home->TaskBtn->gameObject(), dt);
     }
+    For(2.5f, dt);
+    TaskViewLogic* panel = Showing<TaskViewLogic>();
+    ASSERT_NE(panel, nullptr) << "the panel opened";
+    if (popUpDue) due(MainPopId::SLOTMACHINE);  // the queue opens it as the panel closes
     if (way == Close::BackKey) {
       engine::Input::QueueBackKey();
       engine::Application::Get().Tick(dt);
@@ -100,13 +108,14 @@ TEST_P(HomePlayAfterTasksRunTest, PlayTappedSoonAfterClosingTheTasksPanelStartsT
 }
 
 std::string CaseName(const ::testing::TestParamInfo<Case>& info) {
-  return std::string(kCloseNames[static_cast<int>(std::get<0>(info.param))]) + (std::get<1>(info.param) ? "PopUpDue" : "") +
-         (std::get<2>(info.param) > 0.05f ? "SlowFrames" : "") + "Then" +
-         std::to_string(static_cast<int>(std::get<3>(info.param) * 1000 + 0.5f)) + "ms";
+  const auto& [byTheQueue, way, popUpDue, dt, seconds] = info.param;
+  return std::string(byTheQueue ? "QueuesPanel" : "ButtonsPanel") + kCloseNames[static_cast<int>(way)] +
+         (popUpDue ? "PopUpDue" : "") + (dt > 0.05f ? "SlowFrames" : "") + "Then" +
+         std::to_string(static_cast<int>(seconds * 1000 + 0.5f)) + "ms";
 }
 
 INSTANTIATE_TEST_SUITE_P(AfterTheClose, HomePlayAfterTasksRunTest,
-                         ::testing::Combine(::testing::Values(Close::Cross, Close::TopBarBack, Close::BackKey),
+                         ::testing::Combine(::testing::Bool(), ::testing::Values(Close::Cross, Close::TopBarBack, Close::BackKey),
                                             ::testing::Bool(), ::testing::Values(1.0f / 60, 0.1f),
                                             ::testing::Values(0.1f, 0.2f, 0.3f, 0.4f, 0.6f)),
                          CaseName);
