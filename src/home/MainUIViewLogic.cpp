@@ -287,7 +287,14 @@ void MainUIViewLogic::Update() {
   // The controls stand meanwhile as the windows beneath that pop-up ask: a window that hid them and has
   // just closed (the reward screen whose Claim let the pop-up come) gives them back at once.
   const bool heldForThePopUp = m_Current_TopSub == MainUIInfoType::EMPTY && MainPopFirstMoment::PopUpUnseen();
-  if (isSubViewChange && heldForThePopUp) {
+  // On the way out of the town (Play pressed, or a level started from a window) a window closing does not
+  // bring the buttons back: they would stand over the curtain and into the level. The next arrival's own
+  // request shows them again.
+  const bool leavingTheTown = MainPopManager::Instance().currentSceneType == CurrentSceneType::None;
+  if (isSubViewChange && leavingTheTown) {
+    isSubViewChange = false;
+    if (m_Current_TopSub == MainUIInfoType::EMPTY) Apply(MainUIInfoType::EMPTY);
+  } else if (isSubViewChange && heldForThePopUp) {
     MainUIInfoType beneath = MainUIInfoType::ALL;
     for (const MainUIViewSubCell& cell : subList) {
       const engine::GameObject* key = cell.cKey.Get();

@@ -52,6 +52,7 @@
 #include "player/LangTypeKey.h"
 #include "player/LocalizedLang.h"
 #include "player/UserDataModel.h"
+#include "restaurant/CookBookManager.h"
 #include "restaurant/CookBookModel.h"
 #include "restaurantevents/diningcar/DiningCarModel.h"
 #include "restaurant/cookbook/CookBookViewLogic.h"
@@ -514,6 +515,36 @@ TEST_F(HomeScreenTest, APressOfPlayTakesThePlayerOutWithoutTheQueuesDuePopUp) {
   EXPECT_TRUE(Opened().empty());
   EXPECT_EQ(Find<SignInViewLogic>(), nullptr);
   EXPECT_EQ(Orv::ViewManager::Instance().GetOpenViewIdx(), 0);
+}
+
+// Play taken while a window over the home is still up (the recipe book's jump to a level, or Play raised
+// as the window goes): the window closes on the way out, and the home's buttons stay away behind the
+// curtain instead of growing back over it.
+TEST_F(HomeScreenTest, AWindowClosingOnThePlayersWayOutLeavesTheHomesButtonsAway) {
+  for (const bool bookJumping : {false, true}) {
+    SCOPED_TRACE(bookJumping ? "the recipe book's jump to a level" : "Play raised while a window is up");
+    AtAnIdleHome();
+    ASSERT_TRUE(home->m_SubVisible);
+    engine::GameObject& window = Owner("Window");
+    MainUIViewLogic::PushSub(MainUIViewSubCell(&window, MainUIInfoType::EMPTY));
+    Step(1);
+    ASSERT_FALSE(home->m_SubVisible);
+    CookBookManager::Instance().ViewJumping = bookJumping;
+    Orv::EventManager::Instance().DispatchEvent(UserEventType::FROM_MAINUI_TO_STAGE);
+    CookBookManager::Instance().ViewJumping = false;
+    ASSERT_FALSE(home->PlayGameBtn->interactable()) << "Play started the way out";
+    MainUIViewLogic::PopSub(&window);
+    for (int frame = 0; frame < 90; ++frame) {
+      Step(1, 1.0f / 60);
+      ASSERT_FALSE(home->m_SubVisible) << "the buttons came back " << frame + 1 << " frames after the window closed";
+    }
+    // Home again, the buttons stand as ever.
+    Orv::ViewManager::Instance().SetTouchMaskVisible(false);
+    home->PlayGameBtn->set_interactable(true);
+    home->PlayGameBtn->set_enabled(true);
+  }
+  AtAnIdleHome();
+  EXPECT_TRUE(home->m_SubVisible) << "a new arrival shows them";
 }
 
 // A click in the moment the queue waits to open its due pop-up (its short wait behind the touch blocker
