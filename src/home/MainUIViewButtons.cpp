@@ -244,9 +244,16 @@ const MainUIViewLogic* OpenHome() {
 }
 }  // namespace
 
+bool MainUIViewLogic::GrowingBack() const {
+  if (!m_SubVisible) return false;
+  for (const engine::Animation* clips : {PlayGameBtnAni.Get(), TaskBtnAni.Get(), ChangeClothBtnAni.Get()})
+    if (clips && clips->gameObject().activeInHierarchy() && clips->IsPlaying(showAnim)) return true;
+  return false;
+}
+
 bool MainUIViewLogic::ButtonsPutAway() {
   const MainUIViewLogic* home = OpenHome();
-  return home && !home->m_SubVisible;
+  return home && (!home->m_SubVisible || home->GrowingBack());
 }
 
 std::vector<engine::Rect> MainUIViewLogic::ButtonScreenAreas() {
@@ -258,7 +265,7 @@ std::vector<engine::Rect> MainUIViewLogic::ButtonScreenAreas() {
 std::vector<engine::Rect> MainUIViewLogic::LabelledButtonScreenAreas() {
   const MainUIViewLogic* home = OpenHome();
   if (!home) return {};
-  return home->m_SubVisible ? home->ButtonAreasNow(true) : home->shownLabelledAreas_;
+  return home->m_SubVisible && !home->GrowingBack() ? home->ButtonAreasNow(true) : home->shownLabelledAreas_;
 }
 
 namespace {

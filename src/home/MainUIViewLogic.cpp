@@ -308,7 +308,7 @@ void MainUIViewLogic::Update() {
     Apply(m_Current_TopSub);
   }
   // Kept while shown: where they come back to when a window puts them away.
-  if (m_SubVisible && !isSubViewChange) shownLabelledAreas_ = ButtonAreasNow(true);
+  if (m_SubVisible && !isSubViewChange && !GrowingBack()) shownLabelledAreas_ = ButtonAreasNow(true);
   UpdateArrowTip();
 }
 

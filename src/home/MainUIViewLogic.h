@@ -166,7 +166,9 @@ class MainUIViewLogic : public Orv::BaseViewLogic {
   static std::vector<engine::Rect> LabelledButtonScreenAreas();
   // The Play button's area among them (screen pixels, y up), when it is there.
   static std::optional<engine::Rect> PlayScreenArea();
-  // Whether the open home screen has its buttons put away (a window or a story over it); false without one.
+  // Whether the open home screen has its buttons put away (a window or a story over it), or still growing
+  // back in from there (their show clips: what stands over the town keeps its place until they are whole);
+  // false without one.
   static bool ButtonsPutAway();
   // MAIN_COLLECT_ANI: the list of flying objects lands on the play button's grandparent, 0.1 s later.
   void OnCollectAni(int tag, const engine::EventData& data);
@@ -222,6 +224,8 @@ class MainUIViewLogic : public Orv::BaseViewLogic {
   ColumnRoom columnRooms_[2];
   // LabelledButtonScreenAreas as the buttons last stood shown (kept each frame they are).
   std::vector<engine::Rect> shownLabelledAreas_;
+  // The buttons asked back are still growing in with their show clips.
+  bool GrowingBack() const;
   std::vector<engine::Rect> ButtonAreasNow(bool withLabels) const;
   void Apply(MainUIInfoType v);
   void Withdraw(const engine::Handle<engine::GameObject>& key);

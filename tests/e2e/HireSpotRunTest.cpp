@@ -92,19 +92,6 @@ class HireSpotRunTest : public TownRunTestFixture {
     ASSERT_TRUE(Town().IsUnlock_Map(2)) << "the harbour has its second part";
   }
 
-  // The player first closes what the home's queue shows (each counted pop-up as it comes).
-  void ClosePopUps() {
-    for (int i = 0; i < 8 && Orv::ViewManager::Instance().GetOpenViewIdx() > 0; ++i) {
-      auto& list = Orv::ViewManager::Instance().GetViewLogicList();
-      for (auto it = list.rbegin(); it != list.rend(); ++it)
-        if (auto* v = it->Get(); v && !v->IsClosed() && dynamic_cast<Orv::IBaseViewCounter*>(v)) {
-          v->CloseView();
-          break;
-        }
-      Frames(60);
-    }
-  }
-
   // Opens the staff view from the home's button and checks the open spot there is.
   void ExpectTheOpenSpotInSight(MainUIViewLogic& main, const std::string& when) {
     SCOPED_TRACE(when);

@@ -33,6 +33,7 @@
 #include "town/TownModel.h"
 #include "town/TownSlotManager.h"
 #include "town/TownViewLogic.h"
+#include "ui/IBaseViewCounter.h"
 #include "ui/ViewManager.h"
 
 namespace yelvo::test {
@@ -174,6 +175,18 @@ class TownRunTestFixture : public StartUpTest {
     Frames(1);
     engine::Input::QueueMouseButton(0, false, at);
     Frames(framesAfter);
+  }
+  // The player first closes what the home's queue shows (each counted pop-up as it comes).
+  static void ClosePopUps() {
+    for (int i = 0; i < 8 && Orv::ViewManager::Instance().GetOpenViewIdx() > 0; ++i) {
+      auto& list = Orv::ViewManager::Instance().GetViewLogicList();
+      for (auto it = list.rbegin(); it != list.rend(); ++it)
+        if (auto* v = it->Get(); v && !v->IsClosed() && dynamic_cast<Orv::IBaseViewCounter*>(v)) {
+          v->CloseView();
+          break;
+        }
+      Frames(60);
+    }
   }
   // A tap on a point of the town.
   static void TapTown(engine::Vector3 world, int framesAfter = 1) { TapAt(ScreenOf(world), framesAfter); }
