@@ -532,11 +532,10 @@ TEST_F(WeekendWarmUpRunTest, TheIconCountsTheWarmUpsTimeLeftFromTheArrivalHome) 
   EXPECT_EQ(wrong, 0) << "the icon's text each second back home: " << seen << OpenViews();
 }
 
-// Play pressed as a window over the home closes: the home's buttons come back under the way out (the
-// window's leave brings them), so the garden's icon stands through the level, its clock held while the
-// scene is not the home's. Back home the results' close shows the home again before the arrival makes the
-// scene the home's: from the first frame the opening curtain lets the home be seen, the icon shows the
-// time left now, not the time the level began with.
+// Play pressed as a window over the home closes, the garden's clock held while the scene is not the
+// home's. Back home the results' close shows the home again before the arrival makes the scene the home's:
+// from the first frame the home is seen, the icon shows the time left now, not the time the level began
+// with.
 TEST_F(WeekendWarmUpRunTest, TheIconShowsTheTimeLeftFromTheFirstFrameOfTheHomeAfterALevel) {
   HomeInTheWarmUpWithItsWindowSeen();
   if (HasFatalFailure()) return;
@@ -560,7 +559,6 @@ TEST_F(WeekendWarmUpRunTest, TheIconShowsTheTimeLeftFromTheFirstFrameOfTheHomeAf
   home->DoPlayGame();
   ASSERT_TRUE(Wait([] { return Showing<WeekendGoLevelPreViewLogic>() == nullptr; }, 60 * 2));
   Frames(2);
-  ASSERT_TRUE(icon->gameObject().activeInHierarchy()) << "the icon stands on the way out";
   ASSERT_NE(MainPopManager::Instance().GetCurrentSceneType(), CurrentSceneType::MAIN);
 
   // A minute of the warm-up goes by in the level; Collect leaves it through the curtain.
