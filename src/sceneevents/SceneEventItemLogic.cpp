@@ -141,8 +141,12 @@ void SceneEventItemLogic::init(const ISceneEventVO& row, Orv::BaseViewLogic* par
   LocalizedLang::SetUITextLocalization(lbBtnVideoAD.Get(), "AD");
   LocalizedLang::SetUITextLocalization(lbBtnVideoFree.Get(), "Free");
   LocalizedLang::SetUITextLocalization(lbBtnStartText.Get(), "SCENE_EVENT_StartNow");
-  if (EventEntryFree()) LocalizedLang::SetUITextLocalization(lbBtnStarNum.Get(), "Free");
+  const bool free = EventEntryFree();
+  if (free) LocalizedLang::SetUITextLocalization(lbBtnStarNum.Get(), "Free");
   else if (engine::Text* t = lbBtnStarNum.Get()) t->set_text(std::to_string(row.starNums));
+  // The star beside the price stands for a star cost: a free start shows "Free" alone.
+  if (engine::Transform* star = btnStart.Get() ? btnStart->transform().Find("star") : nullptr)
+    star->gameObject().SetActive(!free);
   if (eventlevel == 1)
     if (engine::Button* b = btnStart.Get()) b->gameObject().set_name("btnStartEventGuide");
 

@@ -244,6 +244,11 @@ TEST_F(SceneEventViewsTest, EntriesShowTimesRewardsAndTheStartRules) {
   auto* second = list->EventItem[1]->GetComponent<SceneEventItemLogic>();
   EXPECT_FALSE(list->EventItem[2]->gameObject().activeSelf()) << "two offered rows";
   EXPECT_EQ(first->lbBtnStarNum->text, "Free");
+  const auto starShown = [](SceneEventItemLogic* e) {
+    engine::Transform* star = e->btnStart->transform().Find("star");
+    return star && star->gameObject().activeSelf();
+  };
+  EXPECT_FALSE(starShown(first)) << "a free start shows no star beside \"Free\", it costs none";
   EXPECT_FALSE(first->btnVideo->gameObject().activeSelf()) << "no advert start for the free first event";
   EXPECT_EQ(first->lbProsperNum->text, "x200");
   EXPECT_EQ(first->lbMoneyNum->text, "x5");
@@ -256,6 +261,7 @@ TEST_F(SceneEventViewsTest, EntriesShowTimesRewardsAndTheStartRules) {
   first->init(Row(1), list, 600, 0, 1);
   second->init(Row(2), list, 0, 0, 2);
   EXPECT_EQ(first->lbBtnStarNum->text, "3");
+  EXPECT_TRUE(starShown(first)) << "the star beside a star price";
   EXPECT_EQ(first->lbTime3->text, "00:50:00") << "the staff bonus off the length";
   EXPECT_TRUE(first->lbTime3->gameObject().activeSelf());
   EXPECT_TRUE(first->btnVideo->gameObject().activeSelf());

@@ -305,6 +305,30 @@ TEST_F(CosplayViewTest, TheGuideStepComesOnlyInTown1) {
   ObjectManager::GetInstance().userDataModel->userDataVo.curTownMapID = -1;
 }
 
+// In town 1 with box 1 claimable the box is paid first and the guide that explains the bar comes with the
+// chest's end, never over the chest.
+TEST_F(CosplayViewTest, InTown1TheGuideWaitsForTheAutomaticClaimsChestToEnd) {
+  int raised = 0;
+  Orv::EventManager::Instance().AddEventListener(
+      UserEventType::GUIDE_OPEN_NEW_FUNCTION,
+      Orv::EventListener::Forever([&raised](int, const engine::EventData& d) { raised = d.AsInt(); }, "test.guide"));
+  ObjectManager::GetInstance().userDataModel->userDataVo.curTownMapID = 1;
+  Line(1, Row(1).needNumber1);
+  CosplayViewLogic* v = OpenView();
+  ASSERT_NE(v, nullptr);
+  EXPECT_EQ(raised, 0) << "the claim's half second runs first";
+  StepSeconds(0.6f);
+  TaskView_openbox_nodeLogic* chest = Find<TaskView_openbox_nodeLogic>();
+  ASSERT_NE(chest, nullptr) << "box 1 is claimed through its chest";
+  StepSeconds(2.0f);
+  EXPECT_EQ(raised, 0) << "no guide while the chest is up";
+  chest->ClickClose();
+  EXPECT_EQ(raised, static_cast<int>(GuideNewFunctionType::CosplayView)) << "the guide with the chest's end";
+  v->CloseView();
+  StepSeconds(0.1f);
+  ObjectManager::GetInstance().userDataModel->userDataVo.curTownMapID = -1;
+}
+
 TEST_F(CosplayViewTest, TheExitRestoresModesListenersAndTimersAndMovesTheQueueOn) {
   Line(1, 0);
   CosplayViewLogic* v = OpenView();
