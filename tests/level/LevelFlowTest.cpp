@@ -727,9 +727,43 @@ TEST_F(LevelFlowTest, TheFingersCopyOfAKeyedCellShowsTheKeyWhole) {
         if (gold(frame->GetPixel32(static_cast<int>(at.x) + dx, static_cast<int>(at.y) + dy))) ++goldSeen;
     EXPECT_GT(goldSeen, 40) << "the key of the " << cell->ConfigData.Letter << " at " << cell->Index
                             << " shows on its copy (" << goldSeen << " gold pixels)";
-
   }
   EXPECT_GT(keyed, 0) << "level 6 has empty cells with keys";
+  // Each copy's "?" is drawn over its key: the mark's ink reads the same with and without the key.
+  auto diff = [](engine::Color32 a, engine::Color32 b) { return std::abs(a.r - b.r) + std::abs(a.g - b.g) + std::abs(a.b - b.b); };
+  int marked = 0;
+  for (const auto& h : pick->keyFx) {
+    engine::GameObject* key = h.Get();
+    ASSERT_NE(key, nullptr);
+    if (!key->name().starts_with("Effect_ui_key_min")) continue;  // a lock frame
+    GeneralLetter* copy = key->GetComponentInParent<GeneralLetter>();
+    ASSERT_NE(copy, nullptr);
+    engine::Image* mark = copy->WenhaoImg.Get();
+    if (!mark || !mark->gameObject().activeSelf()) continue;
+    ++marked;
+    auto shot = [&](bool showKey, bool showMark) {
+      key->SetActive(showKey);
+      mark->gameObject().SetActive(showMark);
+      auto f = DrawNow(*renderer);
+      key->SetActive(true);
+      mark->gameObject().SetActive(true);
+      return f;
+    };
+    auto bare = shot(false, false), withMark = shot(false, true), both = shot(true, true);
+    ASSERT_TRUE(bare && withMark && both);
+    const engine::Vector2 c = engine::RectTransformUtility::WorldToScreenPoint(uiCamera, copy->transform().position());
+    int ink = 0, covered = 0;
+    for (int dy = -60; dy <= 60; ++dy)
+      for (int dx = -60; dx <= 60; ++dx) {
+        const int x = static_cast<int>(c.x) + dx, y = static_cast<int>(c.y) + dy;
+        if (diff(bare->GetPixel32(x, y), withMark->GetPixel32(x, y)) < 40) continue;  // its outline too
+        ++ink;
+        if (diff(withMark->GetPixel32(x, y), both->GetPixel32(x, y)) > 40) ++covered;
+      }
+    EXPECT_GT(ink, 100) << "the copy's \"?\" at " << copy->Index << " is drawn";
+    EXPECT_LT(covered, 10) << covered << " of the \"?\"'s " << ink << " pixels at " << copy->Index << " are hidden by the key";
+  }
+  EXPECT_EQ(marked, keyed) << "every keyed copy shows its \"?\"";
   Orv::ViewManager::Instance().CloseView(&pick->gameObject(), false);
   Step();
   EXPECT_GE(pool->IdleCount("Effect_ui_key_min"), keyed) << "the copies' keys are back in the pool";
