@@ -86,6 +86,36 @@ auto DrawNow(engine::SdlRenderer& renderer) {
   return renderer.CaptureFrame();
 }
 
+// How much of `mark` (a letter or a "?") `cover` hides around `centre`: the screen drawn without both,
+// with the mark only and with both; the mark's pixels are those it changes by more than `threshold`,
+// and the hidden ones those that change again by more than `threshold` when `cover` is shown too.
+struct Ink {
+  int drawn = 0, hidden = 0;
+};
+Ink InkHiddenBy(engine::SdlRenderer& renderer, engine::GameObject& cover, engine::GameObject& mark,
+                engine::Vector2 centre, int threshold) {
+  auto shot = [&](bool showCover, bool showMark) {
+    cover.SetActive(showCover);
+    mark.SetActive(showMark);
+    auto f = DrawNow(renderer);
+    cover.SetActive(true);
+    mark.SetActive(true);
+    return f;
+  };
+  auto bare = shot(false, false), marked = shot(false, true), both = shot(true, true);
+  Ink ink;
+  if (!bare || !marked || !both) return ink;
+  auto diff = [](engine::Color32 a, engine::Color32 b) { return std::abs(a.r - b.r) + std::abs(a.g - b.g) + std::abs(a.b - b.b); };
+  for (int dy = -60; dy <= 60; ++dy)
+    for (int dx = -60; dx <= 60; ++dx) {
+      const int x = static_cast<int>(centre.x) + dx, y = static_cast<int>(centre.y) + dy;
+      if (diff(bare->GetPixel32(x, y), marked->GetPixel32(x, y)) < threshold) continue;
+      ++ink.drawn;
+      if (diff(marked->GetPixel32(x, y), both->GetPixel32(x, y)) > threshold) ++ink.hidden;
+    }
+  return ink;
+}
+
 TEST_F(LevelFlowTest, OpeningReadsTheStageRowOfTheLineAndRunsWelcomeIntoDrawingWords) {
   Listen({Id(Ev::LockUI), Id(Ev::SwitchPlane), Id(Ev::LettersMove2Game), Id(Ev::ShowUISlider), Id(Ev::SwitchGameState),
           Id(Ev::UnLockUI)});
@@ -730,7 +760,6 @@ TEST_F(LevelFlowTest, TheFingersCopyOfAKeyedCellShowsTheKeyWhole) {
   }
   EXPECT_GT(keyed, 0) << "level 6 has empty cells with keys";
   // Each copy's "?" is drawn over its key: the mark's ink reads the same with and without the key.
-  auto diff = [](engine::Color32 a, engine::Color32 b) { return std::abs(a.r - b.r) + std::abs(a.g - b.g) + std::abs(a.b - b.b); };
   int marked = 0;
   for (const auto& h : pick->keyFx) {
     engine::GameObject* key = h.Get();
@@ -741,27 +770,11 @@ TEST_F(LevelFlowTest, TheFingersCopyOfAKeyedCellShowsTheKeyWhole) {
     engine::Image* mark = copy->WenhaoImg.Get();
     if (!mark || !mark->gameObject().activeSelf()) continue;
     ++marked;
-    auto shot = [&](bool showKey, bool showMark) {
-      key->SetActive(showKey);
-      mark->gameObject().SetActive(showMark);
-      auto f = DrawNow(*renderer);
-      key->SetActive(true);
-      mark->gameObject().SetActive(true);
-      return f;
-    };
-    auto bare = shot(false, false), withMark = shot(false, true), both = shot(true, true);
-    ASSERT_TRUE(bare && withMark && both);
     const engine::Vector2 c = engine::RectTransformUtility::WorldToScreenPoint(uiCamera, copy->transform().position());
-    int ink = 0, covered = 0;
-    for (int dy = -60; dy <= 60; ++dy)
-      for (int dx = -60; dx <= 60; ++dx) {
-        const int x = static_cast<int>(c.x) + dx, y = static_cast<int>(c.y) + dy;
-        if (diff(bare->GetPixel32(x, y), withMark->GetPixel32(x, y)) < 40) continue;  // its outline too
-        ++ink;
-        if (diff(withMark->GetPixel32(x, y), both->GetPixel32(x, y)) > 40) ++covered;
-      }
-    EXPECT_GT(ink, 100) << "the copy's \"?\" at " << copy->Index << " is drawn";
-    EXPECT_LT(covered, 10) << covered << " of the \"?\"'s " << ink << " pixels at " << copy->Index << " are hidden by the key";
+    const Ink ink = InkHiddenBy(*renderer, *key, mark->gameObject(), c, 40);  // its dark outline too
+    EXPECT_GT(ink.drawn, 100) << "the copy's \"?\" at " << copy->Index << " is drawn";
+    EXPECT_LT(ink.hidden, 10) << ink.hidden << " of the \"?\"'s " << ink.drawn << " pixels at " << copy->Index
+                              << " are hidden by the key";
   }
   EXPECT_EQ(marked, keyed) << "every keyed copy shows its \"?\"";
   Orv::ViewManager::Instance().CloseView(&pick->gameObject(), false);
@@ -851,27 +864,10 @@ TEST_P(KeyUnderTheLetterTest, AnOpenedLetterOfATriggerWordIsDrawnOverItsKey) {
     ASSERT_NE(glyph, nullptr);
     ASSERT_TRUE(glyph->gameObject().activeSelf()) << "the opened letter shows";
     const engine::Vector2 at = engine::RectTransformUtility::WorldToScreenPoint(uiCamera, cell->transform().position());
-    auto shot = [&](bool showKey, bool showLetter) {
-      key->SetActive(showKey);
-      glyph->gameObject().SetActive(showLetter);
-      auto f = DrawNow(*renderer);
-      key->SetActive(true);
-      glyph->gameObject().SetActive(true);
-      return f;
-    };
-    auto bare = shot(false, false), letter = shot(false, true), both = shot(true, true);
-    ASSERT_TRUE(bare && letter && both);
-    auto diff = [](engine::Color32 a, engine::Color32 b) { return std::abs(a.r - b.r) + std::abs(a.g - b.g) + std::abs(a.b - b.b); };
-    int ink = 0, covered = 0;  // the glyph's solid pixels (its soft rim blends with what is under it)
-    for (int dy = -60; dy <= 60; ++dy)
-      for (int dx = -60; dx <= 60; ++dx) {
-        const int x = static_cast<int>(at.x) + dx, y = static_cast<int>(at.y) + dy;
-        if (diff(bare->GetPixel32(x, y), letter->GetPixel32(x, y)) < 120) continue;
-        ++ink;
-        if (diff(letter->GetPixel32(x, y), both->GetPixel32(x, y)) > 120) ++covered;
-      }
-    EXPECT_GT(ink, 200) << "the glyph is drawn";
-    EXPECT_LT(covered, 10) << covered << " of the glyph's " << ink << " pixels are hidden by the key";
+    // The glyph's solid pixels (its soft rim blends with what is under it).
+    const Ink ink = InkHiddenBy(*renderer, *key, glyph->gameObject(), at, 120);
+    EXPECT_GT(ink.drawn, 200) << "the glyph is drawn";
+    EXPECT_LT(ink.hidden, 10) << ink.hidden << " of the glyph's " << ink.drawn << " pixels are hidden by the key";
   }
   renderer.reset();
 }
