@@ -112,6 +112,7 @@ void FingerHintViewLogic::copyKey(GeneralLetter& cell, GeneralLetter& copy) {
       Orv::FxEffectManager::Instance().PlayFxAtTarget(played->FxName, parent, LetterBase::kHeldFx, FxEffectType::InGame);
   if (!own) return;
   engine::Transform& t = own->transform();
+  if (onContent) copy.HangUnderLetter(t);  // the copy's "?" is drawn over its key, as a letter is
   t.set_localPosition(key->transform().localPosition());
   t.set_localRotation(key->transform().localRotation());
   t.set_localScale(key->transform().localScale());

@@ -86,6 +86,14 @@ void LetterBase::initView() {
   if (engine::Image* letter = letterImg.Get()) letter->transform().set_localScale(engine::Vector3::one());
 }
 
+void LetterBase::HangUnderLetter(engine::Transform& fx) const {
+  const engine::Image* back = BackImage.Get();
+  if (back && back->transform().parent() == fx.parent())
+    fx.SetSiblingIndex(back->transform().GetSiblingIndex() + 1);
+  else if (fx.parent() == Content.Get())
+    fx.SetAsFirstSibling();
+}
+
 void LetterBase::OnDestroy() { Orv::TimeManager::Instance().ClearSchedule(this); }
 
 void LetterBase::After(float seconds, const std::string& key, std::function<void()> fn) {
@@ -109,6 +117,8 @@ void LetterBase::ShowLetter(bool showCreamFx) {
   if (filled)
     if (engine::Image* back = BackImage.Get()) back->sprite = filled;
   Show(letterImg.Get(), true);
+  // A key hung on the tile before the letter came stays under it, however it was put there.
+  if (engine::GameObject* key = LitterKey.Get()) HangUnderLetter(key->transform());
   if (!showCreamFx || ShowCreamFx) return;
   const auto& cream = ObjectManager::GetInstance().gameDataModel->creamLetters;
   if (std::find(cream.begin(), cream.end(), ConfigData.Letter) == cream.end()) return;

@@ -53,6 +53,9 @@ class LetterBase : public ResBase {
   RotateOverCallback OnRotateOverDel;
 
   void initView() override;
+  // Puts `fx` (a child of Content, such as a locked word's key) right above the tile, so that the
+  // letter and the "?" are drawn over it.
+  void HangUnderLetter(engine::Transform& fx) const;
   virtual void SetLetter(bool isHide, bool needTileFill, bool showCreamFx) {
     (void)isHide, (void)needTileFill, (void)showCreamFx;
   }

@@ -61,15 +61,6 @@ void PlaceOnSquare(GeneralLetter& cell, Plane& board) {
   t.set_localPosition(board.GetGridPosition(cell.Index));
 }
 
-// Right above the cell's tile, so that its letter (and whatever else the tile shows) draws over it.
-void UnderTheLetter(engine::Transform& fx, GeneralLetter& cell) {
-  const engine::Image* back = cell.BackImage.Get();
-  if (back && back->transform().parent() == fx.parent())
-    fx.SetSiblingIndex(back->transform().GetSiblingIndex() + 1);
-  else
-    fx.SetAsFirstSibling();
-}
-
 Orv::GameDataVO* LineRecord() {
   return ObjectManager::GetInstance().gameDataModel->GetGameDataVO(GameViewLogicData::m_Instance().m_gameCsvType);
 }
@@ -218,7 +209,7 @@ void RotateAndMoveGamePlay::SwitchPlane(int, const engine::EventData&) {
       engine::Transform* tile = key->Content.Get();
       engine::GameObject* g = FxOn("Effect_ui_key_min", tile ? tile : &key->transform(), kHeld);
       if (!g) continue;
-      if (tile) UnderTheLetter(g->transform(), *key);
+      if (tile) key->HangUnderLetter(g->transform());
       if (engine::GameObject* first = g->GetChild(0)) first->SetActive(false);
       if (auto* rt = dynamic_cast<engine::RectTransform*>(&g->transform())) rt->set_anchoredPosition({30, -25});
       key->LitterKey = engine::Handle<engine::GameObject>(g);

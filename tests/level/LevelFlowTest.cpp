@@ -12,6 +12,7 @@
 #include "core/CallTrace.h"
 #include "core/CustomEvent.h"
 #include "core/EventManager.h"
+#include "engine/input/Input.h"
 #include "engine/ui/RectTransformUtility.h"
 #include "engine/app/Screen.h"
 #include "core/GameConst.h"
@@ -83,6 +84,36 @@ auto DrawNow(engine::SdlRenderer& renderer) {
   engine::Canvas::ForceUpdateCanvases();
   renderer.RenderFrame();
   return renderer.CaptureFrame();
+}
+
+// How much of `mark` (a letter or a "?") `cover` hides around `centre`: the screen drawn without both,
+// with the mark only and with both; the mark's pixels are those it changes by more than `threshold`,
+// and the hidden ones those that change again by more than `threshold` when `cover` is shown too.
+struct Ink {
+  int drawn = 0, hidden = 0;
+};
+Ink InkHiddenBy(engine::SdlRenderer& renderer, engine::GameObject& cover, engine::GameObject& mark,
+                engine::Vector2 centre, int threshold) {
+  auto shot = [&](bool showCover, bool showMark) {
+    cover.SetActive(showCover);
+    mark.SetActive(showMark);
+    auto f = DrawNow(renderer);
+    cover.SetActive(true);
+    mark.SetActive(true);
+    return f;
+  };
+  auto bare = shot(false, false), marked = shot(false, true), both = shot(true, true);
+  Ink ink;
+  if (!bare || !marked || !both) return ink;
+  auto diff = [](engine::Color32 a, engine::Color32 b) { return std::abs(a.r - b.r) + std::abs(a.g - b.g) + std::abs(a.b - b.b); };
+  for (int dy = -60; dy <= 60; ++dy)
+    for (int dx = -60; dx <= 60; ++dx) {
+      const int x = static_cast<int>(centre.x) + dx, y = static_cast<int>(centre.y) + dy;
+      if (diff(bare->GetPixel32(x, y), marked->GetPixel32(x, y)) < threshold) continue;
+      ++ink.drawn;
+      if (diff(marked->GetPixel32(x, y), both->GetPixel32(x, y)) > threshold) ++ink.hidden;
+    }
+  return ink;
 }
 
 TEST_F(LevelFlowTest, OpeningReadsTheStageRowOfTheLineAndRunsWelcomeIntoDrawingWords) {
@@ -728,60 +759,126 @@ TEST_F(LevelFlowTest, TheFingersCopyOfAKeyedCellShowsTheKeyWhole) {
                             << " shows on its copy (" << goldSeen << " gold pixels)";
   }
   EXPECT_GT(keyed, 0) << "level 6 has empty cells with keys";
+  // Each copy's "?" is drawn over its key: the mark's ink reads the same with and without the key.
+  int marked = 0;
+  for (const auto& h : pick->keyFx) {
+    engine::GameObject* key = h.Get();
+    ASSERT_NE(key, nullptr);
+    if (!key->name().starts_with("Effect_ui_key_min")) continue;  // a lock frame
+    GeneralLetter* copy = key->GetComponentInParent<GeneralLetter>();
+    ASSERT_NE(copy, nullptr);
+    engine::Image* mark = copy->WenhaoImg.Get();
+    if (!mark || !mark->gameObject().activeSelf()) continue;
+    ++marked;
+    const engine::Vector2 c = engine::RectTransformUtility::WorldToScreenPoint(uiCamera, copy->transform().position());
+    const Ink ink = InkHiddenBy(*renderer, *key, mark->gameObject(), c, 40);  // its dark outline too
+    EXPECT_GT(ink.drawn, 100) << "the copy's \"?\" at " << copy->Index << " is drawn";
+    EXPECT_LT(ink.hidden, 10) << ink.hidden << " of the \"?\"'s " << ink.drawn << " pixels at " << copy->Index
+                              << " are hidden by the key";
+  }
+  EXPECT_EQ(marked, keyed) << "every keyed copy shows its \"?\"";
   Orv::ViewManager::Instance().CloseView(&pick->gameObject(), false);
   Step();
   EXPECT_GE(pool->IdleCount("Effect_ui_key_min"), keyed) << "the copies' keys are back in the pool";
   renderer.reset();
 }
 
-// A trigger word's letter that lands before the word is complete (the lightning opens it) keeps its
-// key, at the cell's corner: the letter is drawn over the key, never the key over the letter. The ink
-// of each opened glyph (the pixels the letter changes) is drawn the same with and without the key.
-TEST_F(LevelFlowTest, AnOpenedLetterOfATriggerWordIsDrawnOverItsKey) {
+// A trigger word's letter that a booster opens before the word is complete keeps its key, at the
+// cell's corner: the letter is drawn over the key, never the key over the letter. The ink of each
+// opened glyph (the pixels the letter changes) is drawn the same with and without the key.
+enum class Booster { Finger, Bulb, Lightning };
+struct KeyedOpening {
+  const char* name;
+  int level;
+  Booster booster;
+};
+
+std::vector<GeneralLetter*> KeyedCells(Plane& board, bool filled) {
+  std::vector<GeneralLetter*> out;
+  for (const auto& h : board.GridObject)
+    if (GeneralLetter* c = h.Get(); c && c->IsFill == filled && c->LitterKey.Get() && c->LitterKey->name().starts_with("Effect_ui_key_min"))
+      out.push_back(c);
+  return out;
+}
+
+FingerHintViewLogic* FingerPick() {
+  for (const auto& h : Orv::ViewManager::Instance().GetViewLogicList())
+    if (auto* v = dynamic_cast<FingerHintViewLogic*>(h.Get())) return v;
+  return nullptr;
+}
+
+class KeyUnderTheLetterTest : public LevelTest, public ::testing::WithParamInterface<KeyedOpening> {
+ protected:
+  void TapAt(const engine::Transform& t) {
+    const engine::Vector2 at = engine::RectTransformUtility::WorldToScreenPoint(uiCamera, t.position());
+    engine::Input::QueueTouch(0, at, engine::TouchPhase::Began);
+    Step();
+    engine::Input::QueueTouch(0, at, engine::TouchPhase::Ended);
+    Step();
+  }
+  // Opens a keyed cell's letter (or more) as the player's booster does.
+  void OpenWith(Booster booster, Plane& board) {
+    auto& bus = Orv::EventManager::Instance();
+    switch (booster) {
+      case Booster::Finger: {  // an advert finger, picked on the copy of the first empty keyed cell
+        GeneralLetter* cell = KeyedCells(board, false).front();
+        bus.DispatchEvent(Ev::ON_CLICK_FINGER, true);
+        Step();
+        FingerHintViewLogic* pick = FingerPick();
+        ASSERT_NE(pick, nullptr) << "the picker opens";
+        for (const auto& h : pick->letterBoxes)
+          if (h.Get() && h->Index == cell->Index) return TapAt(h->transform());
+        FAIL() << "the keyed cell is offered";
+      }
+      case Booster::Bulb:
+        bus.DispatchEvent(Ev::ON_CLICK_TIP, 1);
+        return;
+      case Booster::Lightning: {  // tea is level 8's trigger: its t and a, as the lightning opened them
+        std::vector<GeneralLetter*> keyed = board.FindWordLetters("tea");
+        ASSERT_EQ(keyed.size(), 3u);
+        keyed.erase(keyed.begin() + 1);
+        Board()->FillLetters(keyed, false, false);
+        return;
+      }
+    }
+  }
+};
+
+TEST_P(KeyUnderTheLetterTest, AnOpenedLetterOfATriggerWordIsDrawnOverItsKey) {
   auto renderer = engine::SdlRenderer::Offscreen(640, 1136);
   if (!renderer) GTEST_SKIP() << "no offscreen renderer on this machine";
-  Open(8);  // tea is the trigger: its t, e and a carry keys
+  Open(GetParam().level);
   Plane* board = Board()->GetNowPlane();
   ASSERT_NE(board, nullptr);
   Step(30);  // the cells stand still on their squares
-  std::vector<GeneralLetter*> keyed = board->FindWordLetters("tea");
-  ASSERT_EQ(keyed.size(), 3u);
-  keyed.erase(keyed.begin() + 1);  // the t and the a, as the lightning opened them: tea stays open
-  Board()->FillLetters(keyed, false, false);
-  Step(60);  // the letters have landed
-  for (GeneralLetter* cell : keyed) {
+  ASSERT_FALSE(KeyedCells(*board, false).empty()) << "the level has keyed cells";
+  OpenWith(GetParam().booster, *board);
+  if (HasFatalFailure()) return;
+  Step(100);  // the letters have landed
+  const std::vector<GeneralLetter*> opened = KeyedCells(*board, true);
+  ASSERT_FALSE(opened.empty()) << "the booster opened a keyed cell";
+  for (GeneralLetter* cell : opened) {
     SCOPED_TRACE(cell->ConfigData.Letter);
-    ASSERT_TRUE(cell->IsFill);
     engine::GameObject* key = cell->LitterKey.Get();
-    ASSERT_NE(key, nullptr);
-    ASSERT_TRUE(key->name().starts_with("Effect_ui_key_min")) << "the key stays until its word is complete";
     engine::Image* glyph = cell->letterImg.Get();
     ASSERT_NE(glyph, nullptr);
+    ASSERT_TRUE(glyph->gameObject().activeSelf()) << "the opened letter shows";
     const engine::Vector2 at = engine::RectTransformUtility::WorldToScreenPoint(uiCamera, cell->transform().position());
-    auto shot = [&](bool showKey, bool showLetter) {
-      key->SetActive(showKey);
-      glyph->gameObject().SetActive(showLetter);
-      auto f = DrawNow(*renderer);
-      key->SetActive(true);
-      glyph->gameObject().SetActive(true);
-      return f;
-    };
-    auto bare = shot(false, false), letter = shot(false, true), both = shot(true, true);
-    ASSERT_TRUE(bare && letter && both);
-    auto diff = [](engine::Color32 a, engine::Color32 b) { return std::abs(a.r - b.r) + std::abs(a.g - b.g) + std::abs(a.b - b.b); };
-    int ink = 0, covered = 0;  // the glyph's solid pixels (its soft rim blends with what is under it)
-    for (int dy = -60; dy <= 60; ++dy)
-      for (int dx = -60; dx <= 60; ++dx) {
-        const int x = static_cast<int>(at.x) + dx, y = static_cast<int>(at.y) + dy;
-        if (diff(bare->GetPixel32(x, y), letter->GetPixel32(x, y)) < 120) continue;
-        ++ink;
-        if (diff(letter->GetPixel32(x, y), both->GetPixel32(x, y)) > 120) ++covered;
-      }
-    EXPECT_GT(ink, 200) << "the glyph is drawn";
-    EXPECT_LT(covered, 10) << covered << " of the glyph's " << ink << " pixels are hidden by the key";
+    // The glyph's solid pixels (its soft rim blends with what is under it).
+    const Ink ink = InkHiddenBy(*renderer, *key, glyph->gameObject(), at, 120);
+    EXPECT_GT(ink.drawn, 200) << "the glyph is drawn";
+    EXPECT_LT(ink.hidden, 10) << ink.hidden << " of the glyph's " << ink.drawn << " pixels are hidden by the key";
   }
   renderer.reset();
 }
+
+const KeyedOpening kKeyedOpenings[] = {
+    {"Level6Finger", 6, Booster::Finger},
+    {"Level7Bulb", 7, Booster::Bulb},
+    {"Level8Lightning", 8, Booster::Lightning},
+};
+INSTANTIATE_TEST_SUITE_P(Boosters, KeyUnderTheLetterTest, ::testing::ValuesIn(kKeyedOpenings),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(LevelFlowTest, AMultiBoardStageTargetsBoardsLeftAndEndsAfterItsLastBoard) {
   Open(1);
