@@ -1,5 +1,6 @@
 #include "minigames/slotmachine/SlotMachineViewLogic.h"
 
+#include <algorithm>
 #include <memory>
 
 #include "core/CallTrace.h"
@@ -145,9 +146,10 @@ void SlotMachineViewLogic::InitDownArea() {
 }
 
 std::string SlotMachineViewLogic::FreeTimeText(int64_t millis) {
-  // Hours are counted whole: the wait right after a free spin is a full day, and a day's hours taken
-  // modulo 24 would read "0:0:0" as if the next spin were free already.
-  const int64_t total = millis < 0 ? 0 : millis / 1000;
+  // The wait right after a free spin is a whole day to the millisecond: its hours taken modulo 24 would
+  // read "0:0:0" as if the next spin were free already, so a full day reads as its last second.
+  constexpr int64_t kLastSecondOfADay = 24 * 3600 - 1;
+  const int64_t total = millis < 0 ? 0 : std::min(millis / 1000, kLastSecondOfADay);
   return std::to_string(total / 3600) + ":" + std::to_string((total / 60) % 60) + ":" +
          std::to_string(total % 60);
 }

@@ -314,8 +314,8 @@ TEST_F(SlotMachineViewTest, CountDownTextHasNoLeadingZeros) {
   };
   const Case cases[] = {{(23 * 3600 + 5 * 60 + 9) * 1000LL, "23:5:9"}, {999, "0:0:0"}, {-5, "0:0:0"},
                         {(10 * 3600 + 59) * 1000LL + 500, "10:0:59"},
-                        // the wait right after a free spin: a whole day
-                        {24 * 3600 * 1000LL, "24:0:0"}};
+                        // the wait right after a free spin: a whole day, read as its last second
+                        {24 * 3600 * 1000LL, "23:59:59"}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.text);
     EXPECT_EQ(SlotMachineViewLogic::FreeTimeText(c.ms), c.text);
