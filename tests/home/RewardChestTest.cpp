@@ -9,6 +9,8 @@
 #include "core/CallTrace.h"
 #include "engine/render/SpriteCatalog.h"
 #include "engine/scene/Layout.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Image.h"
 #include "engine/render/Texture2D.h"
 #include "core/TimeManager.h"
 #include "skins/CosplayChoose_PreviewOwn.h"
@@ -350,6 +352,29 @@ TEST_F(RewardChestTest, DoublingGrantsTheTruncatedExtraAndTheFlightRecordsTheDou
     StepSeconds(0.5f);
     EXPECT_EQ(Items().itemGetMap[1004], got + c.shown);
     StepSeconds(1.5f);
+  }
+}
+
+// The buttons fade in as the cells land: until then no part of them is drawn, the video button's pill
+// no more than its words (a bare coloured bar under the box reads as a button without a label).
+TEST_F(RewardChestTest, NoButtonIsDrawnBeforeItsFadeIn) {
+  for (const bool video : {false, true}) {
+    SCOPED_TRACE(video ? "with the video button" : "with the plain claim button");
+    auto d = Chest({I(1004, 5)});
+    d->haveVideoDouble = video ? 1.f : 0.f;
+    TaskView_openbox_nodeLogic* chest = OpenChest(d);
+    ASSERT_NE(chest, nullptr);
+    StepSeconds(0.3f);
+    for (engine::GameObject* button : {chest->VideoDoubleBtn.Get(), &chest->ClaimBlueBtnCanvasGroup->gameObject(),
+                                       &chest->ButtonCanvasGroup->gameObject()}) {
+      if (!button || !button->activeInHierarchy()) continue;
+      for (engine::Image* img : button->GetComponentsInChildren<engine::Image>(false))
+        EXPECT_EQ(engine::CanvasGroup::GroupAlpha(img->gameObject()), 0.f)
+            << img->gameObject().name() << " of " << button->name() << " is drawn before the buttons fade in";
+    }
+    StepSeconds(2.f);
+    chest->ClickClose();
+    StepSeconds(3.f);
   }
 }
 

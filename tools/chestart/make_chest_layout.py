@@ -127,10 +127,11 @@ def claim_button(name, x, colour, active):
 
 def chest():
     double = node("VideoDoubleBtn", rect((-150, -420), (260, 96)), [
-        image("ui_btn_round", "#F2A33AFF", raycast=True),
         button("", "TaskView_openbox_nodeLogic", "OnClickVideoDouble")], [
-        # the film mark at the left, both lines of words right of it
-        node("VideoDoubleBtnCanvasGroup", None, [canvas_group()], [
+        # the pill with the film mark at the left and both lines of words right of it, all in the group
+        # that fades in: nothing of the button shows before its words do
+        node("VideoDoubleBtnCanvasGroup", rect((0, 0), (260, 96)), [
+            image("ui_btn_round", "#F2A33AFF", raycast=True), canvas_group()], [
             prefabnodes.film_mark(48, 14, 0),
             node("VideoDoubleBtnLab", rect((28, 10), (196, 50)), [text("Double", 30, "#FFFFFFFF")]),
             node("videoAdLab", rect((28, -28), (196, 30)), [text("AD", 22, "#FFFFFFFF")])])], active=False)
