@@ -31,6 +31,13 @@ bool UnderAnotherGroup(const engine::CanvasGroup& group, const engine::GameObjec
   }
   return false;
 }
+// Whether a panel of the view is still fading in (its own group, not one inside another's fade).
+bool StillFadingIn(const engine::GameObject& view) {
+  for (const engine::CanvasGroup* group : view.GetComponentsInChildren<engine::CanvasGroup>())
+    if (group->enabled() && !UnderAnotherGroup(*group, view) && group->alpha < MainPopFirstMoment::kSeenOpacity) return true;
+  return false;
+}
+
 // Whether a view's own backdrop is an opaque picture pushed out to the screen's edges (a page of its own
 // rather than a panel over a dimmed home).
 bool CoversTheScreen(const engine::GameObject& view) {
@@ -62,9 +69,7 @@ bool MainPopFirstMoment::StandsWholeOverTheHome(const engine::GameObject& view) 
   if (!OpenedUnseen(view) || current->cameIn_ || current->fadesWithoutOpening) return false;
   const auto* logic = view.GetComponent<Orv::BaseViewLogic>();
   if (!logic || logic->isPlayAnimation || logic->IsClosed()) return false;
-  for (const engine::CanvasGroup* group : view.GetComponentsInChildren<engine::CanvasGroup>())
-    if (group->enabled() && !UnderAnotherGroup(*group, view) && group->alpha < kSeenOpacity) return false;
-  return logic->isFullScene || CoversTheScreen(view);
+  return !StillFadingIn(view) && (logic->isFullScene || CoversTheScreen(view));
 }
 
 void MainPopFirstMoment::Start(MainPopId popId, std::vector<engine::Handle<Orv::BaseViewLogic>> views) {
@@ -107,11 +112,7 @@ bool MainPopFirstMoment::Seen() const {
     const Orv::BaseViewLogic* view = h.Get();
     if (!view || view->IsClosed()) continue;                       // gone
     if (!view->isPlayAnimation && !fadesWithoutOpening) continue;  // standing as it stays
-    // A panel still fading in has not been seen yet.
-    for (const engine::CanvasGroup* group : view->gameObject().GetComponentsInChildren<engine::CanvasGroup>()) {
-      if (!group->enabled() || UnderAnotherGroup(*group, view->gameObject())) continue;
-      if (group->alpha < kSeenOpacity) return false;
-    }
+    if (StillFadingIn(view->gameObject())) return false;           // a panel fading in is not seen yet
   }
   return true;
 }
