@@ -9,10 +9,12 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/ExecuteEvents.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/PointerEventData.h"
 #include "home/MainPopManager.h"
 #include "ui/BaseViewLogic.h"
 #include "ui/ClickBeneath.h"
+#include "ui/FitScreen.h"
 #include "ui/ViewManager.h"
 
 namespace {
@@ -29,6 +31,27 @@ bool UnderAnotherGroup(const engine::CanvasGroup& group, const engine::GameObjec
   }
   return false;
 }
+// Whether a panel of the view is still fading in (its own group, not one inside another's fade).
+bool StillFadingIn(const engine::GameObject& view) {
+  for (const engine::CanvasGroup* group : view.GetComponentsInChildren<engine::CanvasGroup>())
+    if (group->enabled() && !UnderAnotherGroup(*group, view) && group->alpha < MainPopFirstMoment::kSeenOpacity) return true;
+  return false;
+}
+
+// Whether a view's own backdrop is an opaque picture pushed out to the screen's edges (a page of its own
+// rather than a panel over a dimmed home).
+bool CoversTheScreen(const engine::GameObject& view) {
+  const engine::Transform& root = view.transform();
+  for (size_t i = 0; i < root.childCount(); ++i) {
+    const engine::GameObject& child = root.GetChild(i)->gameObject();
+    const auto* fit = child.GetComponent<Orv::FitScreen>();
+    const auto* image = child.GetComponent<engine::Image>();
+    if (child.activeSelf() && fit && fit->FitType == Orv::EFitType::OUT && image && image->enabled() &&
+        image->color.a >= 0.99f)
+      return true;
+  }
+  return false;
+}
 }  // namespace
 
 bool MainPopFirstMoment::PopUpUnseen() {
@@ -40,6 +63,13 @@ bool MainPopFirstMoment::OpenedUnseen(const engine::GameObject& view) {
   if (!PopUpUnseen()) return false;
   const auto& views = current->views;
   return std::any_of(views.begin(), views.end(), [&](const auto& h) { return h.Get() && &h->gameObject() == &view; });
+}
+
+bool MainPopFirstMoment::StandsWholeOverTheHome(const engine::GameObject& view) {
+  if (!OpenedUnseen(view) || current->cameIn_ || current->fadesWithoutOpening) return false;
+  const auto* logic = view.GetComponent<Orv::BaseViewLogic>();
+  if (!logic || logic->isPlayAnimation || logic->IsClosed()) return false;
+  return !StillFadingIn(view) && (logic->isFullScene || CoversTheScreen(view));
 }
 
 void MainPopFirstMoment::Start(MainPopId popId, std::vector<engine::Handle<Orv::BaseViewLogic>> views) {
@@ -82,11 +112,7 @@ bool MainPopFirstMoment::Seen() const {
     const Orv::BaseViewLogic* view = h.Get();
     if (!view || view->IsClosed()) continue;                       // gone
     if (!view->isPlayAnimation && !fadesWithoutOpening) continue;  // standing as it stays
-    // A panel still fading in has not been seen yet.
-    for (const engine::CanvasGroup* group : view->gameObject().GetComponentsInChildren<engine::CanvasGroup>()) {
-      if (!group->enabled() || UnderAnotherGroup(*group, view->gameObject())) continue;
-      if (group->alpha < kSeenOpacity) return false;
-    }
+    if (StillFadingIn(view->gameObject())) return false;           // a panel fading in is not seen yet
   }
   return true;
 }

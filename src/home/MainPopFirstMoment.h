@@ -43,6 +43,9 @@ class MainPopFirstMoment : public engine::Component, public engine::IPointerDown
   static bool PopUpUnseen();
   // Whether a view is one that the pop-up in its first moment opened.
   static bool OpenedUnseen(const engine::GameObject& view);
+  // Whether a view the pop-up in its first moment opened is full-scene and stands whole from its first
+  // frame (no opening motion, no fade): its page hides the home at once, whatever stays up beneath it.
+  static bool StandsWholeOverTheHome(const engine::GameObject& view);
   // Lays the blocker over everything for the pop-up the queue has just opened.
   static void Start(MainPopId popId, std::vector<engine::Handle<Orv::BaseViewLogic>> views);
   // The same for a window a feature has just opened by itself, not at the player's press.

@@ -562,7 +562,10 @@ bool TopUIViewLogic::HeldForThePopUp() {
     // Under the scene-switch curtain (input off) no tap is on its way to the home.
     const engine::GameObject* curtain = UILOGO2Logic::uiLogoModel.Get();
     const bool underTheCurtain = curtain && curtain->activeInHierarchy();
-    holdsForIt_ = !underTheCurtain && (heldShown_.has_value() || ShowsTheBarBeneath());
+    // A full-scene page standing whole from its first frame hides the home at once: the home's bar
+    // would stand over the page, so the pop-up's own comes straight away.
+    const bool homeHidden = MainPopFirstMoment::StandsWholeOverTheHome(*owner);
+    holdsForIt_ = !underTheCurtain && !homeHidden && (heldShown_.has_value() || ShowsTheBarBeneath());
   }
   return holdsForIt_;
 }

@@ -172,7 +172,8 @@ class TopUIViewLogic : public Orv::BaseViewLogic {
   // for its end). Decided at the pop-up's first frame: only a bar that stood as the one beneath (the
   // home's, seen and perhaps being tapped) is held; a pop-up that comes as a window's bar still stands
   // (the next of the queue, due as that window closed), or behind the scene-switch curtain (input off),
-  // has its own at once, with no home bar between.
+  // has its own at once, with no home bar between; so has a full-scene page that stands whole from its
+  // first frame, as it hides the home at once.
   bool HeldForThePopUp();
   // The newest request that is no unseen pop-up's (null: none left).
   const TopViewSubCell* RequestBeneathThePopUp() const;

@@ -336,11 +336,14 @@ class LevelPlayTest : public StartUpTest {
     if (stage == 8) FollowBoosterGuide(*ui, EItemID::Lightning);
     if (HasFatalFailure()) return;
     const auto& logic = board->GetPlaneLogicData();
+    const auto& level = GameViewLogicData::Instance().m_stageData;
+    coinsBeforeWin = -1;
     for (const std::string& w : view->csvData->RightWordsList) {
       const auto& done = logic->m_fillWordList;
       if (std::find(done.begin(), done.end(), w) != done.end()) continue;
       SwipeWord(*ui, w);
       EXPECT_NE(std::find(done.begin(), done.end(), w), done.end()) << w << " was filled";
+      if (coinsBeforeWin < 0 && level && level->WinRewardGranted()) coinsBeforeWin = level->InLevelCoins();
       if (stage == 6 && std::getenv("YELVO_SCREENSHOT_DIR")) {
         Frames(20);
         Snapshot(("level6_" + w + ".png").c_str());
@@ -369,6 +372,9 @@ class LevelPlayTest : public StartUpTest {
   // have closed.
   std::function<void(int stage, SuccessViewLogic& results)> atResults;
   std::function<void(int stage)> afterResults;
+  // The coins the boards had paid when the last word won the level (-1 before): what they pay after it
+  // (a combo box opening on the last word) belongs to the results' flight.
+  int coinsBeforeWin = -1;
 
   // From the title through the pack's levels before `stage`, up to that level's drawing words.
   void PlayUpTo(int stage) {
@@ -538,7 +544,8 @@ TEST_F(LevelPlayTest, TheDataPacksLevelsArePlayedInARowThroughTheResultsNextButt
 // The coins a won level pays reach the top bar when the results fly them in at Collect, at every level
 // of the pack: level 5's combo box pays coins whose landing refreshes the bar after the win was paid, and
 // level 3's win pays without one. At Collect the bar goes up by at least the coins of the coins' cell that
-// the boards did not pay in play, and ends on the whole count.
+// the boards had not paid when the last word won (a box's coins landing after it count with the win's),
+// and ends on the whole count.
 TEST_F(LevelPlayTest, EveryLevelsWinCoinsReachTheTopBarAtCollect) {
   ASSERT_NE(PlayFromTitle(), nullptr);
   ItemDataModel& items = *ObjectManager::GetInstance().itemDataModel;
@@ -553,7 +560,8 @@ TEST_F(LevelPlayTest, EveryLevelsWinCoinsReachTheTopBarAtCollect) {
     int cell = 0;
     for (const ItemVO& item : results.Data->rewardList)
       if (item.id == static_cast<int>(EItemID::Coin)) cell += item.num;
-    atCollect = cell - level->InLevelCoins();
+    ASSERT_GE(coinsBeforeWin, 0) << "the last word won the level";
+    atCollect = cell - coinsBeforeWin;
     if (atCollect > 0) ++paying;
     before = bar();
   };

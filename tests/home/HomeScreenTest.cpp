@@ -899,7 +899,9 @@ TEST_F(HomeScreenTest, ATopBarItemTappedAsTheQueuesTaskPanelComesInOpensItsWindo
 // - a window closes as the pop-up comes in by itself (the task panel closed, the dining car due at its
 //   close): the bar goes straight from the panel's to the pop-up's, the panel's own items (its star) at once;
 // - the pop-up opens behind the scene-switch curtain (the ice cream, due on the way home from a level): no
-//   tap could reach the home while the curtain held input off, and the page stands whole over it.
+//   tap could reach the home while the curtain held input off, and the page stands whole over it;
+// - the pop-up is a full-scene page that stands whole from its first frame (the ice cream, due after a
+//   Collect): the home was in sight, but the page hides it at once, bar and all.
 TEST_F(HomeScreenTest, APopUpTheQueueOpensWhereTheHomeWasNotInSightHasItsOwnBarAtOnce) {
   const auto dueCar = [this] {
     MainPopCheckData car(MainPopId::DINING_CAR);
@@ -931,6 +933,12 @@ TEST_F(HomeScreenTest, APopUpTheQueueOpensWhereTheHomeWasNotInSightHasItsOwnBarA
                             {});
        },
        200},
+      {"a full-scene page standing whole over the idle home",
+       [&](engine::Button&) {
+         dueCar();
+         Queue().PopShowUpdate(false);
+       },
+       20},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
