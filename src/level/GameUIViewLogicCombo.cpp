@@ -225,10 +225,8 @@ void GameUIViewLogic::PayComboBoxReward(const ComboRewardVo& reward, const Combo
   Items().GetItem(config.Type, config.Count, EItemChgReason::GPT_COMBO_WORD, InfoReportSource::UIGame);
   // A box that pays once the level is won (its coins land after the last word) pays into the results'
   // coin cell: the top bar counts it with the rest of the cell when the results fly it in at Collect.
-  if (m_stageData && m_stageData->WinRewardGranted()) {
-    m_stageData->HoldForResults(reward.Type, reward.Count);
-    m_stageData->HoldForResults(config.Type, config.Count);
-  }
+  // Only what the box adds is held; the row's own reward is a count of what was got, not a payment.
+  if (m_stageData && m_stageData->WinRewardGranted()) m_stageData->HoldForResults(reward.Type, reward.Count);
 }
 
 void GameUIViewLogic::OpenComboBox(int, const engine::EventData&) {

@@ -545,7 +545,7 @@ TEST_F(LevelPlayTest, TheDataPacksLevelsArePlayedInARowThroughTheResultsNextButt
 // of the pack: level 5's combo box pays coins whose landing refreshes the bar after the win was paid, and
 // level 3's win pays without one. At Collect the bar goes up by at least the coins of the coins' cell that
 // the boards had not paid when the last word won (a box's coins landing after it count with the win's),
-// and ends on the whole count.
+// never reads less than the player had without the cell before it, and ends on the whole count.
 TEST_F(LevelPlayTest, EveryLevelsWinCoinsReachTheTopBarAtCollect) {
   ASSERT_NE(PlayFromTitle(), nullptr);
   ItemDataModel& items = *ObjectManager::GetInstance().itemDataModel;
@@ -553,7 +553,7 @@ TEST_F(LevelPlayTest, EveryLevelsWinCoinsReachTheTopBarAtCollect) {
     TopUIViewLogic* top = OpenView<TopUIViewLogic>();
     return top && top->GoldText.Get() ? std::stoi(top->GoldText->text) : -1;
   };
-  int paying = 0, before = 0, atCollect = 0;
+  int paying = 0, before = 0, atCollect = 0, cellCoins = 0;
   atResults = [&](int, SuccessViewLogic& results) {
     const auto& level = GameViewLogicData::Instance().m_stageData;
     ASSERT_NE(level, nullptr);
@@ -562,6 +562,7 @@ TEST_F(LevelPlayTest, EveryLevelsWinCoinsReachTheTopBarAtCollect) {
       if (item.id == static_cast<int>(EItemID::Coin)) cell += item.num;
     ASSERT_GE(coinsBeforeWin, 0) << "the last word won the level";
     atCollect = cell - coinsBeforeWin;
+    cellCoins = cell;
     if (atCollect > 0) ++paying;
     before = bar();
   };
@@ -570,6 +571,11 @@ TEST_F(LevelPlayTest, EveryLevelsWinCoinsReachTheTopBarAtCollect) {
     EXPECT_EQ(after, items.GetItemNum(static_cast<int>(EItemID::Coin))) << "level " << stage << ": the bar counts them all";
     EXPECT_GE(after - before, atCollect) << "level " << stage << ": the win's " << atCollect
                                          << " coins were on the bar before Collect (" << before << ")";
+    // Nor is more held back than the cell: before Collect the bar never reads less than the player had
+    // without the level's coins.
+    EXPECT_GE(before, after - cellCoins) << "level " << stage << ": the bar before Collect reads " << before
+                                         << ", below the " << after - cellCoins << " owned without the cell's "
+                                         << cellCoins;
   };
   std::vector<int> homeAfter;
   for (int stage = 1; stage <= 8; ++stage) {
