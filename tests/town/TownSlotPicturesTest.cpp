@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <cctype>
 #include <cstdlib>
+#include <functional>
 #include <iomanip>
 #include <map>
 #include <memory>
@@ -191,6 +192,7 @@ TEST(TownSlotPictures, ALockedAreasSignDrawsOverThePlotsAndBuildingsOfTheTown) {
   const auto overFigures = [&](const nlohmann::json& fields) {
     return engine::SortingLayer::GetLayerValueFromName(fields.value("sortingLayerName", "Default")) > figures;
   };
+  int topLabel = 0;
   for (const auto& [where, sign] : signs) {
     SCOPED_TRACE(where);
     int picture = -1, label = -1;
@@ -201,10 +203,29 @@ TEST(TownSlotPictures, ALockedAreasSignDrawsOverThePlotsAndBuildingsOfTheTown) {
     }
     EXPECT_GT(picture, ground.top) << "under " << ground.where << " (" << ground.top << ")";
     EXPECT_GT(label, picture) << "the label under its sign";
+    topLabel = std::max(topLabel, label);
   }
   const nlohmann::json opening = ReadJson(data + "Prefab/Town/Effect_areaLock_open.json");
   for (const auto& child : opening.at("children"))
     EXPECT_TRUE(overFigures(child.at("components").at(0).at("fields"))) << "the opening's " << child.value("name", "");
+  // A slot's skin bubble and to-task disc stand over the figures too, and over a lock's sign and label where
+  // the two meet ("Soon" never runs across a task's star).
+  const int ui = engine::SortingLayer::GetLayerValueFromName("UI");
+  const auto sortsOver = [&](const nlohmann::json& fields, int layer, int order) {
+    const int own = engine::SortingLayer::GetLayerValueFromName(fields.value("sortingLayerName", "Default"));
+    return own > layer || (own == layer && fields.value("sortingOrder", 0) > order);
+  };
+  const std::function<void(const nlohmann::json&, const std::string&)> marks = [&](const nlohmann::json& node,
+                                                                                   const std::string& where) {
+    const std::string at = where + "/" + node.value("name", "");
+    for (const auto& c : node.value("components", nlohmann::json::array()))
+      if (c.value("type", "") == "SpriteRenderer") {
+        EXPECT_TRUE(overFigures(c.at("fields"))) << at << " under the walking figures";
+        EXPECT_TRUE(sortsOver(c.at("fields"), ui, topLabel)) << at << " under a lock's label";
+      }
+    for (const auto& child : node.value("children", nlohmann::json::array())) marks(child, at);
+  };
+  marks(ReadJson(data + "Prefab/Town/CosplayPosImage.json"), "CosplayPosImage");
 }
 
 // A look that stands on a narrow foot (the garden's trunk, a sign's post) stands on open ground: nothing of

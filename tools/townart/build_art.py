@@ -344,6 +344,12 @@ def _sprite(name, sprite, pos=(0, 0, 0), order=90, active=True, extra=None):
     return o
 
 
+def _on_ui(obj):
+    """The object's sprite sorted on the "UI" sorting layer."""
+    obj["components"][0]["fields"]["sortingLayerName"] = "UI"
+    return obj
+
+
 def _rect(name, pos, size, comps, children=None, anchor=(0.5, 0.5), active=True):
     o = {"name": name, "rect": {"anchorMin": list(anchor), "anchorMax": list(anchor), "pos": list(pos), "size": list(size)},
          "components": comps}
@@ -436,8 +442,10 @@ def make_build_art(save_json, save_png, rng, slot_types, area_rows=AREA_COMPLETE
     # The button's point is its foot: the bubble (and the to-task disc) stand on it, so the slot's place for
     # it (the top of its looks, place_skin_buttons) keeps it clear of the building at every zoom, the
     # button growing upward from there.
-    cosplay = _sprite("Cosplay", "ui_cosplay_bubble", (0, BUTTON_HALF, 0), order=SIGN_ORDER + 2)
-    cosplay["children"] = [_sprite("Icon", "ui_cosplay_qipao_0", (0, 0.05, -0.01), SIGN_ORDER + 3)]
+    # The skin bubble and the to-task disc sort on the "UI" layer, as the lock signs do: drawn after the
+    # figures' "Character" layer (a townsperson passes under them) and above a lock's sign and label.
+    cosplay = _on_ui(_sprite("Cosplay", "ui_cosplay_bubble", (0, BUTTON_HALF, 0), order=SIGN_ORDER + 2))
+    cosplay["children"] = [_on_ui(_sprite("Icon", "ui_cosplay_qipao_0", (0, 0.05, -0.01), SIGN_ORDER + 3))]
     save_json({"name": "CosplayPosImage", "layer": "TownView", "transform": {},
                "components": [{"type": "SlotCosplayBtnTouch", "fields": {
                    "spriteRender": {"ref": "Cosplay/Icon", "comp": "SpriteRenderer"},
@@ -447,8 +455,8 @@ def make_build_art(save_json, save_png, rng, slot_types, area_rows=AREA_COMPLETE
                    "clearSprite": "ui_totask_clear", "starSprite": "ui_totask_star", "boxSprite": "ui_totask_box",
                    "toTaskObj": {"ref": "ToTask"}, "cosplayObj": {"ref": "Cosplay"}}},
                   _collider(2 * BUTTON_HALF, 2 * BUTTON_HALF, BUTTON_HALF)],
-               "children": [cosplay, _sprite("ToTask", "ui_totask_star", (0, BUTTON_HALF, 0), order=SIGN_ORDER + 2,
-                                             active=False)]},
+               "children": [cosplay, _on_ui(_sprite("ToTask", "ui_totask_star", (0, BUTTON_HALF, 0),
+                                                    order=SIGN_ORDER + 2, active=False))]},
               "Prefab", "Town", "CosplayPosImage.json")
 
     # The panel as the other pop-ups draw it, the round cross inside its corner; each way to hurry says what it
