@@ -89,6 +89,18 @@ void TimeManager::ScheduleOnce(const ScheduleAction& action, ScheduleTarget targ
   Schedule(target, action, 0, 1, -1);
 }
 
+void TimeManager::PollUntil(ScheduleTarget owner, const std::string& key, float firstDelay, float interval,
+                            std::function<bool()> check) {
+  PollAgain(owner, key, firstDelay, interval, std::make_shared<std::function<bool()>>(std::move(check)));
+}
+
+void TimeManager::PollAgain(ScheduleTarget owner, const std::string& key, float delay, float interval,
+                            std::shared_ptr<std::function<bool()>> check) {
+  Schedule(owner, ScheduleAction::Forever([owner, key, interval, check](float) {
+    if (!(*check)()) Instance().PollAgain(owner, key, interval, interval, check);
+  }, key), delay, 1, -1);
+}
+
 namespace {
 bool EraseFirst(TimeManager::TimerList& list, const std::function<bool(const TimeManager::ScheduleEvent&)>& pred) {
   for (size_t i = 0; i < list.size(); ++i) {

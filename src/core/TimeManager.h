@@ -71,6 +71,14 @@ class TimeManager {
   // Removes the owner's oldest timer with an equal action (one per call).
   void UnSchedule(const ScheduleAction& action, ScheduleTarget target);
   void ClearSchedule(ScheduleTarget target);
+  // A wait for something to come true. `check` is asked `firstDelay` seconds from now, then every
+  // `interval` seconds, until it answers true: it has acted (or given up) and is not asked again.
+  // Each wait is a fresh once-timer of the owner named `key`, as if `check` scheduled itself again,
+  // so a wait lasts its seconds plus the new timer's first advance. The owner's destruction ends the
+  // waiting; with no owner it outlives whatever it waits on (a closed view). `check` may keep state
+  // from one asking to the next (a mutable lambda).
+  void PollUntil(ScheduleTarget owner, const std::string& key, float firstDelay, float interval,
+                 std::function<bool()> check);
   void Update(float dt);
   void Clear();
   // Replaces the scheduler's state with an empty one (timers and the stored date).
@@ -126,6 +134,8 @@ class TimeManager {
 
  private:
   void Add(std::shared_ptr<ScheduleEvent> timer);
+  void PollAgain(ScheduleTarget owner, const std::string& key, float delay, float interval,
+                 std::shared_ptr<std::function<bool()>> check);
   // Advances the timers of one list, looked up again before every step by `find`.
   template <class Find>
   void Walk(Find find, float dt, const ScheduleTarget* owner);

@@ -251,17 +251,15 @@ void MainPopManager::WithdrawUnseenPopUp(MainPopId popId, const std::vector<engi
 }
 
 void MainPopManager::AskAgainOnceTheTappedWindowsClose(MainPopId popId) {
-  Orv::TimeManager::Instance().Schedule(nullptr, Orv::ScheduleAction::Forever([popId](float) {
+  Orv::TimeManager::Instance().PollUntil(nullptr, "MainPopManager.AskAgainAfterTheTap", kAskAgainPoll, kAskAgainPoll, [popId] {
     MainPopManager& queue = Instance();
     const MainPopData* entry = queue.popDic.get(popId);
-    if (!entry || entry->showNum < 1 || queue.currentSceneType != CurrentSceneType::MAIN) return;
-    if (!Orv::ViewManager::Exists()) return;
-    if (Orv::ViewManager::Instance().GetOpenViewIdx() > 0 || !queue.isCanPop) {
-      queue.AskAgainOnceTheTappedWindowsClose(popId);
-      return;
-    }
+    if (!entry || entry->showNum < 1 || queue.currentSceneType != CurrentSceneType::MAIN) return true;
+    if (!Orv::ViewManager::Exists()) return true;
+    if (Orv::ViewManager::Instance().GetOpenViewIdx() > 0 || !queue.isCanPop) return false;
     queue.PopShowUpdate(false);
-  }, "MainPopManager.AskAgainAfterTheTap"), kAskAgainPoll, 1, -1);
+    return true;
+  });
 }
 
 bool MainPopManager::PopShowView(MainPopId id, bool isDelay) {

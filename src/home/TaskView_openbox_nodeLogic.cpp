@@ -457,7 +457,8 @@ void TaskView_openbox_nodeLogic::WithdrawUnseen(Orv::ViewManager::ViewLayer laye
 
 void TaskView_openbox_nodeLogic::ComeAgain(std::shared_ptr<TaskView_openbox_nodeData> data, Orv::ViewManager::ViewLayer layer,
                                            std::vector<engine::Handle<Orv::BaseViewLogic>> under, bool leftHome) {
-  Orv::TimeManager::Instance().Schedule(nullptr, Orv::ScheduleAction::Forever([data, layer, under, leftHome](float) {
+  Orv::TimeManager::Instance().PollUntil(nullptr, "TaskView_openbox_node.ComeAgain", kComeAgainPoll, kComeAgainPoll,
+                                         [data, layer, under, leftHome]() mutable {
     const MainPopManager& queue = MainPopManager::Instance();
     const Orv::ViewManager& views = Orv::ViewManager::Instance();
     const bool home = queue.GetCurrentSceneType() == CurrentSceneType::MAIN;
@@ -469,11 +470,13 @@ void TaskView_openbox_nodeLogic::ComeAgain(std::shared_ptr<TaskView_openbox_node
       return !h.Get() || h->IsClosed() || std::find(under.begin(), under.end(), h) != under.end();
     });
     const bool clear = leftHome ? views.GetOpenViewIdx() == 0 : nothingNew;
-    if (home && clear && queue.CanPop && !views.GetTouchMaskVisible() && !MainPopFirstMoment::PopUpUnseen())
-      OpenByItself(data, layer);
-    else
-      ComeAgain(data, layer, under, leftHome || !home);
-  }, "TaskView_openbox_node.ComeAgain"), kComeAgainPoll, 1, -1);
+    if (!(home && clear && queue.CanPop && !views.GetTouchMaskVisible() && !MainPopFirstMoment::PopUpUnseen())) {
+      leftHome = leftHome || !home;  // once gone from the home, it waits for the home built anew
+      return false;
+    }
+    OpenByItself(data, layer);
+    return true;
+  });
 }
 
 void TaskView_openbox_nodeLogic::CloseCountCallBack() {

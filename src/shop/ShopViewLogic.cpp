@@ -249,15 +249,13 @@ void ShopViewLogic::CloseCountCallBack() {
 }
 
 void ShopViewLogic::AwaitLeaveOffer(engine::Handle<Orv::AlertViewLogic> offer) {
-  Orv::TimeManager::Instance().Schedule(nullptr, Orv::ScheduleAction::Forever([offer](float) {
-    if (offer.Get()) {
-      AwaitLeaveOffer(offer);
-      return;
-    }
-    if (!Orv::ViewManager::Exists()) return;
+  Orv::TimeManager::Instance().PollUntil(nullptr, "ShopViewLogic.LeaveOfferGone", kLeaveOfferPoll, kLeaveOfferPoll, [offer] {
+    if (offer.Get()) return false;
+    if (!Orv::ViewManager::Exists()) return true;
     Orv::ViewManager::Instance().SetOpenViewIdx(-1);
     Orv::EventManager::Instance().DispatchEvent(UserEventType::MAIN_POP_CLOSE_SHOW);
-  }, "ShopViewLogic.LeaveOfferGone"), kLeaveOfferPoll, 1, -1);
+    return true;
+  });
 }
 
 void ShopViewLogic::OnTimer(int, const engine::EventData&) { ++remainTime; }

@@ -246,6 +246,69 @@ TEST_F(TimerTest, ModelOwnersAreNeverDestroyedAndOwnerlessTimersRun) {
   EXPECT_TRUE(tm().eventList().empty());
 }
 
+// The wait a caller used to write by hand: a once-timer whose action asks, and schedules itself again
+// when the answer is no. PollUntil must keep its frames exactly.
+void HandWrittenPoll(float seconds, float interval, const std::function<bool()>& ready) {
+  TimeManager::Instance().Schedule(nullptr, ScheduleAction::Forever([interval, ready](float) {
+    if (!ready()) HandWrittenPoll(interval, interval, ready);
+  }, "hand-written"), seconds, 1, -1);
+}
+
+TEST_F(TimerTest, PollUntilAsksOnTheFramesOfAHandWrittenRescheduleAndStopsOnceItHasActed) {
+  struct PollCase {
+    const char* what;
+    float firstDelay, interval, dt;
+    int yesAt;  // the asking that says yes (1: at once)
+    std::vector<int> askFrames;
+  };
+  const std::vector<PollCase> cases = {
+      // A new timer's first advance is skipped: each wait is its seconds plus one frame.
+      {"a delay, then a shorter interval", 0.25f, 0.5f, 0.25f, 3, {2, 5, 8}},
+      {"true at once acts at the first asking", 0.5f, 0.5f, 0.25f, 1, {3}},
+      {"a 0.1 s poll at 60 frames a second (six frames make 0.1 s)", 0.1f, 0.1f, 1.0f / 60, 3, {7, 14, 21}},
+  };
+  for (const auto& tc : cases) {
+    SCOPED_TRACE(tc.what);
+    tm().Clear();
+    frame = 0;
+    std::vector<int> polled, handWritten;
+    int acted = 0;
+    tm().PollUntil(nullptr, "poll", tc.firstDelay, tc.interval, [&, asked = 0]() mutable {
+      polled.push_back(frame);
+      if (++asked < tc.yesAt) return false;  // its own count, kept from one asking to the next
+      ++acted;
+      return true;
+    });
+    HandWrittenPoll(tc.firstDelay, tc.interval, [&] {
+      handWritten.push_back(frame);
+      return static_cast<int>(handWritten.size()) >= tc.yesAt;
+    });
+    ASSERT_EQ(tm().eventList().size(), 2u);
+    EXPECT_NE(tm().eventList()[0]->Describe().find("'poll'"), std::string::npos) << "the timer carries its key";
+    Advance(tc.askFrames.back() + 20, tc.dt);
+    EXPECT_EQ(polled, tc.askFrames);
+    EXPECT_EQ(polled, handWritten);
+    EXPECT_EQ(acted, 1);
+    EXPECT_TRUE(tm().eventList().empty());
+  }
+}
+
+TEST_F(TimerTest, PollUntilEndsWithItsOwnerAndWithoutOneOutlivesWhatItWaitsOn) {
+  Ticker& t = MakeTicker();
+  const Orv::ScheduleTarget owner(&t);
+  int ownedAsks = 0, ownerlessAsks = 0;
+  tm().PollUntil(&t, "owned", 0.25f, 0.25f, [&] { return ++ownedAsks > 100; });
+  tm().PollUntil(nullptr, "ownerless", 0.25f, 0.25f, [&] { return ++ownerlessAsks > 100; });
+  Advance(4, 0.25f);  // asked at frames 2 and 4
+  ASSERT_EQ(ownedAsks, 2);
+  ASSERT_EQ(ownerlessAsks, 2);
+  engine::DestroyImmediate(&t.gameObject());
+  Advance(10, 0.25f);
+  EXPECT_EQ(ownedAsks, 2) << "a destroyed owner's wait is never asked again";
+  EXPECT_FALSE(tm().HasOwnerEntry(owner));
+  EXPECT_EQ(ownerlessAsks, 7);
+}
+
 TEST_F(TimerTest, AThrowingTimerIsLoggedWithItsKeyAndTheOthersStillRun) {
   // Ownerless timers advance newest first: "t3", "t2", "t1".
   const char* cases[] = {"t3", "t2", "t1"};

@@ -126,7 +126,8 @@ void WeekendGoLevelViewLogic::OpenRewardChest(const std::vector<ItemVO>& rewards
 }
 
 void WeekendGoLevelViewLogic::ReopenAfter(float seconds, std::function<void()> afterReopen, bool mayHold) {
-  Orv::TimeManager::Instance().Schedule(nullptr, Orv::ScheduleAction::Forever([afterReopen, mayHold](float) {
+  Orv::TimeManager::Instance().PollUntil(nullptr, "WeekendGoLevelViewLogic.Reopen", seconds, kReopenPoll,
+                                         [afterReopen, mayHold]() mutable {
     Orv::ViewManager& views = Orv::ViewManager::Instance();
     const bool landing = !MainPopManager::Instance().CanPop;
     // The player has left the town (Play pressed, the queue's scene no longer the home's): the view
@@ -134,7 +135,7 @@ void WeekendGoLevelViewLogic::ReopenAfter(float seconds, std::function<void()> a
     if (MainPopManager::Instance().GetCurrentSceneType() != CurrentSceneType::MAIN) {
       LetHomeButtonsThroughTheBlocker(false);
       HoldTheFlightsBlocker(false);
-      return;
+      return true;
     }
     // The chest's rewards are still landing (their reward window up, home pop-ups held) or another
     // counted view is open: the view waits for them, so it never covers the window that shows what was paid.
@@ -143,18 +144,14 @@ void WeekendGoLevelViewLogic::ReopenAfter(float seconds, std::function<void()> a
       // press in between, and the view coming up under the finger would swallow it. Never over a window,
       // and once let go (a window opened meanwhile) never taken again: a blocker raised later is another
       // screen's (a task's start, its story), which must be able to put it down.
-      const bool hold = mayHold && landing && views.GetOpenViewIdx() == 0 &&
-                        (holdingTheFlightsBlocker_ || views.GetTouchMaskVisible());
-      HoldTheFlightsBlocker(hold);
-      ReopenAfter(kReopenPoll, afterReopen, hold);
-      return;
+      mayHold = mayHold && landing && views.GetOpenViewIdx() == 0 &&
+                (holdingTheFlightsBlocker_ || views.GetTouchMaskVisible());
+      HoldTheFlightsBlocker(mayHold);
+      return false;
     }
     // A finger on the screen (or let go in this very frame, its click not yet delivered) is the player at
     // work on the home: the view coming up under it would take the press meant for a button.
-    if (engine::Input::PressHeldOrEnding()) {
-      ReopenAfter(kReopenPoll, afterReopen, mayHold);
-      return;
-    }
+    if (engine::Input::PressHeldOrEnding()) return false;
     LetHomeButtonsThroughTheBlocker(false);
     HoldTheFlightsBlocker(false);
     views.SetTouchMaskVisible(false);
@@ -170,7 +167,8 @@ void WeekendGoLevelViewLogic::ReopenAfter(float seconds, std::function<void()> a
         if (WeekendGoLevelViewLogic* v = handle.Get()) v->WithdrawUnseen();
       });
     }
-  }, "WeekendGoLevelViewLogic.Reopen"), seconds, 1, -1);
+    return true;
+  });
 }
 
 void WeekendGoLevelViewLogic::WithdrawUnseen() {
