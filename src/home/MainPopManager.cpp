@@ -335,14 +335,11 @@ void MainPopManager::WaitForThePlayer(MainPopCheckData request, float seconds) {
 }
 
 void MainPopManager::AskAgainAfterThePress() {
-  Orv::TimeManager::Instance().Schedule(this,
-                                        Orv::ScheduleAction::Forever(
-                                            [this](float) {
-                                              if (engine::Input::PressHeld()) AskAgainAfterThePress();
-                                              else PopShowUpdate(false);
-                                            },
-                                            "MainPopManager.AfterThePress"),
-                                        0.1f, 0, 0);
+  Orv::TimeManager::Instance().PollUntil(this, "MainPopManager.AfterThePress", kAskAgainPoll, kAskAgainPoll, [this] {
+    if (engine::Input::PressHeld()) return false;
+    PopShowUpdate(false);
+    return true;
+  });
 }
 
 void MainPopManager::OnDelayedPop(MainPopCheckData request) {
