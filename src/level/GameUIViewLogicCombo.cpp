@@ -267,6 +267,15 @@ void GameUIViewLogic::OpenComboBox(int, const engine::EventData&) {
     }
     return;
   }
+  // The flying box is the bar's chest, shut while it flies in and open once it opens; the pool hands
+  // back a box that opened in an earlier level, so it is shut here again.
+  const IItemVO* boxItem = StaticDataManager::GetInstance().GetIItemVOByItemId(ComboViewLogic::kBoxItem);
+  const auto wearBox = [this, boxItem](engine::GameObject* o, const char* suffix) {
+    auto* img = o ? o->GetComponent<engine::Image>() : nullptr;
+    if (const engine::Sprite* s = img && boxItem ? resLoader->LoadSync<engine::Sprite>(boxItem->icon + suffix) : nullptr)
+      img->sprite = *s;
+  };
+  wearBox(flyBox, "");
   engine::tween::DOMove(flyBox->transform(), transform().position(), 0.5f).SetEase(engine::tween::Ease::InSine).SetLink(flyBox);
   if (nullWord) PayComboBoxReward(gold->RewardVo, *config);
   const int coins = nullWord ? std::min(8, config->Count) : static_cast<int>(engine::Utf8::Length(gold->Word));
@@ -274,14 +283,9 @@ void GameUIViewLogic::OpenComboBox(int, const engine::EventData&) {
   const ComboRewardVo configCopy = *config;
   const engine::Handle<engine::GameObject> boxFx(flyBox);
   Later(
-      [this, coins, goldCopy, configCopy, isNullWord, main, boxFx] {
-        if (ComboViewLogic* b = ComboView())
-          if (engine::GameObject* boxObj = b->ComboBox.Get())
-            if (auto* img = boxObj->GetComponent<engine::Image>()) {
-              const IItemVO* item = StaticDataManager::GetInstance().GetIItemVOByItemId(ComboViewLogic::kBoxItem);
-              if (const engine::Sprite* s = item ? resLoader->LoadSync<engine::Sprite>(item->icon + "_open") : nullptr)
-                img->sprite = *s;
-            }
+      [this, coins, goldCopy, configCopy, isNullWord, main, boxFx, wearBox] {
+        if (ComboViewLogic* b = ComboView()) wearBox(b->ComboBox.Get(), "_open");
+        wearBox(boxFx.Get(), "_open");
         if (engine::GameObject* fx = boxFx.Get()) {
           if (auto* anim = fx->GetComponent<engine::Animation>()) anim->Play();
           for (engine::ParticleSystem* ps : fx->GetComponentsInChildren<engine::ParticleSystem>(true)) ps->Play(false);

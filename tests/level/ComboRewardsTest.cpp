@@ -44,6 +44,13 @@ class ComboRewardsTest : public LevelScreenTest {
   GoldWord("cat", kCoin, 30);
   Board()->m_fillWordList.push_back("cat");
   }
+  // The bar opens its box with the flying box and the thrown coins in the effect pool.
+  void OpenTheBoxWithItsArt() {
+    Orv::FxEffectManager& fx = Orv::FxEffectManager::Instance();
+    fx.PreLoadFx(view->resLoader.get(), "effect_ui_jinbici_baoxiang", 1, FxEffectType::InGame);
+    fx.PreLoadFx(view->resLoader.get(), "Effect_SettlementView_jinbi_flip", 16, FxEffectType::InGame);
+    Orv::EventManager::Instance().DispatchEvent(Ev::ComboBox_Open);
+  }
 };
 
 // The bar's end block is the picture of what the combo pays (the row's reward item), drawn untinted; the
@@ -103,6 +110,48 @@ TEST_F(ComboRewardsTest, TheWordBoxShowsItsShutThenItsOpenPicture) {
   EXPECT_TRUE(box->sprite.IsKnown()) << "the open picture is in the pack";
 }
 
+// The box that flies from the bar to the middle of the screen is the box the goals panel showed: the shut
+// chest, drawn untinted and big enough to read there, and the open chest once it opens. (A pale yellow
+// disc a third of a letter cell wide flew in instead, and the player never saw a chest open.)
+TEST_F(ComboRewardsTest, TheFlyingBoxIsTheChestShutThenOpen) {
+  StartFilledGoldWordLevel();
+  ASSERT_NE(view->ComboView()->ComboBox.Get(), nullptr);
+  OpenTheBoxWithItsArt();
+  const auto flyingBox = [&]() -> engine::Image* {
+    for (engine::Image* img : view->gameObject().GetComponentsInChildren<engine::Image>())
+      if (img->gameObject().name().rfind("effect_ui_jinbici_baoxiang", 0) == 0) return img;
+    return nullptr;
+  };
+  engine::Image* box = flyingBox();
+  ASSERT_NE(box, nullptr) << "the box flies under the level screen";
+  EXPECT_EQ(box->sprite.name(), "icon_combo_extra_word");
+  EXPECT_TRUE(box->sprite.IsKnown());
+  EXPECT_EQ(box->color, engine::Color::white());
+  const engine::RectTransform* r = box->gameObject().rectTransform();
+  ASSERT_NE(r, nullptr);
+  // Width in the level screen's own units (its layout's pixels).
+  EXPECT_GE(r->rect().width * r->lossyScale().x / view->transform().lossyScale().x, 80.0f)
+      << "drawn about as wide as a letter cell";
+  Step(30);  // in the middle (0.5 s), opened (0.3 s), its coins out
+  ASSERT_EQ(flyingBox(), box);
+  EXPECT_EQ(box->sprite.name(), "icon_combo_extra_word_open");
+  EXPECT_TRUE(box->sprite.IsKnown());
+  // The coins spring up out of the open chest: its lower half stays in sight (stacked on its middle they
+  // hid it whole).
+  const float unit = view->transform().lossyScale().y;
+  const float half = r->rect().height * r->lossyScale().y / 2;
+  int coins = 0;
+  float lowestFoot = 1e9f;  // of the coins, above the chest's middle, in the level screen's units
+  for (engine::Image* img : view->gameObject().GetComponentsInChildren<engine::Image>()) {
+    if (img->gameObject().name().rfind("Effect_SettlementView_jinbi_flip", 0) != 0) continue;
+    ++coins;
+    const float coinHalf = img->gameObject().rectTransform()->rect().height * img->transform().lossyScale().y / 2;
+    lowestFoot = std::min(lowestFoot, (img->transform().position().y - coinHalf - r->position().y) / unit);
+  }
+  EXPECT_GT(coins, 0) << "the throw is under way";
+  EXPECT_GE(lowestFoot, -half / unit / 2);
+}
+
 // The box's reward is the player's once the bar has saved the opening, whatever of its art is missing.
 TEST_F(ComboRewardsTest, AFilledGoldWordPaysOnceEvenWithoutTheBoxArt) {
   StartFilledGoldWordLevel();
@@ -122,10 +171,7 @@ TEST_F(ComboRewardsTest, AFilledGoldWordPaysOnceEvenWithoutTheBoxArt) {
 TEST_F(ComboRewardsTest, AFilledGoldWordsBoxThrowsItsCoinsToTheCounterAndPaysOnce) {
   StartFilledGoldWordLevel();
   ASSERT_NE(view->ComboView()->ComboBox.Get(), nullptr);
-  Orv::FxEffectManager& fx = Orv::FxEffectManager::Instance();
-  fx.PreLoadFx(view->resLoader.get(), "effect_ui_jinbici_baoxiang", 1, FxEffectType::InGame);
-  fx.PreLoadFx(view->resLoader.get(), "Effect_SettlementView_jinbi_flip", 16, FxEffectType::InGame);
-  Orv::EventManager::Instance().DispatchEvent(Ev::ComboBox_Open);
+  OpenTheBoxWithItsArt();
   EXPECT_EQ(view->m_dogStateMachine->GetCurStateType(), StateType::ShowOffState) << "the mascot shows off";
   EXPECT_EQ(Items().GetItemNum(kCoin), 130) << "a filled gold word pays at once";
   // 0.3 s open, 0.03 s, eight coins swelling 0.1 s apart for 0.3 s, 0.3 s, then 0.8 s + 0.5 s of flight.
@@ -140,10 +186,7 @@ TEST_F(ComboRewardsTest, AFilledGoldWordsBoxThrowsItsCoinsToTheCounterAndPaysOnc
 // (eight of those stacked read as one big yellow ball over the board's top row).
 TEST_F(ComboRewardsTest, TheBoxsThrownCoinsDrawTheCoinPicture) {
   StartFilledGoldWordLevel();
-  Orv::FxEffectManager& fx = Orv::FxEffectManager::Instance();
-  fx.PreLoadFx(view->resLoader.get(), "effect_ui_jinbici_baoxiang", 1, FxEffectType::InGame);
-  fx.PreLoadFx(view->resLoader.get(), "Effect_SettlementView_jinbi_flip", 16, FxEffectType::InGame);
-  Orv::EventManager::Instance().DispatchEvent(Ev::ComboBox_Open);
+  OpenTheBoxWithItsArt();
   Step(30);  // the box is open and its coins are out
   int coins = 0;
   for (engine::Image* img : view->gameObject().GetComponentsInChildren<engine::Image>()) {

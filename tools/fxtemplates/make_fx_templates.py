@@ -104,6 +104,11 @@ PICTURES = {
 PICTURED = {
     "effect_combo_caidai_1": ("effect_combo_caidai_1_pic", (540, 130)),
     "Effect_SettlementView_jinbi_flip": ("icon_coin", (90, 90)),
+    # The combo box that flies from the bar to the middle of the screen and opens there is the chest of
+    # the goals panel (the level screen gives it the open chest when it opens). It plays at a quarter of
+    # its size, so it is drawn four times the size it shows at, a little more than a letter cell: a
+    # tinted disc there read as a faint spark and no chest was ever seen to open.
+    "effect_ui_jinbici_baoxiang": ("icon_combo_extra_word", (440, 440)),
     # The results' doubled count twinkles above and below (tools/levelart/make_effect_pictures.py): a
     # disc over the count hid the number it was showing off.
     "effect_ui_shoujifankui2": ("ui_fx_twinkles", (150, 100)),
