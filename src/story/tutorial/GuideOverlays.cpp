@@ -73,6 +73,19 @@ void After(const engine::Component& owner, float seconds, engine::Action end) {
 
 // ---------------------------------------------------------------- highlight
 
+namespace {
+void RecordLayers(engine::GameObject& obj, std::vector<std::pair<engine::Handle<engine::GameObject>, int>>& out) {
+  out.emplace_back(engine::Handle<engine::GameObject>(&obj), obj.layer());
+  for (const auto& child : obj.children()) RecordLayers(*child, out);
+}
+
+// The objects of the tree on layer `from` onto `to`.
+void MoveLayer(engine::GameObject& obj, int from, int to) {
+  if (obj.layer() == from) obj.set_layer(to);
+  for (const auto& child : obj.children()) MoveLayer(*child, from, to);
+}
+}  // namespace
+
 bool HighlightViewLogic::Find(const engine::GameObject* obj) const {
   return std::any_of(HighlightList.begin(), HighlightList.end(),
                      [obj](const HighlightInfo& h) { return h.Object.Get() == obj; });
@@ -90,6 +103,7 @@ void HighlightViewLogic::AddHighlight(const GuideObjectData& target) {
     info.Data = target;
     info.Object = engine::Handle<engine::GameObject>(obj);
     info.layer = obj->layer();
+    RecordLayers(*obj, info.layers);
     if (type == GuideObjectType::GameObject || type == GuideObjectType::BuildedSlot) {
       engine::SetLayerRecursively(*obj, kGuideLayer);
       HighlightList.push_back(info);
@@ -123,7 +137,13 @@ void HighlightViewLogic::HideHighlight() {
   for (const HighlightInfo& h : list) {
     engine::GameObject* obj = h.Object.Get();
     if (!obj) continue;  // destroyed while lifted: nothing to put back
-    engine::SetLayerRecursively(*obj, h.layer);
+    // Each object of the lifted tree back on its own layer, not the whole tree on the lifted object's: a
+    // slot's figure keeps its layer, and one that walked off the slot while lifted does not stay on the
+    // guide's layer, drawn by the guide's camera over the home's screen. What came into the tree while
+    // lifted and took the lift's layer goes on the lifted object's own.
+    MoveLayer(*obj, obj->layer(), h.layer);
+    for (const auto& [part, layer] : h.layers)
+      if (engine::GameObject* o = part.Get()) o->set_layer(layer);
     const auto type = static_cast<GuideObjectType>(h.Data.Type);
     if (type == GuideObjectType::GameObject || type == GuideObjectType::BuildedSlot) continue;
     engine::GameObject* parent = h.Parent.Get();

@@ -7,6 +7,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/render/Material.h"
@@ -39,6 +40,9 @@ struct HighlightInfo {
   engine::Handle<engine::GameObject> Object;
   engine::Handle<engine::GameObject> Parent;
   int layer = 0;
+  // Every object of the lifted tree with its own layer before (a slot's figures, effects and touch shapes
+  // each keep theirs, also one that leaves the tree while lifted); the object itself first.
+  std::vector<std::pair<engine::Handle<engine::GameObject>, int>> layers;
   std::string sortingLayer;  // the sorting group's layer before; empty when not recorded
   int siblingIndex = -1;
   engine::Vector3 originalPos{};

@@ -205,6 +205,39 @@ TEST_F(GuideOverlaysTest, TheHighlightPutsEachObjectBackWhereItWas) {
   EXPECT_EQ(button->parent(), panel);
 }
 
+// A lifted slot's tree goes back object by object: its figure, effect and touch shape each on their own
+// layer (not all on the slot's), a figure that walked off the slot while lifted too (left on the guide's
+// layer, the guide's camera would draw it over the home's screen), and what came into the tree while
+// lifted and took the guide's layer onto the slot's.
+TEST_F(GuideOverlaysTest, TheHighlightPutsEachPartOfASlotBackOnItsOwnLayer) {
+  HighlightViewLogic& h = *Guide().HighlightView();
+  constexpr int kTownView = 8, kCharacter = 11, kTownEffect = 12, kTownTouch = 18;
+  engine::GameObject& slot = engine::GameObject::Create("Slot_4");
+  slot.set_layer(kTownView);
+  PutSlotAnchor(4, slot);
+  auto part = [](const char* name, engine::GameObject& parent, int layer) -> engine::GameObject& {
+    engine::GameObject& go = engine::GameObject::Create(name, &parent.transform());
+    go.set_layer(layer);
+    return go;
+  };
+  engine::GameObject& vendor = part("Vendor", slot, kCharacter);
+  engine::GameObject& arm = part("Arm", vendor, kCharacter);
+  engine::GameObject& sparkle = part("Sparkle", slot, kTownEffect);
+  engine::GameObject& touch = part("Touch", slot, kTownTouch);
+  engine::GameObject& walker = part("Walker", slot, kCharacter);
+  h.AddHighlight(Target(GuideObjectType::GameObject, "4"));
+  for (engine::GameObject* go : {&slot, &vendor, &arm, &sparkle, &touch, &walker})
+    EXPECT_EQ(go->layer(), HighlightViewLogic::kGuideLayer) << go->name() << " lifted";
+  walker.transform().SetParent(nullptr, true);  // walks off into the town
+  engine::GameObject& late = part("Late", slot, HighlightViewLogic::kGuideLayer);
+  h.HideHighlight();
+  const std::pair<engine::GameObject*, int> want[] = {{&slot, kTownView},       {&vendor, kCharacter},
+                                                      {&arm, kCharacter},       {&sparkle, kTownEffect},
+                                                      {&touch, kTownTouch},     {&walker, kCharacter},
+                                                      {&late, kTownView}};
+  for (const auto& [go, layer] : want) EXPECT_EQ(go->layer(), layer) << go->name() << " put back";
+}
+
 TEST_F(GuideOverlaysTest, TheTouchMaskPassesTapsOnlyToAllowedObjects) {
   CountGuideClicks();
   Guide().mInterceptView->SetActive(true);
