@@ -27,6 +27,10 @@
 #include "core/UserEventType.h"
 #include "home/TopUIViewLogic.h"
 #include "engine/ui/CanvasGroup.h"
+#include "engine/ui/EventSystem.h"
+#include "engine/ui/GraphicRaycaster.h"
+#include "engine/ui/PointerEventData.h"
+#include "engine/ui/RectTransformUtility.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "player/LocalizedLang.h"
@@ -967,6 +971,50 @@ TEST_F(BubbleLayerTest, AFigureNotDrawnShowsNoLineOrHangerUntilItIsDrawnAgain) {
       Step(20, kDt);
       EXPECT_FALSE(BubbleViewLogic::Waits(hanger->transform())) << "the hanger back over its figure";
     }
+}
+
+// What a character says stands over the town's marks (a task's star, a locked area's sign) as over the
+// rest of the town, and takes no press: a tap on a mark under a guest's line is the mark's. Only a bubble
+// the player may tap (a guest's order) takes the press over it.
+TEST_F(BubbleLayerTest, ALineTakesNoPressSoTheTownUnderItKeepsItsTaps) {
+  engine::Canvas* root = space_.canvas->rootCanvas();
+  if (!root->gameObject().GetComponent<engine::GraphicRaycaster>()) root->gameObject().AddComponent<engine::GraphicRaycaster>();
+  engine::EventSystem* system = engine::EventSystem::current();
+  if (!system) system = &engine::GameObject::Create("EventSystem").AddComponent<engine::EventSystem>();
+  // A guest's line opens on the left (its face mirrored); the same kind of bubble on the right too.
+  BubbleAIItemLogic* guestLine = view_->CreateAIBubble();
+  BubbleAIItemLogic* rightLine = view_->CreateAIBubble();
+  ASSERT_TRUE(guestLine && rightLine);
+  guestLine->SetString("No table today... another time.", true, false);
+  rightLine->SetString("No table today... another time.", false, false);
+  for (BubbleAIItemLogic* line : {guestLine, rightLine}) line->ShowBubble(false, 0, {}, {});
+  BubbleItemLogic& storyLine = Say("Morning!", false);
+  BubbleEmojiItemLogic& order = Emoji(true, true);
+  const struct {
+    const char* what;
+    engine::Component* bubble;
+    engine::Vector3 at;
+    bool takesThePress;
+  } cases[] = {{"a guest's line", guestLine, {0, 200, 0}, false},
+               {"a line on the right", rightLine, {0, 380, 0}, false},
+               {"a story line", &storyLine, {0, -50, 0}, false},
+               {"a guest's order", &order, {0, -300, 0}, true}};
+  for (const auto& c : cases) c.bubble->transform().set_localPosition(c.at);
+  Step(30, kDt);  // shown at full size
+  engine::Camera* cam = root->worldCamera.Get();
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    // The middle of the bubble's face, where it is widest.
+    const engine::Rect face = BubbleViewLogic::FaceExtent(c.bubble->transform());
+    ASSERT_GT(face.width * face.height, 0.0f);
+    const engine::Vector3 middle =
+        c.bubble->transform().parent()->TransformPoint({c.at.x + face.center().x, c.at.y + face.center().y, 0});
+    engine::PointerEventData press(system);
+    press.position = engine::RectTransformUtility::WorldToScreenPoint(cam, middle);
+    std::vector<engine::RaycastResult> hits;
+    system->RaycastAll(press, hits);
+    EXPECT_EQ(!hits.empty(), c.takesThePress) << (hits.empty() ? "nothing" : hits.front().gameObject->name()) << " takes it";
+  }
 }
 
 }  // namespace
