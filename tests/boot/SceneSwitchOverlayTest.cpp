@@ -88,7 +88,8 @@ TEST_F(SceneSwitchOverlayTest, SwapRunsAtTwoSecondsAndInputReturnsAtThree) {
 
 
 // While the overlay holds the input its halves stand in front of the screen: the screen is never seen
-// free while a tap on it would still be lost. They leave it as the input comes back.
+// free while a tap on it would still be lost, nor with mere slivers of them at its edges (a player reads
+// that as the screen standing whole and taps). They leave it as the input comes back.
 TEST_F(SceneSwitchOverlayTest, ItsHalvesCoverTheScreenForAsLongAsTheInputIsOff) {
   Show();
   engine::GameObject* overlay = UILOGO2Logic::uiLogoModel.Get();
@@ -101,11 +102,12 @@ TEST_F(SceneSwitchOverlayTest, ItsHalvesCoverTheScreenForAsLongAsTheInputIsOff) 
   for (int i = 0; i < 60 * 4 && !back; ++i) {
     Run(1);
     back = eventSystem->enabled();
-    // A half has left the screen once it has moved by its own width (it fills its half of the screen).
+    // A half fills its half of the screen; it has as good as left once less than a fifth of it (a tenth
+    // of the screen) still stands in.
     const engine::RectTransform* lr = left->GetComponent<engine::RectTransform>();
     const engine::RectTransform* rr = right->GetComponent<engine::RectTransform>();
-    const bool leftGone = lr->anchoredPosition().x <= -(lr->rect().width - 1.0f);
-    const bool rightGone = rr->anchoredPosition().x >= rr->rect().width - 1.0f;
+    const bool leftGone = lr->anchoredPosition().x < -0.8f * lr->rect().width;
+    const bool rightGone = rr->anchoredPosition().x > 0.8f * rr->rect().width;
     if (!back && swaps.size() == 1 && (leftGone || rightGone)) ++free;
   }
   ASSERT_TRUE(back) << "the input comes back";

@@ -1720,18 +1720,55 @@ std::string CurtainTapName(const ::testing::TestParamInfo<HomeTap>& info) {
 }
 INSTANTIATE_TEST_SUITE_P(EachButtonAtEachMoment, HomeTapUnderTheCurtainTest, ::testing::ValuesIn(UnderTheCurtainTaps()), CurtainTapName);
 
-// A player back home after level 4 or 5 taps Play or Tasks some seconds after Collect, as soon as the
-// home is there to see. Once the curtain has opened, a tap on a button with nothing standing whole in
+// A player back home after level 4 or 5 taps Play, Tasks or the coin counter's "+" some seconds after
+// Collect, as soon as the home is there to see (also with the opening curtain's last slivers still at
+// the screen's edges: the home looks whole then). Once the curtain has opened, a tap on a button with nothing standing whole in
 // front of it is the button's (a pop-up still coming in gives way to it and comes after); only a pop-up
 // the player could see whole takes the tap.
+// A moment of kAtTheSlivers is the first frame the opening curtain's halves reach no further into the
+// screen than a sliver at its edges (the home between them looks whole), or the frame it has gone.
 struct TapAfterCollect {
   int level;   // the level just won
-  int button;  // 0 play, 1 tasks
-  int tenths;  // tenths of a second after Collect
+  int button;  // 0 play, 1 tasks, 2 the coin counter's "+"
+  int tenths;  // tenths of a second after Collect, or kAtTheSlivers
 };
+constexpr int kAtTheSlivers = -1;
 class TapAfterCollectTest : public FirstRunTourTest, public ::testing::WithParamInterface<TapAfterCollect> {
  protected:
   TapAfterCollectTest() { keepTheLedger_ = false; }
+  // How far the scene change's curtain reaches into the screen from its edges, in screen pixels: the
+  // wider of its two halves' reaches; 0 while it is parked.
+  static float CurtainReach() {
+    UILOGO2Logic* logo = UILOGO2Logic::Instance();
+    if (!logo || !logo->gameObject().activeInHierarchy()) return 0;
+    engine::GameObject* left = logo->gameObject().FindDeep("Left");
+    engine::GameObject* right = logo->gameObject().FindDeep("Right");
+    engine::Canvas* canvas = logo->gameObject().GetComponentInParent<engine::Canvas>();
+    engine::Camera* cam = canvas ? canvas->rootCanvas()->worldCamera.Get() : nullptr;
+    const float width = static_cast<float>(engine::Screen::width());
+    // The screen x of a half's corners, least and most.
+    auto span = [cam](engine::GameObject* half) {
+      engine::Vector3 c[4];
+      half->GetComponent<engine::RectTransform>()->GetWorldCorners(c);
+      float lo = 1e9f, hi = -1e9f;
+      for (const engine::Vector3& p : c) {
+        const float x = engine::RectTransformUtility::WorldToScreenPoint(cam, p).x;
+        lo = std::min(lo, x);
+        hi = std::max(hi, x);
+      }
+      return std::pair<float, float>(lo, hi);
+    };
+    float reach = 0;
+    if (left && left->activeInHierarchy()) reach = std::max(reach, std::clamp(span(left).second, 0.0f, width));
+    if (right && right->activeInHierarchy()) reach = std::max(reach, width - std::clamp(span(right).first, 0.0f, width));
+    return reach;
+  }
+  // Frames on from Collect until the curtain has closed and stands open again but for slivers of at
+  // most this many pixels at the screen's edges (or has gone).
+  static bool UntilTheSlivers(float sliver) {
+    const bool closed = Wait([] { return CurtainReach() >= engine::Screen::width() / 2.0f - 1; }, 60 * 6);
+    return closed && Wait([sliver] { return CurtainReach() <= sliver; }, 60 * 4);
+  }
 };
 
 TEST_P(TapAfterCollectTest, AButtonWithNothingWholeInFrontOfItTakesTheTap) {
@@ -1741,27 +1778,46 @@ TEST_P(TapAfterCollectTest, AButtonWithNothingWholeInFrontOfItTakesTheTap) {
   ThroughTheTitleAndTheIntro();
   PlayLevels(1, param.level, 1);
   if (HasFatalFailure()) return;
-  Frames(param.tenths * 6 - 1);
-  if (!engine::EventSystem::current()) GTEST_SKIP() << "the curtain still holds the input (a press there is the curtain's)";
+  float reach = 0;
+  if (param.tenths == kAtTheSlivers) {
+    // Slivers a player does not read as a curtain still there: a tenth of the screen's width.
+    const float sliver = engine::Screen::width() / 10.0f;
+    ASSERT_TRUE(UntilTheSlivers(sliver)) << "the curtain closes after Collect and opens; open: " << OpenViews();
+    reach = CurtainReach();
+    // The home stands whole between the slivers: the screen is the player's again.
+    ASSERT_NE(engine::EventSystem::current(), nullptr)
+        << "the curtain reaches only " << reach << " px into the screen (the home looks whole) while it still holds the input";
+  } else {
+    Frames(param.tenths * 6 - 1);
+    if (!engine::EventSystem::current()) GTEST_SKIP() << "the curtain still holds the input (a press there is the curtain's)";
+  }
   // A pop-up the player sees whole in front of the home takes the tap as it should.
   const bool whole = !OpenOverHome().empty() && !MainPopFirstMoment::PopUpUnseen();
   if (whole || GuideManager::Instance().IsPlayGuide()) GTEST_SKIP() << "something stands in front of the home: " << OpenViews();
   MainUIViewLogic* home = Showing<MainUIViewLogic>();
   ASSERT_NE(home, nullptr) << OpenViews();
-  engine::GameObject* target = param.button == 0 ? (home->PlayGameBtn.Get() ? &home->PlayGameBtn->gameObject() : nullptr)
-                                                 : (home->TaskBtn.Get() ? &home->TaskBtn->gameObject() : nullptr);
+  TopUIViewLogic* bar = Showing<TopUIViewLogic>();
+  engine::GameObject* target = nullptr;
+  if (param.button == 0 && home->PlayGameBtn.Get()) target = &home->PlayGameBtn->gameObject();
+  if (param.button == 1 && home->TaskBtn.Get()) target = &home->TaskBtn->gameObject();
+  if (param.button == 2 && bar && bar->nodes.GoldNode.Get()) target = &bar->nodes.GoldNode->gameObject();
   ASSERT_TRUE(target && target->activeInHierarchy()) << OpenViews();
   const std::string before = OpenViews();
   Press(*target, 1);
   const int next = param.level + 1;
-  if (param.button == 0) {
+  const std::string when = param.tenths == kAtTheSlivers ? "with the curtain's slivers at " + std::to_string(static_cast<int>(reach)) + " px"
+                                                         : std::to_string(param.tenths) + " tenths after Collect";
+  if (param.button == 2) {
+    EXPECT_TRUE(Wait([] { return Showing<ShopViewLogic>() != nullptr; }, 60 * 2))
+        << "the coin counter's + " << when << " (open then: " << before << ") opened " << OpenViews();
+  } else if (param.button == 0) {
     EXPECT_TRUE(Wait([next] { return Drawing(next) || (UILOGO2Logic::Instance() && UILOGO2Logic::Instance()->gameObject().activeInHierarchy()); },
                      60 * 2))
-        << "Play at " << param.tenths << " tenths after Collect (open then: " << before << ") did not start level " << next
+        << "Play " << when << " (open then: " << before << ") did not start level " << next
         << "; open: " << OpenViews();
   } else {
     EXPECT_TRUE(Wait([] { return Showing<TaskViewLogic>() != nullptr; }, 60 * 2))
-        << "Tasks at " << param.tenths << " tenths after Collect (open then: " << before << ") opened " << OpenViews();
+        << "Tasks " << when << " (open then: " << before << ") opened " << OpenViews();
   }
 }
 
@@ -1770,11 +1826,14 @@ std::vector<TapAfterCollect> TapsAfterCollect() {
   for (int level : {4, 5})
     for (int button : {0, 1})
       for (int tenths : {45, 55, 57, 60}) out.push_back({level, button, tenths});
+  for (int level : {4, 5})
+    for (int button : {0, 1, 2}) out.push_back({level, button, kAtTheSlivers});
   return out;
 }
 std::string TapAfterCollectName(const ::testing::TestParamInfo<TapAfterCollect>& info) {
-  return std::string(info.param.button == 0 ? "Play" : "Tasks") + "AfterLevel" + std::to_string(info.param.level) + "At" +
-         std::to_string(info.param.tenths) + "Tenths";
+  static const char* const names[] = {"Play", "Tasks", "CoinPlus"};
+  return std::string(names[info.param.button]) + "AfterLevel" + std::to_string(info.param.level) + "At" +
+         (info.param.tenths == kAtTheSlivers ? std::string("TheCurtainsSlivers") : std::to_string(info.param.tenths) + "Tenths");
 }
 INSTANTIATE_TEST_SUITE_P(EachButtonAtEachMoment, TapAfterCollectTest, ::testing::ValuesIn(TapsAfterCollect()), TapAfterCollectName);
 
