@@ -22,6 +22,13 @@ float FitScreen::GetBottomSafeArea() { return GetSafeAreaList()[2] + 40.0f; }
 
 void FitScreen::ResetSafeArea() { safeList.clear(); }
 
+void FitScreen::FitOnce() {
+  // Added in code, the component wakes before its sides are given: it waits for Start then.
+  if (fitted_ || !(DoUp || DoBottom)) return;
+  fitted_ = true;
+  Fit();
+}
+
 void FitScreen::Fit() {
   const std::vector<float>& margins = GetSafeAreaList();
   engine::RectTransform* rt = rectTransform();

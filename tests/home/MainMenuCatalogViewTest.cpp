@@ -209,11 +209,22 @@ namespace yelvo::test {
 namespace {
 
 TEST_F(MainMenuCatalogViewTest, TheSkinsEntryWaitsForItsTutorialAnimationThenClosesTheMenuFirst) {
+  LocalizedLang::InitLocalizationLang();  // the notice in the game's own words
   GuideManager::Instance().SetFinishCosplayAnim(false);
   Menu* m = OpenMenu();
   ASSERT_NE(m, nullptr);
   m->OnClickCosplay();
-  EXPECT_NE(Find<Orv::TipViewLogic>(), nullptr) << "the locked notice";
+  Orv::TipViewLogic* notice = Find<Orv::TipViewLogic>();
+  ASSERT_NE(notice, nullptr) << "the locked notice";
+  {
+    // It reads as one line: a wrapped notice left its last word alone under the rest.
+    const engine::TextLayout& laid = notice->TipLb->GetLayout();
+    std::string last;
+    for (const engine::TextRun& run : laid.runs)
+      if (run.line == static_cast<int>(laid.lines.size()) - 1) last += run.text;
+    EXPECT_EQ(laid.lines.size(), 1u) << "its last line reads \"" << last << "\"";
+    EXPECT_FALSE(laid.truncated);
+  }
   EXPECT_NE(Find<Menu>(), nullptr) << "the menu stays";
   EXPECT_EQ(Find<CosplayViewLogic>(), nullptr);
 

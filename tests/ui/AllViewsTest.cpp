@@ -471,11 +471,15 @@ TEST_P(FullScreenBackdropsTest, EveryViewsStretchedImagesCoverTheWholeScreen) {
     engine::GameObject* go = vm().ShowView(info.prefabName, nullptr, Layer::POP, false);
     ASSERT_NE(go, nullptr);
     // Before the view's first frame its images are where its layout puts them: those that fill the
-    // layer are its full-screen ones (shown later or not, all of them).
+    // layer are its full-screen ones (shown later or not, all of them), and so are those already pushed
+    // out to the screen's edges as the view was made (a backdrop fitted when it wakes).
+    const auto fillsTheScreen = [&](const engine::Rect& at) {
+      return at.xMin() <= 0.5f && at.yMin() <= 0.5f && at.xMax() >= screen.xMax() - 0.5f && at.yMax() >= screen.yMax() - 0.5f;
+    };
     std::vector<engine::Handle<engine::GameObject>> full;
     for (engine::Graphic* g : go->GetComponentsInChildren<engine::Graphic>(true)) {
       const auto* rt = g->gameObject().rectTransform();
-      if (!rt || !Same(OnScreen(*rt), layer)) continue;
+      if (!rt || !(Same(OnScreen(*rt), layer) || fillsTheScreen(OnScreen(*rt)))) continue;
       g->gameObject().SetActive(true);
       if (g->gameObject().activeInHierarchy()) full.emplace_back(&g->gameObject());
     }
@@ -488,7 +492,7 @@ TEST_P(FullScreenBackdropsTest, EveryViewsStretchedImagesCoverTheWholeScreen) {
       if (!image) continue;
       ++backdrops;
       const engine::Rect at = OnScreen(*image->rectTransform());
-      if (at.xMin() > 0.5f || at.yMin() > 0.5f || at.xMax() < screen.xMax() - 0.5f || at.yMax() < screen.yMax() - 0.5f)
+      if (!fillsTheScreen(at))
         shortfalls.push_back(info.name + ": " + PathOf(*image, *go) + " from y " + std::to_string(at.yMin()) + " to " +
                              std::to_string(at.yMax()));
     }

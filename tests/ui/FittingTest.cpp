@@ -84,6 +84,40 @@ TEST_F(FittingTest, TheViewLayersAreFittedWhenTheyStart) {
   EXPECT_FLOAT_EQ(vm().dialog->rectTransform()->offsetMax().y, 0.0f) << "the dialog layer is not fitted";
 }
 
+// A window opened in the middle of a frame (the next pop-up of the queue, opened without its fade as
+// the one before closes) is drawn once before its components start: its backdrop, pushed out to the
+// screen's edges, already reaches them then, or that frame shows a band of undimmed town at the foot.
+TEST_F(FittingTest, ABackdropReachesTheScreensEdgesFromTheFrameItsWindowOpens) {
+  Margins(0, 0);
+  struct Case {
+    EFitType type;
+    float offsetMinY;
+  } cases[] = {{EFitType::OUT, -40}, {EFitType::IN, 40}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(static_cast<int>(c.type));
+    // As a window's layout is made: its fields set while it is not yet in the scene, then woken.
+    engine::GameObject& go = engine::GameObject::Create("GrayBg", &canvas->transform(), true);
+    go.SetActive(false);
+    go.rectTransform()->Stretch();
+    auto& fit = go.AddComponent<FitScreen>();
+    fit.FitType = c.type;
+    fit.DoUp = true;
+    fit.DoBottom = true;
+    go.SetActive(true);
+    EXPECT_FLOAT_EQ(go.rectTransform()->offsetMin().y, c.offsetMinY) << "fitted before the first drawing";
+    Step(2);
+    EXPECT_FLOAT_EQ(go.rectTransform()->offsetMin().y, c.offsetMinY) << "and only once";
+  }
+  // A fitting added to a live object and given its sides afterwards (the view layers) fits when it starts.
+  engine::GameObject& layer = engine::GameObject::Create("Layer", &canvas->transform(), true);
+  layer.rectTransform()->Stretch();
+  auto& fit = layer.AddComponent<FitScreen>();
+  fit.DoUp = true;
+  fit.DoBottom = true;
+  Step(2);
+  EXPECT_FLOAT_EQ(layer.rectTransform()->offsetMin().y, 40.0f);
+}
+
 TEST_F(FittingTest, SpriteBackgroundCoversTheCamerasView) {
   engine::Screen::SetSize(1080, 1920);
   engine::SpriteInfo info;

@@ -465,6 +465,30 @@ TEST_F(TakeawayViewTest, TheShopsOfferTextsFitTheirCards) {
   }
 }
 
+// The shop's clock reads the double pizzas' time left, and "00:00" (nought seconds in its format) while
+// none runs: never granted, or run out.
+TEST_F(TakeawayViewTest, TheShopsClockReadsTheDoublePizzasTimeLeftAndNoughtWhenNoneRuns) {
+  const struct {
+    const char* name;
+    int64_t buffEnd;  // 0: never granted
+    const char* shown;
+  } cases[] = {{"never granted", 0, "00:00"},
+               {"run out", kNowSeconds - 5, "00:00"},
+               {"two minutes left", kNowSeconds + 125, "02:05"},
+               {"over an hour left", kNowSeconds + 3700, "01:01"}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    Period(ScreenParams(), {});
+    Model().modelDataVO.buffData.doubleItemBuff = c.buffEnd;
+    TakeawayShopViewLogic* shop = OpenShop();
+    ASSERT_NE(shop, nullptr);
+    ASSERT_NE(shop->TopLabTimer.Get(), nullptr);
+    EXPECT_EQ(shop->TopLabTimer->text, c.shown);
+    shop->CloseView(false);
+    Step(1);
+  }
+}
+
 // The gift row's coin count reads beside its coin, and the panel under the two offers is one plain colour
 // (a lighter band over its upper half ended across the cards and ran out past their edges).
 TEST_F(TakeawayViewTest, TheShopsGiftCountStandsBesideItsCoinOnAPlainPanel) {
