@@ -117,6 +117,10 @@ bool PlaneLogicData::CheckItemFinishCollection() const {
 }
 
 void PlaneLogicData::AddElementItem(const GameLetterElement& element) {
+  if (element.Data.GPT == GamePlayType::GPT_COMBO_WORD) {
+    if (GoldWordCounted) return;
+    GoldWordCounted = true;
+  }
   AddNormalComboReward(element.Data.Type, element.Data.Count);
 }
 

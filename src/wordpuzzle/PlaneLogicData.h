@@ -52,6 +52,7 @@ class PlaneLogicData {
   bool OpenComboBox = false;
   int BiggestCombo = 0;
   bool NormalComboComplete = false;
+  bool GoldWordCounted = false;  // the gold word's reward is among the collected items
   Orv::GameDataVO* curGameVO = nullptr;  // owned by the level progress model
 
   int ComboCount() const { return m_comboCount; }
@@ -66,7 +67,9 @@ class PlaneLogicData {
   const std::vector<std::string>& GetFillWords() const { return m_fillWordList; }
   void JudgeWinLogic();
   bool CheckItemFinishCollection() const;
-  // Adds the element's Data.Count of item Data.Type to the collected items.
+  // Adds the element's Data.Count of item Data.Type to the collected items. The gold word's elements
+  // each carry the whole combo reward, which the level screen pays once for the word: only the first
+  // of them counts.
   void AddElementItem(const GameLetterElement& element);
   void AddNormalComboReward(int type, int count);
   void ChangeItemNum(int itemID, int nOriginalChgNum, EItemChgReason vReason);

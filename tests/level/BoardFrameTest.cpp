@@ -432,7 +432,8 @@ TEST_F(BoardFrameTest, TheCombosBubbleLeavesWithTheTopBarAtTheLevelsEnd) {
 
 // A tip's trace drops onto the combo bar and is gone: it draws the trails' spark (a plain button shape read
 // as a stray yellow square), and on no frame of the tip, from its start until the bar's step, does it
-// stand over the bubble's or the badge's text; it reaches the bar. In a challenge level it stays hidden.
+// stand over the bubble's or the badge's text, nor cover the bar's figure (it is drawn under the bar); it
+// reaches the bar. In a challenge level it stays hidden.
 TEST_F(BoardFrameTest, TheTipsTraceDropsOntoTheBarClearOfTheCaptions) {
   for (const int stage : {3, 5, 13, 28, 100001}) {
     SCOPED_TRACE("stage " + std::to_string(stage));
@@ -463,6 +464,11 @@ TEST_F(BoardFrameTest, TheTipsTraceDropsOntoTheBarClearOfTheCaptions) {
           EXPECT_FALSE(box.Overlaps(other)) << "frame " << frame << ": the trace " << box.Text() << " stands over "
                                             << caption << " " << other.Text();
         reachedBar = reachedBar || box.Overlaps(ScreenBox(bar->ComboBar->transform()));
+        // It lands on the bar's middle, where its figure ("0/3") stands: the figure stays readable over it.
+        if (box.Overlaps(ScreenBox(bar->ComboBarLab->transform()))) {
+          EXPECT_TRUE(DrawnOver(*bar->ComboBarLab, *art)) << "frame " << frame << ": the trace " << box.Text()
+                                                            << " covers the bar's figure";
+        }
       }
       EXPECT_FALSE(trace->gameObject().activeInHierarchy()) << "the trace is gone after the bar's step";
       if (!challenge) {

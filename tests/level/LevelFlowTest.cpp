@@ -116,26 +116,6 @@ Ink InkHiddenBy(engine::SdlRenderer& renderer, engine::GameObject& cover, engine
   return ink;
 }
 
-// Whether `over` is drawn over `under`: both on one canvas, `over` later in the order that canvas's
-// graphics are drawn in. A pixel test sees an overlap only where the two pictures meet; this is the
-// decision itself, whether they meet in this frame or only with another glyph or after a move.
-::testing::AssertionResult DrawnOver(const engine::Graphic& over, const engine::Graphic& under) {
-  const engine::Canvas* top = engine::Canvas::Of(over.gameObject());
-  const engine::Canvas* bottom = engine::Canvas::Of(under.gameObject());
-  if (!top || !bottom) return ::testing::AssertionFailure() << "not both on a canvas";
-  if (top->sortingRoot() != bottom->sortingRoot()) return ::testing::AssertionFailure() << "on canvases sorted apart";
-  std::vector<engine::Graphic*> order;
-  top->sortingRoot()->GetGraphicsInDrawOrder(order);
-  const auto at = [&](const engine::Graphic& g) { return std::find(order.begin(), order.end(), &g) - order.begin(); };
-  const auto i = at(over), j = at(under);
-  const auto end = static_cast<std::ptrdiff_t>(order.size());
-  if (i == end || j == end) return ::testing::AssertionFailure() << "not both drawn";
-  if (i < j)
-    return ::testing::AssertionFailure() << over.gameObject().name() << " is drawn " << (j - i) << " graphics before "
-                                         << under.gameObject().name();
-  return ::testing::AssertionSuccess();
-}
-
 TEST_F(LevelFlowTest, OpeningReadsTheStageRowOfTheLineAndRunsWelcomeIntoDrawingWords) {
   Listen({Id(Ev::LockUI), Id(Ev::SwitchPlane), Id(Ev::LettersMove2Game), Id(Ev::ShowUISlider), Id(Ev::SwitchGameState),
           Id(Ev::UnLockUI)});

@@ -117,4 +117,21 @@ void LevelTest::Listen(std::initializer_list<int> tags) {
                  "LevelTest.Listen." + std::to_string(tag)));
 }
 
+::testing::AssertionResult DrawnOver(const engine::Graphic& over, const engine::Graphic& under) {
+  const engine::Canvas* top = engine::Canvas::Of(over.gameObject());
+  const engine::Canvas* bottom = engine::Canvas::Of(under.gameObject());
+  if (!top || !bottom) return ::testing::AssertionFailure() << "not both on a canvas";
+  if (top->sortingRoot() != bottom->sortingRoot()) return ::testing::AssertionFailure() << "on canvases sorted apart";
+  std::vector<engine::Graphic*> order;
+  top->sortingRoot()->GetGraphicsInDrawOrder(order);
+  const auto at = [&](const engine::Graphic& g) { return std::find(order.begin(), order.end(), &g) - order.begin(); };
+  const auto i = at(over), j = at(under);
+  const auto end = static_cast<std::ptrdiff_t>(order.size());
+  if (i == end || j == end) return ::testing::AssertionFailure() << "not both drawn";
+  if (i < j)
+    return ::testing::AssertionFailure() << over.gameObject().name() << " is drawn " << (j - i) << " graphics before "
+                                         << under.gameObject().name();
+  return ::testing::AssertionSuccess();
+}
+
 }  // namespace yelvo::test

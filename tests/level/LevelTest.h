@@ -3,12 +3,15 @@
 // models of a first run on the main line, a 640 x 1136 screen with the canvas under "UICamera" and the
 // view manager on it. Open() plays the main line's current stage as the level progress does; Swipe()
 // feeds a word to the wheel through the engine's input queue.
+#include <gtest/gtest.h>
+
 #include <string>
 #include <vector>
 
 #include "core/CoreTest.h"
 #include "engine/input/Input.h"
 #include "engine/render/Camera.h"
+#include "engine/ui/Graphic.h"
 #include "level/GameUIViewLogic.h"
 #include "level/GameViewLogic.h"
 
@@ -46,5 +49,10 @@ class LevelTest : public CoreTest {
   std::vector<std::string> events;
   engine::Camera* uiCamera = nullptr;
 };
+
+// Whether `over` is drawn over `under`: both on one canvas, `over` later in the order that canvas's
+// graphics are drawn in. A pixel test sees an overlap only where the two pictures meet; this is the
+// decision itself, whether they meet in this frame or only with another glyph or after a move.
+::testing::AssertionResult DrawnOver(const engine::Graphic& over, const engine::Graphic& under);
 
 }  // namespace yelvo::test

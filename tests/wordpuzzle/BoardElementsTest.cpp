@@ -126,8 +126,10 @@ TEST_F(BoardElementsTest, GoldElementsStayThroughACrossingWordAndComeOffCellByCe
   EXPECT_LT(std::find(seen.begin(), seen.end(), 2) - seen.begin(), std::find(seen.begin(), seen.end(), 3) - seen.begin());
   EXPECT_GE(std::find(seen.begin(), seen.end(), 3) - std::find(seen.begin(), seen.end(), 2), 4) << "0.1 s apart";
   EXPECT_EQ(Gold(*p, "abc"), 0);
+  // The three coins are one reward of 30 spread over the word: the level screen pays it once, and the
+  // board's items (what the results list as the level's coins) hold it once, not once per letter.
   const int* got = p->GetPlaneLogicData()->m_collectItems.get(1001);
-  EXPECT_EQ(got ? *got : 0, 90);
+  EXPECT_EQ(got ? *got : 0, 30) << "the gold word's reward among the board's items";
 }
 
 TEST_F(BoardElementsTest, TheCoinShimmerCyclesUntilTheWordIsFilled) {
