@@ -459,7 +459,7 @@ TEST_F(TownAnimalsTest, TheAirshipStartsAtItsLastRoutePointHeadsForTheFirstAndSt
   EXPECT_TRUE(flying.isPlay) << "a slot record with a display command";
 }
 
-// The map is drawn flat and the ship's picture is a side view (nose towards -x, the gondola below): round
+// The map is drawn flat and the ship's picture is a side view (nose towards +x, the gondola below): round
 // its whole loop it stays upright, its nose turned left or right to where it heads, on the up and down
 // legs too (turned to the heading there it would stand on its nose with the gondola on its side).
 TEST_F(TownAnimalsTest, TheAirshipsPictureStaysUprightAndFacesLeftOrRightRoundItsLoop) {
@@ -492,10 +492,10 @@ TEST_F(TownAnimalsTest, TheAirshipsPictureStaysUprightAndFacesLeftOrRightRoundIt
     EXPECT_LT(tilt, 0.5f) << "frame " << i << ": the picture is turned by " << tilt << " degrees";
     if (heading.x > 0.7f * across) {
       ++right;
-      EXPECT_TRUE(picture.flipX) << "frame " << i << ": heading right, the nose points right";
+      EXPECT_FALSE(picture.flipX) << "frame " << i << ": heading right, the nose points right";
     } else if (heading.x < -0.7f * across) {
       ++left;
-      EXPECT_FALSE(picture.flipX) << "frame " << i << ": heading left, the nose points left";
+      EXPECT_TRUE(picture.flipX) << "frame " << i << ": heading left, the nose points left";
     } else if (std::abs(heading.x) < 0.05f * across) {
       ++upOrDown;
     }

@@ -38,16 +38,17 @@ void AirShip::Start() {
 void AirShip::Update() {
   if (!isPlay) return;
   Move(engine::Time::deltaTime());
-  // The map is drawn flat and the ship's picture ("Look") is a side view, its nose towards -x and the gondola
-  // below: it stays upright in the map plane, whatever the ship's 3D tilt, and its nose is turned to the side
-  // the ship heads for. On an up or down leg it keeps the side it had, so it does not flicker there.
+  // The map is drawn flat and the ship's picture ("Look") is a side view, its nose towards +x (the fins and the
+  // propeller at its left end) and the gondola below: it stays upright in the map plane, whatever the ship's 3D
+  // tilt, and is mirrored while the ship heads left. On an up or down leg it keeps the side it had, so it does
+  // not flicker there.
   if (engine::GameObject* look = gameObject().Find("Look")) {
     look->transform().set_rotation(engine::Quaternion::identity());
     if (auto* picture = look->GetComponent<engine::SpriteRenderer>()) {
       const engine::Vector3 heading = transform().right();
       const float across = std::hypot(heading.x, heading.y);
-      if (heading.x > kAirShipSideways * across) picture->flipX = true;
-      else if (heading.x < -kAirShipSideways * across) picture->flipX = false;
+      if (heading.x > kAirShipSideways * across) picture->flipX = false;
+      else if (heading.x < -kAirShipSideways * across) picture->flipX = true;
     }
   }
 }
