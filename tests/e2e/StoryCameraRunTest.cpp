@@ -200,6 +200,15 @@ class StoryCameraRunTest : public ClearViewRunTest<TownRunTestFixture> {
     }
     return {};
   }
+  // The story view's letterbox (none before the story view is made), and whether its bars are in.
+  static StoryViewLogic* Letterbox() {
+    engine::GameObject* view = VxStoryManager::Instance().mStoryView.Get();
+    return view ? view->GetComponent<StoryViewLogic>() : nullptr;
+  }
+  static bool BarsIn(const StoryViewLogic& letterbox) {
+    const auto* bottom = dynamic_cast<const engine::RectTransform*>(&letterbox.bottom_block->transform());
+    return bottom && bottom->anchoredPosition().y > 0.5f;
+  }
   // The row of task `id` in the open task panel (none when the panel does not list it).
   static TaskItemLogic* RowOf(TaskViewLogic& panel, int id) {
     for (int i = 0; panel.scrollView.Get() && i < panel.scrollView->ItemCount(); ++i) {
@@ -398,13 +407,9 @@ TEST_F(StoryCameraRunTest, ATaskWithoutAStoryMovesTheCameraOverTheGroundOnly) {
   ASSERT_NE(home, nullptr);
   TownTaskModel& tasks = *ObjectManager::GetInstance().townTaskModel;
   TownTaskManager& manager = TownTaskManager::Instance();
-  ASSERT_NE(VxStoryManager::Instance().mStoryView.Get(), nullptr);
-  StoryViewLogic* letterbox = VxStoryManager::Instance().mStoryView->GetComponent<StoryViewLogic>();
+  StoryViewLogic* letterbox = Letterbox();
   ASSERT_NE(letterbox, nullptr);
-  const auto barsIn = [letterbox] {
-    const auto* bottom = dynamic_cast<const engine::RectTransform*>(&letterbox->bottom_block->transform());
-    return bottom && bottom->anchoredPosition().y > 0.5f;
-  };
+  const auto barsIn = [letterbox] { return BarsIn(*letterbox); };
   int built = 0;
   for (int id : {1001, 1, 1002, 1003, 1004, 78}) {
     if (!tasks.GetTownTaskVO(id)) {
@@ -477,13 +482,9 @@ TEST_F(StoryCameraRunTest, AWindowDueFromTheHomesQueueWaitsForTheCleanUpsRevealT
   if (!tasks.GetTownTaskVO(78)) {
     ASSERT_TRUE(tasks.AddTask(78));
   }
-  ASSERT_NE(VxStoryManager::Instance().mStoryView.Get(), nullptr);
-  StoryViewLogic* letterbox = VxStoryManager::Instance().mStoryView->GetComponent<StoryViewLogic>();
+  StoryViewLogic* letterbox = Letterbox();
   ASSERT_NE(letterbox, nullptr);
-  const auto barsIn = [letterbox] {
-    const auto* bottom = dynamic_cast<const engine::RectTransform*>(&letterbox->bottom_block->transform());
-    return bottom && bottom->anchoredPosition().y > 0.5f;
-  };
+  const auto barsIn = [letterbox] { return BarsIn(*letterbox); };
   ObjectManager::GetInstance().itemDataModel->ChangeItemNum(TaskItemLogic::kStar, 3);
   home->showTaskView();
   FramesUntil([] { return OpenView<TaskViewLogic>() != nullptr; }, 60 * 5);
