@@ -31,6 +31,7 @@
 #include "engine/physics/CircleCollider2D.h"
 #include "engine/physics/PolygonCollider2D.h"
 #include "engine/render/LayerMask.h"
+#include "engine/render/SpriteRenderer.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
 #include "results/SuccessViewLogic.h"
@@ -456,6 +457,52 @@ TEST_F(TownAnimalsTest, TheAirshipStartsAtItsLastRoutePointHeadsForTheFirstAndSt
   flying.slotId = 2002;
   Step(1, 0.1f);
   EXPECT_TRUE(flying.isPlay) << "a slot record with a display command";
+}
+
+// The map is drawn flat and the ship's picture is a side view (nose towards +x, the gondola below): round
+// its whole loop it stays upright, its nose turned left or right to where it heads, on the up and down
+// legs too (turned to the heading there it would stand on its nose with the gondola on its side).
+TEST_F(TownAnimalsTest, TheAirshipsPictureStaysUprightAndFacesLeftOrRightRoundItsLoop) {
+  TownSlotVO slot;
+  slot.id = 2002;
+  slot.cmdData.push_back({});
+  ObjectManager::GetInstance().townModel->SaveSlot(2002, slot);
+  auto& root = engine::GameObject::Create("Route");
+  auto& point = engine::GameObject::Create("point");
+  point.SetParent(&root, false);
+  point.AddComponent<engine::PolygonCollider2D>().points = {{4, 0}, {4, 3}, {0, 3}, {0, 0}};
+  auto& holder = engine::GameObject::Create("Holder");
+  holder.SetParent(&root, false);
+  auto& shipGo = engine::GameObject::Create("Ship");
+  shipGo.SetParent(&holder, false);
+  auto& look = engine::GameObject::Create("Look");
+  look.SetParent(&shipGo, false);
+  auto& picture = look.AddComponent<engine::SpriteRenderer>();
+  AirShip& ship = shipGo.AddComponent<AirShip>();
+  ship.slotId = 2002;
+  ship.rotationSpeed = 90;
+  ship.moveSpeed = 1;
+  int right = 0, left = 0, upOrDown = 0;
+  for (int i = 0; i < 260; ++i) {
+    Step(1, 0.1f);
+    ASSERT_TRUE(ship.isPlay);
+    const engine::Vector3 heading = shipGo.transform().right();
+    const float across = std::hypot(heading.x, heading.y);
+    const float tilt = engine::Quaternion::Angle(look.transform().rotation(), engine::Quaternion::identity());
+    EXPECT_LT(tilt, 0.5f) << "frame " << i << ": the picture is turned by " << tilt << " degrees";
+    if (heading.x > 0.7f * across) {
+      ++right;
+      EXPECT_FALSE(picture.flipX) << "frame " << i << ": heading right, the nose points right";
+    } else if (heading.x < -0.7f * across) {
+      ++left;
+      EXPECT_TRUE(picture.flipX) << "frame " << i << ": heading left, the nose points left";
+    } else if (std::abs(heading.x) < 0.05f * across) {
+      ++upOrDown;
+    }
+  }
+  EXPECT_GT(right, 0);
+  EXPECT_GT(left, 0);
+  EXPECT_GT(upOrDown, 0) << "the loop has up and down legs";
 }
 
 }  // namespace

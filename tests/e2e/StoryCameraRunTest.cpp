@@ -15,7 +15,9 @@
 
 #include "characters/CharacterBase.h"
 #include "characters/CharacterViewLogic.h"
+#include "core/EventManager.h"
 #include "core/StaticDataManager.h"
+#include "core/UserEventType.h"
 #include "e2e/StoreRunTestFixture.h"
 #include "e2e/TownRunTestFixture.h"
 #include "engine/render/Camera.h"
@@ -26,9 +28,13 @@
 #include "engine/scene/RectTransform.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransformUtility.h"
+#include "home/MainPopManager.h"
+#include "restaurant/CookBookManager.h"
+#include "restaurant/CookBookModel.h"
 #include "home/MainUIViewLogic.h"
 #include "home/TopUIViewLogic.h"
 #include "player/ItemDataModel.h"
+#include "restaurantevents/diningcar/DiningCarViewLogic.h"
 #include "server/views/AccountViews.h"
 #include "story/VxStoryAutoRun.h"
 #include "story/VxStoryManager.h"
@@ -193,6 +199,24 @@ class StoryCameraRunTest : public ClearViewRunTest<TownRunTestFixture> {
       }
     }
     return {};
+  }
+  // The story view's letterbox (none before the story view is made), and whether its bars are in.
+  static StoryViewLogic* Letterbox() {
+    engine::GameObject* view = VxStoryManager::Instance().mStoryView.Get();
+    return view ? view->GetComponent<StoryViewLogic>() : nullptr;
+  }
+  static bool BarsIn(const StoryViewLogic& letterbox) {
+    const auto* bottom = dynamic_cast<const engine::RectTransform*>(&letterbox.bottom_block->transform());
+    return bottom && bottom->anchoredPosition().y > 0.5f;
+  }
+  // The row of task `id` in the open task panel (none when the panel does not list it).
+  static TaskItemLogic* RowOf(TaskViewLogic& panel, int id) {
+    for (int i = 0; panel.scrollView.Get() && i < panel.scrollView->ItemCount(); ++i) {
+      const auto* cell = panel.scrollView->GetItem(i)->GetComponent<EventTaskItemLogic>();
+      if (cell && cell->data.TaskVo && cell->data.TaskVo->TaskID == id && cell->taskItem.Get())
+        return cell->taskItem->GetComponent<TaskItemLogic>();
+    }
+    return nullptr;
   }
   // The town's tasks received (where they are not yet) and completed, in this order, as if played.
   static void CompleteTasks(std::initializer_list<int> ids) {
@@ -383,13 +407,9 @@ TEST_F(StoryCameraRunTest, ATaskWithoutAStoryMovesTheCameraOverTheGroundOnly) {
   ASSERT_NE(home, nullptr);
   TownTaskModel& tasks = *ObjectManager::GetInstance().townTaskModel;
   TownTaskManager& manager = TownTaskManager::Instance();
-  ASSERT_NE(VxStoryManager::Instance().mStoryView.Get(), nullptr);
-  StoryViewLogic* letterbox = VxStoryManager::Instance().mStoryView->GetComponent<StoryViewLogic>();
+  StoryViewLogic* letterbox = Letterbox();
   ASSERT_NE(letterbox, nullptr);
-  const auto barsIn = [letterbox] {
-    const auto* bottom = dynamic_cast<const engine::RectTransform*>(&letterbox->bottom_block->transform());
-    return bottom && bottom->anchoredPosition().y > 0.5f;
-  };
+  const auto barsIn = [letterbox] { return BarsIn(*letterbox); };
   int built = 0;
   for (int id : {1001, 1, 1002, 1003, 1004, 78}) {
     if (!tasks.GetTownTaskVO(id)) {
@@ -409,12 +429,7 @@ TEST_F(StoryCameraRunTest, ATaskWithoutAStoryMovesTheCameraOverTheGroundOnly) {
     Frames(90);  // the entry animation
     TaskViewLogic* panel = OpenView<TaskViewLogic>();
     ASSERT_NE(panel, nullptr) << what;
-    TaskItemLogic* start = nullptr;
-    for (int i = 0; panel->scrollView.Get() && i < panel->scrollView->ItemCount(); ++i) {
-      const auto* cell = panel->scrollView->GetItem(i)->GetComponent<EventTaskItemLogic>();
-      if (cell && cell->data.TaskVo && cell->data.TaskVo->TaskID == id && cell->taskItem.Get())
-        start = cell->taskItem->GetComponent<TaskItemLogic>();
-    }
+    TaskItemLogic* start = RowOf(*panel, id);
     ASSERT_NE(start, nullptr) << what << " in the panel";
     start->OnStartTaskClick_Star();
     // The star's flight, the camera's move and the build (the bars in over a reveal until they have left, a
@@ -447,6 +462,66 @@ TEST_F(StoryCameraRunTest, ATaskWithoutAStoryMovesTheCameraOverTheGroundOnly) {
     Frames(30);
   }
   EXPECT_EQ(built, 2) << "the rubbish by the cafe and the bakery street show their reveals under the bars";
+}
+
+// The bakery street's clean-up (a task without story) with a window due from the home's queue, as the
+// dice board's is after a won level: the street's reveal plays out under the bars and they leave before the
+// window opens, so the cleared street is seen, however often the home is asked meanwhile; the window then
+// comes by itself.
+TEST_F(StoryCameraRunTest, AWindowDueFromTheHomesQueueWaitsForTheCleanUpsRevealToEnd) {
+  WriteHome(ReadHome("task_line_home.json"));
+  MainUIViewLogic* home = ToHomeFromTitle();
+  ASSERT_NE(home, nullptr);
+  CompleteTasks({1001, 1, 1002, 1003, 1004});
+  // The recipes those tasks paid are made, as the player makes them when the recipe book comes up.
+  for (const CookBookVO* vo : ObjectManager::GetInstance().cookBookModel->GetCookBookList())
+    if (vo && vo->Status == CookBookStatus::OWN_NOT_LEARN) CookBookManager::Instance().MakeCookBookById(vo->CookBookId);
+  ASSERT_FALSE(CookBookManager::Instance().IsHaveCompleteCookBook());
+  Frames(60);
+  TownTaskModel& tasks = *ObjectManager::GetInstance().townTaskModel;
+  if (!tasks.GetTownTaskVO(78)) {
+    ASSERT_TRUE(tasks.AddTask(78));
+  }
+  StoryViewLogic* letterbox = Letterbox();
+  ASSERT_NE(letterbox, nullptr);
+  const auto barsIn = [letterbox] { return BarsIn(*letterbox); };
+  ObjectManager::GetInstance().itemDataModel->ChangeItemNum(TaskItemLogic::kStar, 3);
+  home->showTaskView();
+  FramesUntil([] { return OpenView<TaskViewLogic>() != nullptr; }, 60 * 5);
+  Frames(90);
+  TaskViewLogic* panel = OpenView<TaskViewLogic>();
+  ASSERT_NE(panel, nullptr);
+  TaskItemLogic* start = RowOf(*panel, 78);
+  ASSERT_NE(start, nullptr) << "the bakery street's task in the panel";
+  MainPopCheckData due(MainPopId::DINING_CAR);
+  due.isForcePop = true;
+  MainPopManager::Instance().AddMainPop(due, 0);
+  int frame = 0, unlockAt = -1, barsAt = -1, barsLeftAt = -1, windowAt = -1;
+  const auto unlocked = Orv::EventListener::Forever([&](int, const engine::EventData&) { if (unlockAt < 0) unlockAt = frame; },
+                                                    "AWindowDueFromTheHomesQueueWaitsForTheCleanUpsRevealToEnd");
+  Orv::EventManager::Instance().AddEventListener(UserEventType::SLOT_UNLOCK_COMPLETE, unlocked);
+  start->OnStartTaskClick_Star();
+  for (; frame < 60 * 15 && windowAt < 0; ++frame) {
+    Frames(1);
+    if (barsIn() && barsAt < 0) barsAt = frame;
+    if (!barsIn() && barsAt >= 0 && barsLeftAt < 0) barsLeftAt = frame;
+    // Meanwhile the home is asked for its next pop-up (as when another window closes or the event list comes).
+    if (barsAt >= 0 && barsLeftAt < 0 && frame % 30 == 0) {
+      Orv::EventManager::Instance().DispatchEvent(UserEventType::MAIN_POP_CLOSE_SHOW);
+      Orv::EventManager::Instance().DispatchEvent(UserEventType::REQUEST_ACTIVITY_LIST_UPDATE);
+    }
+    if (OpenView<DiningCarViewLogic>() != nullptr) windowAt = frame;
+  }
+  Orv::EventManager::Instance().RemoveEventListener(UserEventType::SLOT_UNLOCK_COMPLETE, unlocked);
+  ASSERT_GE(barsAt, 0) << "the reveal came under the bars";
+  ASSERT_GE(windowAt, 0) << "the window due came by itself; the bars came at frame " << barsAt << " and left at frame "
+                         << barsLeftAt << ", the reveal ended at frame " << unlockAt << "; open windows "
+                         << Orv::ViewManager::Instance().GetOpenViewIdx() << ", the queue free "
+                         << MainPopManager::Instance().CanPop;
+  EXPECT_TRUE(unlockAt >= 0 && windowAt > unlockAt)
+      << "the window opened at frame " << windowAt << ", over the reveal (it ended at frame " << unlockAt << ")";
+  EXPECT_TRUE(barsLeftAt >= 0 && windowAt >= barsLeftAt)
+      << "the window opened at frame " << windowAt << " under the bars (they left at frame " << barsLeftAt << ")";
 }
 
 // The home of a player at stage 15, logged in to the stand-in server as scripts/run starts it: every event

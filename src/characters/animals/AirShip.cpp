@@ -6,6 +6,7 @@
 #include "core/ObjectManager.h"
 #include "engine/base/Time.h"
 #include "engine/physics/PolygonCollider2D.h"
+#include "engine/render/SpriteRenderer.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
 #include "town/TownModel.h"
@@ -13,6 +14,8 @@
 
 namespace {
 constexpr float kAirShipRadToDeg = 57.29578f;
+// How far from straight up or down the heading must lean before the picture turns its nose to that side.
+constexpr float kAirShipSideways = 0.1f;
 
 engine::Quaternion AirShipRotateTowards(const engine::Quaternion& from, const engine::Quaternion& to, float maxDegrees) {
   const float angle = engine::Quaternion::Angle(from, to);
@@ -35,12 +38,18 @@ void AirShip::Start() {
 void AirShip::Update() {
   if (!isPlay) return;
   Move(engine::Time::deltaTime());
-  // The map is drawn flat: the ship's picture ("Look", its nose towards -x) lies in the map plane,
-  // turned to where the ship heads, whatever its 3D tilt.
+  // The map is drawn flat and the ship's picture ("Look") is a side view, its nose towards +x (the fins and the
+  // propeller at its left end) and the gondola below: it stays upright in the map plane, whatever the ship's 3D
+  // tilt, and is mirrored while the ship heads left. On an up or down leg it keeps the side it had, so it does
+  // not flicker there.
   if (engine::GameObject* look = gameObject().Find("Look")) {
-    const engine::Vector3 heading = transform().right();
-    const float angle = std::atan2(heading.y, heading.x) * kAirShipRadToDeg + 180;
-    look->transform().set_rotation(engine::Quaternion::AngleAxis(angle, {0, 0, 1}));
+    look->transform().set_rotation(engine::Quaternion::identity());
+    if (auto* picture = look->GetComponent<engine::SpriteRenderer>()) {
+      const engine::Vector3 heading = transform().right();
+      const float across = std::hypot(heading.x, heading.y);
+      if (heading.x > kAirShipSideways * across) picture->flipX = false;
+      else if (heading.x < -kAirShipSideways * across) picture->flipX = true;
+    }
   }
 }
 

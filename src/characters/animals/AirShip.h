@@ -4,7 +4,8 @@
 // as the animals map the plane) and flies, from the last route point on, only when the player's record
 // of slot `slotId` holds at least one display command. It always moves along its own right axis and
 // turns at `rotationSpeed` towards each new leg, which starts on the first frame the target falls behind.
-// Its picture, the child "Look", is kept flat on the map and turned to the heading.
+// Its picture, the child "Look" (a side view), is kept upright on the map, its nose turned left or right
+// to the side it heads for.
 #include <vector>
 
 #include "engine/scene/Component.h"
