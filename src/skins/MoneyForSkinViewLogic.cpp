@@ -146,6 +146,13 @@ void MoneyForSkinViewLogic::UpdateLayout(float extra) {
     if (auto* rt = cell->gameObject().GetComponent<engine::RectTransform>()) rt->set_anchoredPosition({0, y});
     y -= cell->Height();
   }
+  // Only one theme is open at a time; the collapse-all button stands while there is one to fold.
+  if (engine::GameObject* hideAll = hideAllBtn.Get()) {
+    bool open = false;
+    for (const auto& h : mItemLogicList)
+      if (const MoneyForSkinItemLogic* cell = h.Get(); cell && cell->mIsDisplay) open = true;
+    hideAll->SetActive(open);
+  }
   const float height = -y + extra;
   area->set_sizeDelta({area->sizeDelta().x, height});
   const engine::ScrollRect* scroll = scrollView.Get();

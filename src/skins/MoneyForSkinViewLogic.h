@@ -29,6 +29,8 @@ class MoneyForSkinViewLogic : public Orv::BaseViewLogic, public Orv::IBaseViewAn
   engine::Handle<engine::ScrollRect> scrollView;
   engine::Handle<engine::RectTransform> content;
   engine::Handle<engine::GameObject> itemTemplate, secondItemTemplate;
+  // The collapse-all button, shown only while a theme is open.
+  engine::Handle<engine::GameObject> hideAllBtn;
 
   std::shared_ptr<MoneyForSkinViewData> Data;
   std::vector<engine::Handle<MoneyForSkinItemLogic>> mItemLogicList;
@@ -65,7 +67,7 @@ class MoneyForSkinViewLogic : public Orv::BaseViewLogic, public Orv::IBaseViewAn
   MoneyForSkinItemLogic* Item(size_t i) const;
 
   YELVO_FIELDS(MoneyForSkinViewLogic, Orv::BaseViewLogic, GrayBg, ContentBg, TitleLb, scrollView, content, itemTemplate,
-               secondItemTemplate)
+               secondItemTemplate, hideAllBtn)
 
  private:
   void BuildList();

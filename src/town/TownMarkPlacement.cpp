@@ -140,11 +140,13 @@ void TownMarkPlacement::Place(engine::GameObject& mark, const Rules& rules) {
     if (!stays) shown_ = false;
     return;
   }
-  // Where its own place stands on the screen, and the zoom: while both are as last frame only a button that
-  // came or went (or a mark placed before it) moves it, and it glides there instead of jumping.
+  // Where its own place stands on the screen, and the zoom: while both are as when it was last placed only
+  // a button that came or went (or a mark placed before it) moves it, and it glides there instead of
+  // jumping. That holds too across frames it was not placed in (the town hidden under a full-screen view
+  // while an icon went): shown again, it sets out from where it stood.
   const engine::Vector3 restWorld = t.parent()->TransformPoint(rest_);
   const engine::Vector3 restOnScreen = cam->WorldToScreenPoint(restWorld);
-  const bool still = shown_ && lastFrame_ == frame_ - 1 && lastZoom_ == cam->orthographicSize &&
+  const bool still = shown_ && lastFrame_ >= 0 && lastFrame_ < frame_ && lastZoom_ == cam->orthographicSize &&
                      std::fabs(restOnScreen.x - lastRestOnScreen_.x) < 0.01f &&
                      std::fabs(restOnScreen.y - lastRestOnScreen_.y) < 0.01f;
   // And whether the home's buttons came, went or moved since then (put away or back counts).
@@ -203,7 +205,8 @@ void TownMarkPlacement::Place(engine::GameObject& mark, const Rules& rules) {
   if (!stays) {
     // The shift it stands at: where its place on the screen is as last frame and a button came or went,
     // it glides to the shift it needs (and on to a new one while gliding) instead of jumping there.
-    const float dt = std::max(0.0f, engine::Time::unscaledDeltaTime());
+    // A long frame (the town shown again, a hitch) takes the glide only one short frame's way on.
+    const float dt = std::clamp(engine::Time::unscaledDeltaTime(), 0.0f, kGlideLongestStepSeconds);
     if (!still || !drawn || (!gliding_ && !buttonsChanged)) {
       gliding_ = false;
       offset_ = shift;

@@ -44,6 +44,8 @@ class TownMarkPlacement {
   // Seconds a mark takes to glide to a new place when a button comes or goes by it (a camera move, a zoom
   // or its owner moving it puts it at its place at once).
   static constexpr float kGlideSeconds = 0.2f;
+  // The longest frame time one step of a glide counts.
+  static constexpr float kGlideLongestStepSeconds = 1.0f / 30;
   TownMarkPlacement() = default;
   TownMarkPlacement(const TownMarkPlacement&) = delete;  // each mark is listed once, where it lives
   TownMarkPlacement& operator=(const TownMarkPlacement&) = delete;

@@ -190,6 +190,34 @@ class HomeButtonsTest : public HomeTest {
     text.fontSize = 28;
     return lock;
   }
+  // The mail icon shown on the home and, under its left part, a locked area's sign moved clear of it:
+  // the icon, the town camera (EndTownEye when done), the sign, and the sign's own place.
+  struct SignByIcon {
+    engine::GameObject& mail;
+    engine::Camera& cam;
+    engine::GameObject& lock;
+    engine::Vector3 place;
+  };
+  SignByIcon SignByTheMailIcon() {
+    EXPECT_TRUE(home->LoadMainUIButton(MainUIButtonType::MailBtn_position_Right));
+    engine::GameObject& mail = *home->systemButtonMap[MainUIButtonType::MailBtn_position_Right];
+    mail.SetActive(true);
+    Step(20);
+    engine::Camera& cam = TownEye();
+    engine::GameObject& map = engine::GameObject::Create("TownMap_1");
+    engine::GameObject& lock = LockSign(map, "Lock_3", 1003);
+    const engine::Rect iconBox = ButtonBox(mail);
+    const engine::Vector3 world = cam.ScreenToWorldPoint({iconBox.xMin() + 20, iconBox.center().y, 0});
+    lock.transform().set_localPosition({world.x, world.y, 0});
+    Step(1);
+    return {mail, cam, lock, {world.x, world.y, 0}};
+  }
+  // The longest step between two points of a path.
+  static float LongestStep(const std::vector<engine::Vector3>& path) {
+    float longest = 0;
+    for (size_t i = 1; i < path.size(); ++i) longest = std::max(longest, engine::Vector3::Distance(path[i], path[i - 1]));
+    return longest;
+  }
   // The world box of everything drawn under go.
   static engine::Bounds Drawn(const engine::GameObject& go) {
     engine::Bounds box;
@@ -1034,19 +1062,9 @@ TEST_F(HomeButtonsTest, ALockedAreasSignKeepsOffTheSceneEventsBubble) {
 // it stood clear of them: it does not jump back over the hidden icon's place under the window's mask, and
 // it is still clear of the icon once the buttons come back.
 TEST_F(HomeButtonsTest, ALockedAreasSignStaysPutWhileAWindowHasTheButtonsAway) {
-  ASSERT_TRUE(home->LoadMainUIButton(MainUIButtonType::MailBtn_position_Right));
-  engine::GameObject& mail = *home->systemButtonMap[MainUIButtonType::MailBtn_position_Right];
-  mail.SetActive(true);
-  Step(20);
-  engine::Camera& cam = TownEye();
-  engine::GameObject& map = engine::GameObject::Create("TownMap_1");
-  engine::GameObject& lock = LockSign(map, "Lock_3", 1003);
-  const engine::Rect iconBox = ButtonBox(mail);
-  const engine::Vector3 world = cam.ScreenToWorldPoint({iconBox.xMin() + 20, iconBox.center().y, 0});
-  lock.transform().set_localPosition({world.x, world.y, 0});
-  Step(1);
+  const auto [mail, cam, lock, place] = SignByTheMailIcon();
   const engine::Vector3 clear = lock.transform().position();
-  ASSERT_GT(engine::Vector3::Distance(clear, {world.x, world.y, 0}), 0.01f) << "moved clear of the mail icon";
+  ASSERT_GT(engine::Vector3::Distance(clear, place), 0.01f) << "moved clear of the mail icon";
   engine::GameObject& window = engine::GameObject::Create("Window");
   MainUIViewLogic::PushSub(MainUIViewSubCell(&window, MainUIInfoType::EMPTY));
   Step(60);
@@ -1084,15 +1102,47 @@ TEST_F(HomeButtonsTest, ALockedAreasSignGlidesClearOfAnIconThatComesOrGoes) {
       Step(1, 1.0f / 60);
       path.push_back(cam.WorldToScreenPoint(lock.transform().position()));
     }
-    float longest = 0;
-    for (size_t i = 1; i < path.size(); ++i) longest = std::max(longest, engine::Vector3::Distance(path[i], path[i - 1]));
-    const float whole = engine::Vector3::Distance(path.front(), path.back());
+    const float longest = LongestStep(path), whole = engine::Vector3::Distance(path.front(), path.back());
     EXPECT_GT(whole, 5.0f) << "it moved";
     EXPECT_LT(longest, whole / 6) << "no frame's step a jump: the longest " << longest << " of " << whole << " pixels";
     if (comes)
       EXPECT_FALSE(Meet(ScreenBox(cam, Drawn(lock)), ButtonBox(mail))) << "clear of the mail icon";
     else
       EXPECT_LT(engine::Vector3::Distance(lock.transform().position(), {world.x, world.y, 0}), 1e-4f) << "back at its place";
+  }
+  EndTownEye();
+}
+
+// The town hidden under a full-screen view (a rewards screen) while the mail icon a locked area's sign
+// stood clear of goes: shown again, the sign sets out from where it stood and eases back to its place
+// over a few frames, even when the first frame back is a long one, instead of showing up moved.
+TEST_F(HomeButtonsTest, ALockedAreasSignEasesBackWhenTheTownComesBackWithoutTheIcon) {
+  const auto [mail, cam, lock, place] = SignByTheMailIcon();
+  engine::GameObject& map = *lock.parent();
+  Step(4);
+  const engine::Vector3 clear = lock.transform().position();
+  ASSERT_GT(engine::Vector3::Distance(clear, place), 0.01f) << "moved clear of the mail icon";
+  for (const float firstFrame : {1.0f / 60, 0.25f}) {
+    SCOPED_TRACE(firstFrame);
+    mail.SetActive(true);
+    Step(30, 1.0f / 60);
+    ASSERT_LT(engine::Vector3::Distance(lock.transform().position(), clear), 1e-3f);
+    map.SetActive(false);  // the town hidden
+    Step(5, 1.0f / 60);
+    mail.SetActive(false);
+    Step(5, 1.0f / 60);
+    map.SetActive(true);
+    std::vector<engine::Vector3> path = {cam.WorldToScreenPoint(clear)};
+    Step(1, firstFrame);
+    path.push_back(cam.WorldToScreenPoint(lock.transform().position()));
+    for (int frame = 0; frame < 60; ++frame) {
+      Step(1, 1.0f / 60);
+      path.push_back(cam.WorldToScreenPoint(lock.transform().position()));
+    }
+    const float longest = LongestStep(path), whole = engine::Vector3::Distance(path.front(), path.back());
+    EXPECT_GT(whole, 5.0f) << "it moved";
+    EXPECT_LT(longest, whole / 4) << "no frame's step a jump: the longest " << longest << " of " << whole << " pixels";
+    EXPECT_LT(engine::Vector3::Distance(lock.transform().position(), place), 1e-4f) << "back at its place";
   }
   EndTownEye();
 }

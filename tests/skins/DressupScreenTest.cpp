@@ -436,6 +436,34 @@ TEST_F(DressupScreenTest, TheSaveTipsGoCarriesTheFilmMarkOnlyWhenItPlaysAVideo) 
   EXPECT_FALSE(filmShown(*stage)) << "Go plays a level, no video";
 }
 
+// Every kind of save tip keeps its words clear of the close button in the corner, on as many lines as
+// they need without losing one.
+TEST_F(DressupScreenTest, TheSaveTipsWordsStayClearOfTheCloseButton) {
+  OpenScreen();
+  for (int kind : {1, 2, 3}) {
+    SCOPED_TRACE(kind);
+    auto data = std::make_shared<ChangeClothSaveTipsViewData>();
+    data->EnoughType = kind;
+    data->lockCloths = {&Cloth(3002)};
+    ChangeClothSaveTipsViewLogic* tips = Open<ChangeClothSaveTipsViewLogic>(data);
+    ASSERT_NE(tips, nullptr);
+    ASSERT_TRUE(tips->lbContent.Get() && tips->ContentBg.Get());
+    engine::Transform* close = tips->ContentBg->transform().Find("btnClose");
+    ASSERT_NE(close, nullptr);
+    engine::Vector3 words[4], x[4];
+    tips->lbContent->rectTransform()->GetWorldCorners(words);
+    close->gameObject().GetComponent<engine::RectTransform>()->GetWorldCorners(x);
+    const bool apart = words[2].x <= x[0].x || words[0].x >= x[2].x || words[2].y <= x[0].y || words[0].y >= x[2].y;
+    EXPECT_TRUE(apart) << "the words' box " << words[0].x << ".." << words[2].x << " x " << words[0].y << ".."
+                       << words[2].y << " meets the close button's " << x[0].x << ".." << x[2].x << " x " << x[0].y
+                       << ".." << x[2].y;
+    EXPECT_FALSE(tips->lbContent->GetLayout().truncated) << tips->lbContent->text;
+    EXPECT_GE(tips->lbContent->lineCount(), 1);
+    tips->CloseView();
+    Step(1);
+  }
+}
+
 TEST_F(DressupScreenTest, SavingReportsWhatBlocksItFirstVideoThenStageThenPrice) {
   ChangeClothViewLogic& v = OpenScreen();
   Orv::CallTrace::Clear();

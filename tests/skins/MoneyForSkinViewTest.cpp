@@ -336,6 +336,32 @@ TEST_F(MoneyForSkinViewTest, AThemeOpensBehindTheMaskInStepsAndCollapsesIntoTheP
   Frames(1.0f);
 }
 
+// The collapse-all button stands only while a theme is open (it has nothing to fold otherwise) and says
+// what it does; pressing it folds the open theme.
+TEST_F(MoneyForSkinViewTest, TheCollapseAllButtonShowsOnlyWhileAThemeIsOpen) {
+  MoneyForSkinViewLogic* v = OpenShop();
+  ASSERT_NE(v, nullptr);
+  engine::GameObject* button = v->hideAllBtn.Get();
+  ASSERT_NE(button, nullptr);
+  engine::Transform* label = button->transform().Find("lbHideAll");
+  ASSERT_NE(label, nullptr);
+  EXPECT_EQ(label->gameObject().GetComponent<engine::Text>()->text, "Collapse all");
+  EXPECT_FALSE(button->activeSelf()) << "every theme closed: nothing to collapse";
+  MoneyForSkinItemLogic* garden = v->Item(0);
+  garden->OnClickCellUI();
+  Frames(2.0f);
+  EXPECT_TRUE(button->activeSelf()) << "the garden theme is open";
+  v->OnClickUIHide();
+  EXPECT_FALSE(garden->mIsDisplay);
+  EXPECT_FALSE(button->activeSelf());
+  garden->OnClickCellUI();
+  Frames(2.0f);
+  garden->OnClickCellUI();  // the theme's own fold
+  EXPECT_FALSE(button->activeSelf());
+  v->OnClickUIClose(1);
+  Frames(1.0f);
+}
+
 // A skin that cannot be bought yet answers a tap on its lock or its card with a short tip saying why:
 // build the spot first when its slot is not built, else the shop's general line.
 TEST_F(MoneyForSkinViewTest, TappingALockedSkinsLockOrCardTellsWhy) {

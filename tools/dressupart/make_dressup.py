@@ -582,7 +582,8 @@ def dialog(name, logic, fields, panel_children):
 def save_tips_view():
     logic = "ChangeClothSaveTipsViewLogic"
     children = [
-        node("lbContent", rect((0, 150), (460, 80)), [text("", 28)]),
+        # narrower than the panel: the words wrap before the close button in the top right corner
+        node("lbContent", rect((0, 150), (380, 80)), [text("", 28)]),
         node("itemRoot", rect((0, 10), (460, 150)), [
             {"type": "HorizontalLayoutGroup", "fields": {"spacing": 10, "childAlignment": 4, "childControlWidth": False,
                                                          "childControlHeight": False, "childForceExpandWidth": False,

@@ -74,7 +74,7 @@ TEXTS = [
     ("NPC_EMPLOY_OCC_NAME_7", "Cleaner"), ("NPC_EMPLOY_OCC_NAME_8", "Musician"), ("NPC_EMPLOY_OCC_NAME_9", "Dancer"),
     ("NPC_EMPLOY_OCC_NAME_10", "Billiards Host"), ("NPC_EMPLOY_Shop_Replace", "Hire"),
     ("NPC_EMPLOY_TITLE", "Staff"), ("NPC_EMPLOY_SHOP_noNpc", "No helpers to hire for now."), ("UI_Common_New", "New"),
-    ("guide_npc_employ_A", "These bubbles are your staff spots. Tap an open one to hire a helper!"),
+    ("guide_npc_employ_A", "Staff spots open day by day with your tasks. Once one is open, tap it to hire!"),
     ("guide_dressup_entry_A", "Alice has new clothes to try on. Tap the hanger over her head!"), ("Not hire get", "Nobody works here yet. Pick a helper below!"),
     ("Pip", "Pip"), ("Tilly", "Tilly"), ("Grandpa Oren", "Grandpa Oren"),
     ("NPC_EMPLOY_Restaurant1_title1", "Seaside Bistro"), ("NPC_EMPLOY_Restaurant1_title2", "In the Old Town"),
@@ -88,8 +88,9 @@ TEXTS = [
 ]
 # Texts the table had in an older wording: the restaurants' notes name the town each one stands in (the
 # harbour is where a new player starts; its rooms open with its second area, the bakery street, once the
-# street is cleaned).
-RENAMED_TEXTS = ("NPC_EMPLOY_Restaurant1_title2", "NPC_EMPLOY_Restaurant2_title3")
+# street is cleaned); the staff guide says how spots open without promising one open now (it also shows
+# while every spot still waits for its day).
+RENAMED_TEXTS = ("NPC_EMPLOY_Restaurant1_title2", "NPC_EMPLOY_Restaurant2_title3", "guide_npc_employ_A")
 
 
 def canvas(w, h):

@@ -257,13 +257,14 @@ def shop_view():
         node("helpBtn", rect((-258, 404), (56, 56)), [img("ui_money_for_skin_done", raycast=True), button("", logic, "OnClickUIHelp")],
              [label("q", (0, 0), (50, 50), "?", 34, WHITE)]),
         node("hideAllBtn", rect((0, -400), (220, 64)), [img("ui_sevent_btn", raycast=True), button("", logic, "OnClickUIHide")],
-             [label("lbHideAll", (0, 2), (200, 54), "Hide all", 28, WHITE, 4, [outline("#3A6A2AFF")])]),
+             [label("lbHideAll", (0, 2), (200, 54), "Collapse all", 28, WHITE, 4, [outline("#3A6A2AFF")])]),
         scroll])
     content["children"][1]["components"][1]["fields"]["onClick"][0]["arg"] = 1  # the close button's close kind
     fields = {"isFullScene": False, "isBackPressed": True, "GrayBg": ref("GrayBg", "Image"), "ContentBg": ref("ContentBg", "Image"),
               "TitleLb": ref("ContentBg/TitleLb", "Text"), "scrollView": ref("ContentBg/scrollView", "ScrollRect"),
               "content": ref("ContentBg/scrollView/content", "RectTransform"),
-              "itemTemplate": ref("Templates/MoneyForSkinItem"), "secondItemTemplate": ref("Templates/MoneyForSkinSecondItem")}
+              "itemTemplate": ref("Templates/MoneyForSkinItem"), "secondItemTemplate": ref("Templates/MoneyForSkinSecondItem"),
+              "hideAllBtn": ref("ContentBg/hideAllBtn")}
     templates = node("Templates", rect((0, 0), (10, 10)), [], [theme_cell("Templates/MoneyForSkinItem"),
                                                              skin_cell("Templates/MoneyForSkinSecondItem")])
     root = node("MoneyForSkinView", None, [{"type": logic, "fields": fields}],
