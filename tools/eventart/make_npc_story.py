@@ -19,6 +19,7 @@ import sys
 TOOLS = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
 sys.path.insert(0, TOOLS)
 from prefabnodes import button, fit_screen, image, node, rect, ref, text, write  # noqa: E402
+from listtable import write_list_table as write_table  # noqa: E402
 
 ROOT = os.path.dirname(TOOLS)
 DATA = os.path.join(ROOT, "data")
@@ -66,11 +67,6 @@ def line_key(r, part):
 def read_rows(path):
     with open(path, encoding="utf-8") as f:
         return json.load(f)["list"]
-
-
-def write_table(path, rows):
-    with open(path, "w", encoding="utf-8") as f:
-        f.write('{"list":[\n' + ",\n".join(json.dumps(r, ensure_ascii=False) for r in rows) + "\n]}\n")
 
 
 def merge_rows(path, key, rows):

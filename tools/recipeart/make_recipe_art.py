@@ -37,6 +37,7 @@ from PIL import Image, ImageDraw
 sys.path.insert(0, os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
 from prefabnodes import button, image, node, rect, ref, text  # noqa: E402
 import prefabnodes  # noqa: E402
+from listtable import write_list_table as write_table  # noqa: E402
 
 ROOT = os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
 DATA = os.path.join(ROOT, "data")
@@ -157,11 +158,6 @@ def row_of(r):
         "OrderReward": "1001,%d|1002,%d" % (10 * r["Quality"], r["Quality"]), "CookTime": 5 + 5 * r["Quality"],
         "ProsperityReward": r["Prosperity"], "CharacterID": 0, "IsShow": r.get("IsShow", 1),
         "Prosperity": r["Prosperity"]}
-
-
-def write_table(path, rows):
-    with open(path, "w", encoding="utf-8") as f:
-        f.write('{"list":[\n' + ",\n".join(json.dumps(r, ensure_ascii=False) for r in rows) + "\n]}\n")
 
 
 def read_rows(path):

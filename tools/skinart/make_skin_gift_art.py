@@ -16,8 +16,10 @@ import sys
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 TOOLS = os.path.dirname(HERE)
+sys.path.insert(0, TOOLS)
 sys.path.insert(0, os.path.join(TOOLS, "shopart"))
 import make_gift_art as gift  # noqa: E402
+from listtable import write_list_table  # noqa: E402
 
 ROOT = os.path.dirname(TOOLS)
 DIAMOND_GIFT_CONFIG = "10|240|1|1"  # lowest stage, diamond ceiling, advert box stays, periods per day
@@ -30,8 +32,7 @@ def add_texts():
         rows = json.load(f)["list"]
     have = {r["key"] for r in rows}
     rows += [{"key": k, "value": v} for k, v in TEXTS if k not in have]
-    with open(path, "w", encoding="utf-8") as f:
-        f.write('{"list":[\n' + ",\n".join(json.dumps(r, ensure_ascii=False) for r in rows) + "\n]}\n")
+    write_list_table(path, rows)
 
 
 def add_constant():
@@ -43,8 +44,7 @@ def add_constant():
         row = {"id": max(r["id"] for r in rows) + 1, "status": True, "versionType": 0, "key": "CosplayDiamondGift"}
         rows.append(row)
     row["android"] = row["ios"] = DIAMOND_GIFT_CONFIG
-    with open(path, "w", encoding="utf-8") as f:
-        f.write('{"list":[\n' + ",\n".join(json.dumps(r, ensure_ascii=False) for r in rows) + "\n]}\n")
+    write_list_table(path, rows)
 
 
 def diamond_view():

@@ -25,6 +25,7 @@ HERE = os.path.dirname(os.path.abspath(__file__))
 TOOLS = os.path.dirname(HERE)
 sys.path.insert(0, TOOLS)
 import pngfile  # noqa: E402
+from listtable import write_list_table as write_table  # noqa: E402
 from prefabnodes import button, fit_screen, image, node, press_catcher, rect, ref, text, write  # noqa: E402
 
 ROOT = os.path.dirname(TOOLS)
@@ -61,11 +62,6 @@ SHARED = {"Tip_WaitintForUpdate", "Guide_Star1", "Guide_Star4", "Click_continue"
 def read_rows(path):
     with open(path, encoding="utf-8") as f:
         return json.load(f)["list"]
-
-
-def write_table(path, rows):
-    with open(path, "w", encoding="utf-8") as f:
-        f.write('{"list":[\n' + ",\n".join(json.dumps(r, ensure_ascii=False) for r in rows) + "\n]}\n")
 
 
 def tables():
