@@ -587,7 +587,7 @@ bool DrawnUnder(const engine::Transform& a, const engine::Transform& b) {
 }
 }  // namespace
 
-void TopUIViewLogic::StayBeneath(const engine::GameObject* popUp) {
+void TopUIViewLogic::StayBeneath(engine::GameObject* popUp) {
   if (beneath_.Get() && beneath_.Get() == popUp) return;
   if (beneath_.Get() || ownParent_.Get()) {
     // Back to its own layer, in its own place among the views there.
@@ -602,7 +602,7 @@ void TopUIViewLogic::StayBeneath(const engine::GameObject* popUp) {
   if (!layer || !transform().parent() || !DrawnUnder(popUp->transform(), transform())) return;
   ownParent_ = engine::Handle<engine::GameObject>(&transform().parent()->gameObject());
   ownIndex_ = transform().GetSiblingIndex();
-  beneath_ = engine::Handle<engine::GameObject>(const_cast<engine::GameObject*>(popUp));
+  beneath_ = engine::Handle<engine::GameObject>(popUp);
   transform().SetParent(layer, false);
   transform().SetSiblingIndex(popUp->transform().GetSiblingIndex());
 }

@@ -184,7 +184,7 @@ class TopUIViewLogic : public Orv::BaseViewLogic {
   // backdrop and its panel: when the pop-up opened on a layer drawn under the bar's (a window on the
   // normal layer), the bar stands just under the pop-up's view meanwhile, and goes back to its own place
   // when the hold ends (the pop-up's own bar then stands over it, as its layer has it).
-  void StayBeneath(const engine::GameObject* popUp);
+  void StayBeneath(engine::GameObject* popUp);
   engine::Handle<engine::GameObject> beneath_;      // the pop-up the bar stands under now
   engine::Handle<engine::GameObject> ownParent_;    // its own layer, to go back to
   int ownIndex_ = 0;
