@@ -570,6 +570,43 @@ bool TopUIViewLogic::HeldForThePopUp() {
   return holdsForIt_;
 }
 
+namespace {
+// Where an object comes in the drawing of its canvas: its sibling places from the root down (an earlier
+// one is drawn under a later one).
+std::vector<int> DrawingPlace(const engine::Transform& t, const engine::Transform*& root) {
+  std::vector<int> place;
+  root = &t;
+  for (; root->parent(); root = root->parent()) place.push_back(root->GetSiblingIndex());
+  std::reverse(place.begin(), place.end());
+  return place;
+}
+bool DrawnUnder(const engine::Transform& a, const engine::Transform& b) {
+  const engine::Transform *rootA = nullptr, *rootB = nullptr;
+  const std::vector<int> placeA = DrawingPlace(a, rootA), placeB = DrawingPlace(b, rootB);
+  return rootA == rootB && placeA < placeB;
+}
+}  // namespace
+
+void TopUIViewLogic::StayBeneath(engine::GameObject* popUp) {
+  if (beneath_.Get() && beneath_.Get() == popUp) return;
+  if (beneath_.Get() || ownParent_.Get()) {
+    // Back to its own layer, in its own place among the views there.
+    if (engine::GameObject* own = ownParent_.Get()) {
+      transform().SetParent(&own->transform(), false);
+      transform().SetSiblingIndex(std::min(ownIndex_, static_cast<int>(own->transform().childCount()) - 1));
+    }
+    beneath_ = {};
+    ownParent_ = {};
+  }
+  engine::Transform* layer = popUp ? popUp->transform().parent() : nullptr;
+  if (!layer || !transform().parent() || !DrawnUnder(popUp->transform(), transform())) return;
+  ownParent_ = engine::Handle<engine::GameObject>(&transform().parent()->gameObject());
+  ownIndex_ = transform().GetSiblingIndex();
+  beneath_ = engine::Handle<engine::GameObject>(popUp);
+  transform().SetParent(layer, false);
+  transform().SetSiblingIndex(popUp->transform().GetSiblingIndex());
+}
+
 bool TopUIViewLogic::ShowsTheBarBeneath() const {
   const TopViewSubCell* beneath = RequestBeneathThePopUp();
   const std::vector<TopUIInfoType>& under = beneath ? beneath->uiList : EmptySubList;
@@ -827,6 +864,7 @@ void TopUIViewLogic::Update() {
   // comes as another window closes (the next of the queue) finds that window's bar, not the home's: it
   // takes the bar at once, or the home's would flash between the two windows.
   const bool held = HeldForThePopUp();
+  StayBeneath(held ? m_TopList.front().cKey.Get() : nullptr);
   if (isSubViewChange && !held) {
     isSubViewChange = false;
     heldShown_.reset();

@@ -180,6 +180,14 @@ class TopUIViewLogic : public Orv::BaseViewLogic {
   // Whether the items shown now are those of the request beneath the unseen pop-up.
   bool ShowsTheBarBeneath() const;
   std::optional<std::vector<TopUIInfoType>> heldShown_;  // the bar shown beneath an unseen pop-up's request
+  // Held, the bar is the home's, and it lies beneath the pop-up growing in over the home, under its dimmed
+  // backdrop and its panel: when the pop-up opened on a layer drawn under the bar's (a window on the
+  // normal layer), the bar stands just under the pop-up's view meanwhile, and goes back to its own place
+  // when the hold ends (the pop-up's own bar then stands over it, as its layer has it).
+  void StayBeneath(engine::GameObject* popUp);
+  engine::Handle<engine::GameObject> beneath_;      // the pop-up the bar stands under now
+  engine::Handle<engine::GameObject> ownParent_;    // its own layer, to go back to
+  int ownIndex_ = 0;
   engine::Handle<engine::GameObject> holdDecidedFor_;  // the unseen pop-up whose hold was decided
   bool holdsForIt_ = false;
   void OnHideAll(int tag, const engine::EventData& data);

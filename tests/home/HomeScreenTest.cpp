@@ -894,6 +894,63 @@ TEST_F(HomeScreenTest, ATopBarItemTappedAsTheQueuesTaskPanelComesInOpensItsWindo
     }
 }
 
+// While a pop-up the queue has opened over the idle home grows in (the task panel, on the layer beneath the
+// bar's), the bar is still the home's, whole: it is drawn beneath the pop-up, under its dimmed backdrop and
+// its panel as they come in, not over the panel's top edge. Once the pop-up has come in, its own bar stands
+// over it again, and the home's bar still took a tap in that moment (ATopBarItemTappedAsTheQueuesTaskPanel...).
+TEST_F(HomeScreenTest, TheHomesBarStaysBeneathAPopUpGrowingInOverTheHome) {
+  const auto drawnOrder = [this] {
+    engine::Canvas::ForceUpdateCanvases();
+    std::vector<engine::Graphic*> drawn;
+    canvas->GetGraphicsInDrawOrder(drawn);
+    return drawn;
+  };
+  const auto placeOf = [](const std::vector<engine::Graphic*>& drawn, const engine::GameObject& go) {
+    const auto* g = go.GetComponent<engine::Graphic>();
+    EXPECT_NE(g, nullptr) << go.name() << " has a face";
+    return g ? std::find(drawn.begin(), drawn.end(), g) - drawn.begin() : std::ptrdiff_t{-1};
+  };
+  // The first of the pop-up's graphics in the drawing (its backdrop, else its panel).
+  const auto firstOf = [](const std::vector<engine::Graphic*>& drawn, const engine::GameObject& view) {
+    for (size_t i = 0; i < drawn.size(); ++i)
+      if (drawn[i]->transform().IsChildOf(view.transform())) return static_cast<std::ptrdiff_t>(i);
+    return static_cast<std::ptrdiff_t>(drawn.size());
+  };
+  AtAnIdleHome();
+  engine::Button* portrait = top->nodes.HeadPortraitNode.Get();
+  engine::Button* coins = top->nodes.GoldNode.Get();
+  ASSERT_TRUE(portrait && coins);
+  Queue().AddMainPop(MainPopCheckData(MainPopId::TASK), 0);
+  Queue().PopShowUpdate(false);
+  for (int i = 0; i < 20 && !Find<TaskViewLogic>(); ++i) Step(1, 0.02f);
+  TaskViewLogic* panel = Find<TaskViewLogic>();
+  ASSERT_NE(panel, nullptr) << "the queue opened the task panel";
+  ASSERT_TRUE(MainPopFirstMoment::PopUpUnseen());
+  int heldFrames = 0;
+  std::string first;
+  for (int frame = 0; frame < 100 && MainPopFirstMoment::PopUpUnseen(); ++frame) {
+    Step(1, 0.02f);
+    if (Drawn(*portrait) < 0.99f) continue;
+    ++heldFrames;
+    const std::vector<engine::Graphic*> drawn = drawnOrder();
+    const std::ptrdiff_t under = firstOf(drawn, panel->gameObject());
+    for (const engine::Button* item : {portrait, coins})
+      if (first.empty() && placeOf(drawn, item->gameObject()) >= under)
+        first = "frame " + std::to_string(frame) + ": the home's " + item->gameObject().name() + " over the panel";
+  }
+  EXPECT_GT(heldFrames, 10) << "the home's bar stood through the panel's first moment";
+  EXPECT_EQ(first, "") << "the home's bar is drawn beneath the panel growing in";
+  Step(20, 0.05f);
+  ASSERT_EQ(Find<TaskViewLogic>(), panel);
+  ASSERT_LT(Drawn(*portrait), 0.01f) << "the panel, once in, has its own bar";
+  ASSERT_GT(Drawn(*coins), 0.99f) << "the panel's own bar has its coins";
+  const std::vector<engine::Graphic*> drawn = drawnOrder();
+  EXPECT_GT(placeOf(drawn, coins->gameObject()), firstOf(drawn, panel->gameObject()))
+      << "the panel's own bar stands over it once it has come in";
+  CloseWindowsOverTheHome();
+  Step(5, 0.1f);
+}
+
 // A pop-up the queue opens where the player was not looking at the home has its own bar at once (newest
 // request first), through its first moment too; the home's (its portrait) never shows over it:
 // - a window closes as the pop-up comes in by itself (the task panel closed, the dining car due at its
