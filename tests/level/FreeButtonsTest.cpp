@@ -15,6 +15,9 @@
 #include "core/StaticDataManager.h"
 #include "core/TimeManager.h"
 #include "level/LevelScreenTest.h"
+#include "engine/scene/RectTransform.h"
+#include "wordpuzzle/RotateAroundItem.h"
+#include "support/SpritePixels.h"
 #include "minigames/wheel/WheelModel.h"
 #include "player/ItemDataModel.h"
 #include "shop/IShopItem.h"
@@ -79,11 +82,14 @@ TEST_F(FreeButtonsTest, TheWheelsBackdropIsItsOwnPictureStretchedEvenly) {
 }
 
 // Each free button shows its own picture, drawn untinted: not a plain disc of a colour, and no two the same.
+// The lucky wheel's button carries the wheel that turns on it while it is offered: a drawn wheel inside
+// the button's rim, not a pale disc over a yellow one (a plain pill over the board's corner).
 TEST_F(FreeButtonsTest, EachFreeButtonShowsItsOwnPicture) {
   StartLevel("cat");
   std::vector<std::string> seen;
   for (const auto& [name, button] : {std::pair{"shuffle", view->boosterUi.Shuaxin.Get()}, std::pair{"bonus words", view->boosterUi.Xingxing.Get()},
-                                     std::pair{"advert coins", view->boosterUi.ADBtn.Get()}}) {
+                                     std::pair{"advert coins", view->boosterUi.ADBtn.Get()},
+                                     std::pair{"lucky wheel", view->boosterUi.WheelBtn.Get()}}) {
     SCOPED_TRACE(name);
     ASSERT_NE(button, nullptr);
     const auto* image = button->GetComponent<engine::Image>();
@@ -94,6 +100,21 @@ TEST_F(FreeButtonsTest, EachFreeButtonShowsItsOwnPicture) {
     EXPECT_EQ(std::find(seen.begin(), seen.end(), image->sprite.name()), seen.end()) << "its own picture";
     seen.push_back(image->sprite.name());
   }
+  engine::GameObject* wheelBtn = view->boosterUi.WheelBtn.Get();
+  const auto* turning = wheelBtn->GetComponentInChildren<RotateAroundItem>(true);
+  ASSERT_NE(turning, nullptr);
+  const auto* wheel = turning->gameObject().GetComponent<engine::Image>();
+  ASSERT_NE(wheel, nullptr);
+  EXPECT_TRUE(wheel->sprite.IsKnown()) << wheel->sprite.name();
+  EXPECT_NE(wheel->sprite.name(), "ui_btn_round") << "a wheel, not a plain disc";
+  EXPECT_EQ(std::find(seen.begin(), seen.end(), wheel->sprite.name()), seen.end()) << "the wheel, not the button again";
+  EXPECT_EQ(wheel->color, engine::Color::white()) << "drawn as it is, not faded over the button";
+  EXPECT_GT(SpriteLuminanceSpread(wheel->sprite.name()), 0.15f) << "a drawing of light and dark parts";
+  const engine::Vector2 face = wheelBtn->GetComponent<engine::RectTransform>()->rect().size();
+  const engine::Vector2 disc = turning->gameObject().GetComponent<engine::RectTransform>()->rect().size();
+  EXPECT_FLOAT_EQ(disc.x, disc.y) << "round, as drawn";
+  EXPECT_LT(disc.x, face.x) << "inside the button's rim";
+  EXPECT_GT(disc.x, 0.6f * face.x) << "the wheel fills the button";
 }
 
 // While a word is being drawn the extra-word button opens nothing.

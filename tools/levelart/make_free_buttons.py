@@ -48,12 +48,16 @@ WHITE = (255, 255, 255, 255)
 GOLD = (255, 210, 63, 255)
 SKY, SKY_RIM = (123, 195, 232, 255), (58, 128, 176, 255)
 GREEN, GREEN_RIM = (76, 175, 80, 255), (40, 118, 48, 255)
+GOLD_RIM = (196, 132, 28, 255)
+# The turning wheel on the lucky wheel's button: its picture and its side in the button's 80.
+TURNING_WHEEL, TURNING_SIZE = "ui_luckywheel_icon", 64
 
 # Picture: node of the level screen that shows it
 PLACES = {
     "ui_game_btn_shuffle": "FreeButtons/Shuaxin",
     "ui_game_btn_extra_words": "XingXing",
     "ui_game_btn_video_coins": "FreeButtons/ADBtn",
+    "ui_game_btn_lucky_wheel": "FreeButtons/WheelBtn",
     "ui_game_wheel_bg": "LetterPanelBg",
 }
 # Goals panel layout: its banner picture
@@ -133,6 +137,12 @@ def video_coins():
     save(img, "ui_game_btn_video_coins")
 
 
+def lucky_wheel():
+    """The button under the turning wheel: a gold disc whose darker rim rings the wheel."""
+    img, _ = disc(GOLD, GOLD_RIM)
+    save(img, "ui_game_btn_lucky_wheel")
+
+
 def coin_heap():
     size = 60
     img = Image.new("RGBA", (size * SS, size * SS), (0, 0, 0, 0))
@@ -208,6 +218,13 @@ def place_pictures():
         image = next(c for c in node_at(screen, place)["components"] if c["type"] == "Image")
         image["fields"]["sprite"] = picture
         image["fields"]["color"] = "#FFFFFFFF"
+    # The lucky wheel turns on its button inside the rim, drawn as it is.
+    turning = node_at(screen, "FreeButtons/WheelBtn/Rotate")
+    turning["rect"] = {"anchorMin": [0.5, 0.5], "anchorMax": [0.5, 0.5], "pivot": [0.5, 0.5], "pos": [0, 0],
+                       "size": [TURNING_SIZE, TURNING_SIZE]}
+    wheel = next(c for c in turning["components"] if c["type"] == "Image")
+    wheel["fields"]["sprite"] = TURNING_WHEEL
+    wheel["fields"]["color"] = "#FFFFFFFF"
     # The advert's coins beside the picture's coin; the adverts left today under the button, in ink on
     # the level's light ground.
     # The full-combo reward's count under its pile, in ink on the level's light ground.
@@ -243,6 +260,7 @@ def main():
     shuffle()
     extra_words()
     video_coins()
+    lucky_wheel()
     coin_heap()
     wheel_bg()
     goals_banner("ui_game_goals_banner", SKY, SKY_RIM)
