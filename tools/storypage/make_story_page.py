@@ -141,7 +141,9 @@ def area_story_page():
                                              "toggleGroup": ref("Dots", "ToggleGroup"),
                                              "toggleTemplate": ref("Dots/Dot", "Toggle")}}], [
         node("Viewport", None, [{"type": "RectMask2D"}, prefabnodes.press_catcher()], [
-            node("Content", rect((0, 0), (860, 720), (0, 0.5), (0, 0.5)), [row_layout(0)])]),
+            # the strip is as wide as its pages (a preferred-size fit), so the slider can reach each page
+            node("Content", rect((0, 0), (860, 720), (0, 0.5), (0, 0.5)),
+                 [row_layout(0), {"type": "ContentSizeFitter", "fields": {"horizontalFit": 2}}])]),
         node("Scrollbar", rect((0, -370), (860, 8)), [image(None, "#00000000"),
                                                     {"type": "Scrollbar", "fields": {"direction": 0}}]),
         {"layout": "Prefab/Task/AreaStoryPanelItem", "name": "AreaStoryPanelItem", "active": False}])
