@@ -787,10 +787,10 @@ TEST_F(LevelFlowTest, TheFingersCopyOfAKeyedCellShowsTheKeyWhole) {
   renderer.reset();
 }
 
-// A trigger word's letter that a booster opens before the word is complete keeps its key, at the
-// cell's corner: the letter is drawn over the key, never the key over the letter. The ink of each
-// opened glyph (the pixels the letter changes) is drawn the same with and without the key.
-enum class Booster { Finger, Bulb, Lightning };
+// A trigger word's letter that a booster or a crossing word opens before the word is complete keeps
+// its key, at the cell's corner: the letter is drawn over the key, never the key over the letter. The
+// ink of each opened glyph (the pixels the letter changes) is drawn the same with and without the key.
+enum class Booster { Finger, Bulb, Lightning, Word };
 struct KeyedOpening {
   const char* name;
   int level;
@@ -844,6 +844,9 @@ class KeyUnderTheLetterTest : public LevelTest, public ::testing::WithParamInter
         Board()->FillLetters(keyed, false, false);
         return;
       }
+      case Booster::Word:  // rat crosses level 6's trigger word at its a; the swiped letters fly there
+        Swipe("rat");
+        return;
     }
   }
 };
@@ -883,6 +886,7 @@ const KeyedOpening kKeyedOpenings[] = {
     {"Level6Finger", 6, Booster::Finger},
     {"Level7Bulb", 7, Booster::Bulb},
     {"Level8Lightning", 8, Booster::Lightning},
+    {"Level6Word", 6, Booster::Word},
 };
 INSTANTIATE_TEST_SUITE_P(Boosters, KeyUnderTheLetterTest, ::testing::ValuesIn(kKeyedOpenings),
                          [](const auto& info) { return std::string(info.param.name); });
