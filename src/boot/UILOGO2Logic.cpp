@@ -8,6 +8,8 @@
 #include "engine/app/Screen.h"
 #include "engine/input/Input.h"
 #include "engine/scene/GameObject.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/GraphicRaycaster.h"
 #include "town/TownCamera.h"
 #include "ui/AudioManager.h"
 #include "ui/ViewManager.h"
@@ -28,6 +30,21 @@ constexpr const char* kOpenClip = "UILOGO3_over_ani";
 std::unique_ptr<ResLoader>& KeptLoader() {
   static std::unique_ptr<ResLoader> loader;  // holds the overlay's layout for the run; reset with the engine
   return loader;
+}
+
+// Above every sorting the game gives anything (a guide's finger is at 2000s).
+constexpr int kOverEverything = 30000;
+
+// The curtains stand over everything while they show, also over what sorts itself above the UI canvas
+// for a while (a board's squares passing the letter wheel as a level opens behind them): a sorting of
+// their own, the highest; their blocker still takes the taps.
+void SortOverEverything(engine::GameObject& overlay) {
+  engine::Canvas* own = overlay.GetComponent<engine::Canvas>();
+  if (!own) own = &overlay.AddComponent<engine::Canvas>();
+  if (!overlay.GetComponent<engine::GraphicRaycaster>()) overlay.AddComponent<engine::GraphicRaycaster>();
+  own->overrideSorting = true;
+  own->sortingLayerName = "UI";
+  own->sortingOrder = kOverEverything;
 }
 
 void RunAndClear(engine::Action& slot) {
@@ -90,6 +107,7 @@ void UILOGO2Logic::Show(std::unique_ptr<ResLoader> resLoader, engine::Action act
     overlay->transform().SetParent(&canvas->transform(), false);
     overlay->transform().SetAsLastSibling();
   }
+  SortOverEverything(*overlay);
   overlay->transform().set_localPosition({0, 0, 0});
   overlay->transform().set_localScale({1, 1, 1});
   overlay->SetActive(true);

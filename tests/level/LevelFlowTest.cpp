@@ -9,6 +9,8 @@
 #include <map>
 #include <nlohmann/json.hpp>
 
+#include "boot/UILOGO2Logic.h"
+#include "boot/res/ResLoader.h"
 #include "core/CallTrace.h"
 #include "core/CustomEvent.h"
 #include "core/EventManager.h"
@@ -84,6 +86,19 @@ auto DrawNow(engine::SdlRenderer& renderer) {
   engine::Canvas::ForceUpdateCanvases();
   renderer.RenderFrame();
   return renderer.CaptureFrame();
+}
+
+// Draw order of two pictures: by the canvases they sort with, then within one canvas.
+bool DrawnAfter(const engine::Graphic& a, const engine::Graphic& b) {
+  const engine::Canvas* ca = engine::Canvas::Of(a.gameObject())->sortingRoot();
+  const engine::Canvas* cb = engine::Canvas::Of(b.gameObject())->sortingRoot();
+  if (ca != cb) {
+    const auto roots = engine::Canvas::SortingRoots();
+    return std::find(roots.begin(), roots.end(), ca) > std::find(roots.begin(), roots.end(), cb);
+  }
+  std::vector<engine::Graphic*> order;
+  ca->GetGraphicsInDrawOrder(order);
+  return std::find(order.begin(), order.end(), &a) > std::find(order.begin(), order.end(), &b);
 }
 
 // How much of `mark` (a letter or a "?") `cover` hides around `centre`: the screen drawn without both,
@@ -344,18 +359,6 @@ TEST_F(LevelFlowTest, TheSquaresRiseAndFallInFrontOfTheLetterWheel) {
       own[c] = frame->GetPixel32(static_cast<int>(p.x), static_cast<int>(p.y));
     }
   };
-  // Draw order of two pictures: by the canvases they sort with, then within one canvas.
-  auto drawnAfter = [](const engine::Graphic& a, const engine::Graphic& b) {
-    const engine::Canvas* ca = engine::Canvas::Of(a.gameObject())->sortingRoot();
-    const engine::Canvas* cb = engine::Canvas::Of(b.gameObject())->sortingRoot();
-    if (ca != cb) {
-      const auto roots = engine::Canvas::SortingRoots();
-      return std::find(roots.begin(), roots.end(), ca) > std::find(roots.begin(), roots.end(), cb);
-    }
-    std::vector<engine::Graphic*> order;
-    ca->GetGraphicsInDrawOrder(order);
-    return std::find(order.begin(), order.end(), &a) > std::find(order.begin(), order.end(), &b);
-  };
   const engine::Graphic* plateImage = plate->gameObject().GetComponent<engine::Image>();
   ASSERT_NE(plateImage, nullptr);
   // Steps until squares stand over the plate and checks that they are drawn over it; with `asOnBoard`,
@@ -374,7 +377,7 @@ TEST_F(LevelFlowTest, TheSquaresRiseAndFallInFrontOfTheLetterWheel) {
           ADD_FAILURE() << "a square without its tile";
           continue;
         }
-        EXPECT_TRUE(drawnAfter(*c->BackImage, *plateImage)) << c->ConfigData.Letter << " at " << c->Index
+        EXPECT_TRUE(DrawnAfter(*c->BackImage, *plateImage)) << c->ConfigData.Letter << " at " << c->Index
                                                             << " passes behind the plate";
         ++seen;
       }
@@ -415,6 +418,50 @@ TEST_F(LevelFlowTest, TheSquaresRiseAndFallInFrontOfTheLetterWheel) {
     passInFront(true);
   }
   renderer.reset();
+}
+
+// A level opens behind the scene switch's curtains: its squares rise in while the curtains open and
+// pass under them, however the board sorts them to pass in front of the letter wheel.
+TEST_F(LevelFlowTest, TheSquaresRiseInUnderTheSceneSwitchsCurtains) {
+  Open(1);
+  Plane* board = Board()->GetNowPlane();
+  ASSERT_NE(board, nullptr);
+  std::vector<GeneralLetter*> cells;
+  for (const auto& h : board->GridObject)
+    if (GeneralLetter* c = h.Get()) cells.push_back(c);
+  ASSERT_FALSE(cells.empty());
+  // The swap behind the closed curtains starts the squares' rise, as opening the level does.
+  UILOGO2Logic::Show(std::make_unique<ResLoader>(), engine::Action::Forever([&] {
+    for (GeneralLetter* c : cells) {
+      engine::Vector3 p = c->transform().localPosition();
+      p.y -= static_cast<float>(engine::Screen::height()) * 1.5f;
+      c->transform().set_localPosition(p);
+    }
+    board->PlayLevelEnterAnim({});
+  }, "test.swap"), {});
+  engine::GameObject* overlay = UILOGO2Logic::uiLogoModel.Get();
+  ASSERT_NE(overlay, nullptr);
+  std::vector<engine::Image*> curtains;
+  for (const char* side : {"Left", "Right"})
+    if (engine::Transform* t = overlay->transform().Find(side)) curtains.push_back(t->gameObject().GetComponent<engine::Image>());
+  ASSERT_EQ(curtains.size(), 2u);
+  int under = 0;
+  Until([&] {
+    if (!overlay->activeInHierarchy()) return true;
+    for (GeneralLetter* c : cells) {
+      const engine::Vector2 at = engine::RectTransformUtility::WorldToScreenPoint(uiCamera, c->transform().position());
+      for (engine::Image* curtain : curtains) {
+        const auto& rect = static_cast<const engine::RectTransform&>(curtain->transform());
+        if (!curtain->isActiveAndEnabled() || !engine::RectTransformUtility::RectangleContainsScreenPoint(rect, at, uiCamera))
+          continue;
+        ++under;
+        EXPECT_TRUE(DrawnAfter(*curtain, *c->BackImage)) << c->ConfigData.Letter << " at " << c->Index << " is drawn over the "
+                                                        << curtain->gameObject().name() << " curtain";
+      }
+    }
+    return false;
+  }, 4);
+  EXPECT_GT(under, 0) << "squares rose behind the curtains";
 }
 
 TEST_F(LevelFlowTest, TheResultsAddTheSeasonPassItemOnlyBelowThePassesTopLevel) {
@@ -787,10 +834,10 @@ TEST_F(LevelFlowTest, TheFingersCopyOfAKeyedCellShowsTheKeyWhole) {
   renderer.reset();
 }
 
-// A trigger word's letter that a booster opens before the word is complete keeps its key, at the
-// cell's corner: the letter is drawn over the key, never the key over the letter. The ink of each
-// opened glyph (the pixels the letter changes) is drawn the same with and without the key.
-enum class Booster { Finger, Bulb, Lightning };
+// A trigger word's letter that a booster or a crossing word opens before the word is complete keeps
+// its key, at the cell's corner: the letter is drawn over the key, never the key over the letter. The
+// ink of each opened glyph (the pixels the letter changes) is drawn the same with and without the key.
+enum class Booster { Finger, Bulb, Lightning, Word };
 struct KeyedOpening {
   const char* name;
   int level;
@@ -844,6 +891,9 @@ class KeyUnderTheLetterTest : public LevelTest, public ::testing::WithParamInter
         Board()->FillLetters(keyed, false, false);
         return;
       }
+      case Booster::Word:  // rat crosses level 6's trigger word at its a; the swiped letters fly there
+        Swipe("rat");
+        return;
     }
   }
 };
@@ -883,6 +933,7 @@ const KeyedOpening kKeyedOpenings[] = {
     {"Level6Finger", 6, Booster::Finger},
     {"Level7Bulb", 7, Booster::Bulb},
     {"Level8Lightning", 8, Booster::Lightning},
+    {"Level6Word", 6, Booster::Word},
 };
 INSTANTIATE_TEST_SUITE_P(Boosters, KeyUnderTheLetterTest, ::testing::ValuesIn(kKeyedOpenings),
                          [](const auto& info) { return std::string(info.param.name); });
