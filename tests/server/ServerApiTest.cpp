@@ -459,7 +459,12 @@ TEST(ServerKillChild, QueueForEver) {
 }
 
 TEST_F(ServerApiTest, AKillWhileQueuingOrUploadingLosesNoChange) {
-  const std::string store = home_ + "-kill.sqlite";
+  // Inside the home, which the fixture makes afresh and removes: a store beside it outlived the test,
+  // and a later process given the same pid started its first round on that earlier run's save.
+  std::filesystem::create_directories(home_);
+  const std::string store = home_ + "/kill.sqlite";
+  // The first round's count is compared with a server account that starts empty.
+  ASSERT_FALSE(std::filesystem::exists(store)) << "the first round starts on a fresh store";
   for (int round = 0; round < 4; ++round) {
     SCOPED_TRACE(round);
     setenv("YELVO_KILL_STORE", store.c_str(), 1);
