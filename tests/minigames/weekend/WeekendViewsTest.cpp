@@ -461,6 +461,57 @@ TEST_F(WeekendViewsTest, TheClaimChainRunsEachGoalPaysOnceAcrossARestartAndReope
   EXPECT_EQ(Count(1001), coins + 10) << "nothing paid twice";
 }
 
+// The next goal's reward bubble comes with the opening that follows a claim and goes by itself 3 s later;
+// any later opening at that progress, before or after a restart, shows the same ruler, ticks and flower
+// and no bubble: the bubble belongs to the claim, not to the progress.
+TEST_F(WeekendViewsTest, TheNextGoalsBubbleFollowsAClaimAloneAndARestartShowsTheSameWindow) {
+  Record().FristSectionPassStage = 3;
+  Model().SaveUserPBData();
+  ASSERT_NE(Open<WeekendGoLevelViewLogic>(), nullptr);
+  Seconds(2.4f);
+  ASSERT_NE(Shown<TaskView_openbox_nodeLogic>(), nullptr);
+  UntilSeen(*Shown<TaskView_openbox_nodeLogic>());
+  EndChest();
+  Seconds(1.3f);
+  WeekendGoLevelViewLogic* v = Shown<WeekendGoLevelViewLogic>();
+  ASSERT_NE(v, nullptr);
+  ASSERT_TRUE(v->Data->ShowNextReward);
+  Seconds(0.8f);
+  CosplayRewardViewLogic* bubble = Bubble(*v);
+  ASSERT_NE(bubble, nullptr) << "the next goal's bubble after the claim";
+  auto data = bubble->GetViewData<CosplayRewardViewData>();
+  ASSERT_NE(data, nullptr);
+  ASSERT_EQ(data->rewardList.size(), 1u);
+  EXPECT_EQ(data->rewardList[0]->id, 1004) << "goal 1's reward";
+  Seconds(3.2f);
+  bubble = Bubble(*v);
+  EXPECT_TRUE(bubble == nullptr || bubble->IsClosed()) << "the bubble goes by itself";
+  const bool ticked0 = Ticked(*v, 0), ticked1 = Ticked(*v, 1);
+  const std::vector<int> flowers = ActiveFlowers(*v);
+  EXPECT_TRUE(ticked0);
+  EXPECT_FALSE(ticked1);
+
+  for (const bool restart : {false, true}) {
+    SCOPED_TRACE(restart ? "after a restart" : "before the restart");
+    Orv::ViewManager::Instance().CloseAllView();
+    Frames(2);
+    if (restart) {
+      Record() = WeekendGoLevelVO();
+      Model().InitModel();
+    }
+    v = Open<WeekendGoLevelViewLogic>();
+    ASSERT_NE(v, nullptr);
+    EXPECT_FALSE(v->Data->ShowNextReward);
+    EXPECT_EQ(v->CanClaimIndex, -1);
+    Seconds(2);
+    EXPECT_FLOAT_EQ(v->passLevel_run, 3);
+    EXPECT_EQ(Ticked(*v, 0), ticked0);
+    EXPECT_EQ(Ticked(*v, 1), ticked1);
+    EXPECT_EQ(ActiveFlowers(*v), flowers);
+    EXPECT_EQ(Bubble(*v), nullptr) << "no bubble without a claim";
+  }
+}
+
 // The game closing (or the scene changing) while the goal's chest still comes in unseen pays nothing
 // and leaves the goal unclaimed, in memory and in the save: the next opening claims it in sight, once.
 TEST_F(WeekendViewsTest, AChestClosedBeforeItWasSeenPaysNothingAndTheGoalIsClaimedAgainInSight) {
