@@ -350,7 +350,7 @@ def piggy_settlement_view():
             node("coin", (-60, 8), (40, 40), [img("ui_piggy_coin")]), label("bubbleGoldNumText", (24, 8), (150, 44), 26)]),
         node("collect", (0, -220), (260, 60), [img("ui_piggy_time_bg")], [
             node("coin", (-70, 0), (44, 44), [img("ui_piggy_coin")]),
-            node("plusText", (-20, 2), (28, 50), [txt(34, WHITE, 5, "+")]),
+            node("plusText", (-16, 2), (28, 50), [txt(34, WHITE, 5, "+")]),
             label("collectGoldNumText", (60, 2), (120, 50), 34, WHITE, 3)]),
     ])
     fields = {"ContentNode": ref("ContentNode", "RectTransform"), "BackBg": ref("BackBg", "Image"),
