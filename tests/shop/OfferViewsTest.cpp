@@ -463,6 +463,35 @@ TEST_F(OfferViewsTest, AWrapperThatFillsTheBankShowsTheFullPig) {
 // A label in sight: shown, and not faded out.
 bool Seen(const engine::Text& t) { return t.gameObject().activeInHierarchy() && t.color.a > 0.05f; }
 
+// The wrapper stands alone between the level and its results: it says what it is, and the level's
+// coins read as coins added.
+TEST_F(OfferViewsTest, TheWrapperSaysWhatItIsAndShowsTheCoinsAdded) {
+  Orv::ViewManager::Instance().ShowView<PiggyBankSettlementViewLogic>(nullptr, Orv::ViewManager::ViewLayer::NORMAL, false);
+  Step(10);
+  PiggyBankSettlementViewLogic* wrapper = Find<PiggyBankSettlementViewLogic>();
+  ASSERT_NE(wrapper, nullptr);
+  const std::string title = LocalizedLang::GetUIValueByKey("Piggy_Title");
+  ASSERT_NE(title, "Piggy_Title") << "the bank's name is a UI text";
+  bool titled = false;
+  for (const engine::Text* t : wrapper->gameObject().GetComponentsInChildren<engine::Text>())
+    titled = titled || (t->text == title && Seen(*t));
+  EXPECT_TRUE(titled) << "a caption names the piggy bank";
+
+  ASSERT_NE(wrapper->collectGoldNumText.Get(), nullptr);
+  const engine::Transform* pill = wrapper->collectGoldNumText->transform().parent();
+  ASSERT_NE(pill, nullptr);
+  std::vector<const engine::Text*> pieces;
+  for (const engine::Text* t : pill->gameObject().GetComponentsInChildren<engine::Text>())
+    if (Seen(*t)) pieces.push_back(t);
+  std::sort(pieces.begin(), pieces.end(), [](const engine::Text* a, const engine::Text* b) {
+    return a->transform().localPosition().x < b->transform().localPosition().x;
+  });
+  std::string reads;
+  for (const engine::Text* t : pieces) reads += t->text;
+  EXPECT_EQ(reads, "+10") << "the pill reads as coins added";
+  EXPECT_EQ(TextOf(wrapper->collectGoldNumText), "10") << "the number stays a plain number";
+}
+
 // The added coins rise over the town's grass beside the icon: they read on it in both towns.
 TEST_F(OfferViewsTest, TheHomeIconsAddedCoinsReadOnTheTownsGrass) {
   const engine::GameObject* tpl = engine::Layout::Load("Prefab/Home/Icons/PiggyBankIconUIView");

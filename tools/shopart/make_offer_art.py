@@ -342,11 +342,16 @@ def piggy_settlement_view():
     logic = "PiggyBankSettlementViewLogic"
     content = node("ContentNode", (0, 0), (600, 600), [{"type": "CanvasGroup", "fields": {"alpha": 0}},
                                                         anim(["ui_PiggyBankShowView_play_pig_ani", "ui_PiggyBankShowView_play_full_ani"])], [
+        # The wrapper shows on its own between the level and its results: it names the bank, and the
+        # level's coins read as coins added ("+" beside the number the view writes).
+        node("TitleText", (0, 350), (520, 70), [txt(48), {"type": "SetTextLang", "fields": {"key": "Piggy_Title"}}]),
         *pig_pair((0, 0), (300, 300)),
         node("bubble", (0, 230), (220, 96), [img("ui_piggy_bubble")], [
             node("coin", (-60, 8), (40, 40), [img("ui_piggy_coin")]), label("bubbleGoldNumText", (24, 8), (150, 44), 26)]),
         node("collect", (0, -220), (260, 60), [img("ui_piggy_time_bg")], [
-            node("coin", (-70, 0), (44, 44), [img("ui_piggy_coin")]), label("collectGoldNumText", (20, 2), (150, 50), 34, WHITE)]),
+            node("coin", (-70, 0), (44, 44), [img("ui_piggy_coin")]),
+            node("plusText", (-16, 2), (28, 50), [txt(34, WHITE, 5, "+")]),
+            label("collectGoldNumText", (60, 2), (120, 50), 34, WHITE, 3)]),
     ])
     fields = {"ContentNode": ref("ContentNode", "RectTransform"), "BackBg": ref("BackBg", "Image"),
               "collectGoldNumText": ref("ContentNode/collect/collectGoldNumText", "Text"),
