@@ -458,6 +458,7 @@ TEST_F(OfferViewsTest, AWrapperThatFillsTheBankShowsTheFullPig) {
   EXPECT_TRUE(wrapper->PigFull->activeSelf());
   EXPECT_FALSE(wrapper->PigCollect->activeSelf());
   EXPECT_EQ(TextOf(wrapper->bubbleGoldNumText), "The piggy bank is full!");
+  EXPECT_FALSE(wrapper->bubbleGoldNumText->GetLayout().truncated) << "the bubble shows the whole line";
 }
 
 // A label in sight: shown, and not faded out.

@@ -338,6 +338,13 @@ def piggy_show_view():
             "children": [grey(), content]}
 
 
+def bubble_text():
+    """The bubble's words: the bank's coins, or the full bank's line, which shrinks to stand whole on two lines."""
+    text = txt(26)
+    text["fields"].update({"resizeTextForBestFit": True, "resizeTextMinSize": 14, "resizeTextMaxSize": 26})
+    return node("bubbleGoldNumText", (24, 8), (150, 72), [text])
+
+
 def piggy_settlement_view():
     logic = "PiggyBankSettlementViewLogic"
     content = node("ContentNode", (0, 0), (600, 600), [{"type": "CanvasGroup", "fields": {"alpha": 0}},
@@ -347,7 +354,7 @@ def piggy_settlement_view():
         node("TitleText", (0, 350), (520, 70), [txt(48), {"type": "SetTextLang", "fields": {"key": "Piggy_Title"}}]),
         *pig_pair((0, 0), (300, 300)),
         node("bubble", (0, 230), (220, 96), [img("ui_piggy_bubble")], [
-            node("coin", (-60, 8), (40, 40), [img("ui_piggy_coin")]), label("bubbleGoldNumText", (24, 8), (150, 44), 26)]),
+            node("coin", (-60, 8), (40, 40), [img("ui_piggy_coin")]), bubble_text()]),
         node("collect", (0, -220), (260, 60), [img("ui_piggy_time_bg")], [
             node("coin", (-70, 0), (44, 44), [img("ui_piggy_coin")]),
             node("plusText", (-16, 2), (28, 50), [txt(34, WHITE, 5, "+")]),
