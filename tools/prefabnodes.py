@@ -62,6 +62,14 @@ def node(name, r=None, comps=None, children=None, active=True):
     return o
 
 
+def caption_plate(key, y=-44):
+    """The caption under a home icon that shows no count-down: the event icons' dark plate, in the place and
+    the look of the lucky wheel's "Spin", with the key's UI text (set again on a language switch). `y` lifts it
+    for an icon that stands over the wheel, whose pointer rises above its cell."""
+    return node("timeBg", rect((0, y), (120, 30)), [image("ui_slotmachine_time_bg")], [
+        node("TimeLab", rect((0, 1), (114, 26)), [text("", 18, "#FFFFFFFF"), {"type": "SetTextLang", "fields": {"key": key}}])])
+
+
 def ref(path, comp=None):
     return {"ref": path, "comp": comp} if comp else {"ref": path}
 

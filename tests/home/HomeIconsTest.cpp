@@ -20,6 +20,7 @@
 #include "engine/scene/RectTransform.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
 #include "home/HomeTest.h"
 #include "home/MainUIViewLogic.h"
 #include "core/StaticDataManager.h"
@@ -40,6 +41,7 @@
 #include "seasonevents/PuzzlePassIconLogic.h"
 #include "seasonevents/PuzzlePassModel.h"
 #include "player/GameDataModel.h"
+#include "player/LocalizedLang.h"
 #include "player/UserDataModel.h"
 #include "sceneevents/SceneEventModel.h"
 #include "shop/NoAdsLimitedGiftIconLogic.h"
@@ -485,6 +487,47 @@ TEST_F(HomeIconsTest, TheEventIconsCountDownPlatesAreOneDarkTone) {
     if (!first) first = ground;
     EXPECT_LE(std::max({std::abs(ground.r - first->r), std::abs(ground.g - first->g), std::abs(ground.b - first->b)}), 0.05f)
         << image->sprite.name() << " " << ground.r * 255 << " " << ground.g * 255 << " " << ground.b * 255;
+  }
+}
+
+// Every home icon carries a caption on its plate: a real text (not a language key, not empty) that fits on
+// the plate and stands within the icon's column, so no icon of the home stands there without a word.
+TEST_F(HomeIconsTest, EveryShownIconCarriesAReadableCaptionWithinItsColumn) {
+  // The count-down icons' captions are checked with their events' periods above; these read a word.
+  const B icons[] = {B::WheelPosition_Left, B::MoneyForSkinIconUIView_Left, B::FacebookFansBtn_Fixed};
+  {
+    ExpectErrors quiet;
+    StaticDataManager::GetInstance().LoadAllStaticData();
+    LocalizedLang::InitLocalizationLang();
+  }
+  ASSERT_TRUE(StaticDataManager::GetInstance().IsLoadFinish(true));
+  EnterTown();
+  Step(1);
+  for (const B type : icons) ASSERT_TRUE(home->ShowMainUIButton(type, true)) << MainUIButtonAssetName(type);
+  Step(2);
+  auto box = [](const engine::GameObject& g) {
+    engine::Vector3 c[4];
+    g.rectTransform()->GetWorldCorners(c);
+    return engine::Rect{c[0].x, c[0].y, c[2].x - c[0].x, c[2].y - c[0].y};
+  };
+  for (const B type : icons) {
+    SCOPED_TRACE(MainUIButtonAssetName(type));
+    engine::GameObject& icon = *home->systemButtonMap.at(type);
+    ASSERT_TRUE(icon.activeInHierarchy());
+    const engine::Transform* plate = icon.transform().Find("timeBg");
+    ASSERT_NE(plate, nullptr) << "no caption plate";
+    EXPECT_TRUE(plate->gameObject().activeInHierarchy()) << "the caption plate is hidden";
+    const auto* label = plate->gameObject().GetComponentInChildren<engine::Text>();
+    ASSERT_NE(label, nullptr) << "a label on the plate";
+    EXPECT_NE(label->text, "") << "an empty caption";
+    EXPECT_EQ(label->text.find('_'), std::string::npos) << "a language key, not a text: " << label->text;
+    EXPECT_LE(label->preferredWidth(), label->gameObject().rectTransform()->sizeDelta().x)
+        << "the caption is cut: " << label->text;
+    // The column's width: the widest icon plate of the home (the wheel's) centred on the icon.
+    const engine::Rect face = box(icon);
+    const engine::Rect r = box(plate->gameObject());
+    EXPECT_LE(std::abs(r.center().x - face.center().x), 1.0f) << "the plate is off the icon's middle";
+    EXPECT_LE(r.width, 120.0f * face.width / icon.rectTransform()->sizeDelta().x + 0.5f) << "wider than the column";
   }
 }
 

@@ -8,7 +8,8 @@ pop-up's clips and the fan-page icon (the output is committed; run again only to
   data/Prefab/Account/FacebookLoginFailView.json the failure pop-up (own canvas and ray-caster)
   data/Prefab/Account/FacebookLogoutView.json    the log-out confirmation
   data/Prefab/Account/FacebookFansView.json      the fan-page pop-up
-  data/Prefab/Account/FacebookFansBtn.json       the fan-page home icon
+  data/Prefab/Account/FacebookFansBtn.json       the fan-page home icon (its caption "Fans", a UI text
+                                                 added to data/Config/Lang/Lang_UI_en.json when missing)
   data/Prefab/Account/DesktopLoginView.json      the desktop login's name and password prompt
   data/Anim/Account/FacebookLoginView_*_ani.json
   data/Atlas/ui_common/ui_facebook_fans.png      the fan-page icon (drawn here, no randomness)
@@ -21,7 +22,7 @@ from PIL import Image, ImageDraw
 
 ROOT = os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
 sys.path.insert(0, os.path.join(ROOT, "tools"))
-from prefabnodes import fit_screen  # noqa: E402
+from prefabnodes import add_ui_texts, caption_plate, fit_screen  # noqa: E402
 PANEL = "#FFF3D6FF"
 INK = "#5A3A1EFF"
 
@@ -219,7 +220,9 @@ def fans_btn():
             "components": [{"type": "FacebookFansBtnLogic", "fields": {"isFullScene": False}}],
             "children": [{"name": "Icon", "components": [
                 {"type": "Image", "fields": {"sprite": "ui_facebook_fans", "color": "#FFFFFFFF", "raycastTarget": True}},
-                {"type": "Button", "fields": {"onClick": [{"target": "", "comp": "FacebookFansBtnLogic", "method": "OnClickFansBtn"}]}}]}]}
+                {"type": "Button", "fields": {"onClick": [{"target": "", "comp": "FacebookFansBtnLogic", "method": "OnClickFansBtn"}]}}]},
+                caption_plate("UIMain_Fans")]}
+
 
 
 def clips():
@@ -266,6 +269,7 @@ def main():
     write("Prefab/Account/FacebookLogoutView.json", logout_view())
     write("Prefab/Account/FacebookFansView.json", fans_view())
     write("Prefab/Account/FacebookFansBtn.json", fans_btn())
+    add_ui_texts(os.path.join(ROOT, "data", "Config", "Lang", "Lang_UI_en.json"), [("UIMain_Fans", "Fans")])
     write("Prefab/Account/DesktopLoginView.json", desktop_login_view())
     for name, clip in clips().items():
         write("Anim/Account/%s.json" % name, dict({"name": name, "frameRate": 30, "wrapMode": clip.pop("wrapMode", "Once")}, **clip))

@@ -10,7 +10,7 @@
   data/Prefab/Skins/MoneyForSkinView.json      the shop with its theme cell and skin cell templates
   data/Prefab/Skins/MoneyForSkinHelpView.json  the rules pop-up with its two clips
   data/Anim/Skins/RankingHelpView_begin_ani.json, RankingHelpView_over_ani.json
-  data/Prefab/Home/Icons/MoneyForSkinIconUIView.json   the home screen's shop icon
+  data/Prefab/Home/Icons/MoneyForSkinIconUIView.json   the home screen's shop icon (its caption plate "Decor")
 
 Themes: 1 "Garden" (task 1001, area 1: open from task day 2) with buyable, unbuilt and owned-at-start
 skins priced in coins, diamonds and stars and an entry of another type; 2 "Harbour" (task 1101, area 2);
@@ -26,7 +26,7 @@ TOOLS = os.path.dirname(HERE)
 sys.path.insert(0, TOOLS)
 import pngfile  # noqa: E402
 from listtable import write_list_table as write_table  # noqa: E402
-from prefabnodes import button, fit_screen, image, node, press_catcher, rect, ref, text, write  # noqa: E402
+from prefabnodes import button, caption_plate, fit_screen, image, node, press_catcher, rect, ref, text, write  # noqa: E402
 
 ROOT = os.path.dirname(TOOLS)
 DATA = os.path.join(ROOT, "data")
@@ -46,6 +46,7 @@ THEMES = [
 THEME_COLOURS = {1: (90, 150, 70), 2: (80, 130, 190), 3: (180, 110, 60)}
 OPEN_STAGE = 8
 TEXTS = [
+    ("UIMain_Decor", "Decor"),
     ("Decoration_Shop_title", "Decoration Shop"), ("Decorationtitle_1", "Garden Charm"),
     ("Decorationtitle_2", "Harbour Lights"), ("Decorationtitle_3", "Grand Avenue"),
     ("Tip_WaitintForUpdate", "More in the next update!"), ("Complete", "Complete"),
@@ -311,7 +312,10 @@ def icon_view():
         img("ui_money_for_skin_icon", WHITE, True),
         {"type": "AniButton", "fields": {"onClick": [{"target": "", "comp": logic, "method": "OnClickUI"}]}},
         {"type": logic, "fields": {"isFullScene": False, "redPoint": ref("redPoint")}}],
-        "children": [node("redPoint", rect((36, 36), (20, 20)), [img(None, "#E04040FF")], active=False)]}
+        "children": [node("redPoint", rect((36, 36), (20, 20)), [img(None, "#E04040FF")], active=False),
+                     # It stands over the wheel's icon in the left column: its plate sits a little higher, so
+                     # the column's grass stays between it and the wheel's pointer.
+                     caption_plate("UIMain_Decor", -36)]}
     write(os.path.join(DATA, "Prefab", "Home", "Icons"), "MoneyForSkinIconUIView", root)
 
 
